@@ -1,0 +1,8 @@
+#include "cli/BatchTool.h"
+
+#include <iostream>
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    return RunBatchTool(args, std::cout, std::cerr);
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// Semicolon-separated lists of plain decimal numbers, as typed into the table generator.
+// White space (blank, tab, LF, VT, FF, CR) around an item is ignored; the decimal separator
+// is always the full stop.
+
+// Converts the whole text to a double. Leading white space is skipped; anything after the
+// number fails the text; the empty text succeeds with 0.0. Only plain decimal numbers are
+// accepted (sign, digits, decimal point, exponent): hexadecimal forms, infinities, NaN and
+// numbers too large for a double are refused. value is written in every case.
+bool ParseDouble(double& value, const std::string& text);
+
+// -1 when every item is a number, with count set to the number of items; otherwise the
+// zero-based position of the first empty or bad item, and count is left alone. An empty
+// list is bad at position 0. A single semicolon at the very end closes the list.
+int CountListItems(const std::string& list, int& count);
+
+// Fills values with the items of a list that CountListItems accepted, in list order.
+// Fails, leaving values empty, unless the list holds exactly count good items.
+bool ParseList(const std::string& list, int count, std::vector<double>& values);
