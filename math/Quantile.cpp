@@ -25,8 +25,7 @@ struct SearchRule {
 };
 
 // One trapezoid panel of width h from x; Student's panels count both sides of 0.
-template <class Density, bool TwoSided>
-struct TrapezoidPanel {
+template <class Density, bool TwoSided> struct TrapezoidPanel {
     Density density;
 
     double Add(double x, double h, double d0, double& next, double& dNext) const {
@@ -42,8 +41,7 @@ struct TrapezoidPanel {
 };
 
 // Simpson's rule over two half-panels of width h each.
-template <class Density>
-struct SimpsonPanel {
+template <class Density> struct SimpsonPanel {
     Density density;
 
     double Add(double s, double h, double g0, double& next, double& gNext) const {
@@ -71,11 +69,13 @@ double Search(const Panel& panel, SearchStart start, const SearchRule& rule, dou
     double prevX = x;
     double prevArea = area;
     bool firstPass = true;
-    int counter = 0;
-    long long added = 0;
+    // Panels left before the next poll and budget check, and panels in earlier rounds. The
+    // round runs across restarts, so polls fall after every 102nd panel of the call.
+    int untilCheck = kPollEvery;
+    long long checked = 0;
     const auto finish = [&](double result) {
         if (panels)
-            *panels = added;
+            *panels = checked + (kPollEvery - untilCheck);
         return result;
     };
 
@@ -85,11 +85,6 @@ double Search(const Panel& panel, SearchStart start, const SearchRule& rule, dou
             double next;
             double dNext;
             const double inc = panel.Add(x, h, d0, next, dNext);
-            ++added;
-            // Without this a not-a-number area would fail every comparison below and
-            // come out as a not-a-number result.
-            if (!std::isfinite(inc))
-                return finish(kQuantileNotFinite);
             prevArea = area;
             area = area + inc;
             if (inc == 0 && x > rule.cutOff)
@@ -103,18 +98,19 @@ double Search(const Panel& panel, SearchStart start, const SearchRule& rule, dou
                 else if (inc > rule.hi)
                     h = h * 0.5;
             }
-            if (cancel) {
-                if (counter < kPollEvery - 1) {
-                    ++counter;
-                } else {
-                    counter = 0;
-                    if (cancel->IsSet())
-                        return finish(kQuantileCancelled);
-                }
+            if (--untilCheck == 0) {
+                untilCheck = kPollEvery;
+                checked += kPollEvery;
+                if (cancel && cancel->IsSet())
+                    return finish(kQuantileCancelled);
+                if (checked >= kQuantileMaxPanels)
+                    return finish(kQuantileExhausted);
             }
-            if (added >= kQuantileMaxPanels)
-                return finish(kQuantileExhausted);
         }
+        // An infinite or not-a-number panel ends the walk through the comparison above;
+        // without this test it would come out as a not-a-number result.
+        if (!std::isfinite(area))
+            return finish(kQuantileNotFinite);
         if (std::fabs(area - P) <= kTolerance)
             return finish(success(x));
         if (h < rule.minStep)
@@ -126,9 +122,13 @@ double Search(const Panel& panel, SearchStart start, const SearchRule& rule, dou
     }
 }
 
-double Identity(double x) { return x; }
+double Identity(double x) {
+    return x;
+}
 
-double NarrowStudentChiSquareFailure(double area, double) { return -320000 - 100 * area; }
+double NarrowStudentChiSquareFailure(double area, double) {
+    return -320000 - 100 * area;
+}
 
 double NarrowFisherFailure(double area, double x) {
     const double scaled = 10000 * area;
@@ -159,8 +159,8 @@ double ChiSquareQuantile(int f, double P, double norm, const zavrilon::ManualRes
     const auto density = [f, norm](double x) { return density_kernels::ChiSquare(x, f, norm); };
     const TrapezoidPanel<decltype(density), false> panel{density};
     // For f = 1 the density is unbounded at 0: start past it with the exact area below.
-    const SearchStart start =
-        f == 1 ? SearchStart{1e-10, 1e-10, 2 * norm * std::pow(1e-10, 0.5)} : SearchStart{0, 1e-6, 0};
+    const SearchStart start = f == 1 ? SearchStart{1e-10, 1e-10, 2 * norm * std::pow(1e-10, 0.5)}
+                                     : SearchStart{0, 1e-6, 0};
     return Search(panel, start, {5e-7, 5e-5, 300, 1e-6}, P, cancel, panels, Identity,
                   NarrowStudentChiSquareFailure);
 }

@@ -23,7 +23,8 @@ bool ManualResetEvent::Wait(int timeoutMs) const {
     if (IsSet() || timeoutMs <= 0)
         return IsSet();
     std::unique_lock<std::mutex> lock(m_mutex);
-    return m_changed.wait_for(lock, std::chrono::milliseconds(timeoutMs), [this] { return IsSet(); });
+    return m_changed.wait_for(lock, std::chrono::milliseconds(timeoutMs),
+                              [this] { return IsSet(); });
 }
 
 } // namespace zavrilon

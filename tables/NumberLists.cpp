@@ -12,7 +12,9 @@ bool IsSpace(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // True when text, after leading white space, is exactly one plain decimal number:
 // [sign] (digits [. digits] | . digits) [(e|E) [sign] digits].
@@ -63,8 +65,7 @@ void TrimRight(std::string& text) {
 // The list walk. Calls take(value) for each good item in order; take returns false to
 // stop the walk as failed at that item. Returns -1 with count set on success, otherwise
 // the position of the failing item.
-template <class Take>
-int WalkList(const std::string& list, int& count, Take take) {
+template <class Take> int WalkList(const std::string& list, int& count, Take take) {
     std::string remainder = list;
     int position = 0;
     if (remainder.empty())

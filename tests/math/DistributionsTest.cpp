@@ -39,8 +39,11 @@ TEST(Distributions, KnownValues) {
 }
 
 TEST(Distributions, FisherNormaliserWithTwoNumeratorDegreesIsOne) {
-    for (int f2 : {1, 2, 3, 10, 100, 1000})
+    for (int f2 : {1, 2, 3, 10})
         EXPECT_NEAR(FisherPrepare(2, f2), 1, 1e-13) << "f2 = " << f2;
+    // For large f2 the difference of two large ln Gamma values loses digits.
+    for (int f2 : {30, 100, 1000})
+        EXPECT_NEAR(FisherPrepare(2, f2), 1, 1e-11) << "f2 = " << f2;
 }
 
 TEST(Distributions, UnboundedDensitiesAtZero) {

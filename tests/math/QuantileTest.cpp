@@ -1,6 +1,6 @@
+#include "math/Quantile.h"
 #include "math/CriterionKind.h"
 #include "math/Distributions.h"
-#include "math/Quantile.h"
 #include "platform/ManualResetEvent.h"
 
 #include <gtest/gtest.h>
@@ -23,7 +23,8 @@ struct Search {
     double p;
 };
 
-double Solve(const Search& s, const ManualResetEvent* cancel = nullptr, long long* panels = nullptr) {
+double Solve(const Search& s, const ManualResetEvent* cancel = nullptr,
+             long long* panels = nullptr) {
     switch (s.kind) {
     case Student:
         return StudentQuantile(s.f1, s.p, StudentPrepare(s.f1), cancel, panels);
@@ -90,10 +91,9 @@ INSTANTIATE_TEST_SUITE_P(Quantile, QuantileDisplayed, testing::ValuesIn(kDisplay
 TEST(Quantile, PolledEventCancelsAtThe102ndPanel) {
     ManualResetEvent cancel;
     cancel.Set();
-    for (const Search& s : {Search{"student", Student, 4, 0, 0.95},
-                            Search{"chi", ChiSquare, 1, 0, 0.95},
-                            Search{"fisher", Fisher, 5, 10, 0.95},
-                            Search{"fisher_simpson", Fisher, 1, 10, 0.95}}) {
+    for (const Search& s :
+         {Search{"student", Student, 4, 0, 0.95}, Search{"chi", ChiSquare, 1, 0, 0.95},
+          Search{"fisher", Fisher, 5, 10, 0.95}, Search{"fisher_simpson", Fisher, 1, 10, 0.95}}) {
         long long panels = 0;
         EXPECT_EQ(Solve(s, &cancel, &panels), kQuantileCancelled) << s.name;
         EXPECT_EQ(panels, 102) << s.name;

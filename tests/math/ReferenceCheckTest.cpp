@@ -21,7 +21,7 @@
 
 namespace {
 
-const std::vector<double> kProbabilities = {0.01, 0.025, 0.05, 0.1,  0.25,  0.5,  0.75,
+const std::vector<double> kProbabilities = {0.01, 0.025, 0.05,  0.1,  0.25,  0.5,  0.75,
                                             0.9,  0.95,  0.975, 0.99, 0.995, 0.999};
 const std::vector<int> kDof = {1,  2,  3,  4,  5,  6,  7,   8,   9,   10,  12,
                                15, 20, 24, 30, 40, 60, 120, 250, 500, 1000};
@@ -72,7 +72,9 @@ std::string KnownFailures(const std::string& region) {
     return result;
 }
 
-void PrintTo(const Region& region, std::ostream* os) { *os << region.name; }
+void PrintTo(const Region& region, std::ostream* os) {
+    *os << region.name;
+}
 
 class ReferenceCheck : public testing::TestWithParam<Region> {};
 
