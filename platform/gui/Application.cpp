@@ -1,0 +1,36 @@
+#include "platform/gui/Application.h"
+
+#include <QApplication>
+
+namespace zavrilon {
+
+namespace {
+Application* g_instance = nullptr;
+}
+
+Application::Application() {
+    g_instance = this;
+}
+
+Application::~Application() {
+    if (g_instance == this)
+        g_instance = nullptr;
+}
+
+Application* Application::Instance() {
+    return g_instance;
+}
+
+int Application::Run(int& argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Zavrilon"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Zavrilon"));
+    // Modal dialogs carry the program; closing the last one must not end it by itself
+    // while the start-up routine still runs.
+    QApplication::setQuitOnLastWindowClosed(false);
+    if (!InitInstance())
+        return 0;
+    return QApplication::exec();
+}
+
+} // namespace zavrilon

@@ -1,0 +1,219 @@
+#include "platform/gui/ChildWindow.h"
+
+#include "platform/CText.h"
+#include "platform/gui/Internal.h"
+#include "platform/gui/QtAccess.h"
+
+#include <QCursor>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPalette>
+
+#include <map>
+
+namespace zavrilon {
+
+namespace {
+
+struct WindowClass {
+    unsigned style;
+    Cursor cursor;
+    BackgroundBrush background;
+};
+
+std::map<std::string, WindowClass>& Classes() {
+    static std::map<std::string, WindowClass> classes;
+    return classes;
+}
+
+bool g_failRegistration = false;
+
+unsigned MouseFlags(const QMouseEvent* event) {
+    unsigned flags = 0;
+    const Qt::MouseButtons buttons = event->buttons() | event->button();
+    if (buttons & Qt::LeftButton)
+        flags |= 0x0001;
+    if (buttons & Qt::RightButton)
+        flags |= 0x0002;
+    if (event->modifiers() & Qt::ShiftModifier)
+        flags |= 0x0004;
+    if (event->modifiers() & Qt::ControlModifier)
+        flags |= 0x0008;
+    if (buttons & Qt::MiddleButton)
+        flags |= 0x0010;
+    return flags;
+}
+
+} // namespace
+
+// Lets tests take the path where a class cannot be registered.
+void SetWindowClassRegistrationFailsForTesting(bool fail) {
+    g_failRegistration = fail;
+}
+
+std::string RegisterWindowClass(unsigned classStyle, const Cursor& cursor,
+                                BackgroundBrush background) {
+    if (g_failRegistration)
+        return {};
+    const std::string name = FormatC("Zavrilon:%x:%d:%d:%d", classStyle, cursor.id,
+                                     cursor.arrow ? 1 : 0, static_cast<int>(background));
+    Classes()[name] = {classStyle, cursor, background};
+    return name;
+}
+
+class ChildWidget : public QWidget {
+public:
+    ChildWidget(QWidget* parent, ChildWindow* owner, const WindowClass& windowClass, bool border)
+        : QWidget(parent), m_owner(owner), m_class(windowClass), m_border(border) {
+        setMouseTracking(true);
+        // Right clicks belong to the window, not to the dialog's context menu.
+        setContextMenuPolicy(Qt::PreventContextMenu);
+        if (m_class.background == BackgroundBrush::White) {
+            QPalette p = palette();
+            p.setColor(QPalette::Window, Qt::white);
+            setPalette(p);
+            setAutoFillBackground(true);
+        }
+        if (!m_class.cursor.IsNull())
+            setCursor(QtCursor(m_class.cursor));
+    }
+
+    void Orphan() { m_owner = nullptr; }
+    int Inset() const { return m_border ? 1 : 0; }
+    int id = 0;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void resizeEvent(QResizeEvent*) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    bool ClientPoint(const QMouseEvent* event, Point& point) const {
+        const QPoint p = event->position().toPoint() - QPoint(Inset(), Inset());
+        point = {p.x(), p.y()};
+        return p.x() >= 0 && p.y() >= 0 && p.x() < width() - 2 * Inset() &&
+               p.y() < height() - 2 * Inset();
+    }
+
+    ChildWindow* m_owner;
+    WindowClass m_class;
+    bool m_border;
+
+    friend struct ChildImpl;
+};
+
+int ClientInset(const QWidget* widget) {
+    const auto* child = dynamic_cast<const ChildWidget*>(widget);
+    return child ? child->Inset() : 0;
+}
+
+struct ChildImpl {
+    QPointer<ChildWidget> widget;
+    int lastWidth = -1;
+    int lastHeight = -1;
+
+    static void Paint(ChildWindow& w) { w.OnPaint(); }
+    static void Sized(ChildWindow& w, int cx, int cy) { w.OnWidgetSized(cx, cy); }
+    static void Press(ChildWindow& w, Qt::MouseButton button, unsigned flags, Point p) {
+        if (button == Qt::LeftButton)
+            w.OnLButtonDown(flags, p);
+        else if (button == Qt::RightButton)
+            w.OnRButtonDown(flags, p);
+    }
+    static void DoubleClick(ChildWindow& w, unsigned flags, Point p) {
+        w.OnLButtonDblClk(flags, p);
+    }
+    static void Move(ChildWindow& w, unsigned flags, Point p) { w.OnMouseMove(flags, p); }
+};
+
+void ChildWidget::paintEvent(QPaintEvent*) {
+    if (m_owner)
+        ChildImpl::Paint(*m_owner);
+    if (m_border) {
+        QPainter painter(this);
+        painter.setPen(Qt::black);
+        painter.drawRect(0, 0, width() - 1, height() - 1);
+    }
+}
+
+void ChildWidget::resizeEvent(QResizeEvent*) {
+    if (m_owner)
+        ChildImpl::Sized(*m_owner, std::max(0, width() - 2 * Inset()),
+                         std::max(0, height() - 2 * Inset()));
+}
+
+void ChildWidget::mousePressEvent(QMouseEvent* event) {
+    Point p;
+    if (m_owner && ClientPoint(event, p))
+        ChildImpl::Press(*m_owner, event->button(), MouseFlags(event), p);
+}
+
+void ChildWidget::mouseDoubleClickEvent(QMouseEvent* event) {
+    // Without the class's double-click style the second click is a plain press.
+    if (!(m_class.style & kCsDoubleClicks) || event->button() != Qt::LeftButton) {
+        mousePressEvent(event);
+        return;
+    }
+    Point p;
+    if (m_owner && ClientPoint(event, p))
+        ChildImpl::DoubleClick(*m_owner, MouseFlags(event), p);
+}
+
+void ChildWidget::mouseMoveEvent(QMouseEvent* event) {
+    Point p;
+    if (m_owner && ClientPoint(event, p))
+        ChildImpl::Move(*m_owner, MouseFlags(event), p);
+}
+
+ChildWindow::ChildWindow() : m_child(std::make_unique<ChildImpl>()) {}
+
+ChildWindow::~ChildWindow() {
+    // The derived window is gone already: no handler may reach it any more.
+    if (m_child->widget)
+        m_child->widget->Orphan();
+}
+
+bool ChildWindow::Create(const std::string& className, const std::string& windowName,
+                         unsigned style, const Rect& rect, Window* parent, int id) {
+    const auto it = Classes().find(className);
+    if (it == Classes().end() || !parent || !parent->IsCreated() || IsCreated())
+        return false;
+    auto* widget = new ChildWidget(parent->Widget(), this, it->second, style & kWsBorder);
+    widget->id = id;
+    widget->setProperty("zavrilonText", ToQt(windowName));
+    widget->setGeometry(rect.left, rect.top, rect.Width(), rect.Height());
+    m_child->widget = widget;
+    Attach(widget, true);
+    // The creation's own size message.
+    const int inset = widget->Inset();
+    OnWidgetSized(std::max(0, rect.Width() - 2 * inset), std::max(0, rect.Height() - 2 * inset));
+    widget->setVisible(style & kWsVisible);
+    return true;
+}
+
+void ChildWindow::SetCursor(const Cursor& cursor) {
+    if (m_child->widget)
+        m_child->widget->setCursor(QtCursor(cursor));
+}
+
+int ChildWindow::Id() const {
+    return m_child->widget ? m_child->widget->id : 0;
+}
+
+void ChildWindow::OnWidgetSized(int width, int height) {
+    if (width == m_child->lastWidth && height == m_child->lastHeight)
+        return;
+    m_child->lastWidth = width;
+    m_child->lastHeight = height;
+    OnSize(0, width, height);
+}
+
+void ChildWindow::OnSize(int, int, int) {}
+void ChildWindow::OnMouseMove(unsigned, Point) {}
+void ChildWindow::OnLButtonDown(unsigned, Point) {}
+void ChildWindow::OnRButtonDown(unsigned, Point) {}
+void ChildWindow::OnLButtonDblClk(unsigned, Point) {}
+
+} // namespace zavrilon

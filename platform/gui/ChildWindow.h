@@ -1,0 +1,66 @@
+#pragma once
+
+#include "platform/gui/Window.h"
+
+#include <string>
+
+namespace zavrilon {
+
+// Class style: the window receives double clicks as such. Without it a double click
+// arrives as two button presses.
+constexpr unsigned kCsDoubleClicks = 0x0008u;
+
+enum class BackgroundBrush {
+    None,  // the parent shows through
+    White, // erased to white before each paint
+};
+
+// Registers a window class and returns its name; the same arguments give the same name.
+// Returns an empty name when the class cannot be registered.
+std::string RegisterWindowClass(unsigned classStyle, const Cursor& cursor,
+                                BackgroundBrush background);
+
+// Tests: while true, RegisterWindowClass fails as when the system refuses a class.
+void SetWindowClassRegistrationFailsForTesting(bool fail);
+
+struct ChildImpl;
+
+// A child window that the program draws itself.
+class ChildWindow : public Window {
+public:
+    ChildWindow();
+    ~ChildWindow() override;
+
+    // Creates the window as a child of parent, hidden unless style has kWsVisible, with a
+    // one-pixel black frame when it has kWsBorder. rect is in the parent's client
+    // coordinates. False when the class is unknown or there is no parent window.
+    virtual bool Create(const std::string& className, const std::string& windowName, unsigned style,
+                        const Rect& rect, Window* parent, int id);
+
+    // The pointer shown over the window from now on.
+    void SetCursor(const Cursor& cursor);
+    // Invalidate with erasing, then repaint at once.
+    void InvalidateAndUpdate() { RedrawNow(); }
+
+    int Id() const;
+
+protected:
+    // Handlers. Points are in client coordinates. Paint with a PaintDC on this window.
+    virtual void OnPaint() {}
+    virtual void OnSize(int type, int cx, int cy);
+    virtual void OnMouseMove(unsigned flags, Point point);
+    virtual void OnLButtonDown(unsigned flags, Point point);
+    virtual void OnRButtonDown(unsigned flags, Point point);
+    virtual void OnLButtonDblClk(unsigned flags, Point point);
+    // The default handling of the message being handled: nothing is left to do for any of
+    // these messages, so handlers may call it or not.
+    void Default() {}
+
+    void OnWidgetSized(int width, int height) override;
+
+private:
+    friend struct ChildImpl;
+    std::unique_ptr<ChildImpl> m_child;
+};
+
+} // namespace zavrilon

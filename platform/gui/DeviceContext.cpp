@@ -1,0 +1,239 @@
+#include "platform/gui/DeviceContext.h"
+
+#include "platform/Cp1251.h"
+#include "platform/gui/Internal.h"
+#include "platform/gui/QtAccess.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QPainter>
+#include <QPolygon>
+#include <QScreen>
+
+#include <cstdlib>
+
+namespace zavrilon {
+
+struct FontImpl {
+    QFont font;
+    bool valid = false;
+};
+
+Font::Font() : m_impl(std::make_unique<FontImpl>()) {}
+Font::~Font() = default;
+
+bool Font::IsNull() const {
+    return !m_impl->valid;
+}
+
+namespace {
+
+int ScreenDpiY() {
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        return static_cast<int>(screen->logicalDotsPerInchY() + 0.5);
+    return 96;
+}
+
+bool LooksMonospaced(const QString& face) {
+    const QString lower = face.toLower();
+    return lower.contains(QLatin1String("courier")) || lower.contains(QLatin1String("mono")) ||
+           lower.contains(QLatin1String("consol")) || lower.contains(QLatin1String("fixed"));
+}
+
+QColor ToQColor(ColorRef c) {
+    return QColor(RedOf(c), GreenOf(c), BlueOf(c));
+}
+
+} // namespace
+
+bool Font::CreatePointFont(int tenthsOfPoint, const std::string& face, DC* dc) {
+    const QString family = ToQt(face);
+    QFont font(family);
+    if (LooksMonospaced(family)) {
+        font.setStyleHint(QFont::TypeWriter);
+        font.setFixedPitch(true);
+    } else {
+        font.setStyleHint(QFont::SansSerif);
+    }
+    // Points to pixels through the device, rounded, so that measuring and drawing agree.
+    const int dpi = dc ? dc->DpiY() : ScreenDpiY();
+    font.setPixelSize(std::max(1, (tenthsOfPoint * dpi + 360) / 720));
+    m_impl->font = font;
+    m_impl->valid = true;
+    return true;
+}
+
+bool Font::CopyFrom(const Window& window) {
+    QWidget* widget = window.Widget();
+    if (!widget)
+        return false;
+    m_impl->font = widget->font();
+    m_impl->valid = true;
+    return true;
+}
+
+struct DCImpl {
+    QPainter* painter = nullptr;
+    const Window* window = nullptr;
+    int inset = 0;
+    QPoint current;
+    Pen stockPen{PenStyle::Solid, 1, Rgb(0, 0, 0)};
+    Pen* pen = &stockPen;
+    Font stockFont;
+    Font* font = &stockFont;
+    ColorRef textColour = Rgb(0, 0, 0);
+    ColorRef background = Rgb(255, 255, 255);
+    BkMode mode = BkMode::Opaque;
+
+    QFont CurrentFont() const {
+        if (font && !font->IsNull())
+            return font->Impl().font;
+        return QApplication::font();
+    }
+
+    QFontMetrics Metrics() const {
+        QPaintDevice* device = painter ? painter->device() : (window ? window->Widget() : nullptr);
+        return device ? QFontMetrics(CurrentFont(), device) : QFontMetrics(CurrentFont());
+    }
+};
+
+DC::DC(QPainter* painter, const Window* window) : m_impl(std::make_unique<DCImpl>()) {
+    m_impl->painter = painter;
+    m_impl->window = window;
+    // A fresh context starts with the system's default font, whatever the window uses.
+    m_impl->stockFont.Impl().font = QApplication::font();
+    m_impl->stockFont.Impl().valid = true;
+}
+
+DC::~DC() = default;
+
+Pen* DC::SelectObject(Pen* pen) {
+    Pen* previous = m_impl->pen;
+    if (pen)
+        m_impl->pen = pen;
+    return previous;
+}
+
+Font* DC::SelectObject(Font* font) {
+    Font* previous = m_impl->font;
+    if (font)
+        m_impl->font = font;
+    return previous;
+}
+
+void DC::MoveTo(int x, int y) {
+    m_impl->current = QPoint(x, y);
+}
+
+void DC::LineTo(int x, int y) {
+    const QPoint from = m_impl->current;
+    m_impl->current = QPoint(x, y);
+    QPainter* painter = m_impl->painter;
+    if (!painter)
+        return;
+    const Pen& pen = *m_impl->pen;
+    if (pen.Width() > 1) {
+        painter->setPen(QPen(ToQColor(pen.Colour()), pen.Width()));
+        painter->drawLine(from, QPoint(x, y));
+        return;
+    }
+    // Bresenham's walk from the start, stopping before the end point.
+    QPolygon points;
+    int px = from.x();
+    int py = from.y();
+    const int dx = std::abs(x - px);
+    const int dy = -std::abs(y - py);
+    const int sx = px < x ? 1 : -1;
+    const int sy = py < y ? 1 : -1;
+    int error = dx + dy;
+    while (px != x || py != y) {
+        points << QPoint(px, py);
+        const int e2 = 2 * error;
+        if (e2 >= dy) {
+            error += dy;
+            px += sx;
+        }
+        if (e2 <= dx) {
+            error += dx;
+            py += sy;
+        }
+    }
+    if (points.isEmpty())
+        return;
+    painter->setPen(QPen(ToQColor(pen.Colour()), 0));
+    painter->drawPoints(points);
+}
+
+void DC::TextOut(int x, int y, const std::string& text) {
+    QPainter* painter = m_impl->painter;
+    if (!painter)
+        return;
+    const QString shown = ToQt(Cp1251ToUtf8(text));
+    const QFont font = m_impl->CurrentFont();
+    const QFontMetrics metrics = m_impl->Metrics();
+    if (m_impl->mode == BkMode::Opaque)
+        painter->fillRect(x, y, metrics.horizontalAdvance(shown), metrics.height(),
+                          ToQColor(m_impl->background));
+    painter->setFont(font);
+    painter->setPen(ToQColor(m_impl->textColour));
+    painter->drawText(QPoint(x, y + metrics.ascent()), shown);
+}
+
+Size DC::GetTextExtent(const std::string& text) const {
+    const QString shown = ToQt(Cp1251ToUtf8(text));
+    const QFontMetrics metrics = m_impl->Metrics();
+    return {metrics.horizontalAdvance(shown), metrics.height()};
+}
+
+void DC::SetTextColor(ColorRef colour) {
+    m_impl->textColour = colour;
+}
+
+void DC::SetBkMode(BkMode mode) {
+    m_impl->mode = mode;
+}
+
+void DC::DrawIcon(int x, int y, const Icon& icon) {
+    if (m_impl->painter)
+        m_impl->painter->drawPixmap(x, y, QtIcon(icon).pixmap(32, 32));
+}
+
+int DC::DpiY() const {
+    if (m_impl->painter && m_impl->painter->device())
+        return m_impl->painter->device()->logicalDpiY();
+    if (m_impl->window && m_impl->window->Widget())
+        return m_impl->window->Widget()->logicalDpiY();
+    return ScreenDpiY();
+}
+
+PaintDC::PaintDC(Window& window) : DC(nullptr, &window) {
+    QWidget* widget = window.Widget();
+    if (!widget)
+        return;
+    m_impl->painter = new QPainter(widget);
+    m_impl->inset = ClientInset(widget);
+    const int inset = m_impl->inset;
+    m_impl->painter->setClipRect(inset, inset, widget->width() - 2 * inset,
+                                 widget->height() - 2 * inset);
+    m_impl->painter->translate(inset, inset);
+}
+
+PaintDC::~PaintDC() {
+    delete m_impl->painter;
+    m_impl->painter = nullptr;
+}
+
+ClientDC::ClientDC(Window& window) : DC(nullptr, &window) {}
+
+} // namespace zavrilon
+
+namespace zavrilon {
+
+QFont QtFont(const Font& font) {
+    return font.IsNull() ? QApplication::font() : font.Impl().font;
+}
+
+} // namespace zavrilon

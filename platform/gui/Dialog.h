@@ -1,0 +1,126 @@
+#pragma once
+
+#include "platform/gui/DialogTemplate.h"
+#include "platform/gui/Window.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace zavrilon {
+
+constexpr int kIdOk = 1;
+constexpr int kIdCancel = 2;
+
+// The system command that closes a window; the dialog's context menu always offers it.
+constexpr int kScClose = 0xF060;
+
+// The prompt shown when a text is not a number.
+constexpr int kPromptNotANumber = 0xF110;
+
+class Dialog;
+
+// One run of a dialog's data exchange, loading (members to controls) or saving (controls
+// to members, with validation). After a refusal every further step is skipped and
+// returns false, so DoDataExchange can stop at the failing step.
+class DataExchange {
+public:
+    DataExchange(Dialog& dialog, bool saving) : m_dialog(dialog), m_saving(saving) {}
+
+    bool Saving() const { return m_saving; }
+    bool Failed() const { return m_failed; }
+    Dialog& GetDialog() const { return m_dialog; }
+
+    // The control of the last exchange step, where a refusal puts the focus.
+    void PrepareControl(int id) { m_lastControl = id; }
+    // Ends the exchange as failed and puts the focus on the last control exchanged.
+    void Fail();
+
+private:
+    Dialog& m_dialog;
+    bool m_saving;
+    bool m_failed = false;
+    int m_lastControl = 0;
+};
+
+// Exchange steps. Each returns false when the exchange has failed (now or earlier).
+bool DDX_Text(DataExchange& dx, int id, int& value);
+bool DDX_Text(DataExchange& dx, int id, std::string& value);
+bool DDX_CBIndex(DataExchange& dx, int id, int& index);
+bool DDX_CBString(DataExchange& dx, int id, std::string& value);
+// Range checks; they test only when saving.
+bool DDV_MinMaxInt(DataExchange& dx, int value, int minimum, int maximum);
+bool DDV_MinMaxDouble(DataExchange& dx, double value, double minimum, double maximum);
+
+// The dialog's system menu, shown as its context menu.
+class SystemMenu {
+public:
+    void AppendSeparator();
+    void AppendItem(int id, const std::string& text);
+
+    struct Item {
+        int id; // 0 for a separator
+        std::string text;
+    };
+    const std::vector<Item>& Items() const { return m_items; }
+
+private:
+    std::vector<Item> m_items;
+};
+
+struct DialogImpl;
+
+// A dialog built from a template and run modally.
+class Dialog : public Window {
+public:
+    explicit Dialog(const DialogTemplate& dialogTemplate, Window* parent = nullptr);
+    ~Dialog() override;
+
+    // Builds the window, runs the initialisation and a modal loop; returns the code given
+    // to EndDialog. The window is destroyed before it returns.
+    int DoModal();
+    // Ends the modal loop with result. May be called from any thread; it is carried out on
+    // the user-interface thread.
+    void EndDialog(int result);
+
+    // The data exchange: saving true moves controls to members with validation.
+    bool UpdateData(bool saving = true);
+
+    // The control with this id, or null.
+    Control* GetDlgItem(int id) const;
+    SystemMenu* GetSystemMenu();
+
+    bool IsIconic() const;
+    void SetIcon(const Icon& icon, bool big);
+
+    // The template's font size of a dialog unit, for tests and the program's placement.
+    Point DialogUnitsToPixels(int x, int y) const;
+
+protected:
+    // Runs after the controls exist and before the dialog is shown. The base fills nothing
+    // more than the template did and runs the loading exchange; return true to put the
+    // focus on the first control with a tab stop.
+    virtual bool OnInitDialog();
+    virtual void DoDataExchange(DataExchange&) {}
+    // Enter on the default button and button 1; the base saves and ends with kIdOk.
+    virtual void OnOK();
+    // Escape, the close box, button 2 and the system menu's Close; the base ends with
+    // kIdCancel.
+    virtual void OnCancel();
+    // A system menu item; the base closes on kScClose and ignores the rest.
+    virtual void OnSysCommand(int id, long param);
+    // Paint of the dialog's own background; the base does nothing.
+    virtual void OnPaint() {}
+
+    // The message map: what a control's notification calls.
+    void OnClicked(int id, std::function<void()> handler);
+    void OnSelChange(int id, std::function<void()> handler);
+
+private:
+    friend struct DialogImpl;
+    std::unique_ptr<DialogImpl> m_dialog;
+};
+
+} // namespace zavrilon

@@ -1,0 +1,119 @@
+#include "platform/gui/Resources.h"
+
+#include <QBitmap>
+#include <QCursor>
+#include <QFile>
+#include <QIcon>
+#include <QMap>
+#include <QPixmap>
+#include <QString>
+#include <QStringList>
+#include <QTextStream>
+
+namespace zavrilon {
+
+namespace {
+
+struct Entry {
+    QString file;
+    int hotX = 0;
+    int hotY = 0;
+};
+
+// The index that res/ compiles in: one resource a line, "icon 128 file", "cursor 132 file
+// hotX hotY", "bitmap 134 file", "string 101 text...". Lines starting with # are notes.
+struct Index {
+    QMap<int, Entry> icons;
+    QMap<int, Entry> cursors;
+    QMap<int, Entry> bitmaps;
+    QMap<int, QString> strings;
+};
+
+const Index& TheIndex() {
+    static const Index index = [] {
+        Index result;
+        QFile file(QStringLiteral(":/res/index.txt"));
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+            return result;
+        QTextStream in(&file);
+        in.setEncoding(QStringConverter::Utf8);
+        while (!in.atEnd()) {
+            const QString line = in.readLine();
+            if (line.trimmed().isEmpty() || line.startsWith(QLatin1Char('#')))
+                continue;
+            const QStringList words = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            if (words.size() < 3)
+                continue;
+            bool ok = false;
+            const int id = words[1].toInt(&ok);
+            if (!ok)
+                continue;
+            const QString kind = words[0];
+            const QString file = QStringLiteral(":/res/") + words[2];
+            if (kind == QLatin1String("icon")) {
+                result.icons.insert(id, {file});
+            } else if (kind == QLatin1String("bitmap")) {
+                result.bitmaps.insert(id, {file});
+            } else if (kind == QLatin1String("cursor") && words.size() >= 5) {
+                result.cursors.insert(id, {file, words[3].toInt(), words[4].toInt()});
+            } else if (kind == QLatin1String("string")) {
+                // The text is the rest of the line after the id, as written.
+                const int start = line.indexOf(words[1]) + words[1].size() + 1;
+                result.strings.insert(id, line.mid(start));
+            }
+        }
+        return result;
+    }();
+    return index;
+}
+
+} // namespace
+
+bool Icon::IsNull() const {
+    return !TheIndex().icons.contains(id);
+}
+bool Bitmap::IsNull() const {
+    return !TheIndex().bitmaps.contains(id);
+}
+
+Icon LoadIcon(int id) {
+    return TheIndex().icons.contains(id) ? Icon{id} : Icon{};
+}
+
+Cursor LoadCursor(int id) {
+    return TheIndex().cursors.contains(id) ? Cursor{id, false} : Cursor{};
+}
+
+Cursor ArrowCursor() {
+    return Cursor{0, true};
+}
+
+Bitmap LoadBitmap(int id) {
+    return TheIndex().bitmaps.contains(id) ? Bitmap{id} : Bitmap{};
+}
+
+std::string LoadString(int id) {
+    const auto it = TheIndex().strings.find(id);
+    return it == TheIndex().strings.end() ? std::string() : it->toUtf8().toStdString();
+}
+
+QIcon QtIcon(const Icon& icon) {
+    const auto it = TheIndex().icons.find(icon.id);
+    return it == TheIndex().icons.end() ? QIcon() : QIcon(it->file);
+}
+
+QPixmap QtBitmap(const Bitmap& bitmap) {
+    const auto it = TheIndex().bitmaps.find(bitmap.id);
+    return it == TheIndex().bitmaps.end() ? QPixmap() : QPixmap(it->file);
+}
+
+QCursor QtCursor(const Cursor& cursor) {
+    if (cursor.arrow)
+        return QCursor(Qt::ArrowCursor);
+    const auto it = TheIndex().cursors.find(cursor.id);
+    if (it == TheIndex().cursors.end())
+        return QCursor(Qt::ArrowCursor);
+    return QCursor(QPixmap(it->file), it->hotX, it->hotY);
+}
+
+} // namespace zavrilon

@@ -1,0 +1,116 @@
+#include "platform/gui/Shell.h"
+
+#include "platform/gui/Dialog.h"
+#include "platform/gui/Internal.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QRegularExpression>
+#include <QStringList>
+#include <QUrl>
+
+namespace zavrilon {
+
+namespace {
+
+ShellRecorders& Recorders() {
+    static ShellRecorders recorders;
+    return recorders;
+}
+
+// "Name (*.a, *.b)|*.a; *.b|All Files (*.*)|*.*||" to the toolkit's "Name (*.a *.b)" list.
+QStringList NameFilters(const std::string& filter) {
+    const QStringList parts = ToQt(filter).split(QLatin1Char('|'));
+    QStringList result;
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        QString name = parts[i].trimmed();
+        if (name.isEmpty())
+            break;
+        QStringList patterns;
+        for (QString pattern : parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+            pattern = pattern.trimmed();
+            // Every file, with or without an extension.
+            patterns << (pattern == QLatin1String("*.*") ? QStringLiteral("*") : pattern);
+        }
+        // The toolkit reads patterns from the name's last parentheses; give it ours.
+        name.remove(QRegularExpression(QStringLiteral("\\s*\\([^()]*\\)\\s*$")));
+        result << QStringLiteral("%1 (%2)").arg(name, patterns.join(QLatin1Char(' ')));
+    }
+    return result;
+}
+
+QWidget* ActiveWindow() {
+    return QApplication::activeModalWidget() ? QApplication::activeModalWidget()
+                                             : QApplication::activeWindow();
+}
+
+} // namespace
+
+void SetShellRecorders(ShellRecorders recorders) {
+    Recorders() = std::move(recorders);
+}
+
+void ClearShellRecorders() {
+    Recorders() = {};
+}
+
+std::string PromptText(int promptId) {
+    switch (promptId) {
+    case kPromptNotANumber:
+        return "Please enter a number.";
+    default:
+        return "Invalid value.";
+    }
+}
+
+void MessageBox(const std::string& text) {
+    if (Recorders().messageBox) {
+        Recorders().messageBox(text);
+        return;
+    }
+    QMessageBox box(QMessageBox::Warning, QApplication::applicationDisplayName(), ToQt(text),
+                    QMessageBox::Ok, ActiveWindow());
+    box.exec();
+}
+
+void MessageBoxPrompt(int promptId) {
+    MessageBox(PromptText(promptId));
+}
+
+bool SaveFileDialog(const SaveFileRequest& request, Window* parent, std::string& path) {
+    if (Recorders().saveFile)
+        return Recorders().saveFile(request, path);
+    QFileDialog dialog(parent ? parent->Widget() : ActiveWindow());
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    QString suffix = ToQt(request.defaultExtension);
+    suffix.remove(QRegularExpression(QStringLiteral("^\\*?\\.")));
+    dialog.setDefaultSuffix(suffix);
+    dialog.setNameFilters(NameFilters(request.filter));
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !(request.flags & kOfnOverwritePrompt));
+    if (!request.initialName.empty())
+        dialog.selectFile(ToQt(request.initialName));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return false;
+    path = FromQt(QFileInfo(dialog.selectedFiles().first()).absoluteFilePath());
+    return true;
+}
+
+bool ShellOpen(const std::string& fileOrAddress) {
+    if (Recorders().open)
+        return Recorders().open(fileOrAddress);
+    const QString target = ToQt(fileOrAddress);
+    // An address has a scheme of two or more letters; anything else is a path.
+    static const QRegularExpression scheme(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]+:"));
+    if (scheme.match(target).hasMatch())
+        return QDesktopServices::openUrl(QUrl(target, QUrl::StrictMode));
+    const QFileInfo file(target);
+    if (!file.exists())
+        return false;
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(file.absoluteFilePath()));
+}
+
+} // namespace zavrilon

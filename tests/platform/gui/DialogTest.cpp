@@ -1,0 +1,326 @@
+#include "GuiFixture.h"
+
+#include "platform/gui/Dialog.h"
+#include "tables/NumberLists.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QWidget>
+
+#include <thread>
+
+namespace {
+
+using namespace zavrilon;
+
+const DialogTemplate kTemplate = {
+    "Test dialog",
+    "MS Sans Serif",
+    8,
+    200,
+    120,
+    kDialogSystemMenu,
+    {
+        {-1, ControlKind::Static, "Label", kStyleNone, 7, 5, 40, 9},
+        {1000,
+         ControlKind::ComboDropList,
+         "",
+         kStyleTabStop,
+         7,
+         16,
+         60,
+         60,
+         {"t (Student)", "X-square", "Fisher"}},
+        {1002, ControlKind::Edit, "", kStyleBorder | kStyleTabStop, 7, 34, 35, 13},
+        {1004, ControlKind::UpDown, "Spin1", kStyleNone, 35, 34, 11, 13},
+        {1010,
+         ControlKind::ComboDropDown,
+         "",
+         kStyleTabStop,
+         80,
+         16,
+         60,
+         60,
+         {"0.99", "0.95", "0.90"}},
+        {1008, ControlKind::Static, "", kStyleHidden | kStyleSunken, 80, 40, 100, 40},
+        {1009, ControlKind::MultiLineEdit, "", kStyleReadOnly | kStyleTabStop, 80, 82, 100, 20},
+        {1, ControlKind::PushButton, "OK", kStyleDefaultButton | kStyleTabStop, 40, 104, 50, 14},
+        {2, ControlKind::PushButton, "Cancel", kStyleTabStop, 110, 104, 50, 14},
+    },
+};
+
+// A dialog whose exchange follows the main window's pattern: combo index, an integer with
+// a range, a combo text parsed as a probability.
+class TestDialog : public Dialog {
+public:
+    TestDialog() : Dialog(kTemplate) {
+        OnClicked(1006, [this] { ++clicks; });
+        OnSelChange(1000, [this] { selected = GetDlgItem(1000)->GetCurSel(); });
+    }
+
+    int kind = 0;
+    int f1 = 4;
+    std::string probabilityText;
+    double probability = 0.95;
+    int clicks = 0;
+    int selected = -1;
+    int sysCommand = 0;
+    std::function<void()> script;
+    bool initDone = false;
+
+    using Dialog::OnCancel;
+
+protected:
+    bool OnInitDialog() override {
+        Dialog::OnInitDialog();
+        initDone = true;
+        if (script)
+            QTimer::singleShot(0, qApp, script);
+        // A watchdog: no test may hang in the modal loop.
+        QTimer::singleShot(20000, Widget(), [this] {
+            ADD_FAILURE() << "dialog still open";
+            EndDialog(-99);
+        });
+        return true;
+    }
+
+    void DoDataExchange(DataExchange& dx) override {
+        DDX_CBIndex(dx, 1000, kind);
+        DDX_Text(dx, 1002, f1);
+        DDV_MinMaxInt(dx, f1, 1, 1000);
+        DDX_CBString(dx, 1010, probabilityText);
+        if (dx.Failed())
+            return;
+        double value = 0;
+        if (!ParseDouble(value, probabilityText)) {
+            MessageBoxPrompt(kPromptNotANumber);
+            dx.Fail();
+            return;
+        }
+        if (!DDV_MinMaxDouble(dx, value, 0.0, 1.0))
+            return;
+        probability = value;
+    }
+
+    void OnSysCommand(int id, long param) override {
+        sysCommand = id;
+        Dialog::OnSysCommand(id, param);
+    }
+};
+
+QLineEdit* Edit(Dialog& d, int id) {
+    return qobject_cast<QLineEdit*>(d.GetDlgItem(id)->Widget());
+}
+QComboBox* Combo(Dialog& d, int id) {
+    return qobject_cast<QComboBox*>(d.GetDlgItem(id)->Widget());
+}
+
+void Key(QWidget* target, int key) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(target, &press);
+}
+
+using DialogTest = GuiTest;
+
+TEST_F(DialogTest, ControlsStandAtTheirConvertedPositions) {
+    TestDialog dialog;
+    dialog.script = [&] {
+        const QFontMetrics metrics(dialog.Widget()->font());
+        const int baseX = (metrics.horizontalAdvance(QStringLiteral(
+                               "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) +
+                           26) /
+                          52;
+        const int baseY = metrics.height();
+        const auto px = [&](int dlu) { return (dlu * baseX + 2) / 4; };
+        const auto py = [&](int dlu) { return (dlu * baseY + 4) / 8; };
+        EXPECT_EQ(dialog.Widget()->size(), QSize(px(200), py(120)));
+        EXPECT_EQ(dialog.GetDlgItem(1008)->Widget()->geometry(),
+                  QRect(px(80), py(40), px(100), py(40)));
+        EXPECT_EQ(dialog.GetDlgItem(1)->Widget()->geometry(),
+                  QRect(px(40), py(104), px(50), py(14)));
+        // The up-down sits at its buddy's right edge and takes its width from the buddy.
+        const QRect edit = dialog.GetDlgItem(1002)->Widget()->geometry();
+        const QRect spin = dialog.GetDlgItem(1004)->Widget()->geometry();
+        EXPECT_EQ(edit.width(), px(35) - px(11));
+        EXPECT_EQ(spin.left(), edit.right() + 1);
+        EXPECT_EQ(spin.height(), edit.height());
+        EXPECT_EQ(dialog.GetDlgItem(4242), nullptr);
+        EXPECT_FALSE(dialog.GetDlgItem(1008)->IsVisible());
+        EXPECT_EQ(dialog.GetWindowText(), "Test dialog");
+        // Items in template order, none selected until the exchange selects one.
+        ASSERT_EQ(dialog.GetDlgItem(1010)->GetCount(), 3);
+        EXPECT_EQ(dialog.GetDlgItem(1010)->GetItemText(2), "0.90");
+        dialog.EndDialog(kIdCancel);
+    };
+    EXPECT_EQ(dialog.DoModal(), kIdCancel);
+    EXPECT_FALSE(dialog.IsCreated());
+}
+
+TEST_F(DialogTest, ExchangeLoadsThenSavesAndRefusesWithPromptAndFocus) {
+    TestDialog dialog;
+    dialog.script = [&] {
+        // The loading exchange ran before the initialisation went on.
+        EXPECT_EQ(Edit(dialog, 1002)->text(), "4");
+        EXPECT_EQ(Combo(dialog, 1000)->currentIndex(), 0);
+        EXPECT_EQ(Combo(dialog, 1010)->currentText(), "");
+
+        struct Step {
+            const char* f1;
+            const char* probability;
+            bool ok;
+            const char* prompt;
+            int focus;
+        };
+        const Step steps[] = {
+            {"abc", "0.5", false, "Please enter an integer.", 1002},
+            {"0", "0.5", false, "Please enter an integer between 1 and 1000.", 1002},
+            {"1001", "0.5", false, "Please enter an integer between 1 and 1000.", 1002},
+            {" 12 ", "0.95 ", false, "Please enter a number.", 1010},
+            {"12", "1.0001", false, "Please enter a number between 0 and 1.", 1010},
+            {"12", "", true, nullptr, 0},
+            {"1000", "9.5e-1", true, nullptr, 0},
+        };
+        for (const Step& s : steps) {
+            messages.clear();
+            Edit(dialog, 1002)->setText(QString::fromUtf8(s.f1));
+            Combo(dialog, 1010)->setEditText(QString::fromUtf8(s.probability));
+            EXPECT_EQ(dialog.UpdateData(true), s.ok) << s.f1 << " / " << s.probability;
+            if (s.ok) {
+                EXPECT_TRUE(messages.empty());
+            } else {
+                ASSERT_EQ(messages.size(), 1u) << "one prompt, then the exchange stops";
+                EXPECT_EQ(messages[0], s.prompt);
+                EXPECT_TRUE(dialog.GetDlgItem(s.focus)->HasFocus()) << s.prompt;
+            }
+        }
+        EXPECT_EQ(dialog.f1, 1000);
+        EXPECT_DOUBLE_EQ(dialog.probability, 0.95);
+        EXPECT_EQ(dialog.probabilityText, "9.5e-1");
+
+        // A refused integer leaves the member; a refused range has stored it already.
+        Edit(dialog, 1002)->setText("x");
+        dialog.UpdateData(true);
+        EXPECT_EQ(dialog.f1, 1000);
+        Edit(dialog, 1002)->setText("0");
+        dialog.UpdateData(true);
+        EXPECT_EQ(dialog.f1, 0);
+
+        // Loading puts the members back into the controls.
+        dialog.kind = 2;
+        dialog.f1 = 7;
+        dialog.probabilityText = "0.90";
+        EXPECT_TRUE(dialog.UpdateData(false));
+        EXPECT_EQ(Combo(dialog, 1000)->currentText(), "Fisher");
+        EXPECT_EQ(Edit(dialog, 1002)->text(), "7");
+        EXPECT_EQ(Combo(dialog, 1010)->currentText(), "0.90");
+        dialog.EndDialog(kIdCancel);
+    };
+    dialog.DoModal();
+}
+
+TEST_F(DialogTest, EnterPressesTheDefaultButtonAndEscapeCancels) {
+    {
+        TestDialog dialog;
+        dialog.script = [&] {
+            Edit(dialog, 1002)->setText("9");
+            Combo(dialog, 1010)->setEditText("0.5");
+            Edit(dialog, 1002)->setFocus();
+            Key(Edit(dialog, 1002), Qt::Key_Return);
+        };
+        EXPECT_EQ(dialog.DoModal(), kIdOk);
+        EXPECT_EQ(dialog.f1, 9);
+    }
+    {
+        // Enter in the editable combo also reaches the default button, and adds no item.
+        TestDialog dialog;
+        dialog.script = [&] {
+            Combo(dialog, 1010)->setEditText("0.5");
+            Combo(dialog, 1010)->setFocus();
+            Key(Combo(dialog, 1010)->lineEdit(), Qt::Key_Return);
+            EXPECT_EQ(Combo(dialog, 1010)->count(), 3);
+        };
+        EXPECT_EQ(dialog.DoModal(), kIdOk);
+    }
+    {
+        // A refused exchange keeps the dialog open.
+        TestDialog dialog;
+        dialog.script = [&] {
+            Edit(dialog, 1002)->setText("0");
+            Key(Edit(dialog, 1002), Qt::Key_Return);
+            EXPECT_EQ(messages.size(), 1u);
+            Key(Edit(dialog, 1002), Qt::Key_Escape);
+        };
+        EXPECT_EQ(dialog.DoModal(), kIdCancel);
+    }
+    {
+        TestDialog dialog;
+        dialog.script = [&] { dialog.Widget()->close(); };
+        EXPECT_EQ(dialog.DoModal(), kIdCancel) << "the close box reaches the cancel routine";
+    }
+}
+
+TEST_F(DialogTest, EndDialogFromAWorkerThreadIsCarriedOutOnTheUiThread) {
+    TestDialog dialog;
+    std::thread worker;
+    dialog.script = [&] { worker = std::thread([&] { dialog.EndDialog(7); }); };
+    EXPECT_EQ(dialog.DoModal(), 7);
+    worker.join();
+
+    // Ended during the initialisation: the loop never runs.
+    class EndsAtOnce : public TestDialog {
+        bool OnInitDialog() override {
+            EndDialog(3);
+            return true;
+        }
+    } early;
+    EXPECT_EQ(early.DoModal(), 3);
+}
+
+TEST_F(DialogTest, ClicksSelectionsSpinAndSystemMenuReachTheirHandlers) {
+    TestDialog dialog;
+    dialog.script = [&] {
+        // Programmatic selection is not a user's choice; the user's is.
+        dialog.GetDlgItem(1000)->SetCurSel(1);
+        EXPECT_EQ(dialog.selected, -1);
+        Key(Combo(dialog, 1000), Qt::Key_Down);
+        EXPECT_EQ(dialog.selected, 2);
+
+        Edit(dialog, 1002)->setText("4");
+        Key(Edit(dialog, 1002), Qt::Key_Up);
+        EXPECT_EQ(Edit(dialog, 1002)->text(), "5");
+        Key(Edit(dialog, 1002), Qt::Key_Down);
+        Key(Edit(dialog, 1002), Qt::Key_Down);
+        EXPECT_EQ(Edit(dialog, 1002)->text(), "3");
+
+        dialog.GetDlgItem(1009)->SetWindowText("one\r\ntwo");
+        EXPECT_EQ(qobject_cast<QPlainTextEdit*>(dialog.GetDlgItem(1009)->Widget())->toPlainText(),
+                  "one\ntwo");
+        EXPECT_EQ(dialog.GetDlgItem(1009)->GetWindowText(), "one\r\ntwo");
+
+        dialog.GetSystemMenu()->AppendSeparator();
+        dialog.GetSystemMenu()->AppendItem(16, "&About...");
+        QTimer::singleShot(0, qApp, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            ASSERT_NE(menu, nullptr);
+            for (QAction* action : menu->actions()) {
+                if (action->data().toInt() == 16)
+                    menu->setActiveAction(action);
+            }
+            Key(menu, Qt::Key_Return);
+        });
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5),
+                                dialog.Widget()->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(dialog.Widget(), &event);
+        EXPECT_EQ(dialog.sysCommand, 16);
+        dialog.EndDialog(kIdOk);
+    };
+    dialog.DoModal();
+}
+
+} // namespace

@@ -1,0 +1,117 @@
+#include "GuiFixture.h"
+
+#include "platform/gui/Dialog.h"
+#include "platform/gui/QtAccess.h"
+#include "platform/gui/Resources.h"
+#include "platform/gui/Shell.h"
+#include "platform/gui/Window.h"
+
+#include <QDialog>
+#include <QFileDialog>
+#include <QThread>
+#include <QWidget>
+
+#include <atomic>
+#include <thread>
+
+namespace {
+
+using namespace zavrilon;
+
+using ShellTest = GuiTest;
+
+TEST_F(ShellTest, RecordersSeeTextsRequestsAndPaths) {
+    MessageBox("Error in 3 value");
+    MessageBoxPrompt(kPromptNotANumber);
+    EXPECT_EQ(messages, (std::vector<std::string>{"Error in 3 value", "Please enter a number."}));
+
+    SaveFileRequest request;
+    request.defaultExtension = "*.html";
+    request.initialName = "default.html";
+    request.flags = kOfnHideReadOnly | kOfnOverwritePrompt | kOfnExplorer;
+    request.filter = "HTML Files (*.html, *.htm)|*.html; *.htm|All Files (*.*)|*.*||";
+    std::string path = "unchanged";
+    EXPECT_FALSE(SaveFileDialog(request, nullptr, path));
+    EXPECT_EQ(path, "unchanged");
+    savePath = "/tmp/t.html";
+    EXPECT_TRUE(SaveFileDialog(request, nullptr, path));
+    EXPECT_EQ(path, "/tmp/t.html");
+    ASSERT_EQ(saveRequests.size(), 2u);
+    EXPECT_EQ(saveRequests[0].initialName, "default.html");
+    EXPECT_EQ(saveRequests[0].flags, 0x80006u);
+
+    EXPECT_TRUE(ShellOpen("zavrilon.hlp"));
+    EXPECT_TRUE(ShellOpen("https://example.org/a b;c"));
+    EXPECT_EQ(opened, (std::vector<std::string>{"zavrilon.hlp", "https://example.org/a b;c"}));
+}
+
+TEST_F(ShellTest, TheRealSaveDialogGetsTheFilterInTheToolkitsForm) {
+    ClearShellRecorders();
+    SaveFileRequest request{"*.html", "default.html", kOfnOverwritePrompt,
+                            "HTML Files (*.html, *.htm)|*.html; *.htm|All Files (*.*)|*.*||"};
+    QStringList filters;
+    QString suffix;
+    bool confirms = false;
+    QTimer::singleShot(0, qApp, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        filters = dialog->nameFilters();
+        suffix = dialog->defaultSuffix();
+        confirms = !dialog->testOption(QFileDialog::DontConfirmOverwrite);
+        dialog->reject();
+    });
+    std::string path;
+    EXPECT_FALSE(SaveFileDialog(request, nullptr, path));
+    EXPECT_EQ(filters, (QStringList{"HTML Files (*.html *.htm)", "All Files (*)"}));
+    EXPECT_EQ(suffix, "html");
+    EXPECT_TRUE(confirms);
+}
+
+TEST_F(ShellTest, OpeningAMissingFileAsksNothing) {
+    ClearShellRecorders();
+    EXPECT_FALSE(ShellOpen("/nonexistent/zavrilon.hlp"));
+}
+
+TEST_F(ShellTest, ResourcesAreFoundById) {
+    EXPECT_FALSE(LoadIcon(128).IsNull());
+    EXPECT_FALSE(QtIcon(LoadIcon(128)).pixmap(32, 32).isNull());
+    EXPECT_TRUE(LoadIcon(99999).IsNull());
+    EXPECT_TRUE(LoadCursor(99999).IsNull());
+    EXPECT_FALSE(ArrowCursor().IsNull());
+    EXPECT_EQ(LoadString(99999), "");
+}
+
+class Plain : public Window {
+public:
+    Plain() { Attach(new QWidget, true); }
+    void Drop() { delete Widget(); }
+};
+
+TEST_F(ShellTest, PostedCallsRunOnTheUiThreadUntilTheWindowIsGone) {
+    Plain window;
+    const UiPoster poster = window.Poster();
+    std::atomic<bool> ranOnUi{false};
+    std::atomic<int> runs{0};
+    std::thread worker([&] {
+        EXPECT_FALSE(IsUiThread());
+        EXPECT_TRUE(poster.Post([&] {
+            ranOnUi = IsUiThread();
+            ++runs;
+        }));
+    });
+    worker.join();
+    EXPECT_EQ(runs, 0) << "never inside Post";
+    QApplication::processEvents();
+    EXPECT_EQ(runs, 1);
+    EXPECT_TRUE(ranOnUi);
+
+    // Queued before the window went: dropped with it. Posted after: refused.
+    EXPECT_TRUE(poster.Post([&] { ++runs; }));
+    window.Drop();
+    EXPECT_FALSE(poster.Post([&] { ++runs; }));
+    QApplication::processEvents();
+    EXPECT_EQ(runs, 1);
+    EXPECT_FALSE(UiPoster().Post([] {}));
+}
+
+} // namespace
