@@ -2,6 +2,8 @@
 
 #include <QApplication>
 
+#include <memory>
+
 namespace zavrilon {
 
 namespace {
@@ -22,7 +24,10 @@ Application* Application::Instance() {
 }
 
 int Application::Run(int& argc, char** argv) {
-    QApplication app(argc, argv);
+    // Tests bring their own toolkit object; the program makes it here.
+    std::unique_ptr<QApplication> app;
+    if (!QApplication::instance())
+        app = std::make_unique<QApplication>(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zavrilon"));
     QApplication::setApplicationDisplayName(QStringLiteral("Zavrilon"));
     // Modal dialogs carry the program; closing the last one must not end it by itself

@@ -37,7 +37,8 @@ namespace {
 // keys in the edit step it too.
 class UpDownWidget : public QWidget {
 public:
-    UpDownWidget(QWidget* parent, QLineEdit* buddy) : QWidget(parent), m_buddy(buddy) {
+    UpDownWidget(QWidget* parent, QLineEdit* buddy)
+        : QWidget(parent), m_buddy(buddy), m_buddyObject(buddy) {
         setFocusPolicy(Qt::NoFocus);
         if (m_buddy)
             m_buddy->installEventFilter(this);
@@ -91,7 +92,8 @@ protected:
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == m_buddy && event->type() == QEvent::KeyPress) {
+        // Compared as a plain object: the filter also sees the buddy's own destruction.
+        if (watched == m_buddyObject && event->type() == QEvent::KeyPress) {
             const int key = static_cast<QKeyEvent*>(event)->key();
             if (key == Qt::Key_Up || key == Qt::Key_Down) {
                 Step(key == Qt::Key_Up ? 1 : -1);
@@ -103,6 +105,7 @@ protected:
 
 private:
     QPointer<QLineEdit> m_buddy;
+    const QObject* m_buddyObject;
     int m_position = 0;
     int m_pressed = -1;
 };

@@ -1,5 +1,6 @@
 #include "GuiFixture.h"
 
+#include "platform/gui/Application.h"
 #include "platform/gui/Dialog.h"
 #include "platform/gui/QtAccess.h"
 #include "platform/gui/Resources.h"
@@ -112,6 +113,29 @@ TEST_F(ShellTest, PostedCallsRunOnTheUiThreadUntilTheWindowIsGone) {
     QApplication::processEvents();
     EXPECT_EQ(runs, 1);
     EXPECT_FALSE(UiPoster().Post([] {}));
+}
+
+} // namespace
+
+namespace {
+
+class CountingApp : public zavrilon::Application {
+public:
+    int starts = 0;
+    bool InitInstance() override {
+        ++starts;
+        return false;
+    }
+};
+
+TEST(ApplicationTest, StartUpRunsOnceAndFalseEndsTheProgram) {
+    CountingApp app;
+    EXPECT_EQ(zavrilon::Application::Instance(), &app);
+    int argc = 1;
+    char name[] = "zavrilon";
+    char* argv[] = {name, nullptr};
+    EXPECT_EQ(app.Run(argc, argv), 0);
+    EXPECT_EQ(app.starts, 1);
 }
 
 } // namespace
