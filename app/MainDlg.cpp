@@ -1,0 +1,193 @@
+#include "app/MainDlg.h"
+
+#include "app/CriterionText.h"
+#include "platform/Thread.h"
+#include "platform/gui/Shell.h"
+#include "res/Templates.h"
+#include "tables/NumberLists.h"
+#include "tables/TableGenDlg.h"
+
+#include <thread>
+
+using namespace zavrilon;
+
+namespace {
+
+constexpr int kAboutCommand = 16;
+constexpr int kAboutString = 101;
+const char* const kHint = "Enter value in Probability editbox and click Calc button";
+
+} // namespace
+
+// What the criterion worker shares with the dialog. The worker holds it, so it lives as
+// long as the worker does, even past the dialog.
+struct CriterionWorkerState {
+    std::atomic<bool> stopRequested{false};
+};
+
+CMainDlg::CMainDlg(Window* parent)
+    : Dialog(MainDialogTemplate(), parent),
+      m_dofList("1;2;3;4;5;6;7;8;9;10;12;15;20;24;30;40;60;120"),
+      m_probabilityList("0.99;0.95;0.90;0.50;0.10"), m_outputFile("default.html"),
+      m_probability(0.95), m_kind(Student), m_f1(4), m_f2(5), m_hIcon(LoadIcon(128)) {
+    OnSelChange(1000, [this] { OnCriterionSelChange(); });
+    OnClicked(1006, [this] { OnShowPlot(); });
+    OnClicked(1007, [this] { OnShowValue(); });
+    OnClicked(1011, [this] { OnShowTableGenerator(); });
+    OnClicked(9, [this] { OnHelpButton(); });
+}
+
+CMainDlg::~CMainDlg() = default;
+
+void CMainDlg::ShowF2Controls(int showCommand) {
+    for (int id : {1003, 1005, 1016}) {
+        if (Control* control = GetDlgItem(id))
+            control->ShowWindow(showCommand);
+    }
+}
+
+void CMainDlg::DoDataExchange(DataExchange& dx) {
+    int kind = m_kind;
+    DDX_CBIndex(dx, 1000, kind);
+    m_kind = static_cast<CriterionKind>(kind);
+    if (!DDX_Text(dx, 1002, m_f1) || !DDV_MinMaxInt(dx, m_f1, 1, 1000))
+        return;
+    if (!DDX_CBString(dx, 1010, m_probabilityText))
+        return;
+    if (m_kind == Fisher || !dx.Saving()) {
+        if (!DDX_Text(dx, 1003, m_f2) || !DDV_MinMaxInt(dx, m_f2, 1, 1000))
+            return;
+    }
+    double value = 0;
+    if (!ParseDouble(value, m_probabilityText)) {
+        MessageBoxPrompt(kPromptNotANumber);
+        dx.PrepareControl(1010);
+        dx.Fail();
+        return;
+    }
+    if (!DDV_MinMaxDouble(dx, value, 0.0, 1.0))
+        return;
+    m_probability = value;
+}
+
+bool CMainDlg::OnInitDialog() {
+    Dialog::OnInitDialog();
+    if (SystemMenu* menu = GetSystemMenu()) {
+        const std::string about = LoadString(kAboutString);
+        if (!about.empty()) {
+            menu->AppendSeparator();
+            menu->AppendItem(kAboutCommand, about);
+        }
+    }
+    SetIcon(m_hIcon, true);
+    SetIcon(m_hIcon, false);
+
+    const std::string plotClass = RegisterWindowClass(0, Cursor{}, BackgroundBrush::White);
+    if (plotClass.empty()) {
+        MessageBox("Can't create Plot browsing window!");
+        return false;
+    }
+    m_plot.Create(plotClass, "Zavrilon_CGView_PlotViewWindow", kWsChild | kWsBorder, Rect{}, this,
+                  0);
+
+    // Over the placeholder: its screen rectangle made relative to the dialog window.
+    Control* placeholder = GetDlgItem(1008);
+    Rect r = placeholder->GetWindowRect();
+    const Rect d = GetWindowRect();
+    r.Offset(-d.left, -(d.top + CaptionHeight()));
+    m_plot.MoveWindow(r.left, r.top, r.Width(), r.Height(), true);
+    placeholder->ShowWindow(kSwHide);
+    m_plot.ShowWindow(kSwShow);
+
+    GetDlgItem(1006)->SetIcon(LoadIcon(130));
+    GetDlgItem(1007)->SetIcon(LoadIcon(131));
+    GetDlgItem(1011)->SetIcon(LoadIcon(132));
+    GetDlgItem(1009)->SetWindowText(kHint);
+    GetDlgItem(1010)->SetCurSel(1);
+    ShowF2Controls(m_kind == Fisher ? kSwShow : kSwHide);
+    return true;
+}
+
+void CMainDlg::OnCriterionSelChange() {
+    m_kind = static_cast<CriterionKind>(GetDlgItem(1000)->GetCurSel());
+    ShowF2Controls(m_kind == Fisher ? kSwShow : kSwHide);
+}
+
+void CMainDlg::OnShowPlot() {
+    if (UpdateData(true))
+        m_plot.Rescale(true, true, true);
+}
+
+void CMainDlg::OnShowValue() {
+    if (!UpdateData(true))
+        return;
+    GetDlgItem(1007)->EnableWindow(false);
+    GetDlgItem(kIdOk)->EnableWindow(false);
+    m_busy = true;
+    m_stopRequested = false;
+    auto state = std::make_shared<CriterionWorkerState>();
+    m_worker = state;
+    const CriterionKind kind = m_kind;
+    const int f1 = m_f1;
+    const int f2 = m_f2;
+    const double p = m_probability;
+    const UiPoster poster = Poster();
+    // The worker touches no window: it hands the text to the user-interface thread,
+    // which delivers it unless the dialog has begun to close.
+    std::thread([state, poster, kind, f1, f2, p, this] {
+        std::string text = CalculateCriterion(kind, f1, f2, p);
+        poster.Post([state, this, text = std::move(text)] {
+            if (state->stopRequested || m_stopRequested)
+                return;
+            GetDlgItem(1009)->SetWindowText(text);
+            GetDlgItem(1007)->EnableWindow(true);
+            GetDlgItem(kIdOk)->EnableWindow(true);
+            m_busy = false;
+        });
+    }).detach();
+}
+
+void CMainDlg::OnShowTableGenerator() {
+    UpdateData(true);
+    CTableGenDlg tables;
+    tables.m_outputFile = m_outputFile;
+    tables.m_dofList = m_dofList;
+    tables.m_probabilityList = m_probabilityList;
+    tables.m_kind = m_kind;
+    if (tables.DoModal() == kIdOk) {
+        m_outputFile = tables.m_outputFile;
+        m_dofList = tables.m_dofList;
+        m_probabilityList = tables.m_probabilityList;
+    }
+}
+
+void CMainDlg::OnHelpButton() {
+    ShellOpen("zavrilon.hlp");
+}
+
+void CMainDlg::OnSysCommand(int id, long param) {
+    if ((id & 0xFFF0) == kAboutCommand) {
+        // The About box arrives with its own issue.
+        return;
+    }
+    Dialog::OnSysCommand(id, param);
+}
+
+void CMainDlg::OnPaint() {}
+
+void CMainDlg::Close() {
+    if (m_busy) {
+        m_stopRequested = true;
+        if (m_worker)
+            m_worker->stopRequested = true;
+        SleepMs(1000);
+    }
+    EndDialog(kIdOk);
+}
+
+void CMainDlg::OnOK() {
+    Close();
+}
+void CMainDlg::OnCancel() {
+    Close();
+}

@@ -1,0 +1,6 @@
+#include "res/Templates.h"
+
+const zavrilon::DialogTemplate& AboutDialogTemplate() {
+    static const zavrilon::DialogTemplate t{"", "MS Sans Serif", 8, 100, 100, 0, {}};
+    return t;
+}

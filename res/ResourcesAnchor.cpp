@@ -1,1 +1,0 @@
-// Holds the compiled resources; the library needs one source of its own.
