@@ -1,7 +1,9 @@
 #include "app/MainDlg.h"
 
+#include "about/AboutDlg.h"
 #include "app/CriterionText.h"
 #include "platform/Thread.h"
+#include "platform/gui/DeviceContext.h"
 #include "platform/gui/Shell.h"
 #include "res/Templates.h"
 #include "tables/NumberLists.h"
@@ -167,13 +169,30 @@ void CMainDlg::OnHelpButton() {
 
 void CMainDlg::OnSysCommand(int id, long param) {
     if ((id & 0xFFF0) == kAboutCommand) {
-        // The About box arrives with its own issue.
+        CAboutDlg about;
+        about.DoModal();
         return;
     }
     Dialog::OnSysCommand(id, param);
 }
 
-void CMainDlg::OnPaint() {}
+void CMainDlg::OnHelp() {
+    OnHelpButton();
+}
+
+void CMainDlg::OnPaint() {
+    // Only a minimised window draws itself: its icon, centred.
+    if (!IsIconic())
+        return;
+    PaintDC dc(*this);
+    const Rect client = GetClientRect();
+    const int iconSize = 32;
+    dc.DrawIcon((client.Width() - iconSize + 1) / 2, (client.Height() - iconSize + 1) / 2, m_hIcon);
+}
+
+Icon CMainDlg::OnQueryDragIcon() const {
+    return m_hIcon;
+}
 
 void CMainDlg::Close() {
     if (m_busy) {

@@ -20,6 +20,8 @@ public:
 
     // Shows or hides edit 1003, spin 1005 and label 1016, in that order.
     void ShowF2Controls(int showCommand);
+    // The picture shown while the window is dragged minimised.
+    zavrilon::Icon OnQueryDragIcon() const;
 
     // The settings: read by the plot and the table generator, written only here on the
     // user-interface thread.
@@ -43,6 +45,7 @@ protected:
     void OnCancel() override;
     void OnSysCommand(int id, long param) override;
     void OnPaint() override;
+    void OnHelp() override;
 
     void OnCriterionSelChange();
     void OnShowPlot();

@@ -180,6 +180,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
@@ -215,6 +216,7 @@ struct DialogImpl {
     void Cancel() { owner.OnCancel(); }
     void SysCommand(int id) { owner.OnSysCommand(id, 0); }
     void Paint() { owner.OnPaint(); }
+    void Help() { owner.OnHelp(); }
 
     void SelectionChange(int id) {
         if (const auto it = selectionChanged.find(id); it != selectionChanged.end())
@@ -239,6 +241,14 @@ void DialogWidget::closeEvent(QCloseEvent* event) {
     // The dialog closes only through EndDialog; the close box asks the program.
     event->ignore();
     m_impl.Cancel();
+}
+
+void DialogWidget::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
+        m_impl.Help();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void DialogWidget::contextMenuEvent(QContextMenuEvent* event) {

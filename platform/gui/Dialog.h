@@ -113,6 +113,8 @@ protected:
     virtual void OnSysCommand(int id, long param);
     // Paint of the dialog's own background; the base does nothing.
     virtual void OnPaint() {}
+    // The help key (F1); the base does nothing.
+    virtual void OnHelp() {}
 
     // The message map: what a control's notification calls.
     void OnClicked(int id, std::function<void()> handler);

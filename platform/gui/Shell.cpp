@@ -5,11 +5,15 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QMimeDatabase>
 #include <QRegularExpression>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QUrl>
 
 namespace zavrilon {
@@ -40,6 +44,18 @@ QStringList NameFilters(const std::string& filter) {
         result << QStringLiteral("%1 (%2)").arg(name, patterns.join(QLatin1Char(' ')));
     }
     return result;
+}
+
+// A copy of an HTML file under a name ending in .html, in a folder of our own.
+QString HtmlCopy(const QFileInfo& file) {
+    static QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/zavrilon-XXXXXX"));
+    if (!folder.isValid())
+        return {};
+    // The folder outlives the program: the browser may read the page after we have gone.
+    folder.setAutoRemove(false);
+    const QString copy = folder.filePath(file.completeBaseName() + QStringLiteral(".html"));
+    QFile::remove(copy);
+    return QFile::copy(file.absoluteFilePath(), copy) ? copy : QString();
 }
 
 QWidget* ActiveWindow() {
@@ -110,6 +126,18 @@ bool ShellOpen(const std::string& fileOrAddress) {
     const QFileInfo file(target);
     if (!file.exists())
         return false;
+    // Desktops choose the program by the name's ending. An HTML page under another ending
+    // (the help file's is registered for an old help format on many desktops) goes to the
+    // browser as a copy with the right ending.
+    const QMimeDatabase types;
+    const QMimeType byContent = types.mimeTypeForFile(file, QMimeDatabase::MatchContent);
+    const QMimeType byName = types.mimeTypeForFile(file, QMimeDatabase::MatchExtension);
+    if (byContent.inherits(QStringLiteral("text/html")) &&
+        !byName.inherits(QStringLiteral("text/html"))) {
+        const QString copy = HtmlCopy(file);
+        if (!copy.isEmpty())
+            return QDesktopServices::openUrl(QUrl::fromLocalFile(copy));
+    }
     return QDesktopServices::openUrl(QUrl::fromLocalFile(file.absoluteFilePath()));
 }
 

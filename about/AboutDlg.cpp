@@ -1,0 +1,31 @@
+#include "about/AboutDlg.h"
+
+#include "platform/gui/Shell.h"
+#include "res/Templates.h"
+
+using namespace zavrilon;
+
+CAboutDlg::CAboutDlg(Window* parent) : Dialog(AboutDialogTemplate(), parent) {}
+
+bool CAboutDlg::OnInitDialog() {
+    Dialog::OnInitDialog();
+    Control* address = GetDlgItem(1017);
+    // No cursor and no background: the pointer is the link's to set, and the dialog's
+    // background shows behind the text.
+    const std::string linkClass = RegisterWindowClass(0, Cursor{}, BackgroundBrush::None);
+    if (linkClass.empty()) {
+        MessageBox("Can't create Link Window!");
+        return false;
+    }
+    m_link.Create(linkClass, "Zavrilon_CInternetLink_InternetLinkWindow", kWsChild, Rect{}, this,
+                  0);
+    m_link.m_url = address->GetWindowText();
+
+    Rect r = address->GetWindowRect();
+    const Rect d = GetWindowRect();
+    r.Offset(-d.left, -(d.top + CaptionHeight()));
+    m_link.MoveWindow(r.left, r.top, r.Width(), r.Height(), true);
+    address->ShowWindow(kSwHide);
+    m_link.ShowWindow(kSwShow);
+    return true;
+}

@@ -1,0 +1,269 @@
+#include "GuiFixture.h"
+
+#include "app/CriterionText.h"
+#include "app/MainDlg.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace {
+
+using namespace zavrilon;
+
+QWidget* W(CMainDlg& d, int id) {
+    return d.GetDlgItem(id)->Widget();
+}
+QLineEdit* Edit(CMainDlg& d, int id) {
+    return qobject_cast<QLineEdit*>(W(d, id));
+}
+QComboBox* Combo(CMainDlg& d, int id) {
+    return qobject_cast<QComboBox*>(W(d, id));
+}
+void Click(CMainDlg& d, int id) {
+    qobject_cast<QPushButton*>(W(d, id))->click();
+}
+
+void Key(QWidget* target, int key) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(target, &press);
+}
+
+// Runs body inside the dialog's modal loop, with a watchdog.
+int RunModal(CMainDlg& dialog, std::function<void()> body) {
+    QTimer::singleShot(0, qApp, std::move(body));
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, qApp, [&] {
+        ADD_FAILURE() << "main window still open";
+        dialog.EndDialog(-99);
+    });
+    watchdog.start(30000);
+    return dialog.DoModal();
+}
+
+// Lets queued deliveries arrive until done() or a generous time-out.
+bool WaitFor(const std::function<bool()>& done) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < 20000)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    return done();
+}
+
+using MainWindowTest = GuiTest;
+
+TEST_F(MainWindowTest, FirstStartShowsTheDefaults) {
+    CMainDlg dialog;
+    EXPECT_DOUBLE_EQ(dialog.m_probability, 0.95) << "constructor";
+    RunModal(dialog, [&] {
+        EXPECT_EQ(Combo(dialog, 1000)->currentText(), "t (Student)");
+        EXPECT_EQ(Edit(dialog, 1002)->text(), "4");
+        EXPECT_EQ(Edit(dialog, 1003)->text(), "5") << "loaded although hidden";
+        EXPECT_EQ(Combo(dialog, 1010)->currentIndex(), 1);
+        EXPECT_EQ(Combo(dialog, 1010)->currentText(), "0.95");
+        for (int id : {1003, 1005, 1016})
+            EXPECT_FALSE(dialog.GetDlgItem(id)->IsVisible()) << id;
+        EXPECT_EQ(dialog.GetDlgItem(1009)->GetWindowText(),
+                  "Enter value in Probability editbox and click Calc button");
+        EXPECT_EQ(dialog.m_probability, 0.0) << "the loading exchange parsed the empty text";
+        // The plot stands where the hidden placeholder is.
+        EXPECT_FALSE(dialog.GetDlgItem(1008)->IsVisible());
+        EXPECT_TRUE(dialog.m_plot.IsVisible());
+        EXPECT_EQ(dialog.m_plot.Widget()->geometry(), W(dialog, 1008)->geometry());
+        EXPECT_TRUE(dialog.UpdateData(true));
+        EXPECT_DOUBLE_EQ(dialog.m_probability, 0.95);
+        EXPECT_EQ(dialog.m_dofList, "1;2;3;4;5;6;7;8;9;10;12;15;20;24;30;40;60;120");
+        EXPECT_EQ(dialog.m_probabilityList, "0.99;0.95;0.90;0.50;0.10");
+        EXPECT_EQ(dialog.m_outputFile, "default.html");
+        dialog.EndDialog(kIdOk);
+    });
+}
+
+TEST_F(MainWindowTest, ExchangeRefusalsAndWhatTheyLeave) {
+    struct Case {
+        const char* name;
+        int kind;
+        const char* f1;
+        const char* f2;
+        const char* p;
+        bool ok;
+        int f1After;
+        int f2After;
+        double pAfter; // the previous value 0.5 when refused before step 8
+    };
+    const Case cases[] = {
+        {"defaults", 0, "4", "5", "0.95", true, 4, 5, 0.95},
+        {"empty_probability_is_0", 0, "4", "5", "", true, 4, 5, 0.0},
+        {"probability_0", 0, "4", "5", "0", true, 4, 5, 0.0},
+        {"probability_1", 0, "4", "5", "1", true, 4, 5, 1.0},
+        {"above_1", 0, "4", "5", "1.0001", false, 4, 5, 0.5},
+        {"below_0", 0, "4", "5", "-0.1", false, 4, 5, 0.5},
+        {"trailing_blank", 0, "4", "5", "0.95 ", false, 4, 5, 0.5},
+        {"decimal_comma", 0, "4", "5", "0,95", false, 4, 5, 0.5},
+        {"leading_blank", 0, "4", "5", " 0.95", true, 4, 5, 0.95},
+        {"exponent", 0, "4", "5", "9.5e-1", true, 4, 5, 0.95},
+        {"hidden_f2_zero_ignored", 0, "4", "0", "0.5", true, 4, 5, 0.5},
+        {"hidden_f2_letters_ignored", 1, "4", "abc", "0.5", true, 4, 5, 0.5},
+        {"hidden_f2_empty_ignored", 1, "4", "", "0.5", true, 4, 5, 0.5},
+        {"fisher_f2_zero", 2, "4", "0", "0.5", false, 4, 0, 0.5},
+        {"fisher_f2_1001", 2, "4", "1001", "0.5", false, 4, 1001, 0.5},
+        {"f1_1", 0, "1", "5", "0.5", true, 1, 5, 0.5},
+        {"f1_1000", 0, "1000", "5", "0.5", true, 1000, 5, 0.5},
+        {"f1_0_stored_then_refused", 0, "0", "5", "0.5", false, 0, 5, 0.5},
+        {"f1_1001", 0, "1001", "5", "0.5", false, 1001, 5, 0.5},
+        {"f1_letters_left_alone", 0, "x", "5", "0.5", false, 4, 5, 0.5},
+        {"fisher_f2_exchanged_before_bad_probability", 2, "4", "9", "abc", false, 4, 9, 0.5},
+    };
+    CMainDlg dialog;
+    RunModal(dialog, [&] {
+        for (const Case& c : cases) {
+            dialog.m_f1 = 4;
+            dialog.m_f2 = 5;
+            dialog.m_probability = 0.5;
+            Combo(dialog, 1000)->setCurrentIndex(c.kind);
+            Edit(dialog, 1002)->setText(c.f1);
+            Edit(dialog, 1003)->setText(c.f2);
+            Combo(dialog, 1010)->setEditText(c.p);
+            messages.clear();
+            EXPECT_EQ(dialog.UpdateData(true), c.ok) << c.name;
+            EXPECT_EQ(messages.size(), c.ok ? 0u : 1u) << c.name;
+            EXPECT_EQ(dialog.m_kind, c.kind) << c.name;
+            EXPECT_EQ(dialog.m_f1, c.f1After) << c.name;
+            EXPECT_EQ(dialog.m_f2, c.f2After) << c.name;
+            EXPECT_DOUBLE_EQ(dialog.m_probability, c.pAfter) << c.name;
+        }
+        dialog.EndDialog(kIdOk);
+    });
+}
+
+TEST_F(MainWindowTest, PickingFisherShowsF2AtOnceWithoutValidation) {
+    CMainDlg dialog;
+    RunModal(dialog, [&] {
+        Edit(dialog, 1002)->setText("not a number");
+        Combo(dialog, 1000)->setFocus();
+        Key(Combo(dialog, 1000), Qt::Key_Down);
+        Key(Combo(dialog, 1000), Qt::Key_Down);
+        EXPECT_EQ(dialog.m_kind, Fisher);
+        for (int id : {1003, 1005, 1016})
+            EXPECT_TRUE(dialog.GetDlgItem(id)->IsVisible()) << id;
+        EXPECT_TRUE(messages.empty());
+        Key(Combo(dialog, 1000), Qt::Key_Up);
+        EXPECT_EQ(dialog.m_kind, ChiSquare);
+        EXPECT_FALSE(dialog.GetDlgItem(1003)->IsVisible());
+        dialog.EndDialog(kIdOk);
+    });
+}
+
+TEST_F(MainWindowTest, EnterRedrawsThePlotAndTheWindowStaysOpen) {
+    CMainDlg dialog;
+    bool stillOpen = false;
+    RunModal(dialog, [&] {
+        Edit(dialog, 1002)->setText("7");
+        Edit(dialog, 1002)->setFocus();
+        Key(Edit(dialog, 1002), Qt::Key_Return);
+        EXPECT_EQ(dialog.m_f1, 7) << "button 1006 ran the exchange";
+        stillOpen = dialog.Widget()->isVisible();
+        dialog.EndDialog(kIdOk);
+    });
+    EXPECT_TRUE(stillOpen);
+}
+
+TEST_F(MainWindowTest, CalcDeliversTheTextAndEnablesTheButtonsAgain) {
+    CMainDlg dialog;
+    RunModal(dialog, [&] {
+        Click(dialog, 1007);
+        EXPECT_FALSE(dialog.GetDlgItem(1007)->IsEnabled());
+        EXPECT_FALSE(dialog.GetDlgItem(kIdOk)->IsEnabled());
+        EXPECT_TRUE(dialog.m_busy);
+        // A change of test while it runs reaches neither the computation nor its text.
+        Combo(dialog, 1000)->setFocus();
+        Key(Combo(dialog, 1000), Qt::Key_Down);
+        EXPECT_EQ(dialog.m_kind, ChiSquare);
+        ASSERT_TRUE(WaitFor([&] { return !dialog.m_busy; }));
+        EXPECT_EQ(dialog.GetDlgItem(1009)->GetWindowText(),
+                  CalculateCriterion(Student, 4, 5, 0.95));
+        EXPECT_NE(dialog.GetDlgItem(1009)->GetWindowText().find("= 2.776"), std::string::npos);
+        EXPECT_TRUE(dialog.GetDlgItem(1007)->IsEnabled());
+        EXPECT_TRUE(dialog.GetDlgItem(kIdOk)->IsEnabled());
+
+        // A refused exchange starts nothing.
+        Edit(dialog, 1002)->setText("0");
+        Click(dialog, 1007);
+        EXPECT_FALSE(dialog.m_busy);
+        EXPECT_TRUE(dialog.GetDlgItem(1007)->IsEnabled());
+        dialog.EndDialog(kIdOk);
+    });
+}
+
+TEST_F(MainWindowTest, EscapeClosesWhileIdleAndWhileComputing) {
+    {
+        CMainDlg dialog;
+        EXPECT_EQ(RunModal(dialog, [&] { Key(Edit(dialog, 1002), Qt::Key_Escape); }), kIdOk);
+    }
+    {
+        CMainDlg dialog;
+        std::string textAtClose;
+        QElapsedTimer clock;
+        const int result = RunModal(dialog, [&] {
+            Click(dialog, 1007);
+            clock.start();
+            textAtClose = dialog.GetDlgItem(1009)->GetWindowText();
+            Key(Edit(dialog, 1002), Qt::Key_Escape);
+        });
+        EXPECT_EQ(result, kIdOk);
+        EXPECT_GE(clock.elapsed(), 900) << "the close waited for the computation";
+        EXPECT_EQ(textAtClose, "Enter value in Probability editbox and click Calc button");
+        EXPECT_TRUE(dialog.m_stopRequested);
+        // Whatever the worker hands over now goes nowhere.
+        QApplication::processEvents();
+    }
+}
+
+TEST_F(MainWindowTest, HelpAsksTheDesktopToOpenTheHelpFile) {
+    CMainDlg dialog;
+    RunModal(dialog, [&] {
+        Click(dialog, 9);
+        Key(dialog.Widget(), Qt::Key_F1);
+        dialog.EndDialog(kIdOk);
+    });
+    EXPECT_EQ(opened, (std::vector<std::string>{"zavrilon.hlp", "zavrilon.hlp"}));
+}
+
+TEST_F(MainWindowTest, ContextMenuAboutOpensTheAboutBox) {
+    CMainDlg dialog;
+    QString aboutTitle;
+    RunModal(dialog, [&] {
+        QTimer::singleShot(0, qApp, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            ASSERT_NE(menu, nullptr);
+            QStringList texts;
+            for (QAction* action : menu->actions()) {
+                texts << action->text();
+                if (action->data().toInt() == 16)
+                    menu->setActiveAction(action);
+            }
+            EXPECT_TRUE(texts.contains("&About...")) << texts.join(",").toStdString();
+            QTimer::singleShot(0, qApp, [&] {
+                QWidget* about = QApplication::activeModalWidget();
+                ASSERT_NE(about, nullptr);
+                aboutTitle = about->windowTitle();
+                Key(about, Qt::Key_Escape);
+            });
+            Key(menu, Qt::Key_Return);
+        });
+        QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(5, 5),
+                                dialog.Widget()->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(dialog.Widget(), &event);
+        dialog.EndDialog(kIdOk);
+    });
+    EXPECT_EQ(aboutTitle, "About");
+}
+
+} // namespace

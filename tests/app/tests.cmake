@@ -1,0 +1,6 @@
+zavrilon_gui_test(main_window_tests SOURCES app/MainDlgTest.cpp app/AboutTest.cpp LIBS zavrilon_windows)
+
+# The real executable in a real X server.
+add_test(NAME e2e.main_window_smoke
+         COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/app/e2e/smoke.sh $<TARGET_FILE:zavrilon>)
+set_tests_properties(e2e.main_window_smoke PROPERTIES LABELS "e2e;gui" TIMEOUT 120 RESOURCE_LOCK xserver)
