@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # The real window in a real X server: start, compute with the defaults, close.
 set -euo pipefail
+# A real window: whatever the test run says, this one is not offscreen.
+export QT_QPA_PLATFORM=xcb
 exe=$(realpath "$1")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
