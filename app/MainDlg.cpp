@@ -2,6 +2,7 @@
 
 #include "about/AboutDlg.h"
 #include "app/CriterionText.h"
+#include "platform/Paths.h"
 #include "platform/Thread.h"
 #include "platform/gui/DeviceContext.h"
 #include "platform/gui/Shell.h"
@@ -17,7 +18,23 @@ namespace {
 
 constexpr int kAboutCommand = 16;
 constexpr int kAboutString = 101;
+const char* const kHelpFile = "zavrilon.hlp";
 const char* const kHint = "Enter value in Probability editbox and click Calc button";
+
+// The help file: in the current folder, as it always was; then beside the executable
+// (the build) or in the installed data folder, so that a start from the desktop menu,
+// in the home folder, finds it too.
+std::string HelpFilePath() {
+    const std::string name = kHelpFile;
+    if (FileExists(name))
+        return name;
+    const std::string bin = ExecutableDirectory();
+    for (const std::string& candidate : {bin + "/" + name, bin + "/../share/zavrilon/" + name}) {
+        if (!bin.empty() && FileExists(candidate))
+            return candidate;
+    }
+    return name;
+}
 
 } // namespace
 
@@ -164,7 +181,7 @@ void CMainDlg::OnShowTableGenerator() {
 }
 
 void CMainDlg::OnHelpButton() {
-    ShellOpen("zavrilon.hlp");
+    ShellOpen(HelpFilePath());
 }
 
 void CMainDlg::OnSysCommand(int id, long param) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "math/CriterionKind.h"
 #include "platform/gui/ChildWindow.h"
 #include "platform/gui/DeviceContext.h"
 
@@ -10,7 +11,8 @@
 class CMainDlg;
 
 // The density plot: the chosen test's density from 0 to the x range, axes with ticks and
-// labels, zoomed by clicks on the axis strips.
+// labels, zoomed by clicks on the axis strips. Only Rescale evaluates densities; a paint
+// connects the stored samples, one for every second pixel column.
 class CGView : public zavrilon::ChildWindow {
 public:
     CGView();
@@ -18,6 +20,8 @@ public:
 
     bool Create(const std::string& className, const std::string& windowName, unsigned style,
                 const zavrilon::Rect& rect, zavrilon::Window* parent, int id) override;
+    // Ranges from the density's peak, tick steps, scales and click areas, new samples, and
+    // an immediate repaint, as the flags ask.
     void Rescale(bool recomputeRanges, bool redraw, bool resample);
 
 protected:
@@ -26,6 +30,12 @@ protected:
     void OnLButtonDown(unsigned flags, zavrilon::Point point) override;
     void OnRButtonDown(unsigned flags, zavrilon::Point point) override;
     void OnLButtonDblClk(unsigned flags, zavrilon::Point point) override;
+
+private:
+    void Resample(CriterionKind kind, int f1, int f2);
+    void DrawPicture(zavrilon::DC& dc, zavrilon::Pen& curvePen) const;
+    void DrawMessage(zavrilon::DC& dc) const;
+    int DensityRow(double density) const;
 
 public:
     // State, in declaration order; public so that tests can see what the plot derived.

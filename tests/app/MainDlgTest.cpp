@@ -4,6 +4,9 @@
 #include "app/MainDlg.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QElapsedTimer>
@@ -234,6 +237,27 @@ TEST_F(MainWindowTest, HelpAsksTheDesktopToOpenTheHelpFile) {
         dialog.EndDialog(kIdOk);
     });
     EXPECT_EQ(opened, (std::vector<std::string>{"zavrilon.hlp", "zavrilon.hlp"}));
+}
+
+TEST_F(MainWindowTest, HelpLooksInTheCurrentFolderFirstThenBesideTheProgram) {
+    const QString start = QDir::currentPath();
+    QTemporaryDir here;
+    QTemporaryDir empty;
+    const QString beside = QCoreApplication::applicationDirPath() + "/zavrilon.hlp";
+    ASSERT_FALSE(QFile::exists(beside));
+    QFile(here.filePath("zavrilon.hlp")).open(QIODevice::WriteOnly);
+    QFile(beside).open(QIODevice::WriteOnly);
+    for (const QString& folder : {here.path(), empty.path()}) {
+        QDir::setCurrent(folder);
+        CMainDlg dialog;
+        RunModal(dialog, [&] {
+            Click(dialog, 9);
+            dialog.EndDialog(kIdOk);
+        });
+    }
+    QDir::setCurrent(start);
+    QFile::remove(beside);
+    EXPECT_EQ(opened, (std::vector<std::string>{"zavrilon.hlp", beside.toStdString()}));
 }
 
 TEST_F(MainWindowTest, ContextMenuAboutOpensTheAboutBox) {
