@@ -1,0 +1,82 @@
+#pragma once
+
+#include "tables/TablePages.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace zavrilon {
+class ManualResetEvent;
+}
+
+// The table job: every critical value of a test for every pair of listed degrees of freedom
+// and probabilities, with progress, cancel, and the page written at the end. It knows no
+// window: whoever runs it hands it the actions below.
+
+// More cells than this are refused before anything is allocated: the result table and its
+// page must fit in memory (about 8 and 15 bytes a cell).
+constexpr int kMaxTableCells = 10'000'000;
+
+enum class TableJobOutcome {
+    Completed, // page written, endWithOk called
+    Cancelled, // nothing written
+    TooLarge,  // refused before any cell; nothing written
+    WriteFailed,
+    NoTable, // the kind is not a test: nothing done
+};
+
+struct TableJobActions {
+    // The status text, once per cell before it is computed, and empty once the cells are
+    // done. Called from the job's threads, one call at a time; must not block.
+    std::function<void(const std::string& text)> setProgressText;
+    // The page is written; the owner opens it and ends. Not called on any other outcome.
+    std::function<void()> endWithOk;
+    // TooLarge or WriteFailed, with a message for the user naming the cause.
+    std::function<void(TableJobOutcome outcome, const std::string& message)> reportFailure;
+};
+
+struct TableJobInput {
+    int kind = 0; // CriterionKind
+    std::vector<double> dofValues;
+    std::vector<double> probabilityValues;
+    std::string outputFile;
+    // Threads computing the cells; 0 for one per core.
+    int threads = 0;
+};
+
+// Threads for a request: requested when positive, otherwise one per core (at least one).
+int TableThreadCount(int requested);
+
+// The number of cells of a table, as a double so that it cannot overflow; exact up to 2^53.
+double TableCellCount(int kind, std::size_t dofCount, std::size_t probabilityCount);
+
+// False with a message when the table has more than kMaxTableCells cells.
+bool CheckTableSize(int kind, std::size_t dofCount, std::size_t probabilityCount,
+                    std::string& message);
+
+// The status text of cell k (counted from 0 in computation order) of a table of cells
+// cells: the probability, the degrees of freedom and the percentage done. Fisher's
+// percentage lags one cell behind.
+std::string TableProgressText(int kind, double probability, int f1, int f2, long long k,
+                              long long cells);
+
+// Computes the cells of a Student, chi-square or Fisher table on threads threads (see
+// TableThreadCount) into blocks (laid out as in TablePages.h). Each worker tests cancel
+// after every cell and stops when it is set; false when cancelled. setProgressText, when
+// given, receives the text of each cell as it starts; with more than one thread cells
+// whose text would go backwards are skipped, so the percentages never decrease.
+bool ComputeTable(int kind, const std::vector<int>& dofs, const std::vector<double>& probabilities,
+                  const zavrilon::ManualResetEvent* cancel, int threads,
+                  const std::function<void(const std::string&)>& setProgressText,
+                  TableBlocks& blocks);
+
+// The whole job on the calling thread (and its helpers): size check, cells, page. The page
+// replaces the file through a temporary file beside it, so a failure leaves an existing
+// file as it was.
+TableJobOutcome RunTableJob(const TableJobInput& input, const TableJobActions& actions,
+                            const zavrilon::ManualResetEvent* cancel);
+
+// The worker's entry: RunTableJob, then done is set (when given) as the very last act.
+void TableWorkerProc(const TableJobInput& input, const TableJobActions& actions,
+                     const zavrilon::ManualResetEvent* cancel, zavrilon::ManualResetEvent* done);

@@ -1,0 +1,119 @@
+#include "tables/TablePages.h"
+
+#include "math/CriterionKind.h"
+#include "platform/CText.h"
+
+#include <climits>
+#include <cmath>
+
+using zavrilon::FormatC;
+
+namespace {
+
+constexpr const char* kStudentHead =
+    "<html><head><title>Student coefficients table</title><meta http-equiv=\"Content-Type\" "
+    "content=\"text/html; charset=windows-1251\"></head>\r\n<body><h2>Student coefficients "
+    "table</h2><table  border=1>";
+constexpr const char* kChiSquareHead =
+    "<html><head><title>Chi-square coefficients table</title><meta http-equiv=\"Content-Type\" "
+    "content=\"text/html; charset=windows-1251\"></head>\r\n<body><h2><font "
+    "face=\"symbol\">c</font><sup>2</sup> coefficients table</h2><table  border=1>";
+constexpr const char* kFisherHead =
+    "<html><head><title>Fisher coefficients table</title><meta http-equiv=\"Content-Type\" "
+    "content=\"text/html; charset=windows-1251\"></head>\r\n<body><h2>Fisher coefficients "
+    "table</h2><table  border=1 align=center>";
+constexpr const char* kTail = "</table></body></html>";
+
+// The C library writes a NaN with the sign bit as "-nan"; the page should not depend on
+// which NaN a computation produced.
+std::string ValueCell(const char* format, double value) {
+    if (std::isnan(value))
+        return "<td>nan</td>";
+    return FormatC(format, value);
+}
+
+std::string OneWayPage(const char* head, bool chiSquareRule, const std::vector<int>& dofs,
+                       const std::vector<double>& probabilities, const TableBlocks& blocks) {
+    std::string page = head;
+    page += FormatC("<tr><th>Degrees of</th><th colspan=%zu>Probability</th>",
+                    probabilities.size());
+    page += "<tr><th>Freedom</th>";
+    for (double p : probabilities)
+        page += FormatC("<th>%.3f</th>", p);
+    page += "<tr>";
+    for (std::size_t i = 0; i < dofs.size(); ++i) {
+        std::string row = FormatC("<tr><td>%d</td>", dofs[i]);
+        for (std::size_t j = 0; j < probabilities.size(); ++j) {
+            const double v = blocks[j][i];
+            if (chiSquareRule && !(v > 0 && v < 300))
+                row += "<td>error</td>";
+            else
+                row += ValueCell("<td>%.3f</td>", v);
+        }
+        row += "</tr>\r\n";
+        page += row;
+    }
+    page += kTail;
+    return page;
+}
+
+} // namespace
+
+int TruncateDof(double value) {
+    if (std::isnan(value))
+        return 0;
+    // Both bounds are exact doubles; everything strictly between them truncates into range.
+    if (value <= static_cast<double>(INT_MIN) - 1.0)
+        return INT_MIN;
+    if (value >= static_cast<double>(INT_MAX) + 1.0)
+        return INT_MAX;
+    return static_cast<int>(value);
+}
+
+std::string StudentPage(const std::vector<int>& dofs, const std::vector<double>& probabilities,
+                        const TableBlocks& blocks) {
+    return OneWayPage(kStudentHead, false, dofs, probabilities, blocks);
+}
+
+std::string ChiSquarePage(const std::vector<int>& dofs, const std::vector<double>& probabilities,
+                          const TableBlocks& blocks) {
+    return OneWayPage(kChiSquareHead, true, dofs, probabilities, blocks);
+}
+
+std::string FisherPage(const std::vector<int>& dofs, const std::vector<double>& probabilities,
+                       const TableBlocks& blocks) {
+    const std::size_t n = dofs.size();
+    std::string page = kFisherHead;
+    for (std::size_t c = 0; c < probabilities.size(); ++c) {
+        page += FormatC("<tr><th colspan=%zu>P=%g</th>", n + 2, probabilities[c]);
+        std::string head = "<tr><th align=center>DOF</th>";
+        for (int d : dofs)
+            head += FormatC("<th align=center>%d</th>", d);
+        head += "<th>DOF</th><tr>";
+        page += head;
+        for (std::size_t r = 0; r < n; ++r) {
+            std::string row = FormatC("<tr align=center><td><b>%d<b></td>", dofs[r]);
+            for (std::size_t q = 0; q < n; ++q)
+                row += ValueCell("<td>%.2f</td>", blocks[c][q * n + r]);
+            row += FormatC("<td><b>%d<b></td></tr>\r\n", dofs[r]);
+            page += row;
+        }
+    }
+    page += kTail;
+    page += "DOF &#150 Degrees of Freedom";
+    return page;
+}
+
+std::string TablePage(int kind, const std::vector<int>& dofs,
+                      const std::vector<double>& probabilities, const TableBlocks& blocks) {
+    switch (kind) {
+    case Student:
+        return StudentPage(dofs, probabilities, blocks);
+    case ChiSquare:
+        return ChiSquarePage(dofs, probabilities, blocks);
+    case Fisher:
+        return FisherPage(dofs, probabilities, blocks);
+    default:
+        return {};
+    }
+}
