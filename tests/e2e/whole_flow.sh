@@ -1,0 +1,125 @@
+#!/usr/bin/env bash
+# The whole program as a user drives it, in a real X server, with the keyboard and mouse:
+# compute, switch to Fisher, zoom the plot, write a table, open the About box, and close
+# during a long computation. Usage: whole_flow.sh ZAVRILON ZAVRILON_CLI
+set -euo pipefail
+export QT_QPA_PLATFORM=xcb
+exe=$(realpath "$1")
+cli=$(realpath "$2")
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir -p "$work/bin" "$work/out"
+# The desktop's "open" is recorded instead of starting a browser.
+cat > "$work/bin/xdg-open" <<OPEN
+#!/bin/sh
+echo "\$@" >> "$work/opened.txt"
+OPEN
+chmod +x "$work/bin/xdg-open"
+export PATH="$work/bin:$PATH"
+cd "$work"
+
+xvfb-run -a -s '-screen 0 800x700x24' bash -s "$exe" "$cli" "$work" <<'INNER'
+set -euo pipefail
+exe=$1
+cli=$2
+work=$3
+fail() { echo "whole flow: $*" >&2; kill "$pid" 2>/dev/null || true; exit 1; }
+window() {
+    for _ in $(seq 300); do
+        w=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true)
+        [ -n "$w" ] && { echo "$w"; return 0; }
+        sleep 0.1
+    done
+    return 1
+}
+# The result box's text, as a user would copy it.
+result() {
+    xdotool key ctrl+a ctrl+c
+    sleep 0.3
+    xclip -selection clipboard -o 2>/dev/null || true
+}
+
+"$exe" & pid=$!
+win=$(window '^Zavrilon$') || fail "no main window"
+xdotool windowmove --sync "$win" 0 0
+xdotool windowfocus --sync "$win"
+eval "$(xdotool getwindowgeometry --shell "$win")"
+W=$WIDTH
+H=$HEIGHT
+
+# Controls are found by their place in the 252 x 301 dialog-unit layout.
+at() { xdotool mousemove "$((W * $1 / 252))" "$((H * $2 / 301))"; }
+click() { at "$1" "$2"; xdotool click 1; sleep 0.2; }
+CALC="178 30"; RESULT="166 75"; CRITERION="43 35"; F1="47 63"; PROBABILITY="110 35"
+SHOW="25 121"; TABLE="226 29"; BACKGROUND="20 200"
+
+# 1. The default value.
+click $CALC
+sleep 1
+click $RESULT
+result | grep -q "The criterion value = 2.776" || fail "default value not shown"
+
+# 2. Fisher 4/5.
+click $CRITERION
+xdotool key Down Down Return
+click $CALC
+sleep 1
+click $RESULT
+result | grep -q "The criterion value = 5.192" || fail "Fisher 4/5 not 5.192"
+
+# 3. Rescale, then a click on the x labels (the bottom of the plot) widens the plot.
+click $SHOW
+import -window root "$work/before.png"
+xdotool mousemove "$((W * (51 + 97) / 252))" "$((H * (106 + 164) / 301 - 6))" click 1
+sleep 0.5
+import -window root "$work/after.png"
+changed=$(compare -metric AE "$work/before.png" "$work/after.png" null: 2>&1 || true)
+[ "${changed%% *}" -gt 0 ] || fail "the zoom click changed nothing"
+
+# 4. The table generator writes the default Fisher page and asks the desktop to open it.
+click $TABLE
+tables=$(window '^Table generator$') || fail "no table generator"
+xdotool windowfocus --sync "$tables"
+xdotool key Tab Tab ctrl+a
+xdotool type --delay 5 "$work/out/fisher.html"
+xdotool key Return
+for _ in $(seq 600); do
+    [ -s "$work/opened.txt" ] && break
+    sleep 0.1
+done
+grep -q "fisher.html" "$work/opened.txt" 2>/dev/null || fail "the page was not opened"
+"$cli" table --test fisher --output "$work/out/cli.html"
+cmp "$work/out/fisher.html" "$work/out/cli.html" || fail "window and batch tool pages differ"
+
+# 5. The About box from the context menu, closed with Escape.
+xdotool windowfocus --sync "$win"
+at $BACKGROUND
+xdotool click 3
+sleep 0.4
+xdotool key Down Down Return
+about=$(window '^About$') || fail "no About box"
+xdotool windowfocus --sync "$about"
+xdotool key Escape
+sleep 0.5
+if xdotool search --onlyvisible --name '^About$' >/dev/null 2>&1; then fail "About box still open"; fi
+
+# 6. Close during a long computation: Student, f1 = 1, P = 1.
+xdotool windowfocus --sync "$win"
+click $CRITERION
+xdotool key Up Up Return
+click $F1
+xdotool key ctrl+a 1
+click $PROBABILITY
+xdotool key ctrl+a 1
+click $CALC
+sleep 0.3
+xdotool key Escape
+for _ in $(seq 50); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+done
+kill -0 "$pid" 2>/dev/null && fail "still running 5 s after closing"
+wait "$pid"
+INNER
+pgrep -f "^$exe" >/dev/null && { echo "whole flow: a process was left behind" >&2; exit 1; }
+echo "whole flow passed"
