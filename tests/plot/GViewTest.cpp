@@ -279,6 +279,10 @@ const AxisCase kAxisCases[] = {
      "f1=4, f2=5"},
 };
 
+void PrintTo(const AxisCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class PlotAxesTest : public PlotTest, public testing::WithParamInterface<AxisCase> {};
 
 TEST_P(PlotAxesTest, RangesTicksLabelsAndTitle) {
@@ -299,7 +303,7 @@ TEST_P(PlotAxesTest, RangesTicksLabelsAndTitle) {
         const Picture pic = Grab();
         const int b = axisRow;
         for (int y = 0; y < b; ++y)
-            ASSERT_TRUE(IsBlack(pic.At(margin, y)) || y == 0) << "y axis, row " << y;
+            ASSERT_TRUE(IsBlack(pic.At(margin, y))) << "y axis, row " << y;
         EXPECT_TRUE(IsBlue(pic.At(margin, b))) << "the zero curve over the x axis";
         EXPECT_TRUE(IsBlue(pic.At(kWidth - 2, b)));
 
@@ -324,11 +328,12 @@ TEST_P(PlotAxesTest, RangesTicksLabelsAndTitle) {
         EXPECT_EQ(pic.Count({lastPx - last.extent.cx / 2 + last.extent.cx, b + 1, kWidth, kHeight},
                             [](QColor q) { return !IsWhite(q); }),
                   0);
-        if (c.xTick > 0)
+        if (c.xTick > 0) {
             EXPECT_EQ(pic.Count({0, b + 1, margin + 2 * metrics.charWidth, kHeight},
                                 [](QColor q) { return !IsWhite(q); }),
                       0)
                 << "no label at the origin";
+        }
 
         v = c.yTick;
         for (const char* label : c.yLabels) {
@@ -454,6 +459,43 @@ TEST_F(PlotTest, UnusableSettingsShowTheCentredMessageAlone) {
             EXPECT_EQ(outside, 0) << "nothing but the message";
         }
         EXPECT_EQ(p.m_samples, samples) << "painting changes no sample";
+    });
+}
+
+// Settings that only a failed exchange or a zoom can bring: no hang, no undefined
+// conversion (the sanitizer build checks), and a picture that still has its axes.
+TEST_F(PlotTest, ExtremeSettingsStillGiveDefinedPictures) {
+    struct Extreme {
+        CriterionKind kind;
+        int f1;
+        int f2;
+    };
+    const Extreme extremes[] = {
+        {Student, INT_MAX, 5}, {ChiSquare, INT_MAX, 5},    {Fisher, 1, INT_MAX},
+        {Fisher, INT_MAX, 1},  {Fisher, INT_MAX, INT_MAX},
+    };
+    WithPlot(Student, 4, 5, [&] {
+        CGView& p = plot();
+        for (const Extreme& e : extremes) {
+            SCOPED_TRACE(std::to_string(e.kind) + " " + std::to_string(e.f1) + " " +
+                         std::to_string(e.f2));
+            dlg->m_kind = e.kind;
+            dlg->m_f1 = e.f1;
+            dlg->m_f2 = e.f2;
+            p.Rescale(true, true, true);
+            for (int i = 0; i < 3; ++i)
+                Click(p, {kWidth - 1, kHeight - 1}, i == 0 ? Qt::LeftButton : Qt::RightButton);
+            Click(p, {0, 0}, Qt::RightButton);
+            const Picture pic = Grab();
+            EXPECT_TRUE(IsBlack(pic.At(p.m_leftMargin, 1))) << "y axis";
+        }
+        // A kind that is none of the three tests is no usable setting either.
+        dlg->m_kind = static_cast<CriterionKind>(7);
+        dlg->m_f1 = 4;
+        p.Rescale(true, true, true);
+        const Picture pic = Grab();
+        EXPECT_EQ(pic.Count({0, 0, kWidth, kHeight}, IsBlue), 0);
+        EXPECT_FALSE(IsBlack(pic.At(p.m_leftMargin, 1)));
     });
 }
 
