@@ -140,7 +140,10 @@ void DC::LineTo(int x, int y) {
         painter->drawLine(from, QPoint(x, y));
         return;
     }
-    // Bresenham's walk from the start, stopping before the end point.
+    // Bresenham's walk from the start, stopping before the end point. Only the points on
+    // the device are kept, so a line to a far point costs time but no memory.
+    const QRect device =
+        painter->window().translated(-painter->transform().dx(), -painter->transform().dy());
     QPolygon points;
     int px = from.x();
     int py = from.y();
@@ -150,7 +153,8 @@ void DC::LineTo(int x, int y) {
     const int sy = py < y ? 1 : -1;
     int error = dx + dy;
     while (px != x || py != y) {
-        points << QPoint(px, py);
+        if (device.contains(px, py))
+            points << QPoint(px, py);
         const int e2 = 2 * error;
         if (e2 >= dy) {
             error += dy;

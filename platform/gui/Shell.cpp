@@ -87,9 +87,13 @@ void MessageBox(const std::string& text) {
         Recorders().messageBox(text);
         return;
     }
+    QWidget* under = ActiveWindow();
     QMessageBox box(QMessageBox::Warning, QApplication::applicationDisplayName(), ToQt(text),
-                    QMessageBox::Ok, ActiveWindow());
+                    QMessageBox::Ok, under);
     box.exec();
+    // The window the box covered shows what changed meanwhile, as when it is uncovered.
+    if (under)
+        under->update();
 }
 
 void MessageBoxPrompt(int promptId) {
