@@ -7,6 +7,7 @@
 #include "platform/gui/DeviceContext.h"
 #include "platform/gui/Shell.h"
 #include "res/Templates.h"
+#include "tables/DefaultLists.h"
 #include "tables/NumberLists.h"
 #include "tables/TableGenDlg.h"
 
@@ -45,10 +46,9 @@ struct CriterionWorkerState {
 };
 
 CMainDlg::CMainDlg(Window* parent)
-    : Dialog(MainDialogTemplate(), parent),
-      m_dofList("1;2;3;4;5;6;7;8;9;10;12;15;20;24;30;40;60;120"),
-      m_probabilityList("0.99;0.95;0.90;0.50;0.10"), m_outputFile("default.html"),
-      m_probability(0.95), m_kind(Student), m_f1(4), m_f2(5), m_hIcon(LoadIcon(128)) {
+    : Dialog(MainDialogTemplate(), parent), m_dofList(kDefaultDofList),
+      m_probabilityList(kDefaultProbabilityList), m_outputFile("default.html"), m_probability(0.95),
+      m_kind(Student), m_f1(4), m_f2(5), m_hIcon(LoadIcon(128)) {
     OnSelChange(1000, [this] { OnCriterionSelChange(); });
     OnClicked(1006, [this] { OnShowPlot(); });
     OnClicked(1007, [this] { OnShowValue(); });

@@ -62,7 +62,7 @@ std::string TableProgressText(int kind, double probability, int f1, int f2, long
                               long long cells);
 
 // Computes the cells of a Student, chi-square or Fisher table on threads threads (see
-// TableThreadCount) into blocks (laid out as in TablePages.h). Each worker tests cancel
+// TableThreadCount) into blocks (sized to the layout of TablePages.h). Each worker tests cancel
 // after every cell and stops when it is set; false when cancelled. setProgressText, when
 // given, receives the text of each cell as it starts; with more than one thread cells
 // whose text would go backwards are skipped, so the percentages never decrease.

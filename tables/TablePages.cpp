@@ -35,8 +35,8 @@ std::string ValueCell(const char* format, double value) {
 std::string OneWayPage(const char* head, bool chiSquareRule, const std::vector<int>& dofs,
                        const std::vector<double>& probabilities, const TableBlocks& blocks) {
     std::string page = head;
-    page += FormatC("<tr><th>Degrees of</th><th colspan=%zu>Probability</th>",
-                    probabilities.size());
+    page +=
+        FormatC("<tr><th>Degrees of</th><th colspan=%zu>Probability</th>", probabilities.size());
     page += "<tr><th>Freedom</th>";
     for (double p : probabilities)
         page += FormatC("<th>%.3f</th>", p);

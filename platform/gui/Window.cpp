@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QThread>
 
+#include <utility>
+
 namespace zavrilon {
 
 bool UiPoster::Post(std::function<void()> call) const {
@@ -50,11 +52,16 @@ void Window::Attach(QWidget* widget, bool owned) {
     // Posts go to a small object owned by the widget; when the widget goes, the poster
     // forgets it first, so no call is queued for a dead window.
     auto* context = new QObject(widget);
+    std::shared_ptr<PosterState> state;
     {
-        std::lock_guard<std::mutex> lock(m_impl->poster->mutex);
-        m_impl->poster->context = context;
+        std::lock_guard<std::mutex> lock(m_impl->posterMutex);
+        state = m_impl->poster;
     }
-    std::weak_ptr<PosterState> weak = m_impl->poster;
+    {
+        std::lock_guard<std::mutex> lock(state->mutex);
+        state->context = context;
+    }
+    std::weak_ptr<PosterState> weak = state;
     QObject::connect(widget, &QObject::destroyed, [weak] {
         if (auto state = weak.lock()) {
             std::lock_guard<std::mutex> lock(state->mutex);
@@ -64,12 +71,16 @@ void Window::Attach(QWidget* widget, bool owned) {
 }
 
 void Window::Detach() {
-    {
-        std::lock_guard<std::mutex> lock(m_impl->poster->mutex);
-        m_impl->poster->context = nullptr;
-    }
     // A new state, so that posters handed out for the old widget stay dead.
-    m_impl->poster = std::make_shared<PosterState>();
+    std::shared_ptr<PosterState> old;
+    {
+        std::lock_guard<std::mutex> lock(m_impl->posterMutex);
+        old = std::exchange(m_impl->poster, std::make_shared<PosterState>());
+    }
+    {
+        std::lock_guard<std::mutex> lock(old->mutex);
+        old->context = nullptr;
+    }
     m_impl->widget = nullptr;
 }
 
@@ -225,6 +236,7 @@ void Window::RedrawNow() {
 }
 
 UiPoster Window::Poster() const {
+    std::lock_guard<std::mutex> lock(m_impl->posterMutex);
     return UiPoster(m_impl->poster);
 }
 

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -78,13 +82,119 @@ TEST(BatchTool, RefusesBadInputWithOneLineAndStatusTwo) {
 }
 
 TEST(BatchTool, HelpExplainsTheCommand) {
-    for (const auto& args :
-         std::vector<std::vector<std::string>>{{"--help"}, {"value", "--help"}}) {
+    for (const auto& args : std::vector<std::vector<std::string>>{
+             {"--help"}, {"value", "--help"}, {"table", "--test", "fisher", "-h"}}) {
         const Outcome o = RunTool(args);
         EXPECT_EQ(o.status, kBatchOk);
         EXPECT_NE(o.out.find("zavrilon-cli value --test student|chi-square|fisher"),
                   std::string::npos);
+        EXPECT_NE(o.out.find("zavrilon-cli table --test student|chi-square|fisher"),
+                  std::string::npos);
     }
+}
+
+std::string ReadBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+class BatchTable : public testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (std::filesystem::temp_directory_path() / "zavrilon-cli-XXXXXX");
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        folder = pattern;
+    }
+    void TearDown() override { std::filesystem::remove_all(folder); }
+    std::string File(const std::string& name) const { return (folder / name).string(); }
+
+    std::filesystem::path folder;
+};
+
+TEST_F(BatchTable, WritesTheSamePagesAsTheTableGenerator) {
+    const struct {
+        std::vector<std::string> args;
+        const char* golden;
+    } cases[] = {
+        {{"--test", "fisher"}, "fisher-default.html"},
+        {{"--test", "student", "--dof", "2.9;1;-0.5;1;5", "--p", "0.95;0.5;0.99", "--threads", "3"},
+         "student-small.html"},
+        {{"--test=chi-square", "--dof=2.9;1;-0.5;1;500", "--p=0.95;0.5;0.99", "--threads=1"},
+         "chisquare-small.html"},
+    };
+    for (const auto& c : cases) {
+        const std::string path = File("page.html");
+        std::vector<std::string> args = {"table", "--output", path};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const Outcome o = RunTool(args);
+        EXPECT_EQ(o.status, kBatchOk) << c.golden << ": " << o.err;
+        EXPECT_EQ(o.out, "");
+        EXPECT_EQ(o.err, "") << "no progress unless on a terminal";
+        EXPECT_EQ(ReadBytes(path), ReadBytes(std::string(ZAVRILON_TEST_DATA) + "/" + c.golden))
+            << c.golden;
+    }
+}
+
+TEST_F(BatchTable, RefusesListsAndPathsAsTheDialogDoesWithStatusTwo) {
+    const std::string path = File("page.html");
+    // 50 000 degrees of freedom: a Fisher table of 100 GB.
+    std::string huge = "1";
+    for (int i = 1; i < 50'000; ++i)
+        huge += ";1";
+    const struct {
+        std::vector<std::string> args;
+        const char* message;
+    } cases[] = {
+        {{"--test", "student", "--dof", "1;2; ", "--output", path},
+         "zavrilon-cli: --dof: Error in 3 value\n"},
+        {{"--test", "student", "--dof", "", "--p", "x", "--output", ""},
+         "zavrilon-cli: --dof: Error in 1 value\n"},
+        {{"--test", "student", "--p", "0.95;;0.5", "--output", path},
+         "zavrilon-cli: --p: Error in 2 value\n"},
+        {{"--test", "student", "--p", "0,95", "--output", ""},
+         "zavrilon-cli: --p: Error in 1 value\n"},
+        {{"--test", "fisher", "--output", ""}, "zavrilon-cli: --output: Parameter is empty\n"},
+        {{"--test", "fisher"}, nullptr},
+        {{"--output", path}, nullptr},
+        {{"--test", "gauss", "--output", path}, nullptr},
+        {{"--test", "fisher", "--output", path, "--threads", "0"}, nullptr},
+        {{"--test", "fisher", "--output", path, "--threads", "two"}, nullptr},
+        {{"--test", "fisher", "--output", path, "--f1", "4"}, nullptr},
+        {{"--test", "fisher", "--output", path, "--dof", huge},
+         "zavrilon-cli: The table is too large: 12500000000 cells, at most 10000000 can be "
+         "computed. Please shorten the lists.\n"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> args = {"table"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const Outcome o = RunTool(args);
+        EXPECT_EQ(o.status, kBatchRefused) << o.err;
+        EXPECT_EQ(o.out, "");
+        if (c.message) {
+            EXPECT_EQ(o.err, c.message);
+        }
+        EXPECT_EQ(o.err.find('\n'), o.err.size() - 1) << "one line: " << o.err;
+        EXPECT_FALSE(std::filesystem::exists(path)) << o.err;
+    }
+}
+
+TEST_F(BatchTable, WriteFailureNamesPathAndReasonWithStatusOne) {
+    const std::string existing = File("existing");
+    std::filesystem::create_directory(existing);
+    const std::string missing = File("missing/page.html");
+    for (const auto& [path, reason] :
+         {std::pair{missing, "No such file or directory"}, std::pair{existing, "Is a directory"}}) {
+        const Outcome o = RunTool({"table", "--test", "student", "--output", path});
+        EXPECT_EQ(o.status, kBatchFailed);
+        EXPECT_EQ(o.out, "");
+        EXPECT_EQ(o.err,
+                  "zavrilon-cli: Can't write the table to \"" + path + "\": " + reason + "\n");
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(existing));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder),
+                            std::filesystem::directory_iterator()),
+              1)
+        << "no temporary file left";
 }
 
 } // namespace

@@ -1,0 +1,2 @@
+add_executable(table_bench TableBench.cpp)
+target_link_libraries(table_bench PRIVATE zavrilon_tables benchmark::benchmark)
