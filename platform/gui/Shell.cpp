@@ -92,8 +92,11 @@ void MessageBox(const std::string& text) {
                     QMessageBox::Ok, under);
     box.exec();
     // The window the box covered shows what changed meanwhile, as when it is uncovered.
-    if (under)
+    if (under) {
         under->update();
+        for (QWidget* child : under->findChildren<QWidget*>())
+            child->update();
+    }
 }
 
 void MessageBoxPrompt(int promptId) {
