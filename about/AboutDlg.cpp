@@ -20,12 +20,7 @@ bool CAboutDlg::OnInitDialog() {
     m_link.Create(linkClass, "Zavrilon_CInternetLink_InternetLinkWindow", kWsChild, Rect{}, this,
                   0);
     m_link.m_url = address->GetWindowText();
-
-    Rect r = address->GetWindowRect();
-    const Rect d = GetWindowRect();
-    r.Offset(-d.left, -(d.top + CaptionHeight()));
-    m_link.MoveWindow(r.left, r.top, r.Width(), r.Height(), true);
-    address->ShowWindow(kSwHide);
-    m_link.ShowWindow(kSwShow);
+    // The move lays the text out; the address and the font are in place by now.
+    PlaceOver(m_link, 1017);
     return true;
 }

@@ -109,14 +109,7 @@ bool CMainDlg::OnInitDialog() {
     m_plot.Create(plotClass, "Zavrilon_CGView_PlotViewWindow", kWsChild | kWsBorder, Rect{}, this,
                   0);
 
-    // Over the placeholder: its screen rectangle made relative to the dialog window.
-    Control* placeholder = GetDlgItem(1008);
-    Rect r = placeholder->GetWindowRect();
-    const Rect d = GetWindowRect();
-    r.Offset(-d.left, -(d.top + CaptionHeight()));
-    m_plot.MoveWindow(r.left, r.top, r.Width(), r.Height(), true);
-    placeholder->ShowWindow(kSwHide);
-    m_plot.ShowWindow(kSwShow);
+    PlaceOver(m_plot, 1008);
 
     GetDlgItem(1006)->SetIcon(LoadIcon(130));
     GetDlgItem(1007)->SetIcon(LoadIcon(131));

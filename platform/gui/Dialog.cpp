@@ -459,6 +459,18 @@ Point Dialog::DialogUnitsToPixels(int x, int y) const {
     return {(x * m_dialog->baseX + 2) / 4, (y * m_dialog->baseY + 4) / 8};
 }
 
+void Dialog::PlaceOver(Window& child, int placeholderId) {
+    Control* placeholder = GetDlgItem(placeholderId);
+    if (!placeholder)
+        return;
+    Rect r = placeholder->GetWindowRect();
+    const Rect d = GetWindowRect();
+    r.Offset(-d.left, -(d.top + CaptionHeight()));
+    child.MoveWindow(r.left, r.top, r.Width(), r.Height(), true);
+    placeholder->ShowWindow(kSwHide);
+    child.ShowWindow(kSwShow);
+}
+
 int Dialog::DoModal() {
     if (m_dialog->widget)
         return -1; // already running

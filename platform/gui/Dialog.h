@@ -95,8 +95,13 @@ public:
     bool IsIconic() const;
     void SetIcon(const Icon& icon, bool big);
 
-    // The template's font size of a dialog unit, for tests and the program's placement.
+    // Dialog units to pixels in this dialog's font.
     Point DialogUnitsToPixels(int x, int y) const;
+
+    // Moves child over the control placeholderId: the control's screen rectangle, shifted
+    // by the dialog window's top-left corner and its caption height. Then the control is
+    // hidden and child shown.
+    void PlaceOver(Window& child, int placeholderId);
 
 protected:
     // Runs after the controls exist and before the dialog is shown. The base fills nothing

@@ -27,17 +27,6 @@ void Mouse(Window& w, QEvent::Type type, Point at) {
     QApplication::sendEvent(w.Widget(), &event);
 }
 
-int RunModal(CAboutDlg& dialog, std::function<void()> body) {
-    QTimer::singleShot(0, qApp, std::move(body));
-    QTimer::singleShot(30000, qApp, [&] {
-        if (dialog.IsCreated()) {
-            ADD_FAILURE() << "About box still open";
-            dialog.EndDialog(-99);
-        }
-    });
-    return dialog.DoModal();
-}
-
 // Pixels of the link's text: anything clearly darker than the dialog's background.
 struct Ink {
     int blue = 0;

@@ -4,17 +4,17 @@
 #include "app/MainDlg.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -36,19 +36,6 @@ void Click(CMainDlg& d, int id) {
 void Key(QWidget* target, int key) {
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
     QApplication::sendEvent(target, &press);
-}
-
-// Runs body inside the dialog's modal loop, with a watchdog.
-int RunModal(CMainDlg& dialog, std::function<void()> body) {
-    QTimer::singleShot(0, qApp, std::move(body));
-    QTimer watchdog;
-    watchdog.setSingleShot(true);
-    QObject::connect(&watchdog, &QTimer::timeout, qApp, [&] {
-        ADD_FAILURE() << "main window still open";
-        dialog.EndDialog(-99);
-    });
-    watchdog.start(30000);
-    return dialog.DoModal();
 }
 
 // Lets queued deliveries arrive until done() or a generous time-out.

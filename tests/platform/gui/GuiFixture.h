@@ -32,6 +32,21 @@ protected:
     }
     void TearDown() override { zavrilon::ClearShellRecorders(); }
 
+    // Runs body inside dialog's modal loop and returns its end code; a watchdog ends a
+    // dialog that a failing test leaves open.
+    template <class DialogType>
+    static int RunModal(DialogType& dialog, std::function<void()> body) {
+        QTimer::singleShot(0, qApp, std::move(body));
+        QTimer watchdog;
+        watchdog.setSingleShot(true);
+        QObject::connect(&watchdog, &QTimer::timeout, qApp, [&] {
+            ADD_FAILURE() << "dialog still open";
+            dialog.EndDialog(-99);
+        });
+        watchdog.start(30000);
+        return dialog.DoModal();
+    }
+
     // Runs body inside the next turn of whatever event loop is running (a modal one).
     static void Soon(std::function<void()> body) { QTimer::singleShot(0, qApp, std::move(body)); }
 
