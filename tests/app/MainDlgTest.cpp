@@ -4,6 +4,7 @@
 #include "app/MainDlg.h"
 
 #include <QApplication>
+
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDir>
@@ -15,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <clocale>
 
 namespace {
 
@@ -190,6 +192,24 @@ TEST_F(MainWindowTest, CalcDeliversTheTextAndEnablesTheButtonsAgain) {
         EXPECT_TRUE(dialog.GetDlgItem(1007)->IsEnabled());
         dialog.EndDialog(kIdOk);
     });
+}
+
+TEST_F(MainWindowTest, NumbersUseTheFullStopWhateverTheLocale) {
+    if (!std::setlocale(LC_ALL, "de_DE.UTF-8"))
+        GTEST_SKIP() << "no locale with a decimal comma is installed";
+    CMainDlg dialog;
+    RunModal(dialog, [&] {
+        Combo(dialog, 1010)->setEditText("0,95");
+        EXPECT_FALSE(dialog.UpdateData(true)) << "a comma is not a decimal separator";
+        Combo(dialog, 1010)->setEditText("0.9");
+        Click(dialog, 1007);
+        ASSERT_TRUE(WaitFor([&] { return !dialog.m_busy; }));
+        EXPECT_EQ(
+            dialog.GetDlgItem(1009)->GetWindowText(),
+            "The function is Student criterion\r\nP=0.9;  f1=4\r\nThe criterion value = 2.132");
+        dialog.EndDialog(kIdOk);
+    });
+    std::setlocale(LC_ALL, "C");
 }
 
 TEST_F(MainWindowTest, EscapeClosesWhileIdleAndWhileComputing) {
