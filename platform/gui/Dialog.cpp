@@ -248,6 +248,15 @@ void DialogWidget::keyPressEvent(QKeyEvent* event) {
         m_impl.Help();
         return;
     }
+    // The menu key opens the system menu under the control that has the focus, when that
+    // control has no menu of its own.
+    if (event->key() == Qt::Key_Menu) {
+        QWidget* focus = focusWidget() ? focusWidget() : this;
+        const QPoint centre = focus->mapTo(this, focus->rect().center());
+        QContextMenuEvent menuEvent(QContextMenuEvent::Keyboard, centre, mapToGlobal(centre));
+        contextMenuEvent(&menuEvent);
+        return;
+    }
     QDialog::keyPressEvent(event);
 }
 

@@ -318,6 +318,18 @@ TEST_F(DialogTest, ClicksSelectionsSpinAndSystemMenuReachTheirHandlers) {
                                 dialog.Widget()->mapToGlobal(QPoint(5, 5)));
         QApplication::sendEvent(dialog.Widget(), &event);
         EXPECT_EQ(dialog.sysCommand, 16);
+
+        // The menu key on a control without a menu of its own opens the same menu.
+        dialog.sysCommand = 0;
+        QTimer::singleShot(0, qApp, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            ASSERT_NE(menu, nullptr);
+            menu->setActiveAction(menu->actions().front());
+            Key(menu, Qt::Key_Return);
+        });
+        Combo(dialog, 1000)->setFocus();
+        Key(Combo(dialog, 1000), Qt::Key_Menu);
+        EXPECT_EQ(dialog.sysCommand, kScClose);
         dialog.EndDialog(kIdOk);
     };
     dialog.DoModal();
