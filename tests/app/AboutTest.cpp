@@ -15,16 +15,8 @@ namespace {
 
 using namespace zavrilon;
 
-void Key(QWidget* target, int key) {
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-    QApplication::sendEvent(target, &press);
-}
-
 void Mouse(Window& w, QEvent::Type type, Point at) {
-    const QPoint p(at.x, at.y);
-    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-    QMouseEvent event(type, p, w.Widget()->mapToGlobal(p), button, button, Qt::NoModifier);
-    QApplication::sendEvent(w.Widget(), &event);
+    SendMouse(w.Widget(), type, QPoint(at.x, at.y));
 }
 
 // Pixels of the link's text: anything clearly darker than the dialog's background.

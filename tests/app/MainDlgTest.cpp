@@ -35,11 +35,6 @@ void Click(CMainDlg& d, int id) {
     qobject_cast<QPushButton*>(W(d, id))->click();
 }
 
-void Key(QWidget* target, int key) {
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-    QApplication::sendEvent(target, &press);
-}
-
 // Lets queued deliveries arrive until done() or a generous time-out.
 bool WaitFor(const std::function<bool()>& done) {
     QElapsedTimer clock;

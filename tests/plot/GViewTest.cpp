@@ -146,11 +146,7 @@ Metrics MeasureX(CGView& plot) {
 }
 
 void Mouse(Window& w, QEvent::Type type, Point at, Qt::MouseButton button) {
-    const QPoint p(at.x + 1, at.y + 1); // past the border
-    QMouseEvent event(type, p, w.Widget()->mapToGlobal(p), button,
-                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button),
-                      Qt::NoModifier);
-    QApplication::sendEvent(w.Widget(), &event);
+    SendMouse(w.Widget(), type, QPoint(at.x + 1, at.y + 1), button); // past the border
 }
 
 void Click(Window& w, Point at, Qt::MouseButton button) {
@@ -165,7 +161,7 @@ protected:
     void WithPlot(CriterionKind kind, int f1, int f2, const std::function<void()>& body) {
         CMainDlg dialog;
         dlg = &dialog;
-        Soon([&] {
+        RunModal(dialog, [&] {
             plot().MoveWindow(0, 0, kWidth + 2, kHeight + 2);
             Picture first(plot(), 1);
             EXPECT_FALSE(plot().m_firstPaint);
@@ -179,14 +175,6 @@ protected:
             body();
             dialog.EndDialog(1);
         });
-        QTimer watchdog;
-        watchdog.setSingleShot(true);
-        QObject::connect(&watchdog, &QTimer::timeout, qApp, [&] {
-            ADD_FAILURE() << "main window still open";
-            dialog.EndDialog(-99);
-        });
-        watchdog.start(30000);
-        dialog.DoModal();
         dlg = nullptr;
     }
 

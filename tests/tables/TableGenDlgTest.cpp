@@ -31,18 +31,10 @@ protected:
     // would otherwise hang the test.
     int Run(CTableGenDlg& dialog, std::function<void()> script) {
         bool finished = false;
-        Soon([&] {
+        const int result = RunModal(dialog, [&] {
             script();
             finished = true;
         });
-        QTimer watchdog;
-        watchdog.setSingleShot(true);
-        QObject::connect(&watchdog, &QTimer::timeout, [&] {
-            ADD_FAILURE() << "dialog still open";
-            dialog.EndDialog(-99);
-        });
-        watchdog.start(30000);
-        const int result = dialog.DoModal();
         EXPECT_TRUE(finished) << "the script ran to its end";
         return result;
     }

@@ -62,10 +62,7 @@ bool IsColour(const QImage& image, int x, int y, QColor colour) {
 }
 
 void Mouse(Window& w, QEvent::Type type, QPoint at, Qt::MouseButton button) {
-    QMouseEvent event(type, at, w.Widget()->mapToGlobal(at), button,
-                      type == QEvent::MouseMove ? Qt::NoButton : Qt::MouseButtons(button),
-                      Qt::NoModifier);
-    QApplication::sendEvent(w.Widget(), &event);
+    SendMouse(w.Widget(), type, at, button);
 }
 
 using ChildWindowTest = GuiTest;

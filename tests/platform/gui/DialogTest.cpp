@@ -121,11 +121,6 @@ QComboBox* Combo(Dialog& d, int id) {
     return qobject_cast<QComboBox*>(d.GetDlgItem(id)->Widget());
 }
 
-void Key(QWidget* target, int key) {
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-    QApplication::sendEvent(target, &press);
-}
-
 using DialogTest = GuiTest;
 
 TEST_F(DialogTest, ControlsStandAtTheirConvertedPositions) {

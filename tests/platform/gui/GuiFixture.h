@@ -3,12 +3,31 @@
 #include "platform/gui/Shell.h"
 
 #include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QTimer>
+#include <QWidget>
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 #include <vector>
+
+// A key press as the user makes it, sent to target.
+inline void Key(QWidget* target, int key) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(target, &press);
+}
+
+// A mouse event at a point of target; a move or a release holds no button down.
+inline void SendMouse(QWidget* target, QEvent::Type type, QPoint at,
+                      Qt::MouseButton button = Qt::LeftButton) {
+    const bool held = type != QEvent::MouseMove && type != QEvent::MouseButtonRelease;
+    QMouseEvent event(type, at, target->mapToGlobal(at),
+                      type == QEvent::MouseMove ? Qt::NoButton : button,
+                      held ? Qt::MouseButtons(button) : Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &event);
+}
 
 // Records message boxes, save dialogs and opens, so that no test blocks on a modal box or
 // starts a program.
