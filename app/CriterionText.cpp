@@ -1,28 +1,16 @@
 #include "app/CriterionText.h"
 
-#include "math/Distributions.h"
-#include "math/Quantile.h"
+#include "math/ByKind.h"
 #include "platform/CText.h"
 
 std::string CalculateCriterion(CriterionKind kind, int f1, int f2, double P) {
-    double value = 0;
-    const char* name = nullptr;
-    switch (kind) {
-    case Student:
-        value = StudentQuantile(f1, P, StudentPrepare(f1), nullptr);
-        name = "Student";
-        break;
-    case ChiSquare:
-        value = ChiSquareQuantile(f1, P, ChiSquarePrepare(f1), nullptr);
-        name = "X2";
-        break;
-    case Fisher:
-        value = FisherQuantile(f1, f2, P, FisherPrepare(f1, f2), nullptr);
-        name = "Fisher";
-        break;
-    default:
+    const char* name = kind == Student     ? "Student"
+                       : kind == ChiSquare ? "X2"
+                       : kind == Fisher    ? "Fisher"
+                                           : nullptr;
+    if (!name)
         return "Unforeseen error";
-    }
+    const double value = QuantileFor(kind, f1, f2, P, PrepareFor(kind, f1, f2), nullptr);
     std::string text = "The function is ";
     text += name;
     text += " criterion\r\n";

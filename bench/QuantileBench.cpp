@@ -2,6 +2,7 @@
 // many times as the search does, over the same range. The search should cost no more
 // than about 1.1x the bare loop: its bookkeeping must stay small beside the density.
 
+#include "math/ByKind.h"
 #include "math/Distributions.h"
 #include "math/Quantile.h"
 
@@ -26,25 +27,11 @@ const Case kCases[] = {
 };
 
 double Norm(const Case& c) {
-    switch (c.kind) {
-    case 0:
-        return StudentPrepare(c.f1);
-    case 1:
-        return ChiSquarePrepare(c.f1);
-    default:
-        return FisherPrepare(c.f1, c.f2);
-    }
+    return PrepareFor(static_cast<CriterionKind>(c.kind), c.f1, c.f2);
 }
 
 double RunSearch(const Case& c, double norm, long long* panels) {
-    switch (c.kind) {
-    case 0:
-        return StudentQuantile(c.f1, c.p, norm, nullptr, panels);
-    case 1:
-        return ChiSquareQuantile(c.f1, c.p, norm, nullptr, panels);
-    default:
-        return FisherQuantile(c.f1, c.f2, c.p, norm, nullptr, panels);
-    }
+    return QuantileFor(static_cast<CriterionKind>(c.kind), c.f1, c.f2, c.p, norm, nullptr, panels);
 }
 
 void SetCounters(benchmark::State& state, long long evaluations) {

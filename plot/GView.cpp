@@ -1,6 +1,7 @@
 #include "plot/GView.h"
 
 #include "app/MainDlg.h"
+#include "math/ByKind.h"
 #include "math/Distributions.h"
 #include "platform/CText.h"
 
@@ -104,19 +105,12 @@ void CGView::Rescale(bool recomputeRanges, bool redraw, bool resample) {
 }
 
 void CGView::Resample(CriterionKind kind, int f1, int f2) {
-    const double norm = kind == Student     ? StudentPrepare(f1)
-                        : kind == ChiSquare ? ChiSquarePrepare(f1)
-                                            : FisherPrepare(f1, f2);
+    const double norm = PrepareFor(kind, f1, f2);
     for (int i = 0; i < m_sampleCount; ++i) {
         const double x = static_cast<double>(2 * i) / m_xScale;
-        double d;
-        if (kind == Student) {
-            d = StudentDensity(x, f1, norm);
-        } else {
-            d = kind == ChiSquare ? ChiSquareDensity(x, f1, norm) : FisherDensity(x, f1, f2, norm);
-            if (d > kSampleCeiling)
-                d = kSampleCeiling;
-        }
+        double d = DensityFor(kind, x, f1, f2, norm);
+        if (kind != Student && d > kSampleCeiling)
+            d = kSampleCeiling;
         m_samples[i] = d;
     }
 }

@@ -1,8 +1,7 @@
 #include "tables/TableJob.h"
 
+#include "math/ByKind.h"
 #include "math/CriterionKind.h"
-#include "math/Distributions.h"
-#include "math/Quantile.h"
 #include "platform/CText.h"
 #include "platform/File.h"
 #include "platform/ManualResetEvent.h"
@@ -121,22 +120,14 @@ bool ComputeTable(int kind, const std::vector<int>& dofs, const std::vector<doub
                 return;
             const int f1 = kind == Fisher ? dofs[u / n] : dofs[u];
             const int f2 = kind == Fisher ? dofs[u % n] : 0;
-            const double norm = kind == Student     ? StudentPrepare(f1)
-                                : kind == ChiSquare ? ChiSquarePrepare(f1)
-                                                    : FisherPrepare(f1, f2);
+            const double norm = PrepareFor(static_cast<CriterionKind>(kind), f1, f2);
             // Fisher's block index puts f1 (the column) first: a * n + b is the unit itself.
             const std::size_t slot = static_cast<std::size_t>(u);
             for (long long j = 0; j < m; ++j) {
                 const double p = probabilities[j];
                 progress.Announce(u * m + j, p, f1, f2);
-                double value;
-                if (kind == Student)
-                    value = StudentQuantile(f1, p, norm, cancel);
-                else if (kind == ChiSquare)
-                    value = ChiSquareQuantile(f1, p, norm, cancel);
-                else
-                    value = FisherQuantile(f1, f2, p, norm, cancel);
-                blocks[j][slot] = value;
+                blocks[j][slot] =
+                    QuantileFor(static_cast<CriterionKind>(kind), f1, f2, p, norm, cancel);
                 if (cancel && cancel->IsSet()) {
                     cancelled.store(true);
                     return;

@@ -1,4 +1,5 @@
 #include "math/Quantile.h"
+#include "math/ByKind.h"
 #include "math/CriterionKind.h"
 #include "math/Distributions.h"
 #include "platform/ManualResetEvent.h"
@@ -25,15 +26,7 @@ struct Search {
 
 double Solve(const Search& s, const ManualResetEvent* cancel = nullptr,
              long long* panels = nullptr) {
-    switch (s.kind) {
-    case Student:
-        return StudentQuantile(s.f1, s.p, StudentPrepare(s.f1), cancel, panels);
-    case ChiSquare:
-        return ChiSquareQuantile(s.f1, s.p, ChiSquarePrepare(s.f1), cancel, panels);
-    case Fisher:
-        return FisherQuantile(s.f1, s.f2, s.p, FisherPrepare(s.f1, s.f2), cancel, panels);
-    }
-    return 0;
+    return QuantileFor(s.kind, s.f1, s.f2, s.p, PrepareFor(s.kind, s.f1, s.f2), cancel, panels);
 }
 
 std::string ThreeDecimals(double v) {

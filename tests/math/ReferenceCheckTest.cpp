@@ -3,6 +3,7 @@
 // the search fails, and the regions where its panel rule is known to be coarse, are
 // pinned so that any change in the arithmetic shows up here.
 
+#include "math/ByKind.h"
 #include "math/CriterionKind.h"
 #include "math/Distributions.h"
 #include "math/Quantile.h"
@@ -50,15 +51,7 @@ double ExactArea(CriterionKind kind, int f1, int f2, double x) {
 }
 
 double Search(CriterionKind kind, int f1, int f2, double p) {
-    switch (kind) {
-    case Student:
-        return StudentQuantile(f1, p, StudentPrepare(f1), nullptr);
-    case ChiSquare:
-        return ChiSquareQuantile(f1, p, ChiSquarePrepare(f1), nullptr);
-    case Fisher:
-        return FisherQuantile(f1, f2, p, FisherPrepare(f1, f2), nullptr);
-    }
-    return 0;
+    return QuantileFor(kind, f1, f2, p, PrepareFor(kind, f1, f2), nullptr);
 }
 
 std::string KnownFailures(const std::string& region) {

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "math/CriterionKind.h"
+
+namespace zavrilon {
+class ManualResetEvent;
+}
+
+// The Prepare, Density and Quantile functions of the test that kind names, for callers
+// that hold the test as a value. f2 is read for Fisher only. A kind outside the three
+// tests gives not-a-number.
+double PrepareFor(CriterionKind kind, int f1, int f2);
+double DensityFor(CriterionKind kind, double x, int f1, int f2, double norm);
+double QuantileFor(CriterionKind kind, int f1, int f2, double P, double norm,
+                   const zavrilon::ManualResetEvent* cancel, long long* panels = nullptr);
