@@ -9,6 +9,8 @@ trap 'rm -rf "$work"' EXIT
 cd "$work"
 xvfb-run -a -s '-screen 0 800x700x24' bash -s "$exe" <<'INNER'
 set -euo pipefail
+# Under load the server may accept connections a little after xvfb-run hands over.
+for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 "$1" & pid=$!
 for _ in $(seq 300); do
     win=$(xdotool search --onlyvisible --name '^Zavrilon$' 2>/dev/null | head -n 1 || true)

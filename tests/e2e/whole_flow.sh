@@ -20,6 +20,8 @@ cd "$work"
 
 xvfb-run -a -s '-screen 0 800x700x24' bash -s "$exe" "$cli" "$work" <<'INNER'
 set -euo pipefail
+# Under load the server may accept connections a little after xvfb-run hands over.
+for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 exe=$1
 cli=$2
 work=$3
