@@ -3,9 +3,11 @@ zavrilon_gui_test(main_window_tests SOURCES app/MainDlgTest.cpp app/AboutTest.cp
 # The real executable in a real X server.
 add_test(NAME e2e.main_window_smoke
          COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/e2e/smoke.sh $<TARGET_FILE:zavrilon>)
-set_tests_properties(e2e.main_window_smoke PROPERTIES LABELS "e2e;gui" TIMEOUT 120 RESOURCE_LOCK xserver)
+set_tests_properties(e2e.main_window_smoke PROPERTIES LABELS "e2e;gui" TIMEOUT 120 RESOURCE_LOCK xserver
+                     ENVIRONMENT "FONTCONFIG_FILE=${ZAVRILON_TEST_FONTCONFIG}")
 
 # The whole program as a user drives it.
 add_test(NAME e2e.whole_flow
          COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/e2e/whole_flow.sh $<TARGET_FILE:zavrilon> $<TARGET_FILE:zavrilon-cli>)
-set_tests_properties(e2e.whole_flow PROPERTIES LABELS "e2e;gui" TIMEOUT 300 RESOURCE_LOCK xserver)
+set_tests_properties(e2e.whole_flow PROPERTIES LABELS "e2e;gui" TIMEOUT 300 RESOURCE_LOCK xserver
+                     ENVIRONMENT "FONTCONFIG_FILE=${ZAVRILON_TEST_FONTCONFIG}")

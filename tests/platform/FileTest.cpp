@@ -23,7 +23,10 @@ protected:
         ASSERT_NE(mkdtemp(pattern), nullptr);
         m_dir = pattern;
     }
-    void TearDown() override { std::system(("rm -rf '" + m_dir + "'").c_str()); }
+    void TearDown() override {
+        EXPECT_EQ(std::system(("rm -rf '" + m_dir + "'").c_str()), 0)
+            << "could not remove " << m_dir;
+    }
 
     std::string Read(const std::string& path) {
         std::ifstream in(path, std::ios::binary);

@@ -369,7 +369,10 @@ TEST_F(PlotTest, CurveConnectsTheDensityEveryTwoColumnsInBlue) {
 }
 
 TEST_F(PlotTest, UnboundedDensitiesAreStoredAndDrawnAtTheCeiling) {
-    for (auto [kind, f2] : {std::pair{ChiSquare, 5}, std::pair{Fisher, 5}}) {
+    for (const auto& [k, dof2] : {std::pair{ChiSquare, 5}, std::pair{Fisher, 5}}) {
+        // C++17 lambdas cannot capture structured bindings.
+        const auto kind = k;
+        const int f2 = dof2;
         WithPlot(kind, 1, f2, [&] {
             SCOPED_TRACE(kind);
             CGView& p = plot();
