@@ -1,4 +1,5 @@
 #pragma once
 
-// The program's home page, shown and opened by the About box.
-constexpr const char* kHomePageAddress = "https://zavrilon.example.org/";
+// The program's home page, shown and opened by the About box; the build sets it
+// (ZAVRILON_HOMEPAGE in CMakeLists.txt).
+constexpr const char* kHomePageAddress = ZAVRILON_HOMEPAGE;

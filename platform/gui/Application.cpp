@@ -30,6 +30,10 @@ int Application::Run(int& argc, char** argv) {
         app = std::make_unique<QApplication>(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zavrilon"));
     QApplication::setApplicationDisplayName(QStringLiteral("Zavrilon"));
+    // The build's identity, so that the desktop matches the window to its entry.
+    QApplication::setApplicationVersion(QStringLiteral(ZAVRILON_VERSION));
+    QApplication::setOrganizationDomain(QStringLiteral(ZAVRILON_ORGANIZATION_DOMAIN));
+    QGuiApplication::setDesktopFileName(QStringLiteral(ZAVRILON_APP_ID));
     // Modal dialogs carry the program; closing the last one must not end it by itself
     // while the start-up routine still runs.
     QApplication::setQuitOnLastWindowClosed(false);
