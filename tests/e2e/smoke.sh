@@ -4,12 +4,13 @@ set -euo pipefail
 # A real window: whatever the test run says, this one is not offscreen.
 export QT_QPA_PLATFORM=xcb
 exe=$(realpath "$1")
+xvfb=$(realpath "$(dirname "$0")/xvfb.sh")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work"
-xvfb-run -a -s '-screen 0 800x700x24' bash -s "$exe" <<'INNER'
+"$xvfb" 800x700x24 bash -s "$exe" <<'INNER'
 set -euo pipefail
-# Under load the server may accept connections a little after xvfb-run hands over.
+# Under load the server may be slow to answer its first client.
 for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 "$1" & pid=$!
 for _ in $(seq 300); do
