@@ -7,6 +7,8 @@
 #include "tables/TableJob.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <iostream>
 #include <map>
 #include <optional>
@@ -35,13 +37,13 @@ constexpr const char* kUsage =
     "  --dof LIST    degrees of freedom separated by semicolons, each truncated to a whole\n"
     "                number (default 1;2;3;4;5;6;7;8;9;10;12;15;20;24;30;40;60;120)\n"
     "  --p LIST      probabilities separated by semicolons (default 0.99;0.95;0.90;0.50;0.10)\n"
-    "  --output PATH the page to write; an existing file is replaced only once the page is\n"
-    "                complete\n"
+    "  --output PATH the page to write, or - for standard output; an existing file keeps\n"
+    "                its owner, mode and links, and a link is followed to its target\n"
     "  --threads N   threads computing the cells (default: one per core)\n"
     "\n"
     "Examples: zavrilon-cli value --test fisher --f1 4 --f2 5 --p 0.95\n"
     "          zavrilon-cli table --test fisher --output fisher.html\n"
-    "Exit status: 0 on success, 1 when the page cannot be written, 2 when an input is\n"
+    "Exit status: 0 on success, 1 when the output cannot be written, 2 when an input is\n"
     "refused.\n";
 
 constexpr int kMinDof = 1;
@@ -124,7 +126,13 @@ bool ParseTest(Options& options, CriterionKind& kind, const Refusal& refuse, int
     return true;
 }
 
-int RunValue(const std::vector<std::string>& args, std::ostream& out, const Refusal& refuse) {
+int RunValue(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+             const Refusal& refuse) {
+    const auto OutputLost = [&err](int code) {
+        err << "zavrilon-cli: can't write to standard output"
+            << (code != 0 ? std::string(": ") + std::strerror(code) : std::string()) << "\n";
+        return kBatchFailed;
+    };
     Options options;
     int status = kBatchOk;
     if (!ParseOptions(args, {"--test", "--f1", "--f2", "--p"}, options, refuse, status))
@@ -159,7 +167,10 @@ int RunValue(const std::vector<std::string>& args, std::ostream& out, const Refu
     if (p < 0 || p > 1)
         return refuse("--p must be a probability from 0 to 1, not '" + options["--p"] + "'");
 
-    out << CalculateCriterion(kind, f1, f2, p) << "\n";
+    errno = 0;
+    out << CalculateCriterion(kind, f1, f2, p) << "\n" << std::flush;
+    if (!out)
+        return OutputLost(errno);
     return kBatchOk;
 }
 
@@ -268,7 +279,7 @@ int RunBatchTool(const std::vector<std::string>& args, std::ostream& out, std::o
                 return kBatchOk;
             }
         }
-        return args[0] == "value" ? RunValue(rest, out, refuse) : RunTable(rest, err, refuse);
+        return args[0] == "value" ? RunValue(rest, out, err, refuse) : RunTable(rest, err, refuse);
     }
     return refuse("unknown command '" + args[0] + "' (see --help)");
 }

@@ -1,99 +1,111 @@
 #include "platform/File.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include "platform/FileTarget.h"
 
 namespace zavrilon {
 
-OutputFile::~OutputFile() {
-    if (m_file)
-        std::fclose(m_file);
+namespace {
+
+// Small pieces (a page's rows) are gathered into writes of this size.
+constexpr std::size_t kBufferSize = 64 * 1024;
+
+// Room for the dot, the marker and the random letters within a name of 255 bytes.
+constexpr std::size_t kTemporaryNameRoom = 255 - 1 - 10 - 6;
+
+std::string TemporaryPrefix(const std::string& name) {
+    return "." + name.substr(0, kTemporaryNameRoom) + ".zavrilon-";
 }
 
-bool OutputFile::Fail() {
-    m_error = std::strerror(errno);
+} // namespace
+
+void OutputFile::TargetDeleter::operator()(Target* target) const {
+    detail::DeleteTarget(target);
+}
+
+OutputFile::OutputFile() = default;
+
+OutputFile::~OutputFile() {
+    Abort();
+}
+
+bool OutputFile::Fail(const std::string& reason) {
+    m_error = reason;
     return false;
 }
 
 bool OutputFile::Open(const std::string& path) {
-    if (m_file)
-        Close();
-    m_file = std::fopen(path.c_str(), "wb");
-    return m_file ? true : Fail();
+    Abort();
+    m_error.clear();
+    std::string reason;
+    m_target.reset(detail::OpenTarget(path, reason));
+    return m_target ? true : Fail(reason);
+}
+
+bool OutputFile::Flush() {
+    if (m_buffer.empty())
+        return true;
+    std::string reason;
+    const bool written = detail::WriteTarget(*m_target, m_buffer.data(), m_buffer.size(), reason);
+    m_buffer.clear();
+    return written ? true : Fail(reason);
 }
 
 bool OutputFile::Write(const void* data, std::size_t size) {
-    if (!m_file) {
-        m_error = "the file is not open";
-        return false;
-    }
-    return std::fwrite(data, 1, size, m_file) == size ? true : Fail();
-}
-
-bool OutputFile::Close() {
-    if (!m_file)
+    if (!m_target)
+        return Fail(m_error.empty() ? "the file is not open" : m_error);
+    const char* bytes = static_cast<const char*>(data);
+    if (m_buffer.size() + size <= kBufferSize) {
+        m_buffer.append(bytes, size);
         return true;
-    const bool flushed = std::fflush(m_file) == 0;
-    const int flushErrno = errno;
-    const bool closed = std::fclose(m_file) == 0;
-    m_file = nullptr;
-    if (!flushed)
-        errno = flushErrno;
-    return flushed && closed ? true : Fail();
+    }
+    if (!Flush())
+        return false;
+    if (size >= kBufferSize) {
+        std::string reason;
+        return detail::WriteTarget(*m_target, bytes, size, reason) ? true : Fail(reason);
+    }
+    m_buffer.assign(bytes, size);
+    return true;
 }
 
-bool ReplaceFileContents(const std::string& path, const std::string& bytes, std::string& error) {
-    const std::size_t slash = path.find_last_of('/');
-    const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
-    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-    std::string pattern =
-        (slash == std::string::npos ? std::string() : folder) + "." + name + ".XXXXXX";
-    const auto fail = [&](int code) {
-        error = std::strerror(code);
+bool OutputFile::Commit() {
+    if (!m_target)
+        return Fail(m_error.empty() ? "the file is not open" : m_error);
+    if (!Flush()) {
+        Abort();
         return false;
-    };
-    if (name.empty())
-        return fail(EISDIR);
-    const int fd = mkstemp(pattern.data());
-    if (fd < 0)
-        return fail(errno);
-    std::size_t written = 0;
-    while (written < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            const int code = errno;
-            ::close(fd);
-            ::unlink(pattern.c_str());
-            return fail(code);
-        }
-        written += static_cast<std::size_t>(n);
     }
-    // A new file gets the usual permissions rather than mkstemp's private 0600; an existing
-    // one keeps its own.
-    struct stat existing;
-    const mode_t umaskNow = ::umask(0);
-    ::umask(umaskNow);
-    const mode_t mode =
-        ::stat(path.c_str(), &existing) == 0 ? (existing.st_mode & 07777) : (0666 & ~umaskNow);
-    ::fchmod(fd, mode);
-    const bool synced = ::fsync(fd) == 0;
-    const int syncErrno = errno;
-    const bool closed = ::close(fd) == 0;
-    if (!synced || !closed) {
-        const int code = synced ? errno : syncErrno;
-        ::unlink(pattern.c_str());
-        return fail(code);
-    }
-    if (::rename(pattern.c_str(), path.c_str()) != 0) {
-        const int code = errno;
-        ::unlink(pattern.c_str());
-        return fail(code);
+    std::string reason;
+    const bool committed = detail::CommitTarget(*m_target, reason);
+    m_target.reset();
+    return committed ? true : Fail(reason);
+}
+
+void OutputFile::Abort() {
+    m_buffer.clear();
+    m_target.reset();
+}
+
+bool WriteFileContents(const std::string& path, const std::string& bytes, std::string& error) {
+    OutputFile file;
+    if (file.Open(path) && file.Write(bytes) && file.Commit())
+        return true;
+    error = file.Error();
+    return false;
+}
+
+std::string TemporaryFileName(const std::string& name, const std::string& random6) {
+    return TemporaryPrefix(name) + random6;
+}
+
+bool IsTemporaryFileName(const std::string& candidate, const std::string& name) {
+    const std::string prefix = TemporaryPrefix(name);
+    if (candidate.size() != prefix.size() + 6 || candidate.compare(0, prefix.size(), prefix) != 0)
+        return false;
+    for (std::size_t i = prefix.size(); i < candidate.size(); ++i) {
+        const char c = candidate[i];
+        if (!((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')))
+            return false;
     }
     return true;
 }

@@ -1,37 +1,73 @@
 #pragma once
 
-#include <cstdio>
+#include <cstddef>
+#include <memory>
 #include <string>
 
 namespace zavrilon {
 
-// A file opened to be created, or emptied if it exists, and written. Failures come back as
-// values with the system's reason; nothing throws.
+// The path that names standard output for OutputFile.
+constexpr const char* kStandardOutputPath = "-";
+
+// A file written as a shell's "> path" writes it, without harm to what the path names.
+//
+// Links are followed: the target is written and the link stays; a dangling link creates its
+// target. A device, pipe or socket is opened and written directly. A folder is refused. A
+// regular file is replaced atomically (a temporary file beside it, renamed over it at
+// Commit) when that changes nothing but its contents; otherwise it is emptied at Open and
+// written in place. A file the user may not write is refused and left as it was, also for
+// the superuser when it has no write bit. A new file gets 0666 less the umask.
+//
+// Failures come back as false with the reason in Error(); nothing throws. A file that is
+// not committed is abandoned when the object goes: its temporary file is removed and an
+// existing file keeps its contents (except one written in place, which is emptied).
 class OutputFile {
 public:
-    OutputFile() = default;
+    OutputFile();
     ~OutputFile();
     OutputFile(const OutputFile&) = delete;
     OutputFile& operator=(const OutputFile&) = delete;
 
+    // kStandardOutputPath writes to the process's standard output, which stays open.
     bool Open(const std::string& path);
     bool Write(const void* data, std::size_t size);
     bool Write(const std::string& text) { return Write(text.data(), text.size()); }
-    // Flushes and closes; false when the data could not all be stored (a full disk).
-    bool Close();
+    // Stores everything (flushed to the disk for a file) and puts the file in place; false
+    // when any of it failed, and then nothing of an atomic replacement is visible.
+    bool Commit();
+    // Gives up an open file as the destructor does.
+    void Abort();
 
+    bool IsOpen() const { return m_target != nullptr; }
     // The reason of the last failure, in the system's words.
     const std::string& Error() const { return m_error; }
 
-private:
-    bool Fail();
+    // The system's side of an open file (FilePosix.cpp).
+    struct Target;
 
-    std::FILE* m_file = nullptr;
+private:
+    bool Flush();
+    bool Fail(const std::string& reason);
+
+    struct TargetDeleter {
+        void operator()(Target* target) const;
+    };
+    std::unique_ptr<Target, TargetDeleter> m_target;
+    std::string m_buffer;
     std::string m_error;
 };
 
-// Writes bytes to a temporary file beside path and renames it over path, so that a failure
-// leaves any existing file at path as it was. On failure, error gets the reason.
-bool ReplaceFileContents(const std::string& path, const std::string& bytes, std::string& error);
+// Writes bytes to path with OutputFile; false with the reason in error.
+bool WriteFileContents(const std::string& path, const std::string& bytes, std::string& error);
+
+// From now on SIGINT, SIGTERM and SIGHUP first remove the temporary files of every
+// OutputFile still open, then end the process as the signal would. A signal the process
+// ignores stays ignored.
+void RemoveTemporaryFilesOnSignals();
+
+// The name of a temporary file beside a target named name (no folder), with six random
+// letters or digits in it, and the test that a name is one of those.
+std::string TemporaryFileName(const std::string& name, const std::string& random6);
+bool IsTemporaryFileName(const std::string& candidate, const std::string& name);
 
 } // namespace zavrilon

@@ -187,18 +187,27 @@ TableJobOutcome RunTableJob(const TableJobInput& input, const TableJobActions& a
     // From here on the job finishes even if a cancel comes: the cells are all done.
     if (actions.setProgressText)
         actions.setProgressText("");
+    // The page goes out row by row: the memory it takes is the result table and one row.
+    zavrilon::OutputFile file;
     std::string error;
     bool written = false;
     try {
-        const std::string page = TablePage(input.kind, dofs, input.probabilityValues, blocks);
-        blocks.clear();
-        written = zavrilon::ReplaceFileContents(input.outputFile, page, error);
+        written = file.Open(input.outputFile) &&
+                  WriteTablePage(input.kind, dofs, input.probabilityValues, blocks,
+                                 [&file](const std::string& piece) { return file.Write(piece); }) &&
+                  file.Commit();
+        error = file.Error();
     } catch (const std::bad_alloc&) {
+        file.Abort();
         error = "not enough memory for the page";
     }
-    if (!written)
+    if (!written) {
+        const std::string name = input.outputFile == zavrilon::kStandardOutputPath
+                                     ? std::string("standard output")
+                                     : "\"" + input.outputFile + "\"";
         return fail(TableJobOutcome::WriteFailed,
-                    "Can't write the table to \"" + input.outputFile + "\": " + error);
+                    "Can't write the table to " + name + ": " + error);
+    }
     if (actions.endWithOk)
         actions.endWithOk();
     return TableJobOutcome::Completed;

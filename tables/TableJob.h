@@ -72,8 +72,7 @@ bool ComputeTable(int kind, const std::vector<int>& dofs, const std::vector<doub
                   TableBlocks& blocks);
 
 // The whole job on the calling thread (and its helpers): size check, cells, page. The page
-// replaces the file through a temporary file beside it, so a failure leaves an existing
-// file as it was.
+// is written as OutputFile writes (platform/File.h); "-" is standard output.
 TableJobOutcome RunTableJob(const TableJobInput& input, const TableJobActions& actions,
                             const zavrilon::ManualResetEvent* cancel);
 

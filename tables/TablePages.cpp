@@ -32,15 +32,17 @@ std::string ValueCell(const char* format, double value) {
     return FormatC(format, value);
 }
 
-std::string OneWayPage(const char* head, bool chiSquareRule, const std::vector<int>& dofs,
-                       const std::vector<double>& probabilities, const TableBlocks& blocks) {
-    std::string page = head;
-    page +=
-        FormatC("<tr><th>Degrees of</th><th colspan=%zu>Probability</th>", probabilities.size());
-    page += "<tr><th>Freedom</th>";
+bool WriteOneWay(const char* head, bool chiSquareRule, const std::vector<int>& dofs,
+                 const std::vector<double>& probabilities, const TableBlocks& blocks,
+                 const PageSink& sink) {
+    std::string top = head;
+    top += FormatC("<tr><th>Degrees of</th><th colspan=%zu>Probability</th>", probabilities.size());
+    top += "<tr><th>Freedom</th>";
     for (double p : probabilities)
-        page += FormatC("<th>%.3f</th>", p);
-    page += "<tr>";
+        top += FormatC("<th>%.3f</th>", p);
+    top += "<tr>";
+    if (!sink(top))
+        return false;
     for (std::size_t i = 0; i < dofs.size(); ++i) {
         std::string row = FormatC("<tr><td>%d</td>", dofs[i]);
         for (std::size_t j = 0; j < probabilities.size(); ++j) {
@@ -51,9 +53,44 @@ std::string OneWayPage(const char* head, bool chiSquareRule, const std::vector<i
                 row += ValueCell("<td>%.3f</td>", v);
         }
         row += "</tr>\r\n";
-        page += row;
+        if (!sink(row))
+            return false;
     }
-    page += kTail;
+    return sink(kTail);
+}
+
+bool WriteFisher(const std::vector<int>& dofs, const std::vector<double>& probabilities,
+                 const TableBlocks& blocks, const PageSink& sink) {
+    const std::size_t n = dofs.size();
+    if (!sink(kFisherHead))
+        return false;
+    for (std::size_t c = 0; c < probabilities.size(); ++c) {
+        std::string head = FormatC("<tr><th colspan=%zu>P=%g</th>", n + 2, probabilities[c]);
+        head += "<tr><th align=center>DOF</th>";
+        for (int d : dofs)
+            head += FormatC("<th align=center>%d</th>", d);
+        head += "<th>DOF</th><tr>";
+        if (!sink(head))
+            return false;
+        for (std::size_t r = 0; r < n; ++r) {
+            std::string row = FormatC("<tr align=center><td><b>%d<b></td>", dofs[r]);
+            for (std::size_t q = 0; q < n; ++q)
+                row += ValueCell("<td>%.2f</td>", blocks[c][q * n + r]);
+            row += FormatC("<td><b>%d<b></td></tr>\r\n", dofs[r]);
+            if (!sink(row))
+                return false;
+        }
+    }
+    return sink(std::string(kTail) + "DOF &#150 Degrees of Freedom");
+}
+
+// The whole page as one text.
+template <class Write> std::string Collect(Write write) {
+    std::string page;
+    write([&page](const std::string& piece) {
+        page += piece;
+        return true;
+    });
     return page;
 }
 
@@ -72,48 +109,42 @@ int TruncateDof(double value) {
 
 std::string StudentPage(const std::vector<int>& dofs, const std::vector<double>& probabilities,
                         const TableBlocks& blocks) {
-    return OneWayPage(kStudentHead, false, dofs, probabilities, blocks);
+    return Collect([&](const PageSink& sink) {
+        return WriteOneWay(kStudentHead, false, dofs, probabilities, blocks, sink);
+    });
 }
 
 std::string ChiSquarePage(const std::vector<int>& dofs, const std::vector<double>& probabilities,
                           const TableBlocks& blocks) {
-    return OneWayPage(kChiSquareHead, true, dofs, probabilities, blocks);
+    return Collect([&](const PageSink& sink) {
+        return WriteOneWay(kChiSquareHead, true, dofs, probabilities, blocks, sink);
+    });
 }
 
 std::string FisherPage(const std::vector<int>& dofs, const std::vector<double>& probabilities,
                        const TableBlocks& blocks) {
-    const std::size_t n = dofs.size();
-    std::string page = kFisherHead;
-    for (std::size_t c = 0; c < probabilities.size(); ++c) {
-        page += FormatC("<tr><th colspan=%zu>P=%g</th>", n + 2, probabilities[c]);
-        std::string head = "<tr><th align=center>DOF</th>";
-        for (int d : dofs)
-            head += FormatC("<th align=center>%d</th>", d);
-        head += "<th>DOF</th><tr>";
-        page += head;
-        for (std::size_t r = 0; r < n; ++r) {
-            std::string row = FormatC("<tr align=center><td><b>%d<b></td>", dofs[r]);
-            for (std::size_t q = 0; q < n; ++q)
-                row += ValueCell("<td>%.2f</td>", blocks[c][q * n + r]);
-            row += FormatC("<td><b>%d<b></td></tr>\r\n", dofs[r]);
-            page += row;
-        }
+    return Collect(
+        [&](const PageSink& sink) { return WriteFisher(dofs, probabilities, blocks, sink); });
+}
+
+bool WriteTablePage(int kind, const std::vector<int>& dofs,
+                    const std::vector<double>& probabilities, const TableBlocks& blocks,
+                    const PageSink& sink) {
+    switch (kind) {
+    case Student:
+        return WriteOneWay(kStudentHead, false, dofs, probabilities, blocks, sink);
+    case ChiSquare:
+        return WriteOneWay(kChiSquareHead, true, dofs, probabilities, blocks, sink);
+    case Fisher:
+        return WriteFisher(dofs, probabilities, blocks, sink);
+    default:
+        return true;
     }
-    page += kTail;
-    page += "DOF &#150 Degrees of Freedom";
-    return page;
 }
 
 std::string TablePage(int kind, const std::vector<int>& dofs,
                       const std::vector<double>& probabilities, const TableBlocks& blocks) {
-    switch (kind) {
-    case Student:
-        return StudentPage(dofs, probabilities, blocks);
-    case ChiSquare:
-        return ChiSquarePage(dofs, probabilities, blocks);
-    case Fisher:
-        return FisherPage(dofs, probabilities, blocks);
-    default:
-        return {};
-    }
+    return Collect([&](const PageSink& sink) {
+        return WriteTablePage(kind, dofs, probabilities, blocks, sink);
+    });
 }

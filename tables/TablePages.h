@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,16 @@ std::string ChiSquarePage(const std::vector<int>& dofs, const std::vector<double
 // Columns are f1, rows f2; one block of rows per probability, all in one table.
 std::string FisherPage(const std::vector<int>& dofs, const std::vector<double>& probabilities,
                        const TableBlocks& blocks);
+
+// Receives a page piece by piece, in order: the head, then one row at a time. False stops
+// the page.
+using PageSink = std::function<bool(const std::string& piece)>;
+
+// The page of the test kind (CriterionKind) into sink; nothing for any other kind. False
+// when the sink stopped it.
+bool WriteTablePage(int kind, const std::vector<int>& dofs,
+                    const std::vector<double>& probabilities, const TableBlocks& blocks,
+                    const PageSink& sink);
 
 // The page of the test kind (CriterionKind); empty for any other kind.
 std::string TablePage(int kind, const std::vector<int>& dofs,

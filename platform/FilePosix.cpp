@@ -1,0 +1,539 @@
+// OutputFile on POSIX systems (Linux first: extended attributes, renameat2).
+
+#include "platform/File.h"
+#include "platform/FileTarget.h"
+
+#include <atomic>
+#include <cerrno>
+#include <climits>
+#include <csignal>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <dirent.h>
+#include <fcntl.h>
+#include <memory>
+#include <poll.h>
+#include <pthread.h>
+#include <random>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+#if defined(__linux__)
+#include <sys/xattr.h>
+#endif
+
+namespace zavrilon {
+
+namespace {
+
+// Temporary files that a signal removes before the process ends. Slots are claimed and
+// released with atomics only, so the handler may read them at any moment.
+constexpr int kSlots = 16;
+constexpr std::size_t kSlotPath = PATH_MAX;
+enum SlotState { kFree, kFilling, kReady };
+struct Slot {
+    std::atomic<int> state{kFree};
+    char path[kSlotPath];
+};
+Slot g_slots[kSlots];
+
+int Remember(const std::string& path) {
+    if (path.size() >= kSlotPath)
+        return -1;
+    for (int i = 0; i < kSlots; ++i) {
+        int expected = kFree;
+        if (g_slots[i].state.compare_exchange_strong(expected, kFilling)) {
+            std::memcpy(g_slots[i].path, path.c_str(), path.size() + 1);
+            g_slots[i].state.store(kReady, std::memory_order_release);
+            return i;
+        }
+    }
+    return -1; // not removed on a signal; a later run removes it as stale
+}
+
+void Forget(int slot) {
+    if (slot >= 0)
+        g_slots[slot].state.store(kFree, std::memory_order_release);
+}
+
+void OnEndingSignal(int signal) {
+    const int saved = errno;
+    for (Slot& slot : g_slots) {
+        if (slot.state.load(std::memory_order_acquire) == kReady)
+            ::unlink(slot.path);
+    }
+    // The handler was reset to the default: the signal ends the process once we return.
+    ::raise(signal);
+    errno = saved;
+}
+
+// Keeps the ending signals away while a temporary file is created and remembered.
+class EndingSignalsHeld {
+public:
+    EndingSignalsHeld() {
+        sigset_t set;
+        sigemptyset(&set);
+        for (int signal : {SIGINT, SIGTERM, SIGHUP})
+            sigaddset(&set, signal);
+        pthread_sigmask(SIG_BLOCK, &set, &m_old);
+    }
+    ~EndingSignalsHeld() { pthread_sigmask(SIG_SETMASK, &m_old, nullptr); }
+    EndingSignalsHeld(const EndingSignalsHeld&) = delete;
+    EndingSignalsHeld& operator=(const EndingSignalsHeld&) = delete;
+
+private:
+    sigset_t m_old;
+};
+
+// A write to a pipe whose reader has gone fails with EPIPE instead of ending the process.
+class PipeSignalHeld {
+public:
+    PipeSignalHeld() {
+        sigemptyset(&m_set);
+        sigaddset(&m_set, SIGPIPE);
+        pthread_sigmask(SIG_BLOCK, &m_set, &m_old);
+        sigset_t pending;
+        sigemptyset(&pending);
+        m_wasPending = sigpending(&pending) == 0 && sigismember(&pending, SIGPIPE) == 1;
+    }
+    ~PipeSignalHeld() { pthread_sigmask(SIG_SETMASK, &m_old, nullptr); }
+    PipeSignalHeld(const PipeSignalHeld&) = delete;
+    PipeSignalHeld& operator=(const PipeSignalHeld&) = delete;
+
+    // Takes back the SIGPIPE our own failed write raised.
+    void Consume() {
+        if (m_wasPending)
+            return;
+        const timespec now{0, 0};
+        sigtimedwait(&m_set, nullptr, &now);
+    }
+
+private:
+    sigset_t m_set;
+    sigset_t m_old;
+    bool m_wasPending = false;
+};
+
+std::string Reason(int code) {
+    return std::strerror(code);
+}
+
+std::string FolderOf(const std::string& path) {
+    const std::size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+std::string NameOf(const std::string& path) {
+    const std::size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+bool SameFile(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// The kernel's rule for links in sticky, world-writable folders such as /tmp: a link is
+// followed only when the follower or the folder's owner owns it.
+bool MayFollow(const std::string& link, const struct stat& linkInfo) {
+    const std::string folder = FolderOf(link);
+    struct stat info;
+    if (::stat(folder.empty() ? "." : folder.c_str(), &info) != 0)
+        return false;
+    const bool shared = (info.st_mode & S_ISVTX) && (info.st_mode & S_IWOTH);
+    return !shared || linkInfo.st_uid == ::geteuid() || linkInfo.st_uid == info.st_uid;
+}
+
+struct Resolved {
+    std::string path;         // the final target; may not exist
+    bool throughProc = false; // a link of /proc, whose text is no path to write
+};
+
+// Follows the links of the last component of path; 0 or the reason's code.
+int ResolveLinks(const std::string& path, Resolved& resolved) {
+    std::string current = path;
+    for (int hops = 0;; ++hops) {
+        struct stat info;
+        if (::lstat(current.c_str(), &info) != 0) {
+            if (errno == ENOENT)
+                break;
+            return errno;
+        }
+        if (!S_ISLNK(info.st_mode))
+            break;
+        if (hops == 40)
+            return ELOOP;
+        if (current.rfind("/proc/", 0) == 0)
+            resolved.throughProc = true;
+        if (!MayFollow(current, info))
+            return EACCES;
+        std::vector<char> text(PATH_MAX);
+        const ssize_t length = ::readlink(current.c_str(), text.data(), text.size());
+        if (length < 0)
+            return errno;
+        if (static_cast<std::size_t>(length) >= text.size())
+            return ENAMETOOLONG;
+        if (length == 0)
+            return ENOENT;
+        const std::string target(text.data(), static_cast<std::size_t>(length));
+        current = target[0] == '/' ? target : FolderOf(current) + target;
+    }
+    resolved.path = current;
+    return 0;
+}
+
+// Attributes that a replacement would not carry over (access lists and the like). A
+// security label is given to a new file by the system's policy and is not counted.
+bool HasOwnAttributes(int fd) {
+#if defined(__linux__)
+    const ssize_t size = ::flistxattr(fd, nullptr, 0);
+    if (size < 0)
+        return errno != ENOTSUP;
+    if (size == 0)
+        return false;
+    std::vector<char> names(static_cast<std::size_t>(size) + 1);
+    const ssize_t got = ::flistxattr(fd, names.data(), names.size());
+    if (got < 0)
+        return true;
+    for (std::size_t i = 0; i < static_cast<std::size_t>(got);) {
+        const std::string name(names.data() + i);
+        if (name != "security.selinux")
+            return true;
+        i += name.size() + 1;
+    }
+    return false;
+#else
+    (void)fd;
+    return false;
+#endif
+}
+
+std::string RandomLetters() {
+    static const char kLetters[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+    thread_local std::mt19937_64 engine = [] {
+        std::uint64_t seed = static_cast<std::uint64_t>(::getpid()) << 32 ^
+                             static_cast<std::uint64_t>(std::time(nullptr));
+        try {
+            std::random_device device;
+            seed ^= static_cast<std::uint64_t>(device()) << 16 ^ device();
+        } catch (...) {
+            // no system source: the process and the time still differ between runs
+        }
+        return std::mt19937_64(seed);
+    }();
+    std::string letters(6, '0');
+    for (char& c : letters)
+        c = kLetters[engine() % (sizeof kLetters - 1)];
+    return letters;
+}
+
+// A temporary file is stale when its run is gone: nobody holds its lock, and it has not
+// been written for this long.
+constexpr std::time_t kStaleSeconds = 60;
+
+// Removes our own temporary files for name in folder that an earlier run left when it was
+// killed. Nothing else is touched: not another user's, not one in use.
+void RemoveStaleTemporaries(const std::string& folder, const std::string& name) {
+    DIR* listing = ::opendir(folder.empty() ? "." : folder.c_str());
+    if (!listing)
+        return;
+    const std::time_t now = std::time(nullptr);
+    while (const dirent* entry = ::readdir(listing)) {
+        if (!IsTemporaryFileName(entry->d_name, name))
+            continue;
+        const std::string path = folder + entry->d_name;
+        const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        struct stat info;
+        struct stat again;
+        if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid() &&
+            now - info.st_mtime >= kStaleSeconds && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+            ::lstat(path.c_str(), &again) == 0 && SameFile(info, again))
+            ::unlink(path.c_str());
+        ::close(fd);
+    }
+    ::closedir(listing);
+}
+
+} // namespace
+
+struct OutputFile::Target {
+    int fd = -1;
+    bool ownsFd = true;   // false for standard output, which stays open
+    bool regular = false; // a regular file: flushed to the disk at commit
+    bool committed = false;
+    std::string temporary; // when set, renamed onto final at commit
+    std::string final;
+    bool replacing = false; // final existed as the file below
+    struct stat replaced {};
+    int slot = -1;
+
+    Target() = default;
+    Target(const Target&) = delete;
+    Target& operator=(const Target&) = delete;
+    ~Target() {
+        if (ownsFd && fd >= 0)
+            ::close(fd);
+        if (!temporary.empty() && !committed)
+            ::unlink(temporary.c_str());
+        Forget(slot);
+    }
+};
+
+namespace {
+
+using Target = OutputFile::Target;
+
+// Creates a new temporary file beside final for target; 0 or the reason's code.
+int CreateTemporary(Target& target, const std::string& final, mode_t mode) {
+    const std::string folder = FolderOf(final);
+    const std::string name = NameOf(final);
+    RemoveStaleTemporaries(folder, name);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const std::string candidate = folder + TemporaryFileName(name, RandomLetters());
+        const EndingSignalsHeld held;
+        const int fd =
+            ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+        if (fd < 0) {
+            if (errno == EEXIST)
+                continue;
+            return errno;
+        }
+        // The lock tells a later run that this file is in use.
+        ::flock(fd, LOCK_EX | LOCK_NB);
+        target.fd = fd;
+        target.temporary = candidate;
+        target.final = final;
+        target.slot = Remember(candidate);
+        return 0;
+    }
+    return EEXIST;
+}
+
+// Makes target a replacement of the regular file final (described by info) that keeps its
+// owner, group and mode; 0, or the code of what prevents it (target then unchanged).
+int PrepareReplacement(Target& target, const std::string& final, const struct stat& info) {
+    Target replacement;
+    if (const int code = CreateTemporary(replacement, final, 0600))
+        return code;
+    struct stat made;
+    if (::fstat(replacement.fd, &made) != 0)
+        return errno;
+    if ((made.st_uid != info.st_uid || made.st_gid != info.st_gid) &&
+        ::fchown(replacement.fd, info.st_uid, info.st_gid) != 0)
+        return errno;
+    if (::fchmod(replacement.fd, info.st_mode & 07777) != 0)
+        return errno;
+    // The system may drop bits silently (set-group-ID for a group we are not in).
+    if (::fstat(replacement.fd, &made) != 0)
+        return errno;
+    if (made.st_uid != info.st_uid || made.st_gid != info.st_gid ||
+        (made.st_mode & 07777) != (info.st_mode & 07777) || HasOwnAttributes(replacement.fd))
+        return EPERM;
+    ::close(target.fd);
+    target.fd = replacement.fd;
+    replacement.fd = -1;
+    target.temporary.swap(replacement.temporary);
+    target.final = final;
+    target.replacing = true;
+    target.replaced = info;
+    std::swap(target.slot, replacement.slot);
+    return 0;
+}
+
+Target* OpenStandardOutput(std::string& reason) {
+    const int flags = ::fcntl(STDOUT_FILENO, F_GETFL);
+    if (flags < 0 || (flags & O_ACCMODE) == O_RDONLY) {
+        reason = Reason(flags < 0 ? errno : EBADF);
+        return nullptr;
+    }
+    auto target = std::make_unique<Target>();
+    target->fd = STDOUT_FILENO;
+    target->ownsFd = false;
+    return target.release();
+}
+
+// The path names nothing yet: the page becomes a new file (a dangling link's target).
+Target* OpenNewFile(const std::string& path, std::string& reason) {
+    const auto fail = [&](int code) -> Target* {
+        reason = Reason(code);
+        return nullptr;
+    };
+    Resolved resolved;
+    if (const int code = ResolveLinks(path, resolved))
+        return fail(code);
+    if (resolved.throughProc)
+        return fail(ENOENT);
+    if (NameOf(resolved.path).empty())
+        return fail(EISDIR);
+    struct stat info;
+    if (::lstat(resolved.path.c_str(), &info) == 0)
+        return fail(EEXIST); // it appeared meanwhile
+    auto target = std::make_unique<Target>();
+    target->regular = true;
+    // The system applies the umask (and a folder's default access list) as for any new file.
+    if (const int code = CreateTemporary(*target, resolved.path, 0666))
+        return fail(code);
+    return target.release();
+}
+
+} // namespace
+
+namespace detail {
+
+Target* OpenTarget(const std::string& path, std::string& reason) {
+    const auto fail = [&](int code) -> Target* {
+        reason = Reason(code);
+        return nullptr;
+    };
+    if (path == kStandardOutputPath)
+        return OpenStandardOutput(reason);
+    if (path.empty())
+        return fail(ENOENT);
+    // Opening for writing without creating or emptying changes nothing, and lets the system
+    // say what the path names and whether we may write it.
+    const int fd = ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        const int code = errno;
+        if (code == ENOENT)
+            return OpenNewFile(path, reason);
+        struct stat info;
+        if (code == ENXIO && ::stat(path.c_str(), &info) == 0 && S_ISFIFO(info.st_mode)) {
+            reason = "no program is reading from the pipe";
+            return nullptr;
+        }
+        return fail(code);
+    }
+    auto target = std::make_unique<Target>();
+    target->fd = fd;
+    struct stat info;
+    if (::fstat(fd, &info) != 0)
+        return fail(errno);
+    if (!S_ISREG(info.st_mode)) {
+        // A device or a pipe takes the page as it comes, with waits as its reader needs.
+        const int flags = ::fcntl(fd, F_GETFL);
+        if (flags >= 0)
+            ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+        return target.release();
+    }
+    target->regular = true;
+    // The superuser may write anything; a file without any write bit is still refused.
+    if (::geteuid() == 0 && (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
+        return fail(EACCES);
+
+    Resolved resolved;
+    struct stat named;
+    if (info.st_nlink == 1 && ResolveLinks(path, resolved) == 0 && !resolved.throughProc &&
+        ::lstat(resolved.path.c_str(), &named) == 0 && SameFile(named, info) &&
+        !HasOwnAttributes(fd)) {
+        const int code = PrepareReplacement(*target, resolved.path, info);
+        if (code == 0)
+            return target.release();
+        // What keeps us from replacing the file does not keep us from writing it; anything
+        // else (a full disk) would also spoil a write in place.
+        if (code != EACCES && code != EPERM && code != EROFS && code != ENAMETOOLONG &&
+            code != EEXIST)
+            return fail(code);
+    }
+    if (::ftruncate(fd, 0) != 0)
+        return fail(errno);
+    return target.release();
+}
+
+bool WriteTarget(Target& target, const char* data, std::size_t size, std::string& reason) {
+    PipeSignalHeld held;
+    while (size > 0) {
+        const ssize_t n = ::write(target.fd, data, size);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            if (errno == EAGAIN || errno == EWOULDBLOCK) {
+                pollfd ready{target.fd, POLLOUT, 0};
+                ::poll(&ready, 1, -1);
+                continue;
+            }
+            const int code = errno;
+            if (code == EPIPE)
+                held.Consume();
+            reason = Reason(code);
+            return false;
+        }
+        if (n == 0) {
+            reason = Reason(EIO);
+            return false;
+        }
+        data += n;
+        size -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+bool CommitTarget(Target& target, std::string& reason) {
+    const auto fail = [&](int code) {
+        reason = Reason(code);
+        return false;
+    };
+    if (target.ownsFd) {
+        if (target.regular && ::fsync(target.fd) != 0)
+            return fail(errno);
+        const int fd = target.fd;
+        target.fd = -1;
+        // After EINTR the descriptor is closed all the same.
+        if (::close(fd) != 0 && errno != EINTR)
+            return fail(errno);
+    }
+    if (!target.temporary.empty()) {
+        if (target.replacing) {
+            struct stat now;
+            if (::lstat(target.final.c_str(), &now) != 0 || !SameFile(now, target.replaced)) {
+                reason = "the file was replaced by another program meanwhile";
+                return false;
+            }
+            if (::rename(target.temporary.c_str(), target.final.c_str()) != 0)
+                return fail(errno);
+        } else {
+#if defined(RENAME_NOREPLACE)
+            // A file that appeared meanwhile is not ours to replace.
+            if (::renameat2(AT_FDCWD, target.temporary.c_str(), AT_FDCWD, target.final.c_str(),
+                            RENAME_NOREPLACE) != 0) {
+                if (errno != EINVAL && errno != ENOSYS)
+                    return fail(errno);
+                if (::rename(target.temporary.c_str(), target.final.c_str()) != 0)
+                    return fail(errno);
+            }
+#else
+            if (::rename(target.temporary.c_str(), target.final.c_str()) != 0)
+                return fail(errno);
+#endif
+        }
+    }
+    target.committed = true;
+    return true;
+}
+
+void DeleteTarget(Target* target) {
+    delete target;
+}
+
+} // namespace detail
+
+void RemoveTemporaryFilesOnSignals() {
+    for (int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        struct sigaction old;
+        if (::sigaction(signal, nullptr, &old) != 0)
+            continue;
+        if (!(old.sa_flags & SA_SIGINFO) && old.sa_handler == SIG_IGN)
+            continue;
+        struct sigaction action;
+        std::memset(&action, 0, sizeof action);
+        action.sa_handler = OnEndingSignal;
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = SA_RESETHAND;
+        ::sigaction(signal, &action, nullptr);
+    }
+}
+
+} // namespace zavrilon
