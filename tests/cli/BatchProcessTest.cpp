@@ -1,0 +1,241 @@
+// The real zavrilon-cli in a child process: its standard output, its exit status, and what
+// it leaves behind when it is interrupted.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::string Golden(const char* name) {
+    return ReadBytes(std::string(ZAVRILON_TEST_DATA) + "/" + name);
+}
+
+std::string ReadAll(int fd) {
+    std::string text;
+    char buffer[65536];
+    for (ssize_t n; (n = read(fd, buffer, sizeof buffer)) > 0;)
+        text.append(buffer, static_cast<std::size_t>(n));
+    return text;
+}
+
+struct CliRun {
+    int status = -1; // as waitpid gives it
+    std::string out;
+    std::string err;
+};
+
+// Runs the tool with args. prepareStdout, in the child, sets up its standard output; without
+// it standard output is a pipe read into CliRun::out.
+CliRun RunCli(const std::vector<std::string>& args,
+              const std::function<void()>& prepareStdout = nullptr) {
+    int out[2];
+    int err[2];
+    if (pipe(out) != 0 || pipe(err) != 0)
+        return {};
+    const pid_t child = fork();
+    if (child == 0) {
+        dup2(err[1], STDERR_FILENO);
+        if (prepareStdout)
+            prepareStdout();
+        else
+            dup2(out[1], STDOUT_FILENO);
+        for (int fd : {out[0], out[1], err[0], err[1]}) {
+            if (fd > STDERR_FILENO)
+                close(fd);
+        }
+        std::vector<char*> argv = {const_cast<char*>(ZAVRILON_CLI)};
+        for (const std::string& arg : args)
+            argv.push_back(const_cast<char*>(arg.c_str()));
+        argv.push_back(nullptr);
+        execv(ZAVRILON_CLI, argv.data());
+        _exit(127);
+    }
+    close(out[1]);
+    close(err[1]);
+    CliRun run;
+    std::thread errReader([&] { run.err = ReadAll(err[0]); });
+    run.out = ReadAll(out[0]);
+    errReader.join();
+    close(out[0]);
+    close(err[0]);
+    waitpid(child, &run.status, 0);
+    return run;
+}
+
+bool ExitedWith(const CliRun& run, int code) {
+    return WIFEXITED(run.status) && WEXITSTATUS(run.status) == code;
+}
+
+class BatchProcess : public testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "zavrilon-cli-run-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        folder = pattern;
+    }
+    void TearDown() override { fs::remove_all(folder); }
+    std::string File(const std::string& name) const { return (folder / name).string(); }
+
+    // A node like the system's full device, in our folder; false where that is not allowed.
+    bool MakeFullDevice(const std::string& path) const {
+        if (mknod(path.c_str(), S_IFCHR | 0666, makedev(1, 7)) != 0)
+            return false;
+        const int fd = open(path.c_str(), O_WRONLY);
+        if (fd < 0)
+            return false;
+        close(fd);
+        return true;
+    }
+
+    fs::path folder;
+};
+
+const std::vector<std::string> kSmallStudent = {
+    "table", "--test", "student", "--dof", "2.9;1;-0.5;1;5", "--p", "0.95;0.5;0.99", "--output"};
+
+TEST_F(BatchProcess, TheTableGoesToStandardOutputForADash) {
+    std::vector<std::string> args = kSmallStudent;
+    args.push_back("-");
+    const CliRun run = RunCli(args);
+    EXPECT_TRUE(ExitedWith(run, 0)) << run.status << run.err;
+    EXPECT_EQ(run.out, Golden("student-small.html"));
+    EXPECT_EQ(run.err, "");
+    EXPECT_TRUE(fs::is_empty(folder));
+}
+
+TEST_F(BatchProcess, LostStandardOutputIsAFailureWithAMessage) {
+    const std::string full = File("full");
+    const bool haveFull = MakeFullDevice(full);
+    const struct {
+        const char* name;
+        std::function<void()> prepare;
+    } outputs[] = {
+        {"closed", [] { close(STDOUT_FILENO); }},
+        {"pipe without reader",
+         [] {
+             int p[2];
+             if (pipe(p) != 0)
+                 _exit(126);
+             dup2(p[1], STDOUT_FILENO);
+             close(p[0]);
+             close(p[1]);
+         }},
+        {"full device",
+         [full] {
+             const int fd = open(full.c_str(), O_WRONLY);
+             if (fd < 0)
+                 _exit(126);
+             dup2(fd, STDOUT_FILENO);
+         }},
+    };
+    std::vector<std::string> table = kSmallStudent;
+    table.push_back("-");
+    std::vector<std::string> value = {"value", "--test", "fisher", "--f1", "4",
+                                      "--f2",  "5",      "--p",    "0.95"};
+    for (const auto& output : outputs) {
+        if (std::string(output.name) == "full device" && !haveFull) {
+            std::cout << "[ SKIPPED  ] full device: mknod not permitted here\n";
+            continue;
+        }
+        for (const std::vector<std::string>* args : {&value, &table}) {
+            const CliRun run = RunCli(*args, output.prepare);
+            const std::string label = std::string(output.name) + " " + args->front();
+            EXPECT_TRUE(ExitedWith(run, 1)) << label << ": " << run.status;
+            EXPECT_EQ(run.err.rfind("zavrilon-cli: ", 0), 0u) << label << ": " << run.err;
+            EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << label << ": " << run.err;
+        }
+    }
+}
+
+TEST_F(BatchProcess, APathKeepsWhatItNamesAndItsTargetGetsThePage) {
+    const std::string page = File("page.html");
+    std::ofstream(page) << "old";
+    ASSERT_EQ(link(page.c_str(), File("second.html").c_str()), 0);
+    ASSERT_EQ(symlink("page.html", File("link.html").c_str()), 0);
+    for (const char* name : {"link.html", "second.html"}) {
+        std::vector<std::string> args = kSmallStudent;
+        args.push_back(File(name));
+        const CliRun run = RunCli(args);
+        EXPECT_TRUE(ExitedWith(run, 0)) << name << ": " << run.err;
+        EXPECT_TRUE(fs::is_symlink(File("link.html")));
+        EXPECT_EQ(fs::hard_link_count(page), 2u) << name;
+        EXPECT_EQ(ReadBytes(page), Golden("student-small.html")) << name;
+        EXPECT_EQ(ReadBytes(File("second.html")), Golden("student-small.html")) << name;
+    }
+}
+
+bool HasTemporaryFile(const fs::path& folder) {
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(folder, error)) {
+        if (entry.path().filename().string().find(".zavrilon-") != std::string::npos)
+            return true;
+    }
+    return false;
+}
+
+TEST_F(BatchProcess, AnInterruptedRunLeavesThePageAndNoTemporaryFile) {
+    // Four million cells of closed-form values: quick to compute, a page of 50 MB to write.
+    std::string dofs = "2";
+    std::string probabilities = "0.5";
+    for (int i = 1; i < 2000; ++i) {
+        dofs += ";2";
+        probabilities += ";0.5";
+    }
+    const std::string page = File("page.html");
+    for (int signal : {SIGINT, SIGTERM}) {
+        std::ofstream(page) << "the old page";
+        const pid_t child = fork();
+        if (child == 0) {
+            const int null = open(File("stderr.txt").c_str(), O_WRONLY | O_CREAT, 0600);
+            dup2(null, STDERR_FILENO);
+            execl(ZAVRILON_CLI, ZAVRILON_CLI, "table", "--test", "chi-square", "--dof",
+                  dofs.c_str(), "--p", probabilities.c_str(), "--output", page.c_str(),
+                  static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        // Interrupt it while the page is being written.
+        bool sent = false;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        int status = 0;
+        while (std::chrono::steady_clock::now() < deadline) {
+            if (waitpid(child, &status, WNOHANG) == child)
+                break;
+            if (!sent && HasTemporaryFile(folder)) {
+                kill(child, signal);
+                sent = true;
+            }
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        if (!sent) {
+            kill(child, SIGKILL);
+            waitpid(child, &status, 0);
+        }
+        ASSERT_TRUE(sent) << "the run ended before its temporary file was seen";
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << status;
+        EXPECT_EQ(ReadBytes(page), "the old page") << signal;
+        EXPECT_FALSE(HasTemporaryFile(folder)) << signal;
+    }
+}
+
+} // namespace
