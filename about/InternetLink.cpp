@@ -69,5 +69,5 @@ void CInternetLink::OnMouseMove(unsigned, Point point) {
 
 void CInternetLink::OnLButtonDown(unsigned, Point point) {
     if (m_textRect.Contains(point))
-        ShellOpen(m_url);
+        ShellOpenAddress(m_url);
 }

@@ -20,6 +20,7 @@ namespace {
 constexpr int kAboutCommand = 16;
 constexpr int kAboutString = 101;
 const char* const kHelpFile = "zavrilon.hlp";
+const char* const kHelpCopy = "zavrilon-help.html";
 const char* const kHint = "Enter value in Probability editbox and click Calc button";
 
 // The help file: in the current folder, as it always was; then beside the executable
@@ -174,7 +175,16 @@ void CMainDlg::OnShowTableGenerator() {
 }
 
 void CMainDlg::OnHelpButton() {
-    ShellOpen(HelpFilePath());
+    // The help file is a web page under a name that no desktop opens as one: it is opened
+    // through one copy per user, under a name that a browser takes.
+    const std::string help = HelpFilePath();
+    const std::string cache = UserCacheFolder();
+    const std::string copy = cache + "/" + kHelpCopy;
+    std::string error;
+    if (!cache.empty() && RefreshCopy(help, copy, error))
+        ShellOpenFile(copy);
+    else
+        ShellOpenFile(help);
 }
 
 void CMainDlg::OnSysCommand(int id, long param) {

@@ -1,6 +1,7 @@
 #include "tables/TableGenDlg.h"
 
 #include "platform/CText.h"
+#include "platform/File.h"
 #include "platform/gui/Shell.h"
 #include "res/Templates.h"
 #include "tables/NumberLists.h"
@@ -79,13 +80,14 @@ void CTableGenDlg::StartJob() {
     // The events exist before the worker starts, so a Cancel always reaches it.
     m_cancelEvent = std::make_unique<ManualResetEvent>();
     m_doneEvent = std::make_unique<ManualResetEvent>();
-    m_jobPath = m_outputFile;
+    // A lone dash is a file of that name here, not standard output as in the batch tool.
+    m_jobPath = m_outputFile == kStandardOutputPath ? "./-" : m_outputFile;
 
     TableJobInput input;
     input.kind = m_kind;
     input.dofValues = m_dofValues;
     input.probabilityValues = m_probabilityValues;
-    input.outputFile = m_outputFile;
+    input.outputFile = m_jobPath;
     input.threads = m_threads;
 
     // The poster is taken here, on the user-interface thread. Its calls are dropped once
@@ -188,5 +190,6 @@ void CTableGenDlg::OpenPageOnce() {
     if (m_pageOpened)
         return;
     m_pageOpened = true;
-    ShellOpen(m_jobPath);
+    // Only a file can be shown; a device or a pipe took the page as it came.
+    ShellOpenFile(m_jobPath);
 }

@@ -27,6 +27,7 @@
 #include <QStyleOption>
 
 #include <climits>
+#include <limits>
 #include <optional>
 
 namespace zavrilon {
@@ -323,7 +324,10 @@ QWidget* DialogImpl::BuildControl(const ControlTemplate& c, QWidget* previous) {
         break;
     }
     case ControlKind::Edit: {
-        auto* edit = new QLineEdit(text, parentWidget);
+        auto* edit = new QLineEdit(parentWidget);
+        // No cut at the toolkit's default of 32767 characters: a pasted list stays whole.
+        edit->setMaxLength(std::numeric_limits<int>::max());
+        edit->setText(text);
         edit->setFrame(c.style & kStyleBorder);
         edit->setReadOnly(c.style & kStyleReadOnly);
         edit->setGeometry(rect);

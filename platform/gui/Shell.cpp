@@ -5,15 +5,11 @@
 
 #include <QApplication>
 #include <QDesktopServices>
-#include <QDir>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QMimeDatabase>
 #include <QRegularExpression>
 #include <QStringList>
-#include <QTemporaryDir>
 #include <QUrl>
 
 namespace zavrilon {
@@ -46,16 +42,10 @@ QStringList NameFilters(const std::string& filter) {
     return result;
 }
 
-// A copy of an HTML file under a name ending in .html, in a folder of our own.
-QString HtmlCopy(const QFileInfo& file) {
-    static QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/zavrilon-XXXXXX"));
-    if (!folder.isValid())
-        return {};
-    // The folder outlives the program: the browser may read the page after we have gone.
-    folder.setAutoRemove(false);
-    const QString copy = folder.filePath(file.completeBaseName() + QStringLiteral(".html"));
-    QFile::remove(copy);
-    return QFile::copy(file.absoluteFilePath(), copy) ? copy : QString();
+bool OpenUrl(const QUrl& url) {
+    if (Recorders().open)
+        return Recorders().open(FromQt(url.toString(QUrl::FullyEncoded)));
+    return QDesktopServices::openUrl(url);
 }
 
 QWidget* ActiveWindow() {
@@ -90,6 +80,8 @@ void MessageBox(const std::string& text) {
     QWidget* under = ActiveWindow();
     QMessageBox box(QMessageBox::Warning, QApplication::applicationDisplayName(), ToQt(text),
                     QMessageBox::Ok, under);
+    // A path or a list the user typed is shown as typed, never read as markup.
+    box.setTextFormat(Qt::PlainText);
     box.exec();
     // The window the box covered shows what changed meanwhile, as when it is uncovered.
     if (under) {
@@ -122,30 +114,16 @@ bool SaveFileDialog(const SaveFileRequest& request, Window* parent, std::string&
     return true;
 }
 
-bool ShellOpen(const std::string& fileOrAddress) {
-    if (Recorders().open)
-        return Recorders().open(fileOrAddress);
-    const QString target = ToQt(fileOrAddress);
-    // An address has a scheme of two or more letters; anything else is a path.
-    static const QRegularExpression scheme(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]+:"));
-    if (scheme.match(target).hasMatch())
-        return QDesktopServices::openUrl(QUrl(target, QUrl::StrictMode));
-    const QFileInfo file(target);
-    if (!file.exists())
+bool ShellOpenFile(const std::string& path) {
+    const QFileInfo file(ToQt(path));
+    if (!file.isFile())
         return false;
-    // Desktops choose the program by the name's ending. An HTML page under another ending
-    // (the help file's is registered for an old help format on many desktops) goes to the
-    // browser as a copy with the right ending.
-    const QMimeDatabase types;
-    const QMimeType byContent = types.mimeTypeForFile(file, QMimeDatabase::MatchContent);
-    const QMimeType byName = types.mimeTypeForFile(file, QMimeDatabase::MatchExtension);
-    if (byContent.inherits(QStringLiteral("text/html")) &&
-        !byName.inherits(QStringLiteral("text/html"))) {
-        const QString copy = HtmlCopy(file);
-        if (!copy.isEmpty())
-            return QDesktopServices::openUrl(QUrl::fromLocalFile(copy));
-    }
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(file.absoluteFilePath()));
+    return OpenUrl(QUrl::fromLocalFile(file.absoluteFilePath()));
+}
+
+bool ShellOpenAddress(const std::string& address) {
+    const QUrl url(ToQt(address), QUrl::TolerantMode);
+    return url.isValid() && OpenUrl(url);
 }
 
 } // namespace zavrilon

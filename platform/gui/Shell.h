@@ -32,17 +32,21 @@ struct SaveFileRequest {
 // Asks for a path to save to; true with the full path when the user chose one.
 bool SaveFileDialog(const SaveFileRequest& request, Window* parent, std::string& path);
 
-// Opens a file (path, relative to the current directory unless absolute) or an address
-// (with a scheme, such as https:) with the desktop's default program. The path or address
-// is handed over as one argument, never through a shell command line. False when nothing
-// could be asked to open it.
-bool ShellOpen(const std::string& fileOrAddress);
+// Opens a local file with the desktop's default program, which the desktop picks by the
+// file's contents and name. The file goes over as a file URL of its absolute path (a path
+// is relative to the current folder unless absolute), whatever its name looks like, and
+// never through a shell command line. False when it is not a regular file or nothing could
+// be asked to open it.
+bool ShellOpenFile(const std::string& path);
+// Opens an address (https:...) with the desktop's browser; false when nothing could be asked.
+bool ShellOpenAddress(const std::string& address);
 
 // Test seams: while set, these receive the calls instead of the real boxes and desktop.
 struct ShellRecorders {
     std::function<void(const std::string& text)> messageBox;
     std::function<bool(const SaveFileRequest&, std::string& path)> saveFile;
-    std::function<bool(const std::string& fileOrAddress)> open;
+    // Receives the URL that would go to the desktop.
+    std::function<bool(const std::string& url)> open;
 };
 void SetShellRecorders(ShellRecorders recorders);
 void ClearShellRecorders();

@@ -7,6 +7,7 @@
 
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -15,7 +16,9 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <clocale>
 
 namespace {
@@ -231,35 +234,96 @@ TEST_F(MainWindowTest, EscapeClosesWhileIdleAndWhileComputing) {
     }
 }
 
-TEST_F(MainWindowTest, HelpAsksTheDesktopToOpenTheHelpFile) {
+// A private cache folder for one test, in place of the user's.
+class CacheFolder {
+public:
+    CacheFolder() : m_old(qgetenv("XDG_CACHE_HOME")) {
+        qputenv("XDG_CACHE_HOME", m_dir.path().toUtf8());
+    }
+    ~CacheFolder() { qputenv("XDG_CACHE_HOME", m_old); }
+    QString Copy() const { return m_dir.filePath("zavrilon/zavrilon-help.html"); }
+    QString Folder() const { return m_dir.filePath("zavrilon"); }
+
+private:
+    QTemporaryDir m_dir;
+    QByteArray m_old;
+};
+
+void PutFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(bytes);
+}
+
+QByteArray FileBytes(const QString& path) {
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    return file.readAll();
+}
+
+// Folders that the old way of opening left in the temporary folder, one per press.
+QStringList OpeningFolders() {
+    return QDir::temp()
+        .entryList(QDir::Dirs)
+        .filter(QRegularExpression(QStringLiteral("^zavrilon-[A-Za-z0-9]{6}$")));
+}
+
+TEST_F(MainWindowTest, HelpOpensOneCopyOfTheHelpFileInTheUsersCache) {
+    const CacheFolder cache;
+    const QString start = QDir::currentPath();
+    QTemporaryDir here;
+    const QString help = here.filePath("zavrilon.hlp");
+    PutFile(help, "<html>first</html>");
+    QDir::setCurrent(here.path());
+    const QStringList before = OpeningFolders();
     CMainDlg dialog;
     RunModal(dialog, [&] {
         Click(dialog, 9);
+        Click(dialog, 9);
         Key(dialog.Widget(), Qt::Key_F1);
+        // A newer help file replaces the copy at the next press.
+        PutFile(help, "<html>second, longer</html>");
+        QFile(help).setFileTime(QDateTime::currentDateTime().addSecs(10),
+                                QFileDevice::FileModificationTime);
+        Click(dialog, 9);
         dialog.EndDialog(kIdOk);
     });
-    EXPECT_EQ(opened, (std::vector<std::string>{"zavrilon.hlp", "zavrilon.hlp"}));
+    QDir::setCurrent(start);
+    const std::string url = QUrl::fromLocalFile(cache.Copy()).toString().toStdString();
+    EXPECT_EQ(opened, std::vector<std::string>(4, url));
+    EXPECT_EQ(FileBytes(cache.Copy()), "<html>second, longer</html>");
+    EXPECT_EQ(QDir(cache.Folder()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{"zavrilon-help.html"});
+    EXPECT_EQ(QFileInfo(cache.Folder()).permissions() & 0x0077, 0) << "the user's alone";
+    EXPECT_EQ(OpeningFolders(), before);
 }
 
 TEST_F(MainWindowTest, HelpLooksInTheCurrentFolderFirstThenBesideTheProgram) {
+    const CacheFolder cache;
     const QString start = QDir::currentPath();
     QTemporaryDir here;
     QTemporaryDir empty;
     const QString beside = QCoreApplication::applicationDirPath() + "/zavrilon.hlp";
     ASSERT_FALSE(QFile::exists(beside));
-    QFile(here.filePath("zavrilon.hlp")).open(QIODevice::WriteOnly);
-    QFile(beside).open(QIODevice::WriteOnly);
-    for (const QString& folder : {here.path(), empty.path()}) {
+    PutFile(here.filePath("zavrilon.hlp"), "here");
+    std::vector<QByteArray> shown;
+    for (const QString& folder : {here.path(), empty.path(), empty.path()}) {
+        if (shown.size() == 1)
+            PutFile(beside, "beside the program");
+        if (shown.size() == 2)
+            QFile::remove(beside);
         QDir::setCurrent(folder);
         CMainDlg dialog;
         RunModal(dialog, [&] {
+            opened.clear();
             Click(dialog, 9);
+            shown.push_back(opened.empty() ? QByteArray("nothing") : FileBytes(cache.Copy()));
             dialog.EndDialog(kIdOk);
         });
     }
     QDir::setCurrent(start);
     QFile::remove(beside);
-    EXPECT_EQ(opened, (std::vector<std::string>{"zavrilon.hlp", beside.toStdString()}));
+    EXPECT_EQ(shown, (std::vector<QByteArray>{"here", "beside the program", "nothing"}));
 }
 
 TEST_F(MainWindowTest, ContextMenuAboutOpensTheAboutBox) {

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QThread>
+#include <QUrl>
 
 #include <chrono>
 #include <functional>
@@ -58,6 +59,11 @@ protected:
             QThread::msleep(1);
         }
         return true;
+    }
+
+    // What the desktop is handed for a page: the file's URL.
+    static std::string FileUrl(const std::string& absolutePath) {
+        return QUrl::fromLocalFile(QString::fromStdString(absolutePath)).toString().toStdString();
     }
 
     ScratchFolder folder;
@@ -185,7 +191,7 @@ TEST_F(TableGenTest, CompletedJobWritesOpensAndEndsWithOk) {
                   }),
               kIdOk);
     EXPECT_EQ(ReadBytes(path), GoldenPage("chisquare-small.html"));
-    EXPECT_EQ(opened, std::vector<std::string>{path});
+    EXPECT_EQ(opened, std::vector<std::string>{FileUrl(path)});
     EXPECT_TRUE(messages.empty());
     // The worker ends the dialog before its last act, setting the done event.
     ASSERT_NE(dialog.m_doneEvent, nullptr);
@@ -268,7 +274,7 @@ TEST_F(TableGenTest, WriteFailureIsToldAndAnotherPathCanBeTried) {
                   }),
               kIdOk);
     EXPECT_EQ(ReadBytes(good), GoldenPage("student-small.html"));
-    EXPECT_EQ(opened, std::vector<std::string>{good});
+    EXPECT_EQ(opened, std::vector<std::string>{FileUrl(good)});
     EXPECT_EQ(messages.size(), 1u);
     EXPECT_EQ(dialog.m_outputFile, good);
 }
@@ -295,6 +301,45 @@ TEST_F(TableGenTest, TableTooLargeForMemoryIsRefusedAtOk) {
                   }),
               kIdCancel);
     EXPECT_FALSE(std::filesystem::exists(folder.File("huge.html")));
+}
+
+TEST_F(TableGenTest, AListLongerThanAnEditsDefaultLimitReachesTheJobWhole) {
+    // 7000 degrees of freedom in 42 000 characters; the last one is told apart.
+    std::string dofs;
+    for (int i = 0; i < 6999; ++i)
+        dofs += "2.000;";
+    dofs += "7";
+    const std::string path = folder.File("long.html");
+    CTableGenDlg dialog;
+    dialog.m_kind = ChiSquare;
+    dialog.m_dofList = dofs;
+    dialog.m_probabilityList = "0.5";
+    dialog.m_outputFile = path;
+    EXPECT_EQ(Run(dialog, [&] { Click(dialog, kOk); }), kIdOk);
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(dialog.m_dofCount, 7000);
+    const std::string page = ReadBytes(path);
+    EXPECT_NE(page.find("<tr><td>7</td>"), std::string::npos);
+}
+
+TEST_F(TableGenTest, ColonNamesAndADashAreFilesOpenedAsFileUrls) {
+    const std::string start = std::filesystem::current_path().string();
+    std::filesystem::current_path(folder.File(""));
+    for (const char* name : {"notes:v1.html", "https:x.html", "-"}) {
+        CTableGenDlg dialog;
+        dialog.m_kind = Student;
+        dialog.m_dofList = "1";
+        dialog.m_probabilityList = "0.95";
+        dialog.m_outputFile = name;
+        EXPECT_EQ(Run(dialog, [&] { Click(dialog, kOk); }), kIdOk) << name;
+        const std::string absolute = folder.File(name);
+        EXPECT_TRUE(std::filesystem::is_regular_file(absolute)) << name;
+        ASSERT_FALSE(opened.empty());
+        EXPECT_EQ(opened.back(), FileUrl(absolute));
+        EXPECT_EQ(opened.back().rfind("file:///", 0), 0u) << opened.back();
+    }
+    std::filesystem::current_path(start);
+    EXPECT_EQ(opened.size(), 3u);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "platform/gui/Shell.h"
 
 #include <QApplication>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -12,6 +13,9 @@ int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     // The fonts are the test's own, not the machine's (see tests/fonts/fonts.conf.in).
     setenv("FONTCONFIG_FILE", ZAVRILON_TEST_FONTCONFIG, 1);
+    // What the program keeps in the user's cache goes to a folder of the test's own.
+    QTemporaryDir cache;
+    setenv("XDG_CACHE_HOME", cache.path().toLocal8Bit().constData(), 1);
     testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zavrilon"));

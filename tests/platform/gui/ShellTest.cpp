@@ -8,11 +8,17 @@
 #include "platform/gui/Window.h"
 
 #include <QDialog>
+#include <QDir>
+#include <QFile>
 #include <QFileDialog>
+#include <QMessageBox>
+#include <QTemporaryDir>
 #include <QThread>
+#include <QUrl>
 #include <QWidget>
 
 #include <atomic>
+#include <iterator>
 #include <thread>
 
 namespace {
@@ -41,9 +47,47 @@ TEST_F(ShellTest, RecordersSeeTextsRequestsAndPaths) {
     EXPECT_EQ(saveRequests[0].initialName, "default.html");
     EXPECT_EQ(saveRequests[0].flags, 0x80006u);
 
-    EXPECT_TRUE(ShellOpen("zavrilon.hlp"));
-    EXPECT_TRUE(ShellOpen("https://example.org/a b;c"));
-    EXPECT_EQ(opened, (std::vector<std::string>{"zavrilon.hlp", "https://example.org/a b;c"}));
+    EXPECT_TRUE(ShellOpenAddress("https://example.org/a b;c"));
+    EXPECT_EQ(opened, (std::vector<std::string>{"https://example.org/a%20b;c"}));
+}
+
+TEST_F(ShellTest, FilesGoToTheDesktopAsFileUrlsWhateverTheirNames) {
+    QTemporaryDir folder;
+    const QString start = QDir::currentPath();
+    QDir::setCurrent(folder.path());
+    const char* names[] = {"notes:v1.html", "https:x.html", "page.hlp", "a b#c?.html"};
+    for (const char* name : names) {
+        QFile file(QString::fromUtf8(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        EXPECT_TRUE(ShellOpenFile(name)) << name;
+    }
+    // Only files: not a folder, not what is missing.
+    EXPECT_FALSE(ShellOpenFile(folder.path().toStdString()));
+    EXPECT_FALSE(ShellOpenFile("missing.html"));
+    QDir::setCurrent(start);
+    ASSERT_EQ(opened.size(), std::size(names));
+    for (std::size_t i = 0; i < std::size(names); ++i) {
+        const QUrl url(QString::fromStdString(opened[i]), QUrl::StrictMode);
+        EXPECT_EQ(url.scheme(), "file") << opened[i];
+        EXPECT_EQ(url.toLocalFile(), folder.filePath(QString::fromUtf8(names[i]))) << opened[i];
+    }
+}
+
+TEST_F(ShellTest, MessageBoxesShowTheirTextAsPlainText) {
+    ClearShellRecorders();
+    const QString text = QStringLiteral("Can't write the table to \"<h1>x</h1>&amp;.html\"");
+    Qt::TextFormat format = Qt::RichText;
+    QString shown;
+    QTimer::singleShot(0, qApp, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        format = box->textFormat();
+        shown = box->text();
+        box->done(QMessageBox::Ok);
+    });
+    MessageBox(text.toStdString());
+    EXPECT_EQ(format, Qt::PlainText);
+    EXPECT_EQ(shown, text);
 }
 
 TEST_F(ShellTest, TheRealSaveDialogGetsTheFilterInTheToolkitsForm) {
@@ -70,7 +114,7 @@ TEST_F(ShellTest, TheRealSaveDialogGetsTheFilterInTheToolkitsForm) {
 
 TEST_F(ShellTest, OpeningAMissingFileAsksNothing) {
     ClearShellRecorders();
-    EXPECT_FALSE(ShellOpen("/nonexistent/zavrilon.hlp"));
+    EXPECT_FALSE(ShellOpenFile("/nonexistent/zavrilon.hlp"));
 }
 
 TEST_F(ShellTest, ResourcesAreFoundById) {
