@@ -48,47 +48,34 @@ bool IsPlainDecimal(const std::string& text) {
     return i == n;
 }
 
-void TrimLeft(std::string& text) {
-    std::size_t i = 0;
-    while (i < text.size() && IsSpace(text[i]))
-        ++i;
-    text.erase(0, i);
-}
-
-void TrimRight(std::string& text) {
-    std::size_t n = text.size();
-    while (n > 0 && IsSpace(text[n - 1]))
-        --n;
-    text.resize(n);
-}
-
 // The list walk. Calls take(value) for each good item in order; take returns false to
 // stop the walk as failed at that item. Returns -1 with count set on success, otherwise
-// the position of the failing item.
+// the position of the failing item. The remainder is a position in the list, never a copy,
+// so the walk takes time in proportion to the list's length.
 template <class Take> int WalkList(const std::string& list, int& count, Take take) {
-    std::string remainder = list;
+    const std::size_t end = list.size();
+    std::size_t next = 0; // start of the remainder
     int position = 0;
-    if (remainder.empty())
+    if (next == end)
         return position;
     for (;;) {
-        TrimLeft(remainder);
-        std::string item;
-        const std::size_t semicolon = remainder.find(';');
-        if (semicolon == std::string::npos) {
-            item.swap(remainder);
-        } else {
-            item = remainder.substr(0, semicolon);
-            remainder.erase(0, semicolon + 1);
-        }
-        TrimLeft(item);
-        TrimRight(item);
+        while (next < end && IsSpace(list[next]))
+            ++next;
+        const std::size_t semicolon = list.find(';', next);
+        std::size_t first = next;
+        std::size_t last = semicolon == std::string::npos ? end : semicolon;
+        next = semicolon == std::string::npos ? end : semicolon + 1;
+        while (first < last && IsSpace(list[first]))
+            ++first;
+        while (last > first && IsSpace(list[last - 1]))
+            --last;
         double value = 0;
-        if (item.empty() || !ParseDouble(value, item) || !take(value))
+        if (first == last || !ParseDouble(value, list.substr(first, last - first)) || !take(value))
             return position;
         if (position == INT_MAX)
             return position; // more items than an int can count
         ++position;
-        if (remainder.empty())
+        if (next == end)
             break;
     }
     count = position;
