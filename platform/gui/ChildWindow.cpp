@@ -132,9 +132,14 @@ void ChildWidget::paintEvent(QPaintEvent*) {
     if (m_owner)
         ChildImpl::Paint(*m_owner);
     if (m_border) {
+        // Four strips one logical pixel wide: solid at any scale, where a one-pixel pen
+        // could fall between device pixels.
         QPainter painter(this);
-        painter.setPen(Qt::black);
-        painter.drawRect(0, 0, width() - 1, height() - 1);
+        const int w = width();
+        const int h = height();
+        for (const QRect& edge : {QRect(0, 0, w, 1), QRect(0, h - 1, w, 1), QRect(0, 0, 1, h),
+                                  QRect(w - 1, 0, 1, h)})
+            painter.fillRect(edge, Qt::black);
     }
 }
 

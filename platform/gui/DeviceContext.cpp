@@ -10,7 +10,8 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QPainter>
-#include <QPolygon>
+#include <QRect>
+#include <QVector>
 #include <QScreen>
 
 #include <cstdlib>
@@ -141,10 +142,13 @@ void DC::LineTo(int x, int y) {
         return;
     }
     // Bresenham's walk from the start, stopping before the end point. Only the points on
-    // the device are kept, so a line to a far point costs time but no memory.
+    // the device are kept, so a line to a far point costs time but no memory. Each point is
+    // a square of one logical pixel, and points next to each other on a row are one run:
+    // at any scale the squares meet edge to edge or corner to corner, so the line stays
+    // unbroken, and at scale 1 each square is exactly one pixel.
     const QRect device =
         painter->window().translated(-painter->transform().dx(), -painter->transform().dy());
-    QPolygon points;
+    QVector<QRect> runs;
     int px = from.x();
     int py = from.y();
     const int dx = std::abs(x - px);
@@ -153,8 +157,15 @@ void DC::LineTo(int x, int y) {
     const int sy = py < y ? 1 : -1;
     int error = dx + dy;
     while (px != x || py != y) {
-        if (device.contains(px, py))
-            points << QPoint(px, py);
+        if (device.contains(px, py)) {
+            QRect* last = runs.isEmpty() ? nullptr : &runs.last();
+            if (last && last->top() == py && last->right() + 1 == px)
+                last->setRight(px);
+            else if (last && last->top() == py && last->left() - 1 == px)
+                last->setLeft(px);
+            else
+                runs.append(QRect(px, py, 1, 1));
+        }
         const int e2 = 2 * error;
         if (e2 >= dy) {
             error += dy;
@@ -165,10 +176,11 @@ void DC::LineTo(int x, int y) {
             py += sy;
         }
     }
-    if (points.isEmpty())
+    if (runs.isEmpty())
         return;
-    painter->setPen(QPen(ToQColor(pen.Colour()), 0));
-    painter->drawPoints(points);
+    const QBrush brush(ToQColor(pen.Colour()));
+    for (const QRect& run : runs)
+        painter->fillRect(run, brush);
 }
 
 void DC::TextOut(int x, int y, const std::string& text) {
