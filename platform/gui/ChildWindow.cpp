@@ -137,8 +137,8 @@ void ChildWidget::paintEvent(QPaintEvent*) {
         QPainter painter(this);
         const int w = width();
         const int h = height();
-        for (const QRect& edge : {QRect(0, 0, w, 1), QRect(0, h - 1, w, 1), QRect(0, 0, 1, h),
-                                  QRect(w - 1, 0, 1, h)})
+        for (const QRect& edge :
+             {QRect(0, 0, w, 1), QRect(0, h - 1, w, 1), QRect(0, 0, 1, h), QRect(w - 1, 0, 1, h)})
             painter.fillRect(edge, Qt::black);
     }
 }

@@ -11,8 +11,8 @@
 #include <QIcon>
 #include <QPainter>
 #include <QRect>
-#include <QVector>
 #include <QScreen>
+#include <QVector>
 
 #include <cstdlib>
 

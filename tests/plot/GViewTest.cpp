@@ -676,3 +676,63 @@ TEST_F(PlotTest, LaterSizeChangeRefitsSamplesAndKeepsTheZoom) {
 }
 
 } // namespace
+
+namespace {
+
+// The plot's client area rendered at a device pixel ratio, in device pixels.
+QImage RenderAt(zavrilon::Window& window, qreal ratio) {
+    QWidget* widget = window.Widget();
+    QImage image(widget->size() * ratio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::white);
+    widget->render(&image);
+    return image;
+}
+
+TEST_F(PlotTest, AtDoubleScaleAxesCurveAndFrameAreUnbrokenLines) {
+    WithPlot(Student, 4, 5, [&] {
+        CGView& p = plot();
+        const QImage image = RenderAt(p, 2);
+        ASSERT_EQ(image.width(), 2 * (kWidth + 2));
+        auto at = [&](int x, int y) { return image.pixelColor(x, y); };
+        // Client pixel (x, y) covers device pixels 2 (x + 1) and 2 (x + 1) + 1: the frame is
+        // one pixel wide.
+        auto device = [](int v) { return 2 * (v + 1); };
+        const int margin = p.m_leftMargin;
+        for (int x = device(margin); x < device(kWidth); ++x)
+            for (int y : {device(axisRow), device(axisRow) + 1})
+                ASSERT_FALSE(IsWhite(at(x, y))) << "x axis, device column " << x;
+        for (int y = device(0); y < device(axisRow); ++y)
+            for (int x : {device(margin), device(margin) + 1})
+                ASSERT_FALSE(IsWhite(at(x, y))) << "y axis, device row " << y;
+        for (int i = 0; i < image.width(); ++i) {
+            ASSERT_TRUE(IsBlack(at(i, 0)) && IsBlack(at(i, 1))) << "top frame " << i;
+            ASSERT_TRUE(IsBlack(at(0, i % image.height())) && IsBlack(at(1, i % image.height())))
+                << "left frame";
+        }
+
+        // The curve: from the y axis to the right edge every device column holds blue, and
+        // the blue of neighbouring columns touches.
+        int lastTop = -1;
+        int lastBottom = -1;
+        for (int x = device(margin); x < device(kWidth); ++x) {
+            int top = -1;
+            int bottom = -1;
+            for (int y = device(0); y < device(axisRow) + 2; ++y) {
+                if (IsBlue(at(x, y))) {
+                    top = top < 0 ? y : top;
+                    bottom = y;
+                }
+            }
+            ASSERT_GE(top, 0) << "no curve in device column " << x;
+            if (lastTop >= 0) {
+                ASSERT_TRUE(top <= lastBottom + 1 && bottom >= lastTop - 1)
+                    << "curve broken at device column " << x;
+            }
+            lastTop = top;
+            lastBottom = bottom;
+        }
+    });
+}
+
+} // namespace
