@@ -13,10 +13,12 @@ struct CriterionWorkerState;
 
 // The main window: the criterion settings, the plot, and the buttons that compute a value,
 // redraw the plot and open the table generator.
-class CMainDlg : public zavrilon::Dialog {
+class CMainDlg : public zavrilon::Dialog, public PlotSettingsSource {
 public:
     explicit CMainDlg(zavrilon::Window* parent = nullptr);
     ~CMainDlg() override;
+
+    PlotSettings GetPlotSettings() const override { return {m_kind, m_f1, m_f2, m_probability}; }
 
     // Shows or hides edit 1003, spin 1005 and label 1016, in that order.
     void ShowF2Controls(int showCommand);

@@ -1,6 +1,5 @@
 #include "plot/GView.h"
 
-#include "app/MainDlg.h"
 #include "math/ByKind.h"
 #include "math/Distributions.h"
 #include "platform/CText.h"
@@ -40,9 +39,11 @@ int TruncPixel(double v) {
     return static_cast<int>(std::clamp(v, -kFar, kFar));
 }
 
-bool SettingsUsable(const CMainDlg& settings) {
-    return IsKnownKind(settings.m_kind) && settings.m_f1 > 0 && settings.m_f2 > 0 &&
-           settings.m_probability >= 0 && settings.m_probability <= 99.99;
+// f2 is only Fisher's: a t or chi-square plot never fails on what the hidden f2 box holds.
+bool SettingsUsable(const PlotSettings& settings) {
+    return IsKnownKind(settings.kind) && settings.f1 > 0 &&
+           (settings.kind != Fisher || settings.f2 > 0) && settings.probability >= 0 &&
+           settings.probability <= 99.99;
 }
 
 } // namespace
@@ -53,16 +54,21 @@ CGView::~CGView() = default;
 bool CGView::Create(const std::string& className, const std::string& windowName, unsigned style,
                     const Rect& rect, Window* parent, int id) {
     const bool created = ChildWindow::Create(className, windowName, style, rect, parent, id);
-    m_settingsSource = created ? dynamic_cast<CMainDlg*>(parent) : nullptr;
+    m_settingsSource = created ? dynamic_cast<PlotSettingsSource*>(parent) : nullptr;
     return created;
 }
 
 void CGView::Rescale(bool recomputeRanges, bool redraw, bool resample) {
     if (!m_settingsSource)
         return;
-    const CriterionKind kind = m_settingsSource->m_kind;
-    const int f1 = m_settingsSource->m_f1;
-    const int f2 = m_settingsSource->m_f2;
+    // Only a fresh start from the peak takes the source's settings; zoom and size changes
+    // go on with those the picture shows, so that a refused entry, which the source has
+    // stored already, never reaches the picture.
+    if (recomputeRanges)
+        m_shown = m_settingsSource->GetPlotSettings();
+    const CriterionKind kind = m_shown.kind;
+    const int f1 = m_shown.f1;
+    const int f2 = m_shown.f2;
 
     if (recomputeRanges && IsKnownKind(kind)) {
         if (kind == Student)
@@ -91,10 +97,12 @@ void CGView::Rescale(bool recomputeRanges, bool redraw, bool resample) {
     m_leftMargin = m_charWidth * static_cast<int>(firstLabel.size()) + 2;
     m_xScale = static_cast<double>(m_width - m_leftMargin) / m_xRange;
 
-    if (resample && IsKnownKind(kind)) {
-        Resample(kind, f1, f2);
+    // A vertical step that moves the y axis changes the x scale too: the samples are made
+    // again so that the curve stands on the new axis.
+    if ((resample || m_xScale != m_sampledXScale) && IsKnownKind(kind))
+        Resample();
+    if (resample && IsKnownKind(kind))
         m_xTick = std::trunc(m_xRange * kXTickFactor) * 0.1;
-    }
 
     const int axisRow = m_height - m_lineHeight;
     m_xAxisArea = {m_leftMargin, axisRow, m_width, m_height};
@@ -104,7 +112,11 @@ void CGView::Rescale(bool recomputeRanges, bool redraw, bool resample) {
         InvalidateAndUpdate();
 }
 
-void CGView::Resample(CriterionKind kind, int f1, int f2) {
+void CGView::Resample() {
+    const CriterionKind kind = m_shown.kind;
+    const int f1 = m_shown.f1;
+    const int f2 = m_shown.f2;
+    m_sampledXScale = m_xScale;
     const double norm = PrepareFor(kind, f1, f2);
     for (int i = 0; i < m_sampleCount; ++i) {
         const double x = static_cast<double>(2 * i) / m_xScale;
@@ -132,7 +144,7 @@ void CGView::OnPaint() {
 
     Pen curvePen(PenStyle::Solid, 1, Rgb(0, 0, 255));
     Font* previousFont = dc.SelectObject(m_font.get());
-    if (SettingsUsable(*m_settingsSource))
+    if (SettingsUsable(m_shown))
         DrawPicture(dc, curvePen);
     else
         DrawMessage(dc);
@@ -145,7 +157,7 @@ void CGView::DrawMessage(DC& dc) const {
 }
 
 void CGView::DrawPicture(DC& dc, Pen& curvePen) const {
-    const CMainDlg& settings = *m_settingsSource;
+    const PlotSettings& settings = m_shown;
     const int axisRow = m_height - m_lineHeight;
 
     dc.MoveTo(m_leftMargin, 0);
@@ -172,15 +184,15 @@ void CGView::DrawPicture(DC& dc, Pen& curvePen) const {
         dc.TextOut(0, py - size.cy / 2, label);
     }
 
-    const char* head = settings.m_kind == Student     ? "1/2 Student"
-                       : settings.m_kind == ChiSquare ? "X2"
-                                                      : "Fisher";
+    const char* head = settings.kind == Student     ? "1/2 Student"
+                       : settings.kind == ChiSquare ? "X2"
+                                                    : "Fisher";
     const std::string title = std::string(head) + " criterion";
     const Size titleSize = dc.GetTextExtent(title);
     dc.TextOut(m_width - titleSize.cx - kTitleInset, 0, title);
-    const std::string degrees = settings.m_kind == Fisher
-                                    ? FormatC("f1=%d, f2=%d", settings.m_f1, settings.m_f2)
-                                    : FormatC("f=%d", settings.m_f1);
+    const std::string degrees = settings.kind == Fisher
+                                    ? FormatC("f1=%d, f2=%d", settings.f1, settings.f2)
+                                    : FormatC("f=%d", settings.f1);
     const Size degreesSize = dc.GetTextExtent(degrees);
     dc.TextOut(m_width - degreesSize.cx - kTitleInset, titleSize.cy, degrees);
 

@@ -1,18 +1,18 @@
 #pragma once
 
-#include "math/CriterionKind.h"
 #include "platform/gui/ChildWindow.h"
 #include "platform/gui/DeviceContext.h"
+#include "plot/PlotSettings.h"
 
 #include <memory>
 #include <string>
 #include <vector>
 
-class CMainDlg;
-
 // The density plot: the chosen test's density from 0 to the x range, axes with ticks and
 // labels, zoomed by clicks on the axis strips. Only Rescale evaluates densities; a paint
-// connects the stored samples, one for every second pixel column.
+// connects the stored samples, one for every second pixel column. The title, the curve and
+// the message for unusable settings all come from the settings the samples were made from,
+// taken from the source when the ranges are recomputed.
 class CGView : public zavrilon::ChildWindow {
 public:
     CGView();
@@ -20,8 +20,8 @@ public:
 
     bool Create(const std::string& className, const std::string& windowName, unsigned style,
                 const zavrilon::Rect& rect, zavrilon::Window* parent, int id) override;
-    // Ranges from the density's peak, tick steps, scales and click areas, new samples, and
-    // an immediate repaint, as the flags ask.
+    // Ranges from the density's peak (with the source's current settings), tick steps,
+    // scales and click areas, new samples, and an immediate repaint, as the flags ask.
     void Rescale(bool recomputeRanges, bool redraw, bool resample);
 
 protected:
@@ -32,7 +32,7 @@ protected:
     void OnLButtonDblClk(unsigned flags, zavrilon::Point point) override;
 
 private:
-    void Resample(CriterionKind kind, int f1, int f2);
+    void Resample();
     void DrawPicture(zavrilon::DC& dc, zavrilon::Pen& curvePen) const;
     void DrawMessage(zavrilon::DC& dc) const;
     int DensityRow(double density) const;
@@ -45,7 +45,7 @@ public:
     zavrilon::Rect m_xAxisArea;
     zavrilon::Rect m_yAxisArea;
     bool m_firstPaint = true;
-    CMainDlg* m_settingsSource = nullptr;
+    PlotSettingsSource* m_settingsSource = nullptr;
     double m_xRange = 2.2;
     double m_yRange = 0.53;
     double m_xTick = 1.0;
@@ -57,4 +57,7 @@ public:
     int m_leftMargin = 0;
     int m_charWidth = 0;
     int m_sampleCount = 0;
+    // The settings shown, and the x scale the samples were made for.
+    PlotSettings m_shown;
+    double m_sampledXScale = 0;
 };

@@ -9,12 +9,16 @@
 #include "platform/CText.h"
 #include "platform/Cp1251.h"
 
+#include <QComboBox>
 #include <QImage>
+#include <QLineEdit>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QWidget>
 
 #include <climits>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <limits>
 #include <string>
@@ -408,6 +412,7 @@ TEST_F(PlotTest, SamplesThatAreNotFiniteStayInTheVisibleRange) {
 
 struct Usability {
     const char* name;
+    CriterionKind kind;
     int f1;
     int f2;
     double probability;
@@ -415,12 +420,15 @@ struct Usability {
 };
 
 const Usability kUsability[] = {
-    {"f1Zero", 0, 5, 0.95, false},
-    {"f2ZeroWithTheTTest", 4, 0, 0.95, false},
-    {"ProbabilityBelowZero", 4, 5, -0.001, false},
-    {"ProbabilityAbove9999", 4, 5, 99.995, false},
-    {"ProbabilityZero", 4, 5, 0, true},
-    {"Probability9999", 4, 5, 99.99, true},
+    {"f1Zero", Student, 0, 5, 0.95, false},
+    {"f2ZeroWithFisher", Fisher, 4, 0, 0.95, false},
+    // f2 is Fisher's alone.
+    {"f2ZeroWithTheTTest", Student, 4, 0, 0.95, true},
+    {"f2ZeroWithChiSquare", ChiSquare, 4, 0, 0.95, true},
+    {"ProbabilityBelowZero", Student, 4, 5, -0.001, false},
+    {"ProbabilityAbove9999", Student, 4, 5, 99.995, false},
+    {"ProbabilityZero", Student, 4, 5, 0, true},
+    {"Probability9999", Student, 4, 5, 99.99, true},
 };
 
 TEST_F(PlotTest, UnusableSettingsShowTheCentredMessageAlone) {
@@ -428,13 +436,19 @@ TEST_F(PlotTest, UnusableSettingsShowTheCentredMessageAlone) {
         CGView& p = plot();
         const Rendered message =
             Render(p.m_font.get(), Utf8ToCp1251("Не правильно заданы параметры"));
-        const std::vector<double> samples = p.m_samples;
         for (const Usability& u : kUsability) {
             SCOPED_TRACE(u.name);
+            dlg->m_kind = u.kind;
             dlg->m_f1 = u.f1;
             dlg->m_f2 = u.f2;
             dlg->m_probability = u.probability;
+            p.Rescale(true, false, true);
+            const std::vector<double> samples = p.m_samples;
             const Picture pic = Grab();
+            // Bit for bit, so that the samples that are not numbers compare too.
+            EXPECT_EQ(
+                std::memcmp(p.m_samples.data(), samples.data(), samples.size() * sizeof(double)), 0)
+                << "painting changes no sample";
             const int x = (kWidth - message.extent.cx) / 2;
             const int y = (kHeight - message.extent.cy) / 2;
             if (u.usable) {
@@ -449,7 +463,6 @@ TEST_F(PlotTest, UnusableSettingsShowTheCentredMessageAlone) {
                           [](QColor q) { return !IsWhite(q); });
             EXPECT_EQ(outside, 0) << "nothing but the message";
         }
-        EXPECT_EQ(p.m_samples, samples) << "painting changes no sample";
     });
 }
 
@@ -504,17 +517,58 @@ TEST_F(PlotTest, WithoutSettingsSourceNothingIsDrawnOrDerived) {
     EXPECT_EQ(lone.m_yRange, 0.53);
 }
 
-TEST_F(PlotTest, SettingsChangedWithoutRescaleShowInTheTitleOverTheOldCurve) {
+// What a refused exchange or a pick of the criterion leaves in the dialog reaches neither
+// the title nor the curve; both keep showing the settings the samples were made from, and
+// so does a zoom step, until Show takes settings that passed.
+TEST_F(PlotTest, SettingsChangedWithoutRescaleLeaveTheTitleWithItsCurve) {
+    struct Stored {
+        const char* name;
+        CriterionKind kind;
+        int f1;
+        int f2;
+        double probability;
+    };
+    const Stored cases[] = {
+        {"F1Refused", Student, 2000, 5, 0.95},
+        {"FisherPicked", Fisher, 5, 120, 0.95},
+        {"F2ZeroLeftHidden", Student, 4, 0, 0.95},
+        {"ProbabilityRefused", Student, 4, 5, 150},
+    };
     WithPlot(Student, 4, 5, [&] {
-        const std::vector<double> samples = plot().m_samples;
+        CGView& p = plot();
+        const std::vector<double> samples = p.m_samples;
+        const Rendered title = Render(p.m_font.get(), "1/2 Student criterion");
+        const Rendered degrees = Render(p.m_font.get(), "f=4");
+        for (const Stored& c : cases) {
+            SCOPED_TRACE(c.name);
+            dlg->m_kind = c.kind;
+            dlg->m_f1 = c.f1;
+            dlg->m_f2 = c.f2;
+            dlg->m_probability = c.probability;
+            Picture pic = Grab();
+            EXPECT_TRUE(ShowsText(pic, kWidth - title.extent.cx - 5, 0, title));
+            EXPECT_TRUE(ShowsText(pic, kWidth - degrees.extent.cx - 5, title.extent.cy, degrees));
+            EXPECT_TRUE(IsBlack(pic.At(p.m_leftMargin, 1))) << "a picture, not the message";
+            EXPECT_EQ(p.m_samples, samples);
+
+            Click(p, {kWidth - 1, kHeight - 1}, Qt::RightButton);
+            ASSERT_EQ(p.m_xRange, 5.0);
+            EXPECT_EQ(p.m_samples[0], StudentPrepare(4)) << "resampled for f=4";
+            pic = Grab();
+            EXPECT_TRUE(ShowsText(pic, kWidth - degrees.extent.cx - 5, title.extent.cy, degrees));
+
+            dlg->m_kind = Student;
+            dlg->m_f1 = 4;
+            dlg->m_f2 = 5;
+            dlg->m_probability = 0.95;
+            p.Rescale(true, true, true);
+        }
+        // Show with settings that passed takes them.
         dlg->m_kind = Fisher;
+        p.Rescale(true, true, true);
+        const Rendered fisher = Render(p.m_font.get(), "f1=4, f2=5");
         const Picture pic = Grab();
-        const Rendered title = Render(plot().m_font.get(), "Fisher criterion");
-        const Rendered degrees = Render(plot().m_font.get(), "f1=4, f2=5");
-        EXPECT_TRUE(ShowsText(pic, kWidth - title.extent.cx - 5, 0, title));
-        EXPECT_TRUE(ShowsText(pic, kWidth - degrees.extent.cx - 5, title.extent.cy, degrees));
-        EXPECT_EQ(plot().m_samples, samples);
-        EXPECT_EQ(plot().m_xRange, 6.0);
+        EXPECT_TRUE(ShowsText(pic, kWidth - fisher.extent.cx - 5, title.extent.cy, fisher));
     });
 }
 
@@ -630,21 +684,30 @@ TEST_F(PlotTest, DoubleClickIsTwoZoomSteps) {
     });
 }
 
-TEST_F(PlotTest, VerticalStepKeepsSamplesHorizontalStepResamples) {
+TEST_F(PlotTest, VerticalStepResamplesOnlyWhenTheAxisMovesHorizontalStepResamples) {
     WithPlot(Student, 4, 5, [&] {
         CGView& p = plot();
-        std::fill(p.m_samples.begin(), p.m_samples.end(), 0.2);
+        const double norm = StudentPrepare(4);
         Click(p, {0, 0}, Qt::LeftButton);
-        // 0.375 + 0.2: the step 0.1 has a shorter label, so the margin moves.
+        // 0.375 + 0.2: the step 0.1 has a shorter label, so the y axis moves left and the x
+        // scale changes; the curve is made again for the axis now drawn.
         EXPECT_DOUBLE_EQ(p.m_yTick, 0.1);
         const int margin = MarginFor("0.1");
         EXPECT_EQ(p.m_leftMargin, margin);
-        EXPECT_DOUBLE_EQ(p.m_xScale, (kWidth - margin) / 6.0);
-        EXPECT_EQ(p.m_samples, std::vector<double>(kWidth / 2, 0.2));
+        const double xScale = (kWidth - margin) / 6.0;
+        EXPECT_DOUBLE_EQ(p.m_xScale, xScale);
+        for (int i : {0, 20, 60, 140})
+            EXPECT_DOUBLE_EQ(p.m_samples[i], StudentDensity(2 * i / xScale, 4, norm)) << i;
         EXPECT_DOUBLE_EQ(p.m_xTick, 13 * 0.1);
+
+        // 0.575 + 0.2 keeps the step 0.1 and the axis: the stored samples are drawn again.
+        std::fill(p.m_samples.begin(), p.m_samples.end(), 0.2);
+        Click(p, {0, 0}, Qt::LeftButton);
+        EXPECT_EQ(p.m_leftMargin, margin);
+        EXPECT_EQ(p.m_samples, std::vector<double>(kWidth / 2, 0.2));
         const Picture pic = Grab();
         const int row = DensityRow(0.2, p.m_yRange);
-        EXPECT_TRUE(IsBlue(pic.At(margin, row))) << "the stored samples from the new margin";
+        EXPECT_TRUE(IsBlue(pic.At(margin, row))) << "the stored samples from the margin";
         EXPECT_FALSE(IsBlue(pic.At(margin - 1, row)));
         EXPECT_TRUE(IsBlue(pic.At(margin + 100, row)));
 
@@ -731,6 +794,62 @@ TEST_F(PlotTest, AtDoubleScaleAxesCurveAndFrameAreUnbrokenLines) {
             }
             lastTop = top;
             lastBottom = bottom;
+        }
+    });
+}
+
+// The same through the window's own controls: refused entries, and a criterion picked
+// after them, leave the title over the curve it belongs to.
+TEST_F(PlotTest, RefusedEntriesInTheWindowLeaveTitleAndCurveTogether) {
+    struct Entry {
+        const char* name;
+        int kind;
+        const char* f1;
+        const char* f2;
+        const char* probability;
+        int pickedAfter; // -1: none
+    };
+    const Entry entries[] = {
+        {"F1Is2000", Student, "2000", "5", "0.95", -1},
+        {"FisherWithABadProbability", Fisher, "5", "120", "abc", -1},
+        {"FisherF2ZeroThenStudent", Fisher, "4", "0", "0.95", Student},
+    };
+    WithPlot(Student, 4, 5, [&] {
+        CGView& p = plot();
+        auto* criterion = qobject_cast<QComboBox*>(dlg->GetDlgItem(1000)->Widget());
+        auto* probability = qobject_cast<QComboBox*>(dlg->GetDlgItem(1010)->Widget());
+        auto* f1 = qobject_cast<QLineEdit*>(dlg->GetDlgItem(1002)->Widget());
+        auto* f2 = qobject_cast<QLineEdit*>(dlg->GetDlgItem(1003)->Widget());
+        auto pick = [&](int kind) {
+            criterion->setCurrentIndex(kind);
+            criterion->activated(kind);
+        };
+        auto enter = [&](const char* a, const char* b, const char* probabilityText) {
+            f1->setText(a);
+            f2->setText(b);
+            probability->setEditText(probabilityText);
+            qobject_cast<QPushButton*>(dlg->GetDlgItem(1006)->Widget())->click();
+        };
+        const std::vector<double> samples = p.m_samples;
+        const Rendered title = Render(p.m_font.get(), "1/2 Student criterion");
+        const Rendered degrees = Render(p.m_font.get(), "f=4");
+        for (const Entry& e : entries) {
+            SCOPED_TRACE(e.name);
+            messages.clear();
+            pick(e.kind);
+            enter(e.f1, e.f2, e.probability);
+            EXPECT_EQ(messages.size(), 1u) << "refused";
+            if (e.pickedAfter >= 0)
+                pick(e.pickedAfter);
+            const Picture pic = Grab();
+            EXPECT_TRUE(ShowsText(pic, kWidth - title.extent.cx - 5, 0, title));
+            EXPECT_TRUE(ShowsText(pic, kWidth - degrees.extent.cx - 5, title.extent.cy, degrees));
+            EXPECT_TRUE(IsBlack(pic.At(p.m_leftMargin, 1))) << "a picture, not the message";
+            EXPECT_EQ(p.m_samples, samples);
+
+            pick(Student);
+            enter("4", "5", "0.95");
+            ASSERT_EQ(p.m_samples, samples);
         }
     });
 }
