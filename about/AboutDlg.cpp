@@ -17,8 +17,9 @@ bool CAboutDlg::OnInitDialog() {
         MessageBox("Can't create Link Window!");
         return false;
     }
-    m_link.Create(linkClass, "Zavrilon_CInternetLink_InternetLinkWindow", kWsChild, Rect{}, this,
-                  0);
+    // A tab stop, so that the keyboard reaches the link too.
+    m_link.Create(linkClass, "Zavrilon_CInternetLink_InternetLinkWindow", kWsChild | kWsTabStop,
+                  Rect{}, this, 0);
     m_link.m_url = address->GetWindowText();
     // The move lays the text out; the address and the font are in place by now.
     PlaceOver(m_link, 1017);

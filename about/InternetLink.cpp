@@ -8,6 +8,20 @@ namespace {
 constexpr int kHandCursor = 132;
 constexpr ColorRef kHoverColour = Rgb(0, 0, 255);
 constexpr ColorRef kNormalColour = Rgb(0, 0, 0);
+
+// Black and blue wherever they show on the dialog's face; on a face too dark for them,
+// the palette's own text and link colours.
+ColorRef LinkColour(bool hover) {
+    const ColorRef face = GetSysColor(SysColor::Face);
+    const ColorRef text =
+        Legible(kNormalColour, face) ? kNormalColour : GetSysColor(SysColor::WindowText);
+    if (!hover)
+        return text;
+    if (Legible(kHoverColour, face))
+        return kHoverColour;
+    const ColorRef link = GetSysColor(SysColor::HotLight);
+    return Legible(link, face) ? link : text;
+}
 } // namespace
 
 CInternetLink::CInternetLink()
@@ -45,7 +59,7 @@ void CInternetLink::OnSize(int type, int cx, int cy) {
 
 void CInternetLink::OnPaint() {
     PaintDC dc(*this);
-    const ColorRef colour = m_hover ? kHoverColour : kNormalColour;
+    const ColorRef colour = LinkColour(m_hover);
     Font* oldFont = dc.SelectObject(m_font.get());
     dc.SetBkMode(BkMode::Transparent);
     dc.SetTextColor(colour);
@@ -56,6 +70,15 @@ void CInternetLink::OnPaint() {
     dc.LineTo(m_textRect.right, m_textRect.bottom);
     dc.SelectObject(oldPen);
     dc.SelectObject(oldFont);
+    if (HasFocus() && !m_url.empty()) {
+        // Around the text and its underline, one pixel clear of both.
+        Rect mark = m_textRect;
+        mark.left -= 2;
+        mark.top -= 2;
+        mark.right += 2;
+        mark.bottom += 3;
+        dc.DrawFocusRect(mark);
+    }
 }
 
 void CInternetLink::OnMouseMove(unsigned, Point point) {
@@ -70,4 +93,21 @@ void CInternetLink::OnMouseMove(unsigned, Point point) {
 void CInternetLink::OnLButtonDown(unsigned, Point point) {
     if (m_textRect.Contains(point))
         ShellOpenAddress(m_url);
+}
+
+// From the keyboard, Enter and Space open the link as a click on the text does.
+bool CInternetLink::OnKeyDown(unsigned virtualKey) {
+    if (virtualKey != kVkReturn && virtualKey != kVkSpace)
+        return false;
+    if (!m_url.empty())
+        ShellOpenAddress(m_url);
+    return true;
+}
+
+void CInternetLink::OnSetFocus() {
+    InvalidateAndUpdate();
+}
+
+void CInternetLink::OnKillFocus() {
+    InvalidateAndUpdate();
 }

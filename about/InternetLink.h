@@ -7,7 +7,8 @@
 #include <string>
 
 // One line of text shown as a hyperlink: centred and underlined, blue under the pointer,
-// opened with the desktop's default program when clicked.
+// opened with the desktop's default program when clicked, or with Enter or Space when it
+// has the focus.
 class CInternetLink : public zavrilon::ChildWindow {
 public:
     CInternetLink();
@@ -21,6 +22,9 @@ protected:
     void OnSize(int type, int cx, int cy) override;
     void OnMouseMove(unsigned flags, zavrilon::Point point) override;
     void OnLButtonDown(unsigned flags, zavrilon::Point point) override;
+    bool OnKeyDown(unsigned virtualKey) override;
+    void OnSetFocus() override;
+    void OnKillFocus() override;
 
 public:
     // Laid out at the last size change; public so that tests can see the layout.

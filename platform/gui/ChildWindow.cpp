@@ -5,9 +5,12 @@
 #include "platform/gui/QtAccess.h"
 
 #include <QCursor>
+#include <QHelpEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
+#include <QToolTip>
 
 #include <map>
 
@@ -63,9 +66,12 @@ std::string RegisterWindowClass(unsigned classStyle, const Cursor& cursor,
 
 class ChildWidget : public QWidget {
 public:
-    ChildWidget(QWidget* parent, ChildWindow* owner, const WindowClass& windowClass, bool border)
+    ChildWidget(QWidget* parent, ChildWindow* owner, const WindowClass& windowClass, bool border,
+                bool tabStop)
         : QWidget(parent), m_owner(owner), m_class(windowClass), m_border(border) {
         setMouseTracking(true);
+        // Reached by Tab only: a click never takes the focus from the dialog's controls.
+        setFocusPolicy(tabStop ? Qt::TabFocus : Qt::NoFocus);
         // Right clicks belong to the window, not to the dialog's context menu.
         setContextMenuPolicy(Qt::PreventContextMenu);
         if (m_class.background == BackgroundBrush::White) {
@@ -81,6 +87,11 @@ public:
     void Orphan() { m_owner = nullptr; }
     int Inset() const { return m_border ? 1 : 0; }
     int id = 0;
+    struct Tip {
+        Rect area;
+        QString text;
+    };
+    std::map<int, Tip> tips;
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -88,6 +99,10 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     bool ClientPoint(const QMouseEvent* event, Point& point) const {
@@ -126,6 +141,8 @@ struct ChildImpl {
         w.OnLButtonDblClk(flags, p);
     }
     static void Move(ChildWindow& w, unsigned flags, Point p) { w.OnMouseMove(flags, p); }
+    static bool Key(ChildWindow& w, unsigned key) { return w.OnKeyDown(key); }
+    static void Focus(ChildWindow& w, bool in) { in ? w.OnSetFocus() : w.OnKillFocus(); }
 };
 
 void ChildWidget::paintEvent(QPaintEvent*) {
@@ -172,6 +189,51 @@ void ChildWidget::mouseMoveEvent(QMouseEvent* event) {
         ChildImpl::Move(*m_owner, MouseFlags(event), p);
 }
 
+void ChildWidget::keyPressEvent(QKeyEvent* event) {
+    unsigned key = 0;
+    if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+            key = kVkReturn;
+        else if (event->key() == Qt::Key_Space)
+            key = kVkSpace;
+    }
+    if (m_owner && key != 0 && ChildImpl::Key(*m_owner, key))
+        event->accept();
+    else
+        QWidget::keyPressEvent(event);
+}
+
+void ChildWidget::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    if (m_owner)
+        ChildImpl::Focus(*m_owner, true);
+}
+
+void ChildWidget::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    if (m_owner)
+        ChildImpl::Focus(*m_owner, false);
+}
+
+bool ChildWidget::event(QEvent* event) {
+    if (event->type() != QEvent::ToolTip)
+        return QWidget::event(event);
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const Point p{help->pos().x() - Inset(), help->pos().y() - Inset()};
+    for (const auto& [tipId, tip] : tips) {
+        if (tip.area.Contains(p)) {
+            const Rect& a = tip.area;
+            // Shown until the pointer leaves the area.
+            QToolTip::showText(help->globalPos(), tip.text, this,
+                               QRect(a.left + Inset(), a.top + Inset(), a.Width(), a.Height()));
+            return true;
+        }
+    }
+    QToolTip::hideText();
+    event->ignore();
+    return true;
+}
+
 ChildWindow::ChildWindow() : m_child(std::make_unique<ChildImpl>()) {}
 
 ChildWindow::~ChildWindow() {
@@ -185,7 +247,8 @@ bool ChildWindow::Create(const std::string& className, const std::string& window
     const auto it = Classes().find(className);
     if (it == Classes().end() || !parent || !parent->IsCreated() || IsCreated())
         return false;
-    auto* widget = new ChildWidget(parent->Widget(), this, it->second, style & kWsBorder);
+    auto* widget =
+        new ChildWidget(parent->Widget(), this, it->second, style & kWsBorder, style & kWsTabStop);
     widget->id = id;
     widget->setProperty("zavrilonText", ToQt(windowName));
     widget->setGeometry(rect.left, rect.top, rect.Width(), rect.Height());
@@ -201,6 +264,15 @@ bool ChildWindow::Create(const std::string& className, const std::string& window
 void ChildWindow::SetCursor(const Cursor& cursor) {
     if (m_child->widget)
         m_child->widget->setCursor(QtCursor(cursor));
+}
+
+void ChildWindow::SetToolTip(int id, const Rect& area, const std::string& text) {
+    if (!m_child->widget)
+        return;
+    if (text.empty())
+        m_child->widget->tips.erase(id);
+    else
+        m_child->widget->tips[id] = {area, ToQt(text)};
 }
 
 int ChildWindow::Id() const {
@@ -220,5 +292,10 @@ void ChildWindow::OnMouseMove(unsigned, Point) {}
 void ChildWindow::OnLButtonDown(unsigned, Point) {}
 void ChildWindow::OnRButtonDown(unsigned, Point) {}
 void ChildWindow::OnLButtonDblClk(unsigned, Point) {}
+bool ChildWindow::OnKeyDown(unsigned) {
+    return false;
+}
+void ChildWindow::OnSetFocus() {}
+void ChildWindow::OnKillFocus() {}
 
 } // namespace zavrilon

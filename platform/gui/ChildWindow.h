@@ -10,6 +10,10 @@ namespace zavrilon {
 // arrives as two button presses.
 constexpr unsigned kCsDoubleClicks = 0x0008u;
 
+// Virtual keys that a child window's key handler receives.
+constexpr unsigned kVkReturn = 0x0D;
+constexpr unsigned kVkSpace = 0x20;
+
 enum class BackgroundBrush {
     None,  // the parent shows through
     White, // erased to white before each paint
@@ -32,8 +36,9 @@ public:
     ~ChildWindow() override;
 
     // Creates the window as a child of parent, hidden unless style has kWsVisible, with a
-    // one-pixel black frame when it has kWsBorder. rect is in the parent's client
-    // coordinates. False when the class is unknown or there is no parent window.
+    // one-pixel black frame when it has kWsBorder, reached by the Tab key when it has
+    // kWsTabStop. rect is in the parent's client coordinates. False when the class is
+    // unknown or there is no parent window.
     virtual bool Create(const std::string& className, const std::string& windowName, unsigned style,
                         const Rect& rect, Window* parent, int id);
 
@@ -41,6 +46,9 @@ public:
     void SetCursor(const Cursor& cursor);
     // Invalidate with erasing, then repaint at once.
     void InvalidateAndUpdate() { RedrawNow(); }
+    // A hint shown while the pointer rests in area (client coordinates); the same id
+    // replaces the area and text given before, an empty text removes it.
+    void SetToolTip(int id, const Rect& area, const std::string& text);
 
     int Id() const;
 
@@ -52,6 +60,11 @@ protected:
     virtual void OnLButtonDown(unsigned flags, Point point);
     virtual void OnRButtonDown(unsigned flags, Point point);
     virtual void OnLButtonDblClk(unsigned flags, Point point);
+    // A key pressed while the window has the focus; true when handled, otherwise the key
+    // goes on to the dialog (Return to its default button, Escape to cancel).
+    virtual bool OnKeyDown(unsigned virtualKey);
+    virtual void OnSetFocus();
+    virtual void OnKillFocus();
     // The default handling of the message being handled: nothing is left to do for any of
     // these messages, so handlers may call it or not.
     void Default() {}

@@ -10,10 +10,13 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QPainter>
+#include <QPalette>
 #include <QRect>
 #include <QScreen>
 #include <QVector>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace zavrilon {
@@ -48,7 +51,38 @@ QColor ToQColor(ColorRef c) {
     return QColor(RedOf(c), GreenOf(c), BlueOf(c));
 }
 
+ColorRef FromQColor(const QColor& c) {
+    return Rgb(c.red(), c.green(), c.blue());
+}
+
+double Luminance(ColorRef c) {
+    const auto linear = [](int v) {
+        const double s = v / 255.0;
+        return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(RedOf(c)) + 0.7152 * linear(GreenOf(c)) + 0.0722 * linear(BlueOf(c));
+}
+
 } // namespace
+
+bool Legible(ColorRef text, ColorRef background) {
+    const double a = Luminance(text) + 0.05;
+    const double b = Luminance(background) + 0.05;
+    return std::max(a, b) / std::min(a, b) >= 3.0;
+}
+
+ColorRef GetSysColor(SysColor which) {
+    const QPalette palette = QApplication::palette();
+    switch (which) {
+    case SysColor::WindowText:
+        return FromQColor(palette.color(QPalette::WindowText));
+    case SysColor::Face:
+        return FromQColor(palette.color(QPalette::Window));
+    case SysColor::HotLight:
+        return FromQColor(palette.color(QPalette::Link));
+    }
+    return Rgb(0, 0, 0);
+}
 
 bool Font::CreatePointFont(int tenthsOfPoint, const std::string& face, DC* dc) {
     const QString family = ToQt(face);
@@ -215,6 +249,25 @@ void DC::SetBkMode(BkMode mode) {
 void DC::DrawIcon(int x, int y, const Icon& icon) {
     if (m_impl->painter)
         m_impl->painter->drawPixmap(x, y, QtIcon(icon).pixmap(32, 32));
+}
+
+void DC::DrawFocusRect(const Rect& rect) {
+    QPainter* painter = m_impl->painter;
+    if (!painter || rect.Width() <= 0 || rect.Height() <= 0)
+        return;
+    const QWidget* widget = m_impl->window ? m_impl->window->Widget() : nullptr;
+    const QColor colour =
+        (widget ? widget->palette() : QApplication::palette()).color(QPalette::WindowText);
+    // Every other logical pixel, as squares, so that the dots keep their spacing at any
+    // scale.
+    for (int x = rect.left; x < rect.right; x += 2) {
+        painter->fillRect(x, rect.top, 1, 1, colour);
+        painter->fillRect(x, rect.bottom - 1, 1, 1, colour);
+    }
+    for (int y = rect.top; y < rect.bottom; y += 2) {
+        painter->fillRect(rect.left, y, 1, 1, colour);
+        painter->fillRect(rect.right - 1, y, 1, 1, colour);
+    }
 }
 
 int DC::DpiY() const {

@@ -59,6 +59,14 @@ private:
 
 enum class BkMode { Opaque, Transparent };
 
+// Colours of the desktop's current palette.
+enum class SysColor {
+    WindowText, // text on a dialog's face
+    Face,       // a dialog's background
+    HotLight,   // a hyperlink
+};
+ColorRef GetSysColor(SysColor which);
+
 struct DCImpl;
 
 // A device context. PaintDC paints a window inside its paint handler; ClientDC measures
@@ -84,6 +92,9 @@ public:
     void SetBkMode(BkMode mode);
 
     void DrawIcon(int x, int y, const Icon& icon);
+    // The mark of the keyboard focus along the rectangle's inner edge: dotted, in the
+    // window text colour.
+    void DrawFocusRect(const Rect& rect);
 
     // Logical pixels per inch of the device, vertically.
     int DpiY() const;

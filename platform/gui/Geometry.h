@@ -51,4 +51,8 @@ constexpr int BlueOf(ColorRef c) {
     return static_cast<int>((c >> 16) & 0xFF);
 }
 
+// True when text in one colour stands out clearly on the other: the ratio of their relative
+// luminances is at least 3.
+bool Legible(ColorRef text, ColorRef background);
+
 } // namespace zavrilon

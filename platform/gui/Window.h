@@ -19,6 +19,8 @@ constexpr int kSwShow = 5;
 constexpr unsigned kWsChild = 0x40000000u;
 constexpr unsigned kWsVisible = 0x10000000u;
 constexpr unsigned kWsBorder = 0x00800000u;
+// The Tab key stops at the window.
+constexpr unsigned kWsTabStop = 0x00010000u;
 
 struct PosterState;
 

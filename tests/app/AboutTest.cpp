@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPalette>
 #include <QPushButton>
 
 namespace {
@@ -125,6 +126,78 @@ TEST_F(AboutTest, ClickOnTheTextOpensTheAddress) {
         qobject_cast<QPushButton*>(dialog.GetDlgItem(kIdOk)->Widget())->click();
     });
     EXPECT_EQ(result, kIdOk);
+}
+
+TEST_F(AboutTest, TabReachesTheLinkWhichEnterAndSpaceOpen) {
+    CAboutDlg dialog;
+    const int result = RunModal(dialog, [&] {
+        CInternetLink& link = dialog.m_link;
+        Control* okButton = dialog.GetDlgItem(kIdOk);
+        QWidget* ok = okButton->Widget();
+        okButton->SetFocus();
+        const Rect text = link.m_textRect;
+        // The mark stands two pixels outside the text, clear of the underline.
+        auto marked = [&] {
+            const QImage image = link.Widget()->grab().toImage();
+            return InkOf(image, {text.left - 2, text.top - 2, text.right + 2, text.top - 1}).black >
+                   0;
+        };
+        EXPECT_FALSE(marked());
+        Key(ok, Qt::Key_Tab);
+        ASSERT_TRUE(link.HasFocus());
+        EXPECT_TRUE(marked()) << "a focus mark";
+        Key(link.Widget(), Qt::Key_Return);
+        Key(link.Widget(), Qt::Key_Space);
+        EXPECT_EQ(opened, (std::vector<std::string>{kHomePageAddress, kHomePageAddress}));
+        EXPECT_TRUE(dialog.Widget()->isVisible()) << "Enter on the link opens it, not OK";
+
+        Key(link.Widget(), Qt::Key_Tab);
+        EXPECT_TRUE(okButton->HasFocus()) << "and on round to OK";
+        EXPECT_FALSE(marked());
+        // A click opens the link without taking the focus from the dialog's controls.
+        SendMouse(link.Widget(), QEvent::MouseButtonPress, QPoint(text.left, text.top));
+        EXPECT_TRUE(okButton->HasFocus());
+        Key(ok, Qt::Key_Return);
+    });
+    EXPECT_EQ(result, kIdOk);
+}
+
+// Colours of a dark desktop theme, set for the life of the object.
+class DarkPalette {
+public:
+    DarkPalette() : m_saved(QApplication::palette()) {
+        QPalette dark;
+        dark.setColor(QPalette::Window, QColor(0x35, 0x35, 0x35));
+        dark.setColor(QPalette::WindowText, QColor(0xee, 0xee, 0xee));
+        dark.setColor(QPalette::Button, QColor(0x35, 0x35, 0x35));
+        dark.setColor(QPalette::ButtonText, QColor(0xee, 0xee, 0xee));
+        dark.setColor(QPalette::Base, QColor(0x2a, 0x2a, 0x2a));
+        dark.setColor(QPalette::Text, QColor(0xee, 0xee, 0xee));
+        dark.setColor(QPalette::Link, QColor(0x6a, 0xb0, 0xff));
+        QApplication::setPalette(dark);
+    }
+    ~DarkPalette() { QApplication::setPalette(m_saved); }
+
+private:
+    QPalette m_saved;
+};
+
+TEST_F(AboutTest, OnADarkFaceTheLinkTakesThePalettesColours) {
+    const DarkPalette dark;
+    CAboutDlg dialog;
+    RunModal(dialog, [&] {
+        CInternetLink& link = dialog.m_link;
+        link.MoveWindow(0, 0, 300, 40);
+        const Rect text = link.m_textRect;
+        auto colourOfUnderline = [&] {
+            return link.Widget()->grab().toImage().pixelColor(text.left, text.bottom);
+        };
+        EXPECT_EQ(colourOfUnderline(), QColor(0xee, 0xee, 0xee));
+        Mouse(link, QEvent::MouseMove, {text.left + 2, text.top + 2});
+        ASSERT_TRUE(link.m_hover);
+        EXPECT_EQ(colourOfUnderline(), QColor(0x6a, 0xb0, 0xff));
+        Key(dialog.Widget(), Qt::Key_Escape);
+    });
 }
 
 } // namespace
