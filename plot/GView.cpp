@@ -23,6 +23,9 @@ constexpr int kTickLength = 3;
 constexpr int kTitleInset = 5;
 // Chi-square and Fisher densities are unbounded at 0 for one degree of freedom.
 constexpr double kSampleCeiling = 1000.0;
+// Hints over the two click areas.
+constexpr int kXAxisTip = 1;
+constexpr int kYAxisTip = 2;
 // The double nearest to 20/9: the x range over 4.5, before the cut to tenths.
 constexpr double kXTickFactor = 2.2222222222222223;
 
@@ -107,6 +110,10 @@ void CGView::Rescale(bool recomputeRanges, bool redraw, bool resample) {
     const int axisRow = m_height - m_lineHeight;
     m_xAxisArea = {m_leftMargin, axisRow, m_width, m_height};
     m_yAxisArea = {0, 0, m_leftMargin, axisRow};
+    SetToolTip(kXAxisTip, m_xAxisArea,
+               "Left click widens the x range by 1, right click narrows it");
+    SetToolTip(kYAxisTip, m_yAxisArea,
+               "Left click raises the top of the density axis by 0.2, right click lowers it");
 
     if (redraw)
         InvalidateAndUpdate();

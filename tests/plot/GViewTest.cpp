@@ -9,11 +9,15 @@
 #include "platform/CText.h"
 #include "platform/Cp1251.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
+#include <QHelpEvent>
 #include <QImage>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QToolTip>
 #include <QWidget>
 
 #include <climits>
@@ -851,6 +855,41 @@ TEST_F(PlotTest, RefusedEntriesInTheWindowLeaveTitleAndCurveTogether) {
             enter("4", "5", "0.95");
             ASSERT_EQ(p.m_samples, samples);
         }
+    });
+}
+
+TEST_F(PlotTest, TheClickAreasSayWhatTheClicksDo) {
+    WithPlot(Student, 4, 5, [&] {
+        CGView& p = plot();
+        struct Tip {
+            const char* name;
+            Point at;
+            const char* text; // empty: no hint
+        };
+        const Tip tips[] = {
+            {"XArea",
+             {kWidth - 1, kHeight - 1},
+             "Left click widens the x range by 1, right click narrows it"},
+            {"YArea",
+             {0, 0},
+             "Left click raises the top of the density axis by 0.2, right click lowers it"},
+            {"InsideThePlot", {p.m_leftMargin + 20, 20}, ""},
+            {"BottomLeftCorner", {0, kHeight - 1}, ""},
+        };
+        for (const Tip& t : tips) {
+            SCOPED_TRACE(t.name);
+            // A hint goes away after a short delay.
+            QToolTip::hideText();
+            QElapsedTimer clock;
+            clock.start();
+            while (QToolTip::isVisible() && clock.elapsed() < 5000)
+                QApplication::processEvents(QEventLoop::AllEvents, 20);
+            const QPoint at(t.at.x + 1, t.at.y + 1); // past the border
+            QHelpEvent help(QEvent::ToolTip, at, p.Widget()->mapToGlobal(at));
+            QApplication::sendEvent(p.Widget(), &help);
+            EXPECT_EQ(QToolTip::isVisible() ? QToolTip::text().toStdString() : "", t.text);
+        }
+        QToolTip::hideText();
     });
 }
 
