@@ -5,6 +5,7 @@
 #include "res/HomePage.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QFontMetrics>
 #include <QImage>
 #include <QKeyEvent>
@@ -198,6 +199,30 @@ TEST_F(AboutTest, OnADarkFaceTheLinkTakesThePalettesColours) {
         EXPECT_EQ(colourOfUnderline(), QColor(0x6a, 0xb0, 0xff));
         Key(dialog.Widget(), Qt::Key_Escape);
     });
+}
+
+// The pointing hand: the fingertip's top pixel is the hot spot, and every pixel is black,
+// white or clear, with nothing grey along the outline.
+TEST_F(AboutTest, HandCursorIsCrispWithTheTipOnItsHotSpot) {
+    const CInternetLink link;
+    const QCursor hand = QtCursor(link.m_handCursor);
+    const QImage image = hand.pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(image.size(), QSize(32, 32));
+    const QPoint hot = hand.hotSpot();
+    EXPECT_EQ(image.pixelColor(hot), QColor(Qt::black));
+    int opaque = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.alpha() == 0)
+                continue;
+            ++opaque;
+            EXPECT_EQ(c.alpha(), 255) << x << ", " << y;
+            EXPECT_TRUE(c == QColor(Qt::black) || c == QColor(Qt::white)) << x << ", " << y;
+            EXPECT_GE(y, hot.y()) << "nothing above the tip";
+        }
+    }
+    EXPECT_GT(opaque, 200);
 }
 
 } // namespace
