@@ -1,11 +1,18 @@
 #include "platform/gui/Resources.h"
 
+#include "platform/gui/Geometry.h"
+
 #include <QBitmap>
+#include <QBuffer>
 #include <QCursor>
 #include <QFile>
+#include <QGuiApplication>
 #include <QIcon>
+#include <QImageReader>
 #include <QMap>
+#include <QPalette>
 #include <QPixmap>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 #include <QTextStream>
@@ -97,9 +104,67 @@ std::string LoadString(int id) {
     return it == TheIndex().strings.end() ? std::string() : it->toUtf8().toStdString();
 }
 
+namespace {
+
+ColorRef ToColorRef(const QColor& c) {
+    return Rgb(c.red(), c.green(), c.blue());
+}
+
+// A picture's caption (a text of class "caption") keeps its own colour where it stands out
+// on the palette's button face, and takes the palette's button text colour where it would
+// nearly vanish, as on a dark face. Null when nothing needs to change.
+QIcon WithLegibleCaptions(const QString& file) {
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly))
+        return {};
+    QByteArray svg = in.readAll();
+    const QPalette palette = QGuiApplication::palette();
+    const ColorRef face = ToColorRef(palette.color(QPalette::Button));
+    const QByteArray text = palette.color(QPalette::ButtonText).name().toLatin1();
+    static const QRegularExpression caption(
+        QStringLiteral(R"((<text class="caption"[^>]*fill=")(#[0-9a-fA-F]{6})("))"));
+    bool changed = false;
+    QString source = QString::fromUtf8(svg);
+    auto match = caption.globalMatch(source);
+    QString result;
+    qsizetype last = 0;
+    while (match.hasNext()) {
+        const auto m = match.next();
+        const QColor own(m.captured(2));
+        result += source.mid(last, m.capturedStart(2) - last);
+        if (Legible(ToColorRef(own), face)) {
+            result += m.captured(2);
+        } else {
+            result += QString::fromLatin1(text);
+            changed = true;
+        }
+        last = m.capturedEnd(2);
+    }
+    if (!changed)
+        return {};
+    result += source.mid(last);
+    svg = result.toUtf8();
+    QIcon icon;
+    // Sharp at the sizes buttons ask for, on screens of any scale.
+    for (int side : {16, 24, 32, 48, 64}) {
+        QBuffer buffer(&svg);
+        QImageReader reader(&buffer, "svg");
+        reader.setScaledSize(QSize(side, side));
+        const QImage image = reader.read();
+        if (!image.isNull())
+            icon.addPixmap(QPixmap::fromImage(image));
+    }
+    return icon;
+}
+
+} // namespace
+
 QIcon QtIcon(const Icon& icon) {
     const auto it = TheIndex().icons.find(icon.id);
-    return it == TheIndex().icons.end() ? QIcon() : QIcon(it->file);
+    if (it == TheIndex().icons.end())
+        return QIcon();
+    const QIcon recoloured = WithLegibleCaptions(it->file);
+    return recoloured.isNull() ? QIcon(it->file) : recoloured;
 }
 
 QPixmap QtBitmap(const Bitmap& bitmap) {

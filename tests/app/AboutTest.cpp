@@ -1,3 +1,4 @@
+#include "DarkPalette.h"
 #include "GuiFixture.h"
 
 #include "about/AboutDlg.h"
@@ -10,7 +11,6 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QPalette>
 #include <QPushButton>
 
 namespace {
@@ -163,26 +163,6 @@ TEST_F(AboutTest, TabReachesTheLinkWhichEnterAndSpaceOpen) {
     EXPECT_EQ(result, kIdOk);
 }
 
-// Colours of a dark desktop theme, set for the life of the object.
-class DarkPalette {
-public:
-    DarkPalette() : m_saved(QApplication::palette()) {
-        QPalette dark;
-        dark.setColor(QPalette::Window, QColor(0x35, 0x35, 0x35));
-        dark.setColor(QPalette::WindowText, QColor(0xee, 0xee, 0xee));
-        dark.setColor(QPalette::Button, QColor(0x35, 0x35, 0x35));
-        dark.setColor(QPalette::ButtonText, QColor(0xee, 0xee, 0xee));
-        dark.setColor(QPalette::Base, QColor(0x2a, 0x2a, 0x2a));
-        dark.setColor(QPalette::Text, QColor(0xee, 0xee, 0xee));
-        dark.setColor(QPalette::Link, QColor(0x6a, 0xb0, 0xff));
-        QApplication::setPalette(dark);
-    }
-    ~DarkPalette() { QApplication::setPalette(m_saved); }
-
-private:
-    QPalette m_saved;
-};
-
 TEST_F(AboutTest, OnADarkFaceTheLinkTakesThePalettesColours) {
     const DarkPalette dark;
     CAboutDlg dialog;
@@ -193,10 +173,10 @@ TEST_F(AboutTest, OnADarkFaceTheLinkTakesThePalettesColours) {
         auto colourOfUnderline = [&] {
             return link.Widget()->grab().toImage().pixelColor(text.left, text.bottom);
         };
-        EXPECT_EQ(colourOfUnderline(), QColor(0xee, 0xee, 0xee));
+        EXPECT_EQ(colourOfUnderline(), QColor::fromRgb(DarkPalette::kText));
         Mouse(link, QEvent::MouseMove, {text.left + 2, text.top + 2});
         ASSERT_TRUE(link.m_hover);
-        EXPECT_EQ(colourOfUnderline(), QColor(0x6a, 0xb0, 0xff));
+        EXPECT_EQ(colourOfUnderline(), QColor::fromRgb(DarkPalette::kLink));
         Key(dialog.Widget(), Qt::Key_Escape);
     });
 }
