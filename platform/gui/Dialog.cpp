@@ -281,6 +281,22 @@ void DialogWidget::paintEvent(QPaintEvent* event) {
     m_impl.Paint();
 }
 
+// Styles set a group's title in from the frame by different amounts; where the template's
+// width would clip the title, the group grows to the right, as far in again as the title
+// stands in.
+static void WidenToHoldTitle(QGroupBox* group) {
+    QStyleOptionGroupBox option;
+    option.initFrom(group);
+    option.text = group->title();
+    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    option.textAlignment = group->alignment();
+    const QRect label = group->style()->subControlRect(QStyle::CC_GroupBox, &option,
+                                                       QStyle::SC_GroupBoxLabel, group);
+    const int needed = label.right() + 1 + std::max(0, label.left());
+    if (needed > group->width())
+        group->resize(needed, group->height());
+}
+
 QWidget* DialogImpl::BuildControl(const ControlTemplate& c, QWidget* previous) {
     QWidget* parentWidget = widget;
     const QRect rect = ToPixels(c.x, c.y, c.width, c.height);
@@ -319,6 +335,7 @@ QWidget* DialogImpl::BuildControl(const ControlTemplate& c, QWidget* previous) {
     case ControlKind::GroupBox: {
         auto* group = new QGroupBox(text, parentWidget);
         group->setGeometry(rect);
+        WidenToHoldTitle(group);
         group->setAttribute(Qt::WA_TransparentForMouseEvents);
         result = group;
         break;
