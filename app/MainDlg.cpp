@@ -78,10 +78,12 @@ void CMainDlg::DoDataExchange(DataExchange& dx) {
         if (!DDX_Text(dx, 1003, m_f2) || !DDV_MinMaxInt(dx, m_f2, 1, 1000))
             return;
     }
+    // The parse and the range check refuse the probability, not f2, which may have been
+    // exchanged after it: a refusal puts the focus on the probability box.
+    dx.PrepareControl(1010);
     double value = 0;
     if (!ParseDouble(value, m_probabilityText)) {
         MessageBoxPrompt(kPromptNotANumber);
-        dx.PrepareControl(1010);
         dx.Fail();
         return;
     }

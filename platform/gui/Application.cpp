@@ -28,8 +28,9 @@ int Application::Run(int& argc, char** argv) {
     std::unique_ptr<QApplication> app;
     if (!QApplication::instance())
         app = std::make_unique<QApplication>(argc, argv);
+    // No display name: the toolkit would append it to every window's title ("About —
+    // Zavrilon"), and the captions are the templates' own. Message boxes take the name.
     QApplication::setApplicationName(QStringLiteral("Zavrilon"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Zavrilon"));
     // The build's identity, so that the desktop matches the window to its entry.
     QApplication::setApplicationVersion(QStringLiteral(ZAVRILON_VERSION));
     QApplication::setOrganizationDomain(QStringLiteral(ZAVRILON_ORGANIZATION_DOMAIN));

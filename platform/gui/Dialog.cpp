@@ -23,6 +23,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QStyle>
 #include <QStyleOption>
 
@@ -178,6 +179,8 @@ public:
     DialogWidget(QWidget* parent, DialogImpl& impl) : QDialog(parent), m_impl(impl) {}
 
     void reject() override;
+    // The system menu at a point of the screen; the chosen item goes to OnSysCommand.
+    void ShowSystemMenu(const QPoint& globalPos);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -249,19 +252,32 @@ void DialogWidget::keyPressEvent(QKeyEvent* event) {
         m_impl.Help();
         return;
     }
-    // The menu key opens the system menu under the control that has the focus, when that
-    // control has no menu of its own.
+    // The menu key: an edit shows its own menu (cut, copy, paste) at its cursor; under any
+    // other control the system menu opens.
     if (event->key() == Qt::Key_Menu) {
         QWidget* focus = focusWidget() ? focusWidget() : this;
-        const QPoint centre = focus->mapTo(this, focus->rect().center());
-        QContextMenuEvent menuEvent(QContextMenuEvent::Keyboard, centre, mapToGlobal(centre));
-        contextMenuEvent(&menuEvent);
+        QWidget* edit = nullptr;
+        if (auto* combo = qobject_cast<QComboBox*>(focus))
+            edit = combo->lineEdit();
+        else if (qobject_cast<QLineEdit*>(focus) || qobject_cast<QPlainTextEdit*>(focus))
+            edit = focus;
+        if (edit) {
+            const QPoint at = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+            QContextMenuEvent menuEvent(QContextMenuEvent::Keyboard, at, edit->mapToGlobal(at));
+            QApplication::sendEvent(edit, &menuEvent);
+        } else {
+            ShowSystemMenu(focus->mapToGlobal(focus->rect().center()));
+        }
         return;
     }
     QDialog::keyPressEvent(event);
 }
 
 void DialogWidget::contextMenuEvent(QContextMenuEvent* event) {
+    ShowSystemMenu(event->globalPos());
+}
+
+void DialogWidget::ShowSystemMenu(const QPoint& globalPos) {
     if (!(m_impl.layout.style & kDialogSystemMenu))
         return;
     QMenu menu(this);
@@ -272,7 +288,7 @@ void DialogWidget::contextMenuEvent(QContextMenuEvent* event) {
         else
             menu.addAction(ToQt(item.text))->setData(item.id);
     }
-    if (QAction* chosen = menu.exec(event->globalPos()))
+    if (QAction* chosen = menu.exec(globalPos))
         m_impl.SysCommand(chosen->data().toInt());
 }
 
@@ -414,8 +430,15 @@ QWidget* DialogImpl::BuildControl(const ControlTemplate& c, QWidget* previous) {
             button->setProperty("zavrilonIconOnly", true);
         else
             button->setText(text);
+        // Enter presses the template's default button whichever button has the focus; a
+        // focused button answers Space.
+        button->setAutoDefault(false);
         if (c.style & kStyleDefaultButton)
             button->setDefault(true);
+        if (!c.tip.empty()) {
+            button->setToolTip(ToQt(c.tip));
+            button->setAccessibleName(ToQt(c.tip));
+        }
         button->setGeometry(rect);
         const int id = c.id;
         QObject::connect(button, &QPushButton::clicked, button, [this, id] { Command(id); });
@@ -423,6 +446,13 @@ QWidget* DialogImpl::BuildControl(const ControlTemplate& c, QWidget* previous) {
         break;
     }
     }
+    // A label directly before an edit or a combo in the template names it, for the
+    // keyboard and for screen readers.
+    if (auto* label = qobject_cast<QLabel*>(previous);
+        label && !label->text().isEmpty() &&
+        (c.kind == ControlKind::Edit || c.kind == ControlKind::ComboDropList ||
+         c.kind == ControlKind::ComboDropDown))
+        label->setBuddy(result);
     if (c.kind == ControlKind::Static || c.kind == ControlKind::Picture ||
         c.kind == ControlKind::GroupBox) {
         result->setFocusPolicy(Qt::NoFocus);
@@ -450,6 +480,13 @@ void DialogImpl::Build() {
         flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     widget->setWindowFlags(flags);
     widget->setWindowTitle(ToQt(layout.caption));
+    if (layout.style & kDialogSystemMenu) {
+        // Alt+Space opens the system menu from any control, under the title bar, as the
+        // desktop's own window menu does.
+        auto* systemMenuKey = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Space), widget);
+        QObject::connect(systemMenuKey, &QShortcut::activated, widget,
+                         [w = widget.data()] { w->ShowSystemMenu(w->mapToGlobal(QPoint(0, 0))); });
+    }
 
     QFont font(ToQt(layout.fontFace));
     font.setStyleHint(QFont::SansSerif);

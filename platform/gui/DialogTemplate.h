@@ -50,6 +50,7 @@ struct ControlTemplate {
     int height;
     std::vector<std::string> items = {}; // combo items, in this order, never sorted
     int imageId = 0;                     // bitmap of a picture
+    std::string tip = {}; // tooltip and accessible name of a button that shows a picture
 };
 
 // Dialog style bits.

@@ -23,6 +23,8 @@ struct PosterState {
 struct WindowImpl {
     QPointer<QWidget> widget;
     bool owned = false;
+    // The focus this window held when it was disabled; it gets it back when enabled again.
+    QPointer<QWidget> parkedFocus;
     // Replaced when the window is taken down, while workers may be asking for a poster.
     std::mutex posterMutex;
     std::shared_ptr<PosterState> poster = std::make_shared<PosterState>();

@@ -66,7 +66,8 @@ void ClearShellRecorders() {
 std::string PromptText(int promptId) {
     switch (promptId) {
     case kPromptNotANumber:
-        return "Please enter a number.";
+        // The second line is ours: a decimal comma is the usual reason for this prompt.
+        return "Please enter a number.\n(The decimal separator is the full stop, as in 0.95.)";
     default:
         return "Invalid value.";
     }

@@ -105,8 +105,31 @@ bool Window::IsVisible() const {
 }
 
 void Window::EnableWindow(bool enable) {
-    if (QWidget* w = Widget())
+    QWidget* w = Widget();
+    if (!w)
+        return;
+    QWidget* top = w->window();
+    if (top == w) {
         w->setEnabled(enable);
+        return;
+    }
+    if (!enable) {
+        // The toolkit would hand the focus of a disabled control to the next one, where
+        // Enter and Space press the wrong button. The dialog holds it meanwhile, so Enter
+        // goes to its default button and keys reach no other control.
+        QWidget* focus = top->focusWidget();
+        if (focus && (focus == w || w->isAncestorOf(focus))) {
+            m_impl->parkedFocus = focus;
+            top->setFocus(Qt::OtherFocusReason);
+        }
+        w->setEnabled(false);
+        return;
+    }
+    w->setEnabled(true);
+    // Back where it was, unless the user has put the focus elsewhere meanwhile.
+    const QPointer<QWidget> parked = std::exchange(m_impl->parkedFocus, nullptr);
+    if (parked && top->focusWidget() == top && parked->isEnabled() && parked->isVisible())
+        parked->setFocus(Qt::OtherFocusReason);
 }
 
 bool Window::IsEnabled() const {

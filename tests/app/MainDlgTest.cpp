@@ -3,6 +3,7 @@
 #include "app/CriterionText.h"
 #include "app/MainDlg.h"
 
+#include <QAccessible>
 #include <QApplication>
 
 #include <QComboBox>
@@ -188,6 +189,142 @@ TEST_F(MainWindowTest, CalcDeliversTheTextAndEnablesTheButtonsAgain) {
         Click(dialog, 1007);
         EXPECT_FALSE(dialog.m_busy);
         EXPECT_TRUE(dialog.GetDlgItem(1007)->IsEnabled());
+        dialog.EndDialog(kIdOk);
+    });
+}
+
+TEST_F(MainWindowTest, RefusedProbabilityWithFisherTakesTheFocusAndF2IsLeftAlone) {
+    // f2 is exchanged after the probability text; a refused probability must still put the
+    // focus, with its text selected, on the probability box, so that typing replaces it.
+    const struct {
+        const char* p;
+        const char* prompt;
+    } cases[] = {
+        {"1.5", "Please enter a number between 0 and 1."},
+        {"-0.1", "Please enter a number between 0 and 1."},
+        {"abc", "Please enter a number."},
+        {"0,95", "Please enter a number."},
+    };
+    CMainDlg dialog;
+    RunModal(dialog, [&] {
+        Combo(dialog, 1000)->setFocus();
+        Key(Combo(dialog, 1000), Qt::Key_Down);
+        Key(Combo(dialog, 1000), Qt::Key_Down);
+        ASSERT_EQ(dialog.m_kind, Fisher);
+        Edit(dialog, 1003)->setText("7");
+        for (const auto& c : cases) {
+            messages.clear();
+            Combo(dialog, 1010)->setEditText(c.p);
+            W(dialog, 1007)->setFocus(Qt::MouseFocusReason);
+            Click(dialog, 1007);
+            ASSERT_EQ(messages.size(), 1u) << c.p;
+            EXPECT_EQ(messages[0].rfind(c.prompt, 0), 0u) << messages[0];
+            EXPECT_FALSE(dialog.m_busy) << c.p;
+            EXPECT_TRUE(dialog.GetDlgItem(1010)->HasFocus()) << c.p;
+            EXPECT_EQ(Combo(dialog, 1010)->lineEdit()->selectedText(), c.p);
+
+            TypeToFocus(dialog.Widget(), "0.9");
+            EXPECT_EQ(Combo(dialog, 1010)->currentText(), "0.9") << c.p;
+            EXPECT_EQ(Edit(dialog, 1003)->text(), "7") << c.p;
+            Click(dialog, 1007);
+            ASSERT_TRUE(WaitFor([&] { return !dialog.m_busy; }));
+            EXPECT_EQ(dialog.GetDlgItem(1009)->GetWindowText(),
+                      CalculateCriterion(Fisher, 4, 7, 0.9))
+                << c.p;
+        }
+        dialog.EndDialog(kIdOk);
+    });
+}
+
+TEST_F(MainWindowTest, ReturnPressesShowDuringAndAfterAComputation) {
+    CMainDlg dialog;
+    QWidget* window = nullptr;
+    // Whatever opens a modal window over the main one here is a fault; close it again. The
+    // check goes with the main window.
+    const auto noModal = [&] {
+        QTimer::singleShot(0, window, [window] {
+            if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != window) {
+                ADD_FAILURE() << "opened " << modal->windowTitle().toStdString();
+                Key(modal, Qt::Key_Escape);
+            }
+        });
+    };
+    RunModal(dialog, [&] {
+        window = dialog.Widget();
+        // The result arrives through the event loop, which this script does not run: the
+        // computation counts as running until the end of the script.
+        W(dialog, 1007)->setFocus(Qt::MouseFocusReason);
+        Click(dialog, 1007);
+        ASSERT_TRUE(dialog.m_busy);
+        for (int id : {1007, 1011, kIdOk, 9})
+            EXPECT_FALSE(dialog.GetDlgItem(id)->HasFocus()) << id;
+
+        // Enter is Show: the exchange runs again (f1 is read) and nothing else opens.
+        const struct {
+            int key;
+            const char* f1;
+            int f1After;
+        } keys[] = {{Qt::Key_Return, "3", 3}, {Qt::Key_Space, "8", 3}, {Qt::Key_Enter, "6", 6}};
+        for (const auto& k : keys) {
+            Edit(dialog, 1002)->setText(k.f1);
+            noModal();
+            KeyToFocus(window, k.key);
+            EXPECT_EQ(dialog.m_f1, k.f1After) << k.key;
+            EXPECT_TRUE(dialog.m_busy);
+        }
+        dialog.EndDialog(kIdOk);
+    });
+
+    CMainDlg quick;
+    RunModal(quick, [&] {
+        window = quick.Widget();
+        W(quick, 1007)->setFocus(Qt::MouseFocusReason);
+        Click(quick, 1007);
+        ASSERT_TRUE(WaitFor([&] { return !quick.m_busy; }));
+        EXPECT_TRUE(quick.GetDlgItem(1007)->HasFocus()) << "the focus is back on Calc";
+        // Enter still means Show, even with the focus on Calc, Table or Help.
+        for (int id : {1007, 1011, 9}) {
+            W(quick, id)->setFocus(Qt::TabFocusReason);
+            Edit(quick, 1002)->setText(QString::number(10 + id % 100));
+            noModal();
+            KeyToFocus(window, Qt::Key_Return);
+            EXPECT_EQ(quick.m_f1, 10 + id % 100) << id;
+            EXPECT_FALSE(quick.m_busy) << id;
+            EXPECT_TRUE(opened.empty()) << id;
+        }
+        quick.EndDialog(kIdOk);
+    });
+}
+
+TEST_F(MainWindowTest, PictureButtonsAndEditsHaveNamesForScreenReaders) {
+    const struct {
+        int id;
+        const char* name;
+        bool tip; // the name is also the tooltip
+    } cases[] = {
+        {1006, "Draw the density", true},
+        {1007, "Calculate the critical value", true},
+        {1011, "Make a table", true},
+        {1000, "Criterion", false},
+        {1002, "f1", false},
+        {1003, "f2", false},
+        {1010, "Probability", false},
+    };
+    CMainDlg dialog;
+    RunModal(dialog, [&] {
+        for (const auto& c : cases) {
+            QAccessibleInterface* item = QAccessible::queryAccessibleInterface(W(dialog, c.id));
+            ASSERT_NE(item, nullptr) << c.id;
+            EXPECT_EQ(W(dialog, c.id)->toolTip(), c.tip ? c.name : "") << c.id;
+            if (c.tip) {
+                EXPECT_EQ(item->text(QAccessible::Name), c.name) << c.id;
+                continue;
+            }
+            // An edit or a combo is labelled by the text before it.
+            const auto labels = item->relations(QAccessible::Label);
+            ASSERT_EQ(labels.size(), 1) << c.id;
+            EXPECT_EQ(labels[0].first->text(QAccessible::Name), c.name) << c.id;
+        }
         dialog.EndDialog(kIdOk);
     });
 }

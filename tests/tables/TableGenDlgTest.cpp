@@ -4,6 +4,7 @@
 #include "TableTestSupport.h"
 #include "platform/gui/Shell.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -101,6 +102,17 @@ TEST_F(TableGenTest, TemplateHasItsControlsInTabOrderAndLoadsTheMembers) {
                           Edit(dialog, kPathEdit),          dialog.GetDlgItem(kBrowse)->Widget(),
                           dialog.GetDlgItem(kOk)->Widget(), dialog.GetDlgItem(kCancel)->Widget()};
                       EXPECT_EQ(chain, expected);
+                      // Each edit is named by the label above it.
+                      const std::pair<int, const char*> labels[] = {
+                          {kDofEdit, "Degrees of freedom (splited by semicolons)"},
+                          {kProbabilityEdit, "Probabilities (splited by semicolons)"},
+                          {kPathEdit, "Output file"}};
+                      for (const auto& [id, label] : labels) {
+                          QAccessibleInterface* item =
+                              QAccessible::queryAccessibleInterface(Edit(dialog, id));
+                          ASSERT_NE(item, nullptr);
+                          EXPECT_EQ(item->text(QAccessible::Name), label);
+                      }
                       Click(dialog, kCancel);
                   }),
               kIdCancel);
@@ -202,6 +214,34 @@ TEST_F(TableGenTest, CompletedJobWritesOpensAndEndsWithOk) {
     EXPECT_EQ(dialog.m_outputFile, path);
     EXPECT_EQ(dialog.m_dofCount, 5);
     EXPECT_EQ(dialog.m_probabilityValues, (std::vector<double>{0.95, 0.5, 0.99}));
+}
+
+TEST_F(TableGenTest, EnterAfterOkNeverCancelsTheJob) {
+    // Disabling the focused OK must not hand Enter to Cancel: wherever the focus goes while
+    // the job runs, Enter presses the (disabled) default button, and the table is written.
+    const std::string path = folder.File("enter.html");
+    CTableGenDlg dialog;
+    dialog.m_kind = Student;
+    dialog.m_dofList = "2.9;1;-0.5;1;5";
+    dialog.m_probabilityList = "0.95;0.5;0.99";
+    dialog.m_outputFile = path;
+    EXPECT_EQ(Run(dialog,
+                  [&] {
+                      QWidget* window = dialog.Widget();
+                      dialog.GetDlgItem(kOk)->SetFocus(); // as a mouse click leaves it
+                      Click(dialog, kOk);
+                      EXPECT_FALSE(dialog.GetDlgItem(kCancel)->HasFocus());
+                      KeyToFocus(window, Qt::Key_Return);
+                      for (int id : {kCancel, kPathEdit}) {
+                          dialog.GetDlgItem(id)->SetFocus();
+                          KeyToFocus(window, Qt::Key_Return);
+                          KeyToFocus(window, Qt::Key_Enter);
+                      }
+                      EXPECT_FALSE(dialog.m_cancelEvent->IsSet());
+                  }),
+              kIdOk);
+    EXPECT_EQ(ReadBytes(path), GoldenPage("student-small.html"));
+    EXPECT_EQ(opened, std::vector<std::string>{path});
 }
 
 TEST_F(TableGenTest, CancelDuringTheJobStopsItAndLeavesTheFileAlone) {

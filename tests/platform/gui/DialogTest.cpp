@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include <optional>
 #include <thread>
 
 namespace {
@@ -176,7 +177,8 @@ TEST_F(DialogTest, ExchangeLoadsThenSavesAndRefusesWithPromptAndFocus) {
             {"abc", "0.5", false, "Please enter an integer.", 1002},
             {"0", "0.5", false, "Please enter an integer between 1 and 1000.", 1002},
             {"1001", "0.5", false, "Please enter an integer between 1 and 1000.", 1002},
-            {" 12 ", "0.95 ", false, "Please enter a number.", 1010},
+            {" 12 ", "0.95 ", false,
+             "Please enter a number.\n(The decimal separator is the full stop, as in 0.95.)", 1010},
             {"12", "1.0001", false, "Please enter a number between 0 and 1.", 1010},
             {"12", "", true, nullptr, 0},
             {"1000", "9.5e-1", true, nullptr, 0},
@@ -325,6 +327,58 @@ TEST_F(DialogTest, ClicksSelectionsSpinAndSystemMenuReachTheirHandlers) {
         Combo(dialog, 1000)->setFocus();
         Key(Combo(dialog, 1000), Qt::Key_Menu);
         EXPECT_EQ(dialog.sysCommand, kScClose);
+        dialog.EndDialog(kIdOk);
+    };
+    dialog.DoModal();
+}
+
+TEST_F(DialogTest, AltSpaceOpensTheSystemMenuAnywhereAndEditsKeepTheirOwnMenu) {
+    const struct {
+        const char* name;
+        int id;
+        bool altSpace; // else the menu key
+        bool systemMenu;
+    } cases[] = {
+        {"alt_space_in_edit", 1002, true, true},  {"alt_space_in_typed_combo", 1010, true, true},
+        {"alt_space_in_list", 1000, true, true},  {"alt_space_in_result", 1009, true, true},
+        {"menu_key_in_edit", 1002, false, false}, {"menu_key_in_typed_combo", 1010, false, false},
+        {"menu_key_in_list", 1000, false, true},  {"menu_key_in_result", 1009, false, false},
+    };
+    TestDialog dialog;
+    dialog.script = [&] {
+        for (const auto& c : cases) {
+            // Window shortcuts act in the active window only; a closed menu hands the
+            // activation back later.
+            dialog.Widget()->activateWindow();
+            for (int i = 0; i < 50 && QApplication::activeWindow() != dialog.Widget(); ++i)
+                QApplication::processEvents(QEventLoop::AllEvents, 10);
+            Edit(dialog, 1002)->setText("12");
+            Combo(dialog, 1010)->setEditText("0.5");
+            std::optional<bool> system;
+            QTimer::singleShot(0, qApp, [&] {
+                auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                if (!menu)
+                    return;
+                system = false;
+                for (QAction* action : menu->actions())
+                    system = *system || action->data().toInt() == kScClose;
+                menu->close();
+            });
+            QWidget* target = dialog.GetDlgItem(c.id)->Widget();
+            target->setFocus();
+            QWidget* focus = dialog.Widget()->focusWidget();
+            QKeyEvent press(QEvent::KeyPress, c.altSpace ? Qt::Key_Space : Qt::Key_Menu,
+                            c.altSpace ? Qt::AltModifier : Qt::NoModifier,
+                            c.altSpace ? QStringLiteral(" ") : QString());
+            QApplication::sendEvent(focus, &press);
+            // An edit's own menu does not block; let the check above run.
+            for (int i = 0; i < 50 && !system; ++i)
+                QApplication::processEvents(QEventLoop::AllEvents, 10);
+            ASSERT_TRUE(system.has_value()) << c.name << ": no menu";
+            EXPECT_EQ(*system, c.systemMenu) << c.name;
+            EXPECT_EQ(Edit(dialog, 1002)->text(), "12") << c.name;
+            EXPECT_EQ(Combo(dialog, 1010)->currentText(), "0.5") << c.name;
+        }
         dialog.EndDialog(kIdOk);
     };
     dialog.DoModal();

@@ -13,10 +13,28 @@
 #include <string>
 #include <vector>
 
-// A key press as the user makes it, sent to target.
-inline void Key(QWidget* target, int key) {
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+// A key press as the user makes it, sent to target; shortcuts see it first.
+inline void Key(QWidget* target, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QKeyEvent press(QEvent::KeyPress, key, modifiers);
     QApplication::sendEvent(target, &press);
+}
+
+// A key pressed and released where the user's keys go: the control that has the window's
+// focus (a button answers Space on the release).
+inline void KeyToFocus(QWidget* window, int key) {
+    QWidget* target = window->focusWidget() ? window->focusWidget() : window;
+    Key(target, key);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+    QApplication::sendEvent(target, &release);
+}
+
+// Typed text, one key per character, into the control that has the window's focus.
+inline void TypeToFocus(QWidget* window, const QString& text) {
+    for (const QChar c : text) {
+        QWidget* target = window->focusWidget() ? window->focusWidget() : window;
+        QKeyEvent press(QEvent::KeyPress, c.toUpper().unicode(), Qt::NoModifier, QString(c));
+        QApplication::sendEvent(target, &press);
+    }
 }
 
 // A mouse event at a point of target; a move or a release holds no button down.

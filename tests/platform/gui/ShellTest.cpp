@@ -30,7 +30,11 @@ using ShellTest = GuiTest;
 TEST_F(ShellTest, RecordersSeeTextsRequestsAndPaths) {
     MessageBox("Error in 3 value");
     MessageBoxPrompt(kPromptNotANumber);
-    EXPECT_EQ(messages, (std::vector<std::string>{"Error in 3 value", "Please enter a number."}));
+    EXPECT_EQ(
+        messages,
+        (std::vector<std::string>{
+            "Error in 3 value",
+            "Please enter a number.\n(The decimal separator is the full stop, as in 0.95.)"}));
 
     SaveFileRequest request;
     request.defaultExtension = "*.html";
