@@ -1,0 +1,165 @@
+#!/usr/bin/env bash
+# The keyboard in the real window: a refused probability keeps the focus, Enter means Show
+# during and after a computation, Enter never cancels a running table, Alt+Space opens the
+# window menu, and the captions are exactly the templates'. Usage: keyboard.sh ZAVRILON ZAVRILON_CLI
+set -euo pipefail
+export QT_QPA_PLATFORM=xcb
+exe=$(realpath "$1")
+cli=$(realpath "$2")
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir -p "$work/bin" "$work/out"
+# The desktop's "open" is recorded instead of starting a browser.
+cat > "$work/bin/xdg-open" <<OPEN
+#!/bin/sh
+echo "\$@" >> "$work/opened.txt"
+OPEN
+chmod +x "$work/bin/xdg-open"
+export PATH="$work/bin:$PATH"
+cd "$work"
+
+xvfb-run -a -s '-screen 0 800x700x24' bash -s "$exe" "$cli" "$work" <<'INNER'
+set -euo pipefail
+for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+exe=$1
+cli=$2
+work=$3
+fail() { echo "keyboard: $*" >&2; kill "$pid" 2>/dev/null || true; exit 1; }
+# The n-th visible window with this exact title, waiting for it to appear.
+window() {
+    for _ in $(seq 300); do
+        w=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | sed -n "${2:-1}p" || true)
+        [ -n "$w" ] && { echo "$w"; return 0; }
+        sleep 0.1
+    done
+    return 1
+}
+gone() {
+    for _ in $(seq 100); do
+        xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
+        sleep 0.1
+    done
+    return 1
+}
+# The title the desktop shows, not only the old-style name.
+caption() { xprop -id "$1" _NET_WM_NAME | sed 's/^[^"]*"\(.*\)"$/\1/'; }
+result() {
+    click $RESULT
+    xdotool key ctrl+a ctrl+c
+    sleep 0.3
+    xclip -selection clipboard -o 2>/dev/null | tr -d '\r' || true
+}
+plot() { import -window root -crop "$((W * 194 / 252))x$((H * 164 / 301))+$((W * 51 / 252))+$((H * 106 / 301))" "$work/$1.png"; }
+same() { [ "$(compare -metric AE "$work/$1.png" "$work/$2.png" null: 2>&1 || true)" = 0 ]; }
+
+"$exe" & pid=$!
+win=$(window '^Zavrilon$') || fail "no main window"
+xdotool windowmove --sync "$win" 0 0
+xdotool windowfocus --sync "$win"
+[ "$(caption "$win")" = "Zavrilon" ] || fail "main caption is '$(caption "$win")'"
+eval "$(xdotool getwindowgeometry --shell "$win")"
+W=$WIDTH
+H=$HEIGHT
+at() { xdotool mousemove "$((W * $1 / 252))" "$((H * $2 / 301))"; }
+click() { at "$1" "$2"; xdotool click 1; sleep 0.2; }
+CALC="178 30"; RESULT="166 75"; CRITERION="43 35"; F1="47 63"; F2="47 85"
+PROBABILITY="110 35"; SHOW="25 121"; TABLE="226 29"; XLABELS="148 264"
+
+# 1. Fisher 4/7 with P = 1.5: the range prompt, Return on it, and the corrected
+# probability typed straight away replaces 1.5, not f2.
+click $CRITERION
+xdotool key Down Down Return
+click $F2
+xdotool key ctrl+a 7
+click $PROBABILITY
+xdotool key ctrl+a 1 period 5
+click $CALC
+box=$(window '^Zavrilon$' 2) || fail "no prompt for P = 1.5"
+[ "$box" != "$win" ] || box=$(window '^Zavrilon$' 1)
+[ "$(caption "$box")" = "Zavrilon" ] || fail "prompt caption is '$(caption "$box")'"
+xdotool windowfocus --sync "$box"
+xdotool key Return
+sleep 0.5
+[ "$(xdotool search --onlyvisible --name '^Zavrilon$' | wc -l)" = 1 ] || fail "prompt still open"
+xdotool windowfocus --sync "$win"
+xdotool type --delay 20 "0.9"
+click $CALC
+sleep 1
+expected=$("$cli" value --test fisher --f1 4 --f2 7 --p 0.9 | tr -d '\r')
+[ "$(result)" = "$expected" ] || fail "after the correction: '$(result)', not '$expected'"
+
+# 2. Return after Calc (the focus back on Calc) is Show: it undoes a zoom, and never
+# opens the table generator.
+click $SHOW
+plot fresh
+at $XLABELS; xdotool click 1; sleep 0.3
+plot zoomed
+same fresh zoomed && fail "the zoom click changed nothing"
+click $CALC
+sleep 1
+xdotool key Return
+sleep 0.5
+xdotool search --onlyvisible --name '^Table generator$' >/dev/null 2>&1 && fail "Return opened the table generator"
+plot again
+same fresh again || fail "Return after Calc did not redraw the plot"
+
+# 3. Alt+Space in an edit opens the window menu (its last item is About) and types nothing.
+click $F1
+xdotool key alt+space
+sleep 0.4
+xdotool key Up Return
+about=$(window '^About$') || fail "Alt+Space opened no menu with About"
+[ "$(caption "$about")" = "About" ] || fail "About caption is '$(caption "$about")'"
+xdotool windowfocus --sync "$about"
+xdotool key Escape
+gone '^About$' || fail "About box still open"
+xdotool windowfocus --sync "$win"
+
+# 4. The table generator: OK clicked, then Return, Tab to Cancel and Return again; the
+# table is written all the same.
+click $TABLE
+tables=$(window '^Table generator$') || fail "no table generator"
+[ "$(caption "$tables")" = "Table generator" ] || fail "table caption is '$(caption "$tables")'"
+xdotool windowfocus --sync "$tables"
+xdotool key Tab Tab ctrl+a
+xdotool type --delay 5 "$work/out/fisher.html"
+eval "$(xdotool getwindowgeometry --shell "$tables")"
+xdotool mousemove "$((X + WIDTH * 62 / 212))" "$((Y + HEIGHT * 150 / 164))" click 1
+xdotool key Return
+xdotool key Tab Return
+for _ in $(seq 600); do
+    [ -s "$work/opened.txt" ] && break
+    sleep 0.1
+done
+grep -q "fisher.html" "$work/opened.txt" 2>/dev/null || fail "Return stopped the table"
+"$cli" table --test fisher --output "$work/out/cli.html"
+cmp "$work/out/fisher.html" "$work/out/cli.html" || fail "window and batch tool pages differ"
+gone '^Table generator$' || fail "table generator still open"
+
+# 5. Return during a computation that does not end soon (Student, f1 = 1, P = 1) is Show
+# as well; then Escape closes.
+xdotool windowfocus --sync "$win"
+click $CRITERION
+xdotool key Up Up Return
+click $F1
+xdotool key ctrl+a 1
+click $PROBABILITY
+xdotool key ctrl+a 1
+click $SHOW
+plot fresh
+at $XLABELS; xdotool click 1; sleep 0.3
+click $CALC
+xdotool key Return
+sleep 0.5
+xdotool search --onlyvisible --name '^Table generator$' >/dev/null 2>&1 && fail "Return opened the table generator"
+plot again
+same fresh again || fail "Return during Calc did not redraw the plot"
+xdotool key Escape
+for _ in $(seq 50); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+done
+kill -0 "$pid" 2>/dev/null && fail "still running 5 s after closing"
+wait "$pid"
+INNER
+echo "keyboard passed"
