@@ -6,6 +6,7 @@ set -euo pipefail
 export QT_QPA_PLATFORM=xcb
 exe=$(realpath "$1")
 cli=$(realpath "$2")
+xvfb=$(realpath "$(dirname "$0")/xvfb.sh")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/bin" "$work/out"
@@ -18,8 +19,9 @@ chmod +x "$work/bin/xdg-open"
 export PATH="$work/bin:$PATH"
 cd "$work"
 
-xvfb-run -a -s '-screen 0 800x700x24' bash -s "$exe" "$cli" "$work" <<'INNER'
+"$xvfb" 800x700x24 bash -s "$exe" "$cli" "$work" <<'INNER'
 set -euo pipefail
+# Under load the server may be slow to answer its first client.
 for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 exe=$1
 cli=$2
