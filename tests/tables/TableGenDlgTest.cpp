@@ -241,7 +241,7 @@ TEST_F(TableGenTest, EnterAfterOkNeverCancelsTheJob) {
                   }),
               kIdOk);
     EXPECT_EQ(ReadBytes(path), GoldenPage("student-small.html"));
-    EXPECT_EQ(opened, std::vector<std::string>{path});
+    EXPECT_EQ(opened, std::vector<std::string>{FileUrl(path)});
 }
 
 TEST_F(TableGenTest, CancelDuringTheJobStopsItAndLeavesTheFileAlone) {
