@@ -4,12 +4,52 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <locale.h>
 #include <vector>
 
 namespace zavrilon {
 
 namespace {
+
+#if defined(_WIN32)
+
+// The C library of Windows has no locale objects for printf and strtod; a thread can
+// have a locale of its own instead. Nothing is switched while the decimal point is
+// already the full stop, which is the usual case.
+class ThreadCLocale {
+public:
+    ThreadCLocale() {
+        const char* point = std::localeconv()->decimal_point;
+        if (point && std::strcmp(point, ".") == 0)
+            return;
+        m_switched = true;
+        m_previousMode = _configthreadlocale(_ENABLE_PER_THREAD_LOCALE);
+        if (const char* name = std::setlocale(LC_NUMERIC, nullptr))
+            m_previousName = name;
+        std::setlocale(LC_NUMERIC, "C");
+    }
+    ~ThreadCLocale() {
+        if (!m_switched)
+            return;
+        std::setlocale(LC_NUMERIC, m_previousName.c_str());
+        _configthreadlocale(m_previousMode);
+    }
+    ThreadCLocale(const ThreadCLocale&) = delete;
+    ThreadCLocale& operator=(const ThreadCLocale&) = delete;
+
+private:
+    bool m_switched = false;
+    int m_previousMode = 0;
+    std::string m_previousName;
+};
+
+double ParseInCLocale(const char* begin, char** end) {
+    ThreadCLocale cLocale;
+    return std::strtod(begin, end);
+}
+
+#else
 
 locale_t CLocale() {
     // Created once, thread-safely, and kept for the life of the process.
@@ -28,6 +68,12 @@ public:
 private:
     locale_t m_previous;
 };
+
+double ParseInCLocale(const char* begin, char** end) {
+    return strtod_l(begin, end, CLocale());
+}
+
+#endif
 
 } // namespace
 
@@ -59,7 +105,7 @@ std::string FormatC(const char* format, ...) {
 double StrtodC(const std::string& text, std::size_t& endIndex) {
     const char* begin = text.c_str();
     char* end = nullptr;
-    const double value = strtod_l(begin, &end, CLocale());
+    const double value = ParseInCLocale(begin, &end);
     endIndex = static_cast<std::size_t>(end - begin);
     return value;
 }

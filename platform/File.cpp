@@ -2,6 +2,8 @@
 
 #include "platform/FileTarget.h"
 
+#include <algorithm>
+
 namespace zavrilon {
 
 namespace {
@@ -13,7 +15,12 @@ constexpr std::size_t kBufferSize = 64 * 1024;
 constexpr std::size_t kTemporaryNameRoom = 255 - 1 - 10 - 6;
 
 std::string TemporaryPrefix(const std::string& name) {
-    return "." + name.substr(0, kTemporaryNameRoom) + ".zavrilon-";
+    // A long name is cut at the start of a UTF-8 character, so that it stays a name that
+    // Windows can spell.
+    std::size_t length = std::min(name.size(), kTemporaryNameRoom);
+    while (length > 0 && length < name.size() && (name[length] & 0xC0) == 0x80)
+        --length;
+    return "." + name.substr(0, length) + ".zavrilon-";
 }
 
 } // namespace

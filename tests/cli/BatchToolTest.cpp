@@ -1,5 +1,7 @@
 #include "cli/BatchTool.h"
 
+#include "../ScratchFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -101,9 +103,8 @@ std::string ReadBytes(const std::string& path) {
 class BatchTable : public testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "zavrilon-cli-XXXXXX");
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder = pattern;
+        folder = MakeScratchFolder("zavrilon-cli-");
+        ASSERT_FALSE(folder.empty());
     }
     void TearDown() override { std::filesystem::remove_all(folder); }
     std::string File(const std::string& name) const { return (folder / name).string(); }

@@ -14,7 +14,8 @@ using zavrilon::StrtodC;
 class CommaLocale : public testing::Test {
 protected:
     void SetUp() override {
-        for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "ru_RU.UTF-8"}) {
+        for (const char* name :
+             {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "ru_RU.UTF-8", "German_Germany.1252"}) {
             if (std::setlocale(LC_ALL, name)) {
                 m_found = true;
                 return;
@@ -43,6 +44,7 @@ TEST_F(CommaLocale, DecimalSeparatorIsAlwaysTheFullStop) {
     EXPECT_EQ(end, 4u);
     StrtodC("0,95", end);
     EXPECT_EQ(end, 1u);
+    EXPECT_STREQ(std::localeconv()->decimal_point, ",") << "the thread keeps its own locale";
 }
 
 } // namespace

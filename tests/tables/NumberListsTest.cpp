@@ -59,7 +59,8 @@ TEST(ParseDouble, WholeTextMustBeOneNumber) {
 }
 
 TEST(ParseDouble, IgnoresTheProcessLocale) {
-    if (!std::setlocale(LC_ALL, "de_DE.UTF-8") && !std::setlocale(LC_ALL, "ru_RU.UTF-8"))
+    if (!std::setlocale(LC_ALL, "de_DE.UTF-8") && !std::setlocale(LC_ALL, "ru_RU.UTF-8") &&
+        !std::setlocale(LC_ALL, "German_Germany.1252"))
         GTEST_SKIP() << "no locale with a decimal comma is installed";
     double value = 0;
     EXPECT_TRUE(ParseDouble(value, "0.95"));

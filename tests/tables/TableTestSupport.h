@@ -1,5 +1,7 @@
 #pragma once
 
+#include "../ScratchFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -12,12 +14,7 @@
 // A fresh folder per test, removed afterwards.
 class ScratchFolder {
 public:
-    ScratchFolder() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "zavrilon-tables-XXXXXX").string();
-        if (char* made = mkdtemp(pattern.data()))
-            m_path = made;
-    }
+    ScratchFolder() : m_path(MakeScratchFolder("zavrilon-tables-")) {}
     ~ScratchFolder() {
         std::error_code ignored;
         std::filesystem::remove_all(m_path, ignored);

@@ -1,0 +1,145 @@
+// The real zavrilon-cli.exe in a child process: its standard output, and what it leaves
+// behind when it is interrupted from the console.
+
+#include "../ScratchFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <windows.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::string Golden(const char* name) {
+    return ReadBytes(fs::u8path(std::string(ZAVRILON_TEST_DATA) + "/" + name));
+}
+
+struct Child {
+    PROCESS_INFORMATION process{};
+    bool started = false;
+};
+
+// Starts the tool in folder with arguments, its standard output going to outPath, in a
+// process group of its own so that a console event can be sent to it alone.
+Child Start(const fs::path& folder, const std::wstring& arguments, const fs::path& outPath) {
+    Child child;
+    SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
+    const HANDLE out = CreateFileW(outPath.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherit,
+                                   CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (out == INVALID_HANDLE_VALUE)
+        return child;
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
+    startup.hStdOutput = out;
+    startup.hStdError = out;
+    std::wstring program = fs::u8path(ZAVRILON_CLI).wstring();
+    std::wstring command = L"\"" + program + L"\" " + arguments;
+    child.started = CreateProcessW(program.c_str(), command.data(), nullptr, nullptr, TRUE,
+                                   CREATE_NEW_PROCESS_GROUP, nullptr, folder.c_str(), &startup,
+                                   &child.process) != 0;
+    CloseHandle(out);
+    return child;
+}
+
+DWORD Finish(Child& child) {
+    WaitForSingleObject(child.process.hProcess, 120000);
+    DWORD status = 1000;
+    GetExitCodeProcess(child.process.hProcess, &status);
+    CloseHandle(child.process.hProcess);
+    CloseHandle(child.process.hThread);
+    return status;
+}
+
+class BatchProcess : public testing::Test {
+protected:
+    void SetUp() override {
+        m_dir = MakeScratchFolder("zavrilon-cli-");
+        ASSERT_FALSE(m_dir.empty());
+    }
+    void TearDown() override {
+        std::error_code error;
+        fs::remove_all(m_dir, error);
+    }
+    fs::path m_dir;
+};
+
+TEST_F(BatchProcess, StandardOutputGetsTheBytesUnchanged) {
+    const struct {
+        const wchar_t* arguments;
+        std::string expected;
+    } cases[] = {
+        {L"table --test fisher --output -", Golden("fisher-default.html")},
+        {L"value --test fisher --f1 4 --f2 5 --p 0.95",
+         "The function is Fisher criterion\r\nP=0.95;  f1=4;  f2=5\r\nThe criterion value = "
+         "5.192\n"},
+    };
+    for (const auto& c : cases) {
+        const fs::path out = m_dir / "out.txt";
+        Child child = Start(m_dir, c.arguments, out);
+        ASSERT_TRUE(child.started);
+        EXPECT_EQ(Finish(child), 0u);
+        EXPECT_EQ(ReadBytes(out), c.expected) << fs::path(c.arguments).u8string();
+    }
+}
+
+TEST_F(BatchProcess, ArgumentsArriveInUnicode) {
+    const std::wstring name = L"\u0442\u0430\u0431\u043b\u0438\u0446\u0430.html";
+    Child child =
+        Start(m_dir, L"table --test student --dof 1;2 --p 0.95 --output \"" + name + L"\"",
+              m_dir / "out.txt");
+    ASSERT_TRUE(child.started);
+    EXPECT_EQ(Finish(child), 0u) << ReadBytes(m_dir / "out.txt");
+    EXPECT_TRUE(fs::exists(m_dir / name));
+}
+
+TEST_F(BatchProcess, ACtrlBreakRemovesTheTemporaryFileAndKeepsThePage) {
+    const fs::path page = m_dir / "page.html";
+    std::ofstream(page, std::ios::binary) << "the old page";
+    // Four million cells: the page takes long enough to write that the event finds the
+    // temporary file there.
+    std::wstring dof;
+    for (int i = 1; i <= 2000; ++i)
+        dof += (i > 1 ? L";" : L"") + std::to_wstring(100000 + i);
+    std::wstring p;
+    for (int i = 1; i <= 2000; ++i)
+        p += (i > 1 ? L";" : L"") + std::wstring(L"0.") + std::to_wstring(1000 + i % 9000);
+    Child child =
+        Start(m_dir, L"table --test chi-square --output page.html --dof " + dof + L" --p " + p,
+              m_dir / "out.txt");
+    ASSERT_TRUE(child.started);
+    bool seen = false;
+    for (int i = 0; i < 6000 && !seen; ++i) {
+        for (const auto& entry : fs::directory_iterator(m_dir))
+            seen =
+                seen || entry.path().filename().wstring().find(L".zavrilon-") != std::wstring::npos;
+        if (!seen)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ASSERT_TRUE(seen) << "the temporary file never appeared";
+    ASSERT_TRUE(GenerateConsoleCtrlEvent(CTRL_BREAK_EVENT, child.process.dwProcessId));
+    const DWORD status = Finish(child);
+    EXPECT_NE(status, 0u);
+    EXPECT_EQ(ReadBytes(page), "the old page");
+    std::vector<std::wstring> names;
+    for (const auto& entry : fs::directory_iterator(m_dir))
+        names.push_back(entry.path().filename().wstring());
+    EXPECT_EQ(names.size(), 2u) << "page.html and out.txt only";
+}
+
+} // namespace
