@@ -18,9 +18,11 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
 
-# Test programs and test discovery run under Wine, quiet, with a prefix of the build's own.
+# Test programs and test discovery run under Wine, quiet, with a prefix of the build's own
+# and without the offers to install .NET and a browser engine that a new prefix makes.
 find_program(ZAVRILON_WINE NAMES wine wine64)
 if(ZAVRILON_WINE AND NOT DEFINED CMAKE_CROSSCOMPILING_EMULATOR)
     set(CMAKE_CROSSCOMPILING_EMULATOR
-        env WINEDEBUG=-all WINEPREFIX=${CMAKE_BINARY_DIR}/wine ${ZAVRILON_WINE})
+        env WINEDEBUG=-all WINEPREFIX=${CMAKE_BINARY_DIR}/wine WINEDLLOVERRIDES=mscoree,mshtml=
+        ${ZAVRILON_WINE})
 endif()
