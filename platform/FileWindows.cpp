@@ -232,8 +232,10 @@ namespace {
 
 using Target = OutputFile::Target;
 
-// Creates a new temporary file beside final for target; 0 or the reason's code.
-DWORD CreateTemporary(Target& target, const std::wstring& final) {
+// Creates a new temporary file beside final for target, with the given attributes; 0 or
+// the reason's code.
+DWORD CreateTemporary(Target& target, const std::wstring& final,
+                      DWORD attributes = FILE_ATTRIBUTE_NORMAL) {
     const std::wstring folder = FolderOf(final);
     std::string name;
     if (!Utf16ToUtf8(NameOf(final), name))
@@ -248,7 +250,7 @@ DWORD CreateTemporary(Target& target, const std::wstring& final) {
         // delete access lets the console handler mark it for removal.
         const HANDLE handle =
             CreateFileW(candidate.c_str(), GENERIC_WRITE | DELETE, FILE_SHARE_READ, nullptr,
-                        CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+                        CREATE_NEW, attributes, nullptr);
         if (handle == INVALID_HANDLE_VALUE) {
             if (GetLastError() == ERROR_FILE_EXISTS)
                 continue;
@@ -344,10 +346,14 @@ Target* OpenTarget(const std::string& path, std::string& reason) {
     FileIdentity identity;
     std::wstring final;
     if (Identify(handle, identity) && identity.links == 1 && FinalPath(handle, final)) {
-        // The replacement keeps the file's attributes and security (ReplaceFileW); another
-        // name of the same file would not see it, hence the single link.
+        // The replacement keeps the file's security (ReplaceFileW) and its attributes
+        // (given to it from the start); another name of the same file would not see it,
+        // hence the single link.
+        const DWORD kept = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE |
+                           FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
         Target replacement;
-        const DWORD code = CreateTemporary(replacement, final);
+        const DWORD code = CreateTemporary(
+            replacement, final, (attributes & kept) ? (attributes & kept) : FILE_ATTRIBUTE_NORMAL);
         if (code == 0) {
             CloseHandle(target->handle);
             target->handle = replacement.handle;

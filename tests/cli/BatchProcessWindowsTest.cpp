@@ -1,17 +1,14 @@
-// The real zavrilon-cli.exe in a child process: its standard output, and what it leaves
-// behind when it is interrupted from the console.
+// The real zavrilon-cli.exe in a child process: its arguments and its standard output.
+// (tests/cli/windows-interrupt.sh interrupts it.)
 
 #include "../ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
-#include <thread>
-#include <vector>
 
 #include <windows.h>
 
@@ -33,8 +30,7 @@ struct Child {
     bool started = false;
 };
 
-// Starts the tool in folder with arguments, its standard output going to outPath, in a
-// process group of its own so that a console event can be sent to it alone.
+// Starts the tool in folder with arguments, its standard output going to outPath.
 Child Start(const fs::path& folder, const std::wstring& arguments, const fs::path& outPath) {
     Child child;
     SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
@@ -50,9 +46,8 @@ Child Start(const fs::path& folder, const std::wstring& arguments, const fs::pat
     startup.hStdError = out;
     std::wstring program = fs::u8path(ZAVRILON_CLI).wstring();
     std::wstring command = L"\"" + program + L"\" " + arguments;
-    child.started = CreateProcessW(program.c_str(), command.data(), nullptr, nullptr, TRUE,
-                                   CREATE_NEW_PROCESS_GROUP, nullptr, folder.c_str(), &startup,
-                                   &child.process) != 0;
+    child.started = CreateProcessW(program.c_str(), command.data(), nullptr, nullptr, TRUE, 0,
+                                   nullptr, folder.c_str(), &startup, &child.process) != 0;
     CloseHandle(out);
     return child;
 }
@@ -106,40 +101,6 @@ TEST_F(BatchProcess, ArgumentsArriveInUnicode) {
     ASSERT_TRUE(child.started);
     EXPECT_EQ(Finish(child), 0u) << ReadBytes(m_dir / "out.txt");
     EXPECT_TRUE(fs::exists(m_dir / name));
-}
-
-TEST_F(BatchProcess, ACtrlBreakRemovesTheTemporaryFileAndKeepsThePage) {
-    const fs::path page = m_dir / "page.html";
-    std::ofstream(page, std::ios::binary) << "the old page";
-    // Four million cells: the page takes long enough to write that the event finds the
-    // temporary file there.
-    std::wstring dof;
-    for (int i = 1; i <= 2000; ++i)
-        dof += (i > 1 ? L";" : L"") + std::to_wstring(100000 + i);
-    std::wstring p;
-    for (int i = 1; i <= 2000; ++i)
-        p += (i > 1 ? L";" : L"") + std::wstring(L"0.") + std::to_wstring(1000 + i % 9000);
-    Child child =
-        Start(m_dir, L"table --test chi-square --output page.html --dof " + dof + L" --p " + p,
-              m_dir / "out.txt");
-    ASSERT_TRUE(child.started);
-    bool seen = false;
-    for (int i = 0; i < 6000 && !seen; ++i) {
-        for (const auto& entry : fs::directory_iterator(m_dir))
-            seen =
-                seen || entry.path().filename().wstring().find(L".zavrilon-") != std::wstring::npos;
-        if (!seen)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    ASSERT_TRUE(seen) << "the temporary file never appeared";
-    ASSERT_TRUE(GenerateConsoleCtrlEvent(CTRL_BREAK_EVENT, child.process.dwProcessId));
-    const DWORD status = Finish(child);
-    EXPECT_NE(status, 0u);
-    EXPECT_EQ(ReadBytes(page), "the old page");
-    std::vector<std::wstring> names;
-    for (const auto& entry : fs::directory_iterator(m_dir))
-        names.push_back(entry.path().filename().wstring());
-    EXPECT_EQ(names.size(), 2u) << "page.html and out.txt only";
 }
 
 } // namespace

@@ -76,8 +76,8 @@ TEST_F(FileTest, EveryKindOfTargetIsWrittenAsAShellWouldWithoutReplacingIt) {
     const fs::path page = m_dir / "page.html";
     const fs::path other = m_dir / "other name.html";
     const fs::path folder = m_dir / "folder.html";
-    // Within the system's 255 letters, but longer than a temporary name can carry in UTF-8.
-    const fs::path longName = m_dir / (std::wstring(200, L'\u0436') + L".html");
+    // Longer in UTF-8 than a temporary name can carry, and cut inside a two-byte letter.
+    const fs::path longName = m_dir / (L"x" + std::wstring(130, L'\u0436') + L".html");
     const struct {
         const char* name;
         std::function<void()> prepare;
@@ -171,8 +171,9 @@ TEST_F(FileTest, AFileNotCommittedLeavesNothingBehind) {
         EXPECT_EQ(Names().size(), 2u) << "the page goes to a temporary file first";
         // Another run cannot take the file in use for a stale one and remove it.
         for (const auto& entry : fs::directory_iterator(m_dir)) {
-            if (entry.path() != page)
+            if (entry.path() != page) {
                 EXPECT_FALSE(DeleteFileW(entry.path().c_str()));
+            }
         }
     }
     EXPECT_EQ(Read(page), "the old page");
