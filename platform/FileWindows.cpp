@@ -133,6 +133,7 @@ struct FileIdentity {
     DWORD indexHigh = 0;
     DWORD indexLow = 0;
     DWORD links = 0;
+    DWORD attributes = 0;
 };
 
 bool Identify(HANDLE handle, FileIdentity& identity) {
@@ -140,7 +141,7 @@ bool Identify(HANDLE handle, FileIdentity& identity) {
     if (!GetFileInformationByHandle(handle, &info))
         return false;
     identity = {info.dwVolumeSerialNumber, info.nFileIndexHigh, info.nFileIndexLow,
-                info.nNumberOfLinks};
+                info.nNumberOfLinks, info.dwFileAttributes};
     return true;
 }
 
@@ -352,8 +353,8 @@ Target* OpenTarget(const std::string& path, std::string& reason) {
         const DWORD kept = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE |
                            FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
         Target replacement;
-        const DWORD code = CreateTemporary(
-            replacement, final, (attributes & kept) ? (attributes & kept) : FILE_ATTRIBUTE_NORMAL);
+        const DWORD own = identity.attributes & kept;
+        const DWORD code = CreateTemporary(replacement, final, own ? own : FILE_ATTRIBUTE_NORMAL);
         if (code == 0) {
             CloseHandle(target->handle);
             target->handle = replacement.handle;
