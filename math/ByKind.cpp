@@ -45,3 +45,22 @@ double QuantileFor(CriterionKind kind, int f1, int f2, double P, double norm,
     }
     return kNoTest;
 }
+
+long long QuantilesFor(CriterionKind kind, int f1, int f2, double norm, const double* P,
+                       std::size_t count, const zavrilon::ManualResetEvent* cancel,
+                       double* results, const QuantileCellDone& done) {
+    switch (kind) {
+    case Student:
+        return StudentQuantiles(f1, norm, P, count, cancel, results, done);
+    case ChiSquare:
+        return ChiSquareQuantiles(f1, norm, P, count, cancel, results, done);
+    case Fisher:
+        return FisherQuantiles(f1, f2, norm, P, count, cancel, results, done);
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        results[i] = kNoTest;
+        if (done && !done(i, 0))
+            break;
+    }
+    return 0;
+}

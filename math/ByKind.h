@@ -1,6 +1,7 @@
 #pragma once
 
 #include "math/CriterionKind.h"
+#include "math/Quantile.h"
 
 namespace zavrilon {
 class ManualResetEvent;
@@ -13,3 +14,8 @@ double PrepareFor(CriterionKind kind, int f1, int f2);
 double DensityFor(CriterionKind kind, double x, int f1, int f2, double norm);
 double QuantileFor(CriterionKind kind, int f1, int f2, double P, double norm,
                    const zavrilon::ManualResetEvent* cancel, long long* panels = nullptr);
+// The searches of one row (see StudentQuantiles); f2 is read for Fisher only. A kind outside
+// the three tests gives not-a-number for every P.
+long long QuantilesFor(CriterionKind kind, int f1, int f2, double norm, const double* P,
+                       std::size_t count, const zavrilon::ManualResetEvent* cancel,
+                       double* results, const QuantileCellDone& done = {});

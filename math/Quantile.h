@@ -21,9 +21,16 @@
 //   -2                        kQuantileExhausted: kQuantileMaxPanels panels added without
 //                             reaching P, e.g. Student f = 1 with P = 1, whose power-law
 //                             tail never reaches the area nor becomes 0;
-//   -3                        kQuantileNotFinite: a density or panel area was infinite or
-//                             not a number (degrees of freedom below 1, or large enough to
-//                             overflow the powers).
+//   -3                        kQuantileNotFinite: the value or failure value that the
+//                             search ends with is infinite or not a number. An infinite or
+//                             not-a-number area is an overshoot like any other: the search
+//                             steps back and refines, and often still lands on the value
+//                             where a density overflows only beyond it.
+
+#include "math/CriterionKind.h"
+
+#include <cstddef>
+#include <functional>
 
 namespace zavrilon {
 class ManualResetEvent;
@@ -44,3 +51,27 @@ double ChiSquareQuantile(int f, double P, double norm, const zavrilon::ManualRes
                          long long* panels = nullptr);
 double FisherQuantile(int f1, int f2, double P, double norm,
                       const zavrilon::ManualResetEvent* cancel, long long* panels = nullptr);
+
+// The searches of one row of a table: P[0..count) for the same degrees of freedom and
+// normaliser, each result bit for bit what the single search above gives, panel bound and
+// failure values included. One first pass serves the whole row when P ascends; a P below
+// one already passed gets a search of its own. done, when given, is called as
+// results[index] becomes final, with the panels that index's own search adds (0 for a
+// closed form); returning false stops the row, leaving later results unset. Returns the
+// panels added in all.
+using QuantileCellDone = std::function<bool(std::size_t index, long long panels)>;
+long long StudentQuantiles(int f, double norm, const double* P, std::size_t count,
+                           const zavrilon::ManualResetEvent* cancel, double* results,
+                           const QuantileCellDone& done = {});
+long long ChiSquareQuantiles(int f, double norm, const double* P, std::size_t count,
+                             const zavrilon::ManualResetEvent* cancel, double* results,
+                             const QuantileCellDone& done = {});
+long long FisherQuantiles(int f1, int f2, double norm, const double* P, std::size_t count,
+                          const zavrilon::ManualResetEvent* cancel, double* results,
+                          const QuantileCellDone& done = {});
+
+// A rough guess, at about 1 % of the cost, of the density evaluations that each P of an
+// ascending list needs (0 for closed forms), for planning work; never used for results.
+void EstimateQuantilePanels(CriterionKind kind, int f1, int f2, double norm, const double* P,
+                            std::size_t count, const zavrilon::ManualResetEvent* cancel,
+                            double* estimates);

@@ -146,7 +146,9 @@ TEST(Quantile, HopelessSearchesEndWithAFailureValue) {
         {{"chi_1000_underflowed_normaliser", ChiSquare, 1000, 0, 0.95}, kQuantileNotFinite},
         {{"chi_int_max", ChiSquare, INT_MAX, 0, 0.95}, kQuantileNotFinite},
         {{"fisher_int_min", Fisher, INT_MIN, INT_MIN, 0.95}, kQuantileNotFinite},
-        {{"fisher_1_0", Fisher, 1, 0, 0.95}, kQuantileNotFinite},
+        // Not-a-number densities overshoot at once until the width is below the minimal
+        // step; the Simpson search's failure value does not depend on the area.
+        {{"fisher_1_0", Fisher, 1, 0, 0.95}, -32},
         {{"fisher_1_negative", Fisher, 1, -4, 0.95}, 0},
         // Chi-square's tail vanishes exactly: the cut-off ends it.
         {{"chi_3_p2", ChiSquare, 3, 0, 2}, 0},
