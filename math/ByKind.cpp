@@ -47,8 +47,8 @@ double QuantileFor(CriterionKind kind, int f1, int f2, double P, double norm,
 }
 
 long long QuantilesFor(CriterionKind kind, int f1, int f2, double norm, const double* P,
-                       std::size_t count, const zavrilon::ManualResetEvent* cancel,
-                       double* results, const QuantileCellDone& done) {
+                       std::size_t count, const zavrilon::ManualResetEvent* cancel, double* results,
+                       const QuantileCellDone& done) {
     switch (kind) {
     case Student:
         return StudentQuantiles(f1, norm, P, count, cancel, results, done);

@@ -17,5 +17,5 @@ double QuantileFor(CriterionKind kind, int f1, int f2, double P, double norm,
 // The searches of one row (see StudentQuantiles); f2 is read for Fisher only. A kind outside
 // the three tests gives not-a-number for every P.
 long long QuantilesFor(CriterionKind kind, int f1, int f2, double norm, const double* P,
-                       std::size_t count, const zavrilon::ManualResetEvent* cancel,
-                       double* results, const QuantileCellDone& done = {});
+                       std::size_t count, const zavrilon::ManualResetEvent* cancel, double* results,
+                       const QuantileCellDone& done = {});

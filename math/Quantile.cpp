@@ -240,14 +240,12 @@ template <class Panel, class Success, class Failure> struct Stepper {
         }
     }
 
-    static double Finite(double value) {
-        return std::isfinite(value) ? value : kQuantileNotFinite;
-    }
+    static double Finite(double value) { return std::isfinite(value) ? value : kQuantileNotFinite; }
 };
 
 template <class Panel, class Success, class Failure>
-Stepper<Panel, Success, Failure> MakeStepper(const Panel& panel, SearchStart start,
-                                             SearchRule rule, Success success, Failure failure,
+Stepper<Panel, Success, Failure> MakeStepper(const Panel& panel, SearchStart start, SearchRule rule,
+                                             Success success, Failure failure,
                                              const zavrilon::ManualResetEvent* cancel) {
     return {panel, start, rule, success, failure, cancel};
 }
@@ -271,8 +269,7 @@ double NarrowFisherFailure(double area, double x) {
 
 // The stepping search of each test, handed to visit; the closed forms are apart.
 template <class Visit>
-auto WithStudentStepper(int f, double norm, const zavrilon::ManualResetEvent* cancel,
-                        Visit visit) {
+auto WithStudentStepper(int f, double norm, const zavrilon::ManualResetEvent* cancel, Visit visit) {
     const auto density = [f, norm](double t) { return density_kernels::Student(t, f, norm); };
     const TrapezoidPanel<decltype(density), true> panel{density};
     return visit(MakeStepper(panel, {0, 1e-6, 0}, {1e-6, 1e-5, 300, 1e-6}, Identity,
@@ -311,9 +308,8 @@ auto WithFisherStepper(int f1, int f2, double norm, const zavrilon::ManualResetE
         return density_kernels::Fisher(x, f1, f2, norm);
     };
     const TrapezoidPanel<decltype(density), false> panel{density};
-    return visit(
-        MakeStepper(panel, {0, 1e-6, 0}, {5e-7, 5e-5, 10000, 1e-8}, Identity, NarrowFisherFailure,
-                    cancel));
+    return visit(MakeStepper(panel, {0, 1e-6, 0}, {5e-7, 5e-5, 10000, 1e-8}, Identity,
+                             NarrowFisherFailure, cancel));
 }
 
 bool ChiSquareClosedForm(int f) {
@@ -376,9 +372,8 @@ double ChiSquareQuantile(int f, double P, double norm, const zavrilon::ManualRes
                          long long* panels) {
     if (ChiSquareClosedForm(f))
         return Closed(ChiSquareClosed(P, norm), panels);
-    return Single(
-        WithChiSquareStepper(f, norm, cancel, [P](const auto& s) { return s.Single(P); }),
-        panels);
+    return Single(WithChiSquareStepper(f, norm, cancel, [P](const auto& s) { return s.Single(P); }),
+                  panels);
 }
 
 double FisherQuantile(int f1, int f2, double P, double norm,
@@ -393,8 +388,8 @@ double FisherQuantile(int f1, int f2, double P, double norm,
 long long StudentQuantiles(int f, double norm, const double* P, std::size_t count,
                            const zavrilon::ManualResetEvent* cancel, double* results,
                            const QuantileCellDone& done) {
-    return WithStudentStepper(
-        f, norm, cancel, [&](const auto& s) { return s.Row(P, count, results, done); });
+    return WithStudentStepper(f, norm, cancel,
+                              [&](const auto& s) { return s.Row(P, count, results, done); });
 }
 
 long long ChiSquareQuantiles(int f, double norm, const double* P, std::size_t count,
@@ -403,18 +398,18 @@ long long ChiSquareQuantiles(int f, double norm, const double* P, std::size_t co
     if (ChiSquareClosedForm(f))
         return ClosedRow([norm](double p) { return ChiSquareClosed(p, norm); }, P, count, results,
                          done);
-    return WithChiSquareStepper(
-        f, norm, cancel, [&](const auto& s) { return s.Row(P, count, results, done); });
+    return WithChiSquareStepper(f, norm, cancel,
+                                [&](const auto& s) { return s.Row(P, count, results, done); });
 }
 
 long long FisherQuantiles(int f1, int f2, double norm, const double* P, std::size_t count,
                           const zavrilon::ManualResetEvent* cancel, double* results,
                           const QuantileCellDone& done) {
     if (FisherClosedForm(f1, f2))
-        return ClosedRow([=](double p) { return FisherClosed(f1, f2, p, norm); }, P, count,
-                         results, done);
-    return WithFisherStepper(
-        f1, f2, norm, cancel, [&](const auto& s) { return s.Row(P, count, results, done); });
+        return ClosedRow([=](double p) { return FisherClosed(f1, f2, p, norm); }, P, count, results,
+                         done);
+    return WithFisherStepper(f1, f2, norm, cancel,
+                             [&](const auto& s) { return s.Row(P, count, results, done); });
 }
 
 void EstimateQuantilePanels(CriterionKind kind, int f1, int f2, double norm, const double* P,

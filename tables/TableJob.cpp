@@ -6,9 +6,14 @@
 #include "platform/File.h"
 #include "platform/ManualResetEvent.h"
 
+#include <algorithm>
 #include <atomic>
+#include <cmath>
+#include <functional>
 #include <mutex>
 #include <new>
+#include <numeric>
+#include <queue>
 #include <system_error>
 #include <thread>
 
@@ -21,30 +26,122 @@ bool IsTableKind(int kind) {
     return kind == Student || kind == ChiSquare || kind == Fisher;
 }
 
-// Shows a cell's text unless a later cell has been shown already: with several workers the
-// calls arrive out of order.
+// The status line: the percentage counts finished cells and the text names the first cell,
+// in list order, that is not finished. With a single worker the named cell is the one at
+// the count of finished cells, which gives exactly one text per cell in list order even
+// where a row's cells finish in the order of their probabilities.
 class ProgressLine {
 public:
-    ProgressLine(int kind, long long cells, const std::function<void(const std::string&)>& set)
-        : m_kind(kind), m_cells(cells), m_set(set) {}
+    ProgressLine(int kind, const std::vector<int>& dofs, const std::vector<double>& probabilities,
+                 long long cells, bool oneWorker,
+                 const std::function<void(const std::string&)>& set)
+        : m_kind(kind), m_dofs(dofs), m_probabilities(probabilities), m_cells(cells),
+          m_oneWorker(oneWorker), m_set(set) {
+        if (m_set && !m_oneWorker)
+            m_finished.assign(static_cast<std::size_t>(cells), 0);
+    }
 
-    void Announce(long long k, double probability, int f1, int f2) {
+    // The text of the first cell, before any is computed.
+    void Begin() {
         if (!m_set)
             return;
         std::lock_guard<std::mutex> lock(m_mutex);
-        if (k <= m_shown)
+        Show();
+    }
+
+    // A cell is done; its successor's text follows unless the job stops here.
+    void Finished(long long cell, bool goOn) {
+        if (!m_set)
             return;
-        m_shown = k;
-        m_set(TableProgressText(m_kind, probability, f1, f2, k, m_cells));
+        std::lock_guard<std::mutex> lock(m_mutex);
+        ++m_done;
+        if (m_oneWorker) {
+            m_first = m_done;
+        } else {
+            m_finished[static_cast<std::size_t>(cell)] = 1;
+            while (m_first < m_cells && m_finished[static_cast<std::size_t>(m_first)])
+                ++m_first;
+        }
+        if (goOn && m_done < m_cells)
+            Show();
     }
 
 private:
+    void Show() {
+        const long long m = static_cast<long long>(m_probabilities.size());
+        const long long n = static_cast<long long>(m_dofs.size());
+        const long long unit = m_first / m;
+        const double p = m_probabilities[static_cast<std::size_t>(m_first % m)];
+        const int f1 = m_kind == Fisher ? m_dofs[unit / n] : m_dofs[unit];
+        const int f2 = m_kind == Fisher ? m_dofs[unit % n] : 0;
+        std::string text = TableProgressText(m_kind, p, f1, f2, m_done, m_cells);
+        // Several workers finish many cells under one text; one worker shows every cell.
+        if (!m_oneWorker && text == m_shown)
+            return;
+        m_shown = text;
+        m_set(m_shown);
+    }
+
     int m_kind;
+    const std::vector<int>& m_dofs;
+    const std::vector<double>& m_probabilities;
     long long m_cells;
+    bool m_oneWorker;
     const std::function<void(const std::string&)>& m_set;
     std::mutex m_mutex;
-    long long m_shown = -1;
+    std::vector<unsigned char> m_finished;
+    long long m_done = 0;
+    long long m_first = 0;
+    std::string m_shown;
 };
+
+// A piece of work: the probabilities at positions [begin, end) of the ascending order, for
+// one unit (a degrees of freedom, or a pair of them for Fisher). Each part walks from the
+// start on its own.
+struct TablePart {
+    long long unit;
+    std::size_t begin;
+    std::size_t end;
+    double cost;
+};
+
+// Density evaluations that a cell's refinements add to its row's first pass, and that a
+// closed form costs, for planning only.
+constexpr double kRefinementCost = 150;
+constexpr double kClosedFormCost = 2;
+
+// Runs work on count threads, the calling one among them.
+void OnThreads(long long count, const std::function<void()>& work) {
+    std::vector<std::thread> helpers;
+    for (long long t = 1; t < count; ++t) {
+        try {
+            helpers.emplace_back(work);
+        } catch (const std::system_error&) {
+            break; // no more threads to be had: the ones running share the rest
+        }
+    }
+    work();
+    for (std::thread& helper : helpers)
+        helper.join();
+}
+
+// The time at which the last of threads workers ends when each takes the next part of a
+// list sorted longest first, as the workers do.
+double PlannedFinish(std::vector<TablePart>& parts, long long threads) {
+    std::stable_sort(parts.begin(), parts.end(),
+                     [](const TablePart& a, const TablePart& b) { return a.cost > b.cost; });
+    std::priority_queue<double, std::vector<double>, std::greater<double>> ends;
+    for (long long t = 0; t < threads; ++t)
+        ends.push(0);
+    double finish = 0;
+    for (const TablePart& part : parts) {
+        const double end = ends.top() + part.cost;
+        ends.pop();
+        ends.push(end);
+        finish = std::max(finish, end);
+    }
+    return finish;
+}
 
 } // namespace
 
@@ -93,62 +190,203 @@ std::string TableProgressText(int kind, double probability, int f1, int f2, long
     }
 }
 
+namespace {
+
+// The cost of a part from the estimates of its unit (ascending order).
+double PartCost(const std::vector<double>& estimates, std::size_t begin, std::size_t end) {
+    if (end <= begin)
+        return 0;
+    const double walk = estimates[end - 1];
+    return walk + (walk > 0 ? kRefinementCost : kClosedFormCost) * static_cast<double>(end - begin);
+}
+
+} // namespace
+
 bool ComputeTable(int kind, const std::vector<int>& dofs, const std::vector<double>& probabilities,
                   const ManualResetEvent* cancel, int threads,
                   const std::function<void(const std::string&)>& setProgressText,
-                  TableBlocks& blocks) {
+                  TableBlocks& blocks, const TableComputeMethod& method) {
     const long long n = static_cast<long long>(dofs.size());
     const long long m = static_cast<long long>(probabilities.size());
+    const std::size_t count = probabilities.size();
     // A unit shares one normaliser: a degrees of freedom, or a pair of them for Fisher.
     // Its cells are the probabilities, so the cell number is unit * m + j.
     const long long units = kind == Fisher ? n * n : n;
     const std::size_t blockSize = static_cast<std::size_t>(units);
-    blocks.resize(probabilities.size());
+    blocks.resize(count);
     for (std::vector<double>& block : blocks)
         block.resize(blockSize);
-    ProgressLine progress(kind, units * m, setProgressText);
-    std::atomic<long long> nextUnit{0};
-    std::atomic<bool> cancelled{false};
+    const CriterionKind test = static_cast<CriterionKind>(kind);
+    const long long workers = TableThreadCount(threads);
+    ProgressLine progress(kind, dofs, probabilities, units * m, workers == 1, setProgressText);
+    std::atomic<bool> stopped{false};
+    std::atomic<long long> panels{0};
+    // The cancel test after every cell; once one worker has seen it, all stop.
+    const auto stop = [&] {
+        if (stopped.load())
+            return true;
+        if (cancel && cancel->IsSet()) {
+            stopped.store(true);
+            return true;
+        }
+        return false;
+    };
+    const auto unitDofs = [&](long long u, int& f1, int& f2) {
+        f1 = kind == Fisher ? dofs[static_cast<std::size_t>(u / n)]
+                            : dofs[static_cast<std::size_t>(u)];
+        f2 = kind == Fisher ? dofs[static_cast<std::size_t>(u % n)] : 0;
+    };
+    const auto finish = [&] {
+        if (method.panels)
+            *method.panels = panels.load();
+        return !stopped.load();
+    };
+    progress.Begin();
 
-    const auto work = [&] {
-        for (;;) {
-            const long long u = nextUnit.fetch_add(1);
-            if (u >= units)
-                return;
-            // Another worker has seen the cancel; this unit will not be computed.
-            if (cancelled.load())
-                return;
-            const int f1 = kind == Fisher ? dofs[u / n] : dofs[u];
-            const int f2 = kind == Fisher ? dofs[u % n] : 0;
-            const double norm = PrepareFor(static_cast<CriterionKind>(kind), f1, f2);
-            // Fisher's block index puts f1 (the column) first: a * n + b is the unit itself.
-            const std::size_t slot = static_cast<std::size_t>(u);
-            for (long long j = 0; j < m; ++j) {
-                const double p = probabilities[j];
-                progress.Announce(u * m + j, p, f1, f2);
-                blocks[j][slot] =
-                    QuantileFor(static_cast<CriterionKind>(kind), f1, f2, p, norm, cancel);
-                if (cancel && cancel->IsSet()) {
-                    cancelled.store(true);
+    if (!method.sharedWalk) {
+        std::atomic<long long> nextUnit{0};
+        OnThreads(std::min(workers, units), [&] {
+            for (;;) {
+                const long long u = nextUnit.fetch_add(1);
+                if (u >= units || stopped.load())
                     return;
+                int f1;
+                int f2;
+                unitDofs(u, f1, f2);
+                const double norm = PrepareFor(test, f1, f2);
+                // Fisher's block index puts f1 (the column) first: a * n + b is the unit.
+                for (long long j = 0; j < m; ++j) {
+                    long long used = 0;
+                    blocks[static_cast<std::size_t>(j)][static_cast<std::size_t>(u)] =
+                        QuantileFor(test, f1, f2, probabilities[static_cast<std::size_t>(j)], norm,
+                                    cancel, &used);
+                    panels.fetch_add(used);
+                    const bool go = !stop();
+                    progress.Finished(u * m + j, go);
+                    if (!go)
+                        return;
                 }
             }
-        }
-    };
+        });
+        return finish();
+    }
 
-    const long long poolSize = std::min<long long>(TableThreadCount(threads), units);
-    std::vector<std::thread> helpers;
-    for (long long t = 1; t < poolSize; ++t) {
-        try {
-            helpers.emplace_back(work);
-        } catch (const std::system_error&) {
-            break; // no more threads to be had: the ones running share the rest
+    // The probabilities in ascending order, not-a-number first, for one walk per row.
+    std::vector<std::size_t> order(count);
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        const double pa = probabilities[a];
+        const double pb = probabilities[b];
+        if (std::isnan(pa) || std::isnan(pb))
+            return std::isnan(pa) && !std::isnan(pb);
+        return pa < pb;
+    });
+    std::vector<double> ascending(count);
+    for (std::size_t i = 0; i < count; ++i)
+        ascending[i] = probabilities[order[i]];
+
+    std::vector<TablePart> parts;
+    parts.reserve(static_cast<std::size_t>(units));
+    for (long long u = 0; u < units; ++u)
+        parts.push_back({u, 0, count, 0});
+    if (workers > 1) {
+        // Plan from a rough first pass of every unit: longest first, and units split where
+        // that ends the table sooner.
+        const auto estimate = [&](long long u, std::vector<double>& estimates) {
+            int f1;
+            int f2;
+            unitDofs(u, f1, f2);
+            estimates.resize(count);
+            EstimateQuantilePanels(test, f1, f2, PrepareFor(test, f1, f2), ascending.data(), count,
+                                   cancel, estimates.data());
+        };
+        std::atomic<long long> nextUnit{0};
+        OnThreads(std::min(workers, units), [&] {
+            std::vector<double> estimates;
+            for (;;) {
+                const long long u = nextUnit.fetch_add(1);
+                if (u >= units || stop())
+                    return;
+                estimate(u, estimates);
+                parts[static_cast<std::size_t>(u)].cost = PartCost(estimates, 0, count);
+            }
+        });
+        if (stopped.load())
+            return finish();
+        double planned = PlannedFinish(parts, workers);
+        std::vector<std::pair<long long, std::vector<double>>> known;
+        for (long long round = 0; round < 4 * workers; ++round) {
+            const auto widest = std::find_if(parts.begin(), parts.end(), [](const TablePart& p) {
+                return p.end - p.begin >= 2;
+            });
+            if (widest == parts.end())
+                break;
+            const TablePart whole = *widest;
+            auto cached = std::find_if(known.begin(), known.end(),
+                                       [&](const auto& k) { return k.first == whole.unit; });
+            if (cached == known.end()) {
+                known.emplace_back(whole.unit, std::vector<double>());
+                estimate(whole.unit, known.back().second);
+                cached = known.end() - 1;
+            }
+            const std::vector<double>& estimates = cached->second;
+            // The first split point where the lower part costs as much as the upper.
+            std::size_t lo = whole.begin + 1;
+            std::size_t hi = whole.end - 1;
+            while (lo < hi) {
+                const std::size_t mid = lo + (hi - lo) / 2;
+                if (PartCost(estimates, whole.begin, mid) >= PartCost(estimates, mid, whole.end))
+                    hi = mid;
+                else
+                    lo = mid + 1;
+            }
+            std::size_t at = lo;
+            const auto worse = [&](std::size_t split) {
+                return std::max(PartCost(estimates, whole.begin, split),
+                                PartCost(estimates, split, whole.end));
+            };
+            if (at > whole.begin + 1 && worse(at - 1) < worse(at))
+                at = at - 1;
+            std::vector<TablePart> trial = parts;
+            const std::size_t index = static_cast<std::size_t>(widest - parts.begin());
+            trial[index] = {whole.unit, whole.begin, at, PartCost(estimates, whole.begin, at)};
+            trial.push_back({whole.unit, at, whole.end, PartCost(estimates, at, whole.end)});
+            const double splitFinish = PlannedFinish(trial, workers);
+            if (!(splitFinish < planned))
+                break;
+            planned = splitFinish;
+            parts.swap(trial);
         }
     }
-    work();
-    for (std::thread& helper : helpers)
-        helper.join();
-    return !cancelled.load();
+
+    std::atomic<std::size_t> nextPart{0};
+    OnThreads(std::min<long long>(workers, static_cast<long long>(parts.size())), [&] {
+        std::vector<double> results;
+        for (;;) {
+            const std::size_t k = nextPart.fetch_add(1);
+            if (k >= parts.size() || stopped.load())
+                return;
+            const TablePart& part = parts[k];
+            int f1;
+            int f2;
+            unitDofs(part.unit, f1, f2);
+            const double norm = PrepareFor(test, f1, f2);
+            results.assign(part.end - part.begin, 0);
+            const std::size_t slot = static_cast<std::size_t>(part.unit);
+            panels.fetch_add(QuantilesFor(
+                test, f1, f2, norm, ascending.data() + part.begin, part.end - part.begin, cancel,
+                results.data(), [&](std::size_t i, long long) {
+                    const std::size_t j = order[part.begin + i];
+                    blocks[j][slot] = results[i];
+                    const bool go = !stop();
+                    progress.Finished(part.unit * m + static_cast<long long>(j), go);
+                    return go;
+                }));
+            if (stopped.load())
+                return;
+        }
+    });
+    return finish();
 }
 
 TableJobOutcome RunTableJob(const TableJobInput& input, const TableJobActions& actions,

@@ -61,15 +61,26 @@ bool CheckTableSize(int kind, std::size_t dofCount, std::size_t probabilityCount
 std::string TableProgressText(int kind, double probability, int f1, int f2, long long k,
                               long long cells);
 
+// How ComputeTable goes about it. sharedWalk false searches every cell on its own, unit
+// after unit in list order (kept for comparison); the pages are the same either way.
+struct TableComputeMethod {
+    bool sharedWalk = true;
+    // When given, receives the panels the searches added.
+    long long* panels = nullptr;
+};
+
 // Computes the cells of a Student, chi-square or Fisher table on threads threads (see
-// TableThreadCount) into blocks (sized to the layout of TablePages.h). Each worker tests cancel
-// after every cell and stops when it is set; false when cancelled. setProgressText, when
-// given, receives the text of each cell as it starts; with more than one thread cells
-// whose text would go backwards are skipped, so the percentages never decrease.
+// TableThreadCount) into blocks (sized to the layout of TablePages.h). The cells of one unit
+// (a degrees of freedom, or a pair for Fisher) share one first pass; with several threads
+// the longest units go first and long units are split between threads where that ends the
+// table sooner. cancel is tested after every cell and stops every worker; false when
+// cancelled. setProgressText, when given, receives the status text: the first cell in list
+// order not finished yet and the percentage of finished cells, never going back. With one
+// thread that is exactly one text per cell in list order, each before its cell.
 bool ComputeTable(int kind, const std::vector<int>& dofs, const std::vector<double>& probabilities,
                   const zavrilon::ManualResetEvent* cancel, int threads,
                   const std::function<void(const std::string&)>& setProgressText,
-                  TableBlocks& blocks);
+                  TableBlocks& blocks, const TableComputeMethod& method = {});
 
 // The whole job on the calling thread (and its helpers): size check, cells, page. The page
 // is written as OutputFile writes (platform/File.h); "-" is standard output.

@@ -9,8 +9,11 @@
 #include <climits>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <limits>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -170,6 +173,86 @@ TEST(Quantile, CutOffReturnsTheNegatedAbscissa) {
 
 TEST(Quantile, HugeStudentDegreesOfFreedomGiveTheNormalQuantile) {
     EXPECT_EQ(ThreeDecimals(Solve({"student_int_max", Student, INT_MAX, 0, 0.95})), "1.960");
+}
+
+// One walk per row gives, for every P of the row, the very bits and panel count of the
+// P's own search: unsorted, repeated, out-of-range and not-a-number P, closed forms,
+// failure values, the cut-off, the panel bound, and a cancel that is already set.
+TEST(QuantileRow, EveryCellIsItsOwnSearchBitForBit) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const struct {
+        const char* name;
+        CriterionKind kind;
+        int f1;
+        int f2;
+        std::vector<double> p;
+    } rows[] = {
+        {"student_1_panel_bound", Student, 1, 0, {0.99, 0.5, 1, 0.5, -0.1, 0, nan, 0.95, 0.3}},
+        {"student_10_unsorted", Student, 10, 0, {0.95, 0.95, 0, 0.5, 1e-9, 0.999, -0.0, 0.2}},
+        {"student_nan_first", Student, 4, 0, {nan, 0.1, 0.9, nan, 0.9000001}},
+        {"student_f0", Student, 0, 0, {0.5, 0.95}},
+        {"chi_1_start_area", ChiSquare, 1, 0, {0, 8e-6, 7.9e-6, 0.1, 0.95, 0.99, 0.1}},
+        {"chi_2_closed_form", ChiSquare, 2, 0, {0.95, 0.5, nan, 1.5, -1}},
+        {"chi_3_cut_off", ChiSquare, 3, 0, {2, 0.95, 0.5, 3, 1, 0.95}},
+        {"chi_1000_overflow", ChiSquare, 1000, 0, {0.5, 0.95, 0.01}},
+        {"chi_250_overflow", ChiSquare, 250, 0, {0.999, 0.5, 0.995}},
+        {"fisher_5_10", Fisher, 5, 10, {0.99, 0.95, 0.9, 0.5, 0.1}},
+        {"fisher_1_10_simpson", Fisher, 1, 10, {0.1, 0.95, 0.5, 0, 1.5e-6}},
+        {"fisher_1_1000_narrow", Fisher, 1, 1000, {0.01, 0.5, 0.975, 0.25}},
+        {"fisher_1_0", Fisher, 1, 0, {0.95, 0.5}},
+        {"fisher_2_10_closed_form", Fisher, 2, 10, {0.95, 0.1, 1}},
+        {"fisher_1_1_closed_form", Fisher, 1, 1, {0.95, 0, 0.5}},
+        {"fisher_1000_1000_overflow", Fisher, 1000, 1000, {0.5, 0.01, 0.1, 0.75, 0.25}},
+        {"fisher_120_1_overflow", Fisher, 120, 1, {0.99, 0.5, 0.995}},
+        {"fisher_300_5", Fisher, 300, 5, {0.9, 0.5, 0.999}},
+        {"fisher_3_2", Fisher, 3, 2, {0.999, 0.5, 0.99, 1e-7}},
+    };
+    ManualResetEvent set;
+    set.Set();
+    for (const ManualResetEvent* cancel : {static_cast<const ManualResetEvent*>(nullptr),
+                                           static_cast<const ManualResetEvent*>(&set)}) {
+        for (const auto& row : rows) {
+            const std::string name = std::string(row.name) + (cancel ? " cancelled" : "");
+            const double norm = PrepareFor(row.kind, row.f1, row.f2);
+            std::vector<double> results(row.p.size(), 12345);
+            std::vector<long long> cellPanels(row.p.size(), -1);
+            std::vector<std::size_t> order;
+            QuantilesFor(row.kind, row.f1, row.f2, norm, row.p.data(), row.p.size(), cancel,
+                         results.data(), [&](std::size_t i, long long panels) {
+                             order.push_back(i);
+                             cellPanels[i] = panels;
+                             return true;
+                         });
+            ASSERT_EQ(order.size(), row.p.size()) << name;
+            for (std::size_t i = 0; i < row.p.size(); ++i) {
+                long long panels = 0;
+                const double single =
+                    QuantileFor(row.kind, row.f1, row.f2, row.p[i], norm, cancel, &panels);
+                EXPECT_EQ(std::memcmp(&results[i], &single, sizeof single), 0)
+                    << name << " P=" << row.p[i] << ": " << results[i] << " vs " << single;
+                EXPECT_EQ(cellPanels[i], panels) << name << " P=" << row.p[i];
+                EXPECT_EQ(order[i], i) << name << ": cells finish in list order";
+            }
+        }
+    }
+}
+
+TEST(QuantileRow, FalseFromDoneStopsTheRow) {
+    const std::vector<double> p = {0.1, 0.5, 0.9};
+    std::vector<double> results(p.size(), 7);
+    int calls = 0;
+    QuantilesFor(Student, 4, 0, PrepareFor(Student, 4, 0), p.data(), p.size(), nullptr,
+                 results.data(), [&](std::size_t, long long) { return ++calls < 2; });
+    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(results[2], 7);
+}
+
+// Overflowing densities are overshoots like any other: the search steps back and refines.
+TEST(Quantile, OverflowingDensityStillLandsWhereTheValueLiesBelowTheOverflow) {
+    EXPECT_EQ(ThreeDecimals(Solve({"f_1000_1000_001", Fisher, 1000, 1000, 0.01})), "0.859");
+    EXPECT_EQ(ThreeDecimals(Solve({"f_1000_1000_01", Fisher, 1000, 1000, 0.1})), "0.919");
+    EXPECT_EQ(ThreeDecimals(Solve({"f_1000_1000_05", Fisher, 1000, 1000, 0.5})), "1.000");
+    EXPECT_EQ(Solve({"f_1000_1000_075", Fisher, 1000, 1000, 0.75}), kQuantileNotFinite);
 }
 
 } // namespace

@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstring>
+#include <limits>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -51,6 +53,13 @@ struct Recorded {
         return actions;
     }
 };
+
+std::vector<int> Dofs(const std::string& text) {
+    std::vector<int> dofs;
+    for (double value : List(text))
+        dofs.push_back(TruncateDof(value));
+    return dofs;
+}
 
 TableJobInput Input(int kind, const std::string& dofs, const std::string& probabilities,
                     const std::string& path, int threads = 1) {
@@ -158,6 +167,18 @@ TEST(TableJob, OneThreadShowsEveryCellInOrderThenClears) {
         std::vector<std::string> expected = c.texts;
         expected.push_back("");
         EXPECT_EQ(recorded.texts, expected) << c.name;
+        // Searched cell by cell, or with one walk per row (whose cells finish in the order of
+        // their probabilities): the same texts.
+        for (bool sharedWalk : {false, true}) {
+            std::vector<std::string> texts;
+            TableBlocks blocks;
+            TableComputeMethod method;
+            method.sharedWalk = sharedWalk;
+            ComputeTable(
+                c.kind, Dofs(c.dofs), List(c.probabilities), nullptr, 1,
+                [&](const std::string& text) { texts.push_back(text); }, blocks, method);
+            EXPECT_EQ(texts, c.texts) << c.name << (sharedWalk ? " shared walk" : " cell by cell");
+        }
     }
 }
 
@@ -177,25 +198,94 @@ TEST(TableJob, PercentageIsTheTruncatedProductNotAnIntegerDivision) {
     EXPECT_EQ(recorded.texts[193], "t(0.5,97):  99%");
 }
 
-TEST(TableJob, ManyThreadsShowCellsInOrderWithoutGoingBack) {
-    ScratchFolder folder;
-    Recorded one;
-    RunTableJob(Input(Fisher, "1;2;3;4;5;6", "0.99;0.5", folder.File("a.html"), 1), one.Actions(),
-                nullptr);
-    for (int threads : {2, 8}) {
-        Recorded many;
-        RunTableJob(Input(Fisher, "1;2;3;4;5;6", "0.99;0.5", folder.File("b.html"), threads),
-                    many.Actions(), nullptr);
-        ASSERT_FALSE(many.texts.empty());
-        EXPECT_EQ(many.texts.back(), "");
-        // Every text is the text of its cell, in computation order: a subsequence of the
-        // one-thread sequence.
-        std::size_t at = 0;
-        for (const std::string& text : many.texts) {
-            while (at < one.texts.size() && one.texts[at] != text)
-                ++at;
-            ASSERT_LT(at, one.texts.size()) << threads << " threads: '" << text << "'";
-            ++at;
+// Awkward lists in both: repeated, unsorted, out of range, not a number, closed forms,
+// failure values and densities that overflow.
+TEST(TableJob, SharedWalkOnAnyNumberOfThreadsGivesTheCellByCellTable) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const struct {
+        const char* name;
+        int kind;
+        std::vector<int> dofs;
+        std::vector<double> probabilities;
+    } tables[] = {
+        {"Student", Student, {1, 30, 0, -2, 1, 120, 7}, {0.99, 0.5, -0.1, 0.5, 0, nan, 1e-9, 0.9}},
+        {"ChiSquare",
+         ChiSquare,
+         {1, 2, 3, 1000, 0, 250, 3},
+         {0.99, 1, 0.5, 1.5, 0, 8e-6, nan, 0.5, 0.01}},
+        {"Fisher", Fisher, {1, 2, 120, 1000, 0, 4}, {0.99, 0.01, 0.5, 0, -1, 0.5, 0.25}},
+        // One unit with many probabilities, split between threads.
+        {"one Student row", Student, {3}, {0.9, 0.1, 0.99, 0.3, 0.5, 0.7, 0.95, 0.2, 0.8, 0.6}},
+    };
+    for (const auto& t : tables) {
+        TableBlocks expected;
+        TableComputeMethod cellByCell;
+        cellByCell.sharedWalk = false;
+        ASSERT_TRUE(
+            ComputeTable(t.kind, t.dofs, t.probabilities, nullptr, 1, {}, expected, cellByCell));
+        for (int threads : {1, 3, 8, 0}) {
+            TableBlocks blocks;
+            ASSERT_TRUE(
+                ComputeTable(t.kind, t.dofs, t.probabilities, nullptr, threads, {}, blocks));
+            ASSERT_EQ(blocks.size(), expected.size());
+            for (std::size_t j = 0; j < blocks.size(); ++j) {
+                ASSERT_EQ(blocks[j].size(), expected[j].size());
+                EXPECT_EQ(std::memcmp(blocks[j].data(), expected[j].data(),
+                                      blocks[j].size() * sizeof(double)),
+                          0)
+                    << t.name << ", " << threads << " threads, probability " << j;
+            }
+        }
+    }
+}
+
+// The percentage and the first cell not finished only ever move on, and the last text is
+// that of the one cell left, with every other cell counted.
+TEST(TableJob, ManyThreadsNeverGoBackAndEndAtTheLastCell) {
+    const struct {
+        int kind;
+        const char* dofs;
+        const char* probabilities;
+    } cases[] = {
+        {Fisher, "1;2;3;4;5;6", "0.99;0.5"},
+        {Student, "1;2;3;4;5;6;7;8;9;10;12;15;20;24;30;40;60;120", "0.99;0.95;0.90;0.50;0.10"},
+        {ChiSquare, "7", "0.99;0.1;0.95;0.3;0.9;0.5;0.6;0.2;0.8;0.7"},
+    };
+    for (const auto& c : cases) {
+        ScratchFolder folder;
+        Recorded one;
+        RunTableJob(Input(c.kind, c.dofs, c.probabilities, folder.File("a.html"), 1), one.Actions(),
+                    nullptr);
+        // The one-thread texts are one per cell in list order; a text's position there is
+        // its cell, and the percentage in it grows with the cell.
+        const auto percent = [](const std::string& text) {
+            return std::stoi(text.substr(text.find_last_of(' ') + 1));
+        };
+        const auto name = [](const std::string& text) {
+            return text.substr(0, text.find(')') + 1);
+        };
+        for (int threads : {2, 8}) {
+            Recorded many;
+            RunTableJob(Input(c.kind, c.dofs, c.probabilities, folder.File("b.html"), threads),
+                        many.Actions(), nullptr);
+            ASSERT_GE(many.texts.size(), 2u);
+            EXPECT_EQ(many.texts.back(), "");
+            std::size_t cell = 0;
+            int shown = 0;
+            for (std::size_t i = 0; i + 1 < many.texts.size(); ++i) {
+                const std::string& text = many.texts[i];
+                std::size_t at = cell;
+                while (at < one.texts.size() && name(one.texts[at]) != name(text))
+                    ++at;
+                ASSERT_LT(at, one.texts.size()) << threads << " threads: '" << text << "'";
+                EXPECT_GE(percent(text), shown) << threads << " threads: '" << text << "'";
+                cell = at;
+                shown = percent(text);
+            }
+            const std::string& last = many.texts[many.texts.size() - 2];
+            EXPECT_EQ(percent(last), percent(one.texts[one.texts.size() - 2]))
+                << threads << " threads: '" << last << "'";
+            EXPECT_EQ(many.texts.front(), one.texts.front());
         }
     }
 }
