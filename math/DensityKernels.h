@@ -24,4 +24,34 @@ inline double Fisher(double x, int f1, int f2, double norm) {
     return std::pow(x, f1 * 0.5 - 1) * norm / std::pow(1 + ratio * x, f2 * 0.5 + f1 * 0.5);
 }
 
+// The same densities with the parts that depend only on the degrees of freedom worked out
+// once, for the searches' inner loops; every value is the one the functions above give.
+struct StudentKernel {
+    double df;
+    double power;
+    double norm;
+    StudentKernel(int f, double n) : df(f), power((df + 1) * 0.5), norm(n) {}
+    double operator()(double t) const { return norm / std::pow(1 + t * t / df, power); }
+};
+
+struct ChiSquareKernel {
+    double power;
+    double norm;
+    ChiSquareKernel(int f, double n) : power(f * 0.5 - 1), norm(n) {}
+    double operator()(double x) const { return std::pow(x, power) * std::exp(-x * 0.5) * norm; }
+};
+
+struct FisherKernel {
+    double power;
+    double ratio;
+    double tailPower;
+    double norm;
+    FisherKernel(int f1, int f2, double n)
+        : power(f1 * 0.5 - 1), ratio(static_cast<double>(f1) / static_cast<double>(f2)),
+          tailPower(f2 * 0.5 + f1 * 0.5), norm(n) {}
+    double operator()(double x) const {
+        return std::pow(x, power) * norm / std::pow(1 + ratio * x, tailPower);
+    }
+};
+
 } // namespace density_kernels

@@ -134,6 +134,23 @@ template <class Panel, class Success, class Failure> struct Stepper {
         return false;
     }
 
+    // The loop of the first pass up to P, on local copies so that they stay in registers.
+    // True, with the result, when the search ends inside it.
+    bool Walk(SearchState& state, double& density, double P, double& result) const {
+        SearchState s = state;
+        double d0 = density;
+        bool endedInside = false;
+        while (s.area < P) {
+            if (Add(s, d0, result)) {
+                endedInside = true;
+                break;
+            }
+        }
+        state = s;
+        density = d0;
+        return endedInside;
+    }
+
     // The rest of a search whose loop has just ended (the area is P or more, or not a
     // number): the tolerance, the minimal step, and the refinements after each overshoot.
     // A not-a-number or infinite area is an overshoot like any other.
@@ -175,8 +192,9 @@ template <class Panel, class Success, class Failure> struct Stepper {
                   const QuantileCellDone& done) const {
         SearchState walk = Start();
         double d0 = panel.density(walk.x);
-        // The largest area at which the walk went on: a P above it has not been reached.
-        double passed = -std::numeric_limits<double>::infinity();
+        // Every area the walk went on from was below target: a P at or above it has not
+        // been reached yet.
+        double target = -std::numeric_limits<double>::infinity();
         bool moved = false;
         bool ended = false;
         SearchResult end{0, 0};
@@ -189,17 +207,17 @@ template <class Panel, class Success, class Failure> struct Stepper {
             SearchResult r;
             if (havePrevious && p == previousP) {
                 r = previous; // the same P gives the same search
-            } else if (moved && !(passed < p)) {
+            } else if (moved && !(p >= target)) {
                 r = Single(p);
                 extra += r.panels;
             } else if (ended) {
                 r = end;
             } else {
-                while (!ended && walk.area < p) {
-                    passed = std::max(passed, walk.area);
+                if (walk.area < p) {
                     moved = true;
+                    target = p;
                     double result;
-                    if (Add(walk, d0, result)) {
+                    if (Walk(walk, d0, p, result)) {
                         ended = true;
                         end = {result, walk.Panels()};
                     }
@@ -270,7 +288,7 @@ double NarrowFisherFailure(double area, double x) {
 // The stepping search of each test, handed to visit; the closed forms are apart.
 template <class Visit>
 auto WithStudentStepper(int f, double norm, const zavrilon::ManualResetEvent* cancel, Visit visit) {
-    const auto density = [f, norm](double t) { return density_kernels::Student(t, f, norm); };
+    const density_kernels::StudentKernel density(f, norm);
     const TrapezoidPanel<decltype(density), true> panel{density};
     return visit(MakeStepper(panel, {0, 1e-6, 0}, {1e-6, 1e-5, 300, 1e-6}, Identity,
                              NarrowStudentChiSquareFailure, cancel));
@@ -279,7 +297,7 @@ auto WithStudentStepper(int f, double norm, const zavrilon::ManualResetEvent* ca
 template <class Visit>
 auto WithChiSquareStepper(int f, double norm, const zavrilon::ManualResetEvent* cancel,
                           Visit visit) {
-    const auto density = [f, norm](double x) { return density_kernels::ChiSquare(x, f, norm); };
+    const density_kernels::ChiSquareKernel density(f, norm);
     const TrapezoidPanel<decltype(density), false> panel{density};
     // For f = 1 the density is unbounded at 0: start past it with the exact area below.
     const SearchStart start = f == 1 ? SearchStart{1e-10, 1e-10, 2 * norm * std::pow(1e-10, 0.5)}
@@ -304,9 +322,7 @@ auto WithFisherStepper(int f1, int f2, double norm, const zavrilon::ManualResetE
             [df2](double s) { return (df2 * s) * s; }, [](double, double) { return -32.0; },
             cancel));
     }
-    const auto density = [f1, f2, norm](double x) {
-        return density_kernels::Fisher(x, f1, f2, norm);
-    };
+    const density_kernels::FisherKernel density(f1, f2, norm);
     const TrapezoidPanel<decltype(density), false> panel{density};
     return visit(MakeStepper(panel, {0, 1e-6, 0}, {5e-7, 5e-5, 10000, 1e-8}, Identity,
                              NarrowFisherFailure, cancel));

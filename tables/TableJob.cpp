@@ -107,7 +107,7 @@ struct TablePart {
 
 // Density evaluations that a cell's refinements add to its row's first pass, and that a
 // closed form costs, for planning only.
-constexpr double kRefinementCost = 150;
+constexpr double kRefinementCost = 30;
 constexpr double kClosedFormCost = 2;
 
 // Runs work on count threads, the calling one among them.
