@@ -109,6 +109,9 @@ struct TablePart {
 // closed form costs, for planning only.
 constexpr double kRefinementCost = 30;
 constexpr double kClosedFormCost = 2;
+// Beyond this many units each is a small part of the whole and they run in list order:
+// planning would cost memory and time for little gain.
+constexpr long long kMaxPlannedUnits = 100'000;
 
 // Runs work on count threads, the calling one among them.
 void OnThreads(long long count, const std::function<void()>& work) {
@@ -285,11 +288,12 @@ bool ComputeTable(int kind, const std::vector<int>& dofs, const std::vector<doub
     for (std::size_t i = 0; i < count; ++i)
         ascending[i] = probabilities[order[i]];
 
+    // Planned parts, longest first; with no plan every unit is one part, in list order.
     std::vector<TablePart> parts;
-    parts.reserve(static_cast<std::size_t>(units));
-    for (long long u = 0; u < units; ++u)
-        parts.push_back({u, 0, count, 0});
-    if (workers > 1) {
+    if (workers > 1 && units <= kMaxPlannedUnits) {
+        parts.reserve(static_cast<std::size_t>(units));
+        for (long long u = 0; u < units; ++u)
+            parts.push_back({u, 0, count, 0});
         // Plan from a rough first pass of every unit: longest first, and units split where
         // that ends the table sooner.
         const auto estimate = [&](long long u, std::vector<double>& estimates) {
@@ -359,14 +363,16 @@ bool ComputeTable(int kind, const std::vector<int>& dofs, const std::vector<doub
         }
     }
 
-    std::atomic<std::size_t> nextPart{0};
-    OnThreads(std::min<long long>(workers, static_cast<long long>(parts.size())), [&] {
+    const long long partCount = parts.empty() ? units : static_cast<long long>(parts.size());
+    std::atomic<long long> nextPart{0};
+    OnThreads(std::min(workers, partCount), [&] {
         std::vector<double> results;
         for (;;) {
-            const std::size_t k = nextPart.fetch_add(1);
-            if (k >= parts.size() || stopped.load())
+            const long long k = nextPart.fetch_add(1);
+            if (k >= partCount || stopped.load())
                 return;
-            const TablePart& part = parts[k];
+            const TablePart part =
+                parts.empty() ? TablePart{k, 0, count, 0} : parts[static_cast<std::size_t>(k)];
             int f1;
             int f2;
             unitDofs(part.unit, f1, f2);

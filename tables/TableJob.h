@@ -27,8 +27,8 @@ enum class TableJobOutcome {
 };
 
 struct TableJobActions {
-    // The status text, once per cell before it is computed, and empty once the cells are
-    // done. Called from the job's threads, one call at a time; must not block.
+    // The status text (see ComputeTable) as cells finish, and empty once they are all done.
+    // Called from the job's threads, one call at a time; must not block.
     std::function<void(const std::string& text)> setProgressText;
     // The page is written; the owner opens it and ends. Not called on any other outcome.
     std::function<void()> endWithOk;
