@@ -88,6 +88,12 @@ void BM_LongestChiSquareSearch(benchmark::State& state) {
     state.SetLabel(label);
 }
 
+// On a machine that other work shares, the fastest repetition shows what the schedule
+// allows; the median what a user sees.
+double Fastest(const std::vector<double>& values) {
+    return *std::min_element(values.begin(), values.end());
+}
+
 void Tables(benchmark::internal::Benchmark* b) {
     for (int kind : {Student, ChiSquare, Fisher})
         for (int shared : {0, 1})
@@ -102,11 +108,13 @@ BENCHMARK(BM_DefaultTable)
     ->UseRealTime()
     ->MinTime(1.0)
     ->Repetitions(5)
+    ->ComputeStatistics("min", Fastest)
     ->ReportAggregatesOnly(true);
 BENCHMARK(BM_LongestChiSquareSearch)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Repetitions(5)
+    ->ComputeStatistics("min", Fastest)
     ->ReportAggregatesOnly(true);
 
 // Keeps the median real time of every benchmark for the summary.
@@ -114,23 +122,26 @@ class SummaryReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
-            if (run.aggregate_name == "median")
-                medians[run.run_name.function_name + "/" + run.run_name.args] =
+            if (run.aggregate_name == "median" || run.aggregate_name == "min")
+                times[run.aggregate_name][run.run_name.function_name + "/" + run.run_name.args] =
                     run.GetAdjustedRealTime();
         }
         ConsoleReporter::ReportRuns(runs);
     }
-    std::map<std::string, double> medians;
+    std::map<std::string, std::map<std::string, double>> times;
 };
 
-double Median(const SummaryReporter& r, const std::string& name) {
-    const auto it = r.medians.find(name);
-    return it == r.medians.end() ? 0 : it->second;
-}
-
-void PrintSummary(const SummaryReporter& r) {
+void PrintSummary(const SummaryReporter& r, const std::string& statistic) {
+    const auto Time = [&](const SummaryReporter& reporter, const std::string& name) {
+        const auto& times = reporter.times.find(statistic);
+        if (times == reporter.times.end())
+            return 0.0;
+        const auto it = times->second.find(name);
+        return it == times->second.end() ? 0.0 : it->second;
+    };
     const int cores = TableThreadCount(0);
-    std::printf("\nMedians, %d cores (real time in ms):\n", cores);
+    std::printf("\n%s of 5 runs, %d cores (real time in ms):\n",
+                statistic == "min" ? "Fastest" : "Median", cores);
     std::printf("%-11s %12s %12s %8s %12s %12s %10s %10s\n", "table", "cells 1 thr", "walk 1 thr",
                 "ratio", "cells all", "walk all", "speed-up", "target");
     const double targets[] = {0.35, 0, 0.6};
@@ -139,10 +150,10 @@ void PrintSummary(const SummaryReporter& r) {
             return "BM_DefaultTable/kind:" + std::to_string(kind) +
                    "/shared:" + std::to_string(shared) + "/threads:" + std::to_string(threads);
         };
-        const double cells1 = Median(r, name(0, 1));
-        const double walk1 = Median(r, name(1, 1));
-        const double cellsAll = Median(r, name(0, 0));
-        const double walkAll = Median(r, name(1, 0));
+        const double cells1 = Time(r, name(0, 1));
+        const double walk1 = Time(r, name(1, 1));
+        const double cellsAll = Time(r, name(0, 0));
+        const double walkAll = Time(r, name(1, 0));
         // The scale of the targets on every core: the one-thread goal, 0.45 of the
         // cell-by-cell time.
         const double speedUp = walkAll > 0 ? 0.45 * cells1 / walkAll : 0;
@@ -156,8 +167,8 @@ void PrintSummary(const SummaryReporter& r) {
     std::printf("ratio: walk / cells on one thread (target <= 0.45); speed-up: 0.45 x cells on "
                 "one thread / walk on all cores.\n");
     std::printf("chi-square on all cores: %.1f ms, bound set by its longest search: %.1f ms\n",
-                Median(r, "BM_DefaultTable/kind:1/shared:1/threads:0"),
-                Median(r, "BM_LongestChiSquareSearch/"));
+                Time(r, "BM_DefaultTable/kind:1/shared:1/threads:0"),
+                Time(r, "BM_LongestChiSquareSearch/"));
 }
 
 } // namespace
@@ -168,7 +179,8 @@ int main(int argc, char** argv) {
         return 1;
     SummaryReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    PrintSummary(reporter);
+    PrintSummary(reporter, "median");
+    PrintSummary(reporter, "min");
     benchmark::Shutdown();
     return 0;
 }
