@@ -43,7 +43,7 @@ public:
 
     // The text of the first cell, before any is computed.
     void Begin() {
-        if (!m_set)
+        if (!m_set || m_cells == 0)
             return;
         std::lock_guard<std::mutex> lock(m_mutex);
         Show();

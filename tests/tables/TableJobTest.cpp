@@ -440,6 +440,20 @@ TEST(TableJob, TooLargeTablesAreRefusedBeforeAnyCell) {
     EXPECT_FALSE(std::filesystem::exists(input.outputFile));
 }
 
+TEST(TableJob, EmptyListsComputeNothingAndShowNothing) {
+    for (int threads : {1, 4}) {
+        for (const auto& lists : {std::make_pair(std::vector<int>{}, std::vector<double>{0.5}),
+                                  std::make_pair(std::vector<int>{3}, std::vector<double>{})}) {
+            std::vector<std::string> texts;
+            TableBlocks blocks;
+            EXPECT_TRUE(ComputeTable(
+                Student, lists.first, lists.second, nullptr, threads,
+                [&](const std::string& text) { texts.push_back(text); }, blocks));
+            EXPECT_TRUE(texts.empty()) << threads << " threads";
+        }
+    }
+}
+
 TEST(TableJob, KindThatIsNoTestDoesNothing) {
     for (int kind : {-1, 3, INT_MIN}) {
         ScratchFolder folder;
