@@ -306,12 +306,13 @@ auto WithChiSquareStepper(int f, double norm, const zavrilon::ManualResetEvent* 
                              NarrowStudentChiSquareFailure, cancel));
 }
 
-// f1 = 1 with f2 >= 2, or f1 >= 3 (and anything else that is not a closed form).
+// The Simpson search for f1 = 1 with f2 >= 2, the trapezoid search for the rest that is not
+// a closed form (f1 >= 3, and degrees of freedom below 1).
 template <class Visit>
 auto WithFisherStepper(int f1, int f2, double norm, const zavrilon::ManualResetEvent* cancel,
                        Visit visit) {
     const double df2 = f2;
-    if (f1 == 1) {
+    if (f1 == 1 && f2 >= 2) {
         // F = f2 * s^2 turns the density, unbounded at 0, into a bounded one in s.
         const double k = 2 * std::sqrt(df2) * norm;
         const double e = -(df2 + 1) * 0.5;

@@ -149,9 +149,7 @@ TEST(Quantile, HopelessSearchesEndWithAFailureValue) {
         {{"chi_1000_underflowed_normaliser", ChiSquare, 1000, 0, 0.95}, kQuantileNotFinite},
         {{"chi_int_max", ChiSquare, INT_MAX, 0, 0.95}, kQuantileNotFinite},
         {{"fisher_int_min", Fisher, INT_MIN, INT_MIN, 0.95}, kQuantileNotFinite},
-        // Not-a-number densities overshoot at once until the width is below the minimal
-        // step; the Simpson search's failure value does not depend on the area.
-        {{"fisher_1_0", Fisher, 1, 0, 0.95}, -32},
+        {{"fisher_1_0", Fisher, 1, 0, 0.95}, kQuantileNotFinite},
         {{"fisher_1_negative", Fisher, 1, -4, 0.95}, 0},
         // Chi-square's tail vanishes exactly: the cut-off ends it.
         {{"chi_3_p2", ChiSquare, 3, 0, 2}, 0},
@@ -200,6 +198,7 @@ TEST(QuantileRow, EveryCellIsItsOwnSearchBitForBit) {
         {"fisher_1_10_simpson", Fisher, 1, 10, {0.1, 0.95, 0.5, 0, 1.5e-6}},
         {"fisher_1_1000_narrow", Fisher, 1, 1000, {0.01, 0.5, 0.975, 0.25}},
         {"fisher_1_0", Fisher, 1, 0, {0.95, 0.5}},
+        {"fisher_1_negative", Fisher, 1, -4, {0.95, 0.5}},
         {"fisher_2_10_closed_form", Fisher, 2, 10, {0.95, 0.1, 1}},
         {"fisher_1_1_closed_form", Fisher, 1, 1, {0.95, 0, 0.5}},
         {"fisher_1000_1000_overflow", Fisher, 1000, 1000, {0.5, 0.01, 0.1, 0.75, 0.25}},
