@@ -8,9 +8,7 @@
 #include "math/Distributions.h"
 #include "math/Quantile.h"
 
-#include <boost/math/distributions/chi_squared.hpp>
-#include <boost/math/distributions/fisher_f.hpp>
-#include <boost/math/distributions/students_t.hpp>
+#include "math/BoostMath.h"
 #include <gtest/gtest.h>
 
 #include <cmath>
