@@ -78,13 +78,14 @@ double ExactProbability(CriterionKind kind, int f1, int f2, double x) {
         return 0;
     if (std::isinf(x))
         return 1;
+    // From the upper tail, whose digits are the ones that matter near P = 1.
     switch (kind) {
     case Student:
         return Checked(1 - 2 * cdf(complement(boost::math::students_t(f1), x)));
     case ChiSquare:
-        return Checked(cdf(boost::math::chi_squared(f1), x));
+        return Checked(1 - cdf(complement(boost::math::chi_squared(f1), x)));
     case Fisher:
-        return Checked(cdf(boost::math::fisher_f(f1, f2), x));
+        return Checked(1 - cdf(complement(boost::math::fisher_f(f1, f2), x)));
     }
     return kExactBadArgument;
 }
