@@ -5,6 +5,7 @@
 #include "platform/CText.h"
 #include "platform/File.h"
 #include "platform/ManualResetEvent.h"
+#include "tables/ExactTable.h"
 
 #include <algorithm>
 #include <atomic>
@@ -144,6 +145,15 @@ double PlannedFinish(std::vector<TablePart>& parts, long long threads) {
         finish = std::max(finish, end);
     }
     return finish;
+}
+
+long long CountFailedCells(const TableBlocks& blocks) {
+    long long failed = 0;
+    for (const std::vector<double>& block : blocks) {
+        for (double v : block)
+            failed += v < 0;
+    }
+    return failed;
 }
 
 } // namespace
@@ -424,9 +434,15 @@ TableJobOutcome RunTableJob(const TableJobInput& input, const TableJobActions& a
                     "lists.");
     }
 
-    if (!ComputeTable(input.kind, dofs, input.probabilityValues, cancel, input.threads,
-                      actions.setProgressText, blocks))
+    const bool computed = input.exact
+                              ? ComputeExactTable(input.kind, dofs, input.probabilityValues, cancel,
+                                                  actions.setProgressText, blocks)
+                              : ComputeTable(input.kind, dofs, input.probabilityValues, cancel,
+                                             input.threads, actions.setProgressText, blocks);
+    if (!computed)
         return TableJobOutcome::Cancelled;
+    if (actions.countFailedCells)
+        actions.countFailedCells(CountFailedCells(blocks));
 
     // From here on the job finishes even if a cancel comes: the cells are all done.
     if (actions.setProgressText)
@@ -436,10 +452,12 @@ TableJobOutcome RunTableJob(const TableJobInput& input, const TableJobActions& a
     std::string error;
     bool written = false;
     try {
-        written = file.Open(input.outputFile) &&
-                  WriteTablePage(input.kind, dofs, input.probabilityValues, blocks,
-                                 [&file](const std::string& piece) { return file.Write(piece); }) &&
-                  file.Commit();
+        written =
+            file.Open(input.outputFile) &&
+            WriteTablePage(
+                input.kind, dofs, input.probabilityValues, blocks,
+                [&file](const std::string& piece) { return file.Write(piece); }, input.exact) &&
+            file.Commit();
         error = file.Error();
     } catch (const std::bad_alloc&) {
         file.Abort();

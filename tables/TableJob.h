@@ -34,6 +34,8 @@ struct TableJobActions {
     std::function<void()> endWithOk;
     // TooLarge or WriteFailed, with a message for the user naming the cause.
     std::function<void(TableJobOutcome outcome, const std::string& message)> reportFailure;
+    // Once the cells are done: how many hold a failure value (a negative number).
+    std::function<void(long long cells)> countFailedCells;
 };
 
 struct TableJobInput {
@@ -43,6 +45,8 @@ struct TableJobInput {
     std::string outputFile;
     // Threads computing the cells; 0 for one per core.
     int threads = 0;
+    // Exact values (ExactQuantile) instead of the search's, on an exact page.
+    bool exact = false;
 };
 
 // Threads for a request: requested when positive, otherwise one per core (at least one).

@@ -10,18 +10,27 @@ using zavrilon::FormatC;
 
 namespace {
 
-constexpr const char* kStudentHead =
-    "<html><head><title>Student coefficients table</title><meta http-equiv=\"Content-Type\" "
-    "content=\"text/html; charset=windows-1251\"></head>\r\n<body><h2>Student coefficients "
-    "table</h2><table  border=1>";
-constexpr const char* kChiSquareHead =
-    "<html><head><title>Chi-square coefficients table</title><meta http-equiv=\"Content-Type\" "
-    "content=\"text/html; charset=windows-1251\"></head>\r\n<body><h2><font "
-    "face=\"symbol\">c</font><sup>2</sup> coefficients table</h2><table  border=1>";
-constexpr const char* kFisherHead =
-    "<html><head><title>Fisher coefficients table</title><meta http-equiv=\"Content-Type\" "
-    "content=\"text/html; charset=windows-1251\"></head>\r\n<body><h2>Fisher coefficients "
-    "table</h2><table  border=1 align=center>";
+// A page's head: the title and the heading carry suffix at their ends.
+struct PageHead {
+    const char* title;
+    const char* heading;
+    const char* tableAttributes;
+};
+constexpr PageHead kStudentHead = {"Student coefficients table", "Student coefficients table", ""};
+constexpr PageHead kChiSquareHead = {
+    "Chi-square coefficients table",
+    "<font face=\"symbol\">c</font><sup>2</sup> coefficients table", ""};
+constexpr PageHead kFisherHead = {"Fisher coefficients table", "Fisher coefficients table",
+                                  " align=center"};
+constexpr const char* kExactSuffix = " (exact)";
+
+std::string Head(const PageHead& head, bool exact) {
+    const std::string suffix = exact ? kExactSuffix : "";
+    return std::string("<html><head><title>") + head.title + suffix +
+           "</title><meta http-equiv=\"Content-Type\" content=\"text/html; "
+           "charset=windows-1251\"></head>\r\n<body><h2>" +
+           head.heading + suffix + "</h2><table  border=1" + head.tableAttributes + ">";
+}
 constexpr const char* kTail = "</table></body></html>";
 
 // The C library writes a NaN with the sign bit as "-nan"; the page should not depend on
@@ -32,7 +41,7 @@ std::string ValueCell(const char* format, double value) {
     return FormatC(format, value);
 }
 
-bool WriteOneWay(const char* head, bool chiSquareRule, const std::vector<int>& dofs,
+bool WriteOneWay(const std::string& head, bool chiSquareRule, const std::vector<int>& dofs,
                  const std::vector<double>& probabilities, const TableBlocks& blocks,
                  const PageSink& sink) {
     std::string top = head;
@@ -60,9 +69,9 @@ bool WriteOneWay(const char* head, bool chiSquareRule, const std::vector<int>& d
 }
 
 bool WriteFisher(const std::vector<int>& dofs, const std::vector<double>& probabilities,
-                 const TableBlocks& blocks, const PageSink& sink) {
+                 const TableBlocks& blocks, bool exact, const PageSink& sink) {
     const std::size_t n = dofs.size();
-    if (!sink(kFisherHead))
+    if (!sink(Head(kFisherHead, exact)))
         return false;
     for (std::size_t c = 0; c < probabilities.size(); ++c) {
         std::string head = FormatC("<tr><th colspan=%zu>P=%g</th>", n + 2, probabilities[c]);
@@ -108,43 +117,45 @@ int TruncateDof(double value) {
 }
 
 std::string StudentPage(const std::vector<int>& dofs, const std::vector<double>& probabilities,
-                        const TableBlocks& blocks) {
+                        const TableBlocks& blocks, bool exact) {
     return Collect([&](const PageSink& sink) {
-        return WriteOneWay(kStudentHead, false, dofs, probabilities, blocks, sink);
+        return WriteOneWay(Head(kStudentHead, exact), false, dofs, probabilities, blocks, sink);
     });
 }
 
 std::string ChiSquarePage(const std::vector<int>& dofs, const std::vector<double>& probabilities,
-                          const TableBlocks& blocks) {
+                          const TableBlocks& blocks, bool exact) {
     return Collect([&](const PageSink& sink) {
-        return WriteOneWay(kChiSquareHead, true, dofs, probabilities, blocks, sink);
+        return WriteOneWay(Head(kChiSquareHead, exact), true, dofs, probabilities, blocks, sink);
     });
 }
 
 std::string FisherPage(const std::vector<int>& dofs, const std::vector<double>& probabilities,
-                       const TableBlocks& blocks) {
-    return Collect(
-        [&](const PageSink& sink) { return WriteFisher(dofs, probabilities, blocks, sink); });
+                       const TableBlocks& blocks, bool exact) {
+    return Collect([&](const PageSink& sink) {
+        return WriteFisher(dofs, probabilities, blocks, exact, sink);
+    });
 }
 
 bool WriteTablePage(int kind, const std::vector<int>& dofs,
                     const std::vector<double>& probabilities, const TableBlocks& blocks,
-                    const PageSink& sink) {
+                    const PageSink& sink, bool exact) {
     switch (kind) {
     case Student:
-        return WriteOneWay(kStudentHead, false, dofs, probabilities, blocks, sink);
+        return WriteOneWay(Head(kStudentHead, exact), false, dofs, probabilities, blocks, sink);
     case ChiSquare:
-        return WriteOneWay(kChiSquareHead, true, dofs, probabilities, blocks, sink);
+        return WriteOneWay(Head(kChiSquareHead, exact), true, dofs, probabilities, blocks, sink);
     case Fisher:
-        return WriteFisher(dofs, probabilities, blocks, sink);
+        return WriteFisher(dofs, probabilities, blocks, exact, sink);
     default:
         return true;
     }
 }
 
 std::string TablePage(int kind, const std::vector<int>& dofs,
-                      const std::vector<double>& probabilities, const TableBlocks& blocks) {
+                      const std::vector<double>& probabilities, const TableBlocks& blocks,
+                      bool exact) {
     return Collect([&](const PageSink& sink) {
-        return WriteTablePage(kind, dofs, probabilities, blocks, sink);
+        return WriteTablePage(kind, dofs, probabilities, blocks, sink, exact);
     });
 }

@@ -11,6 +11,9 @@
 // the doubles of the list, both in list order. blocks holds one block per probability:
 // for Student and chi-square n values (element i for dofs[i]), for Fisher n * n values
 // (element a * n + b for f1 = dofs[a], f2 = dofs[b]).
+//
+// An exact page (of exact values) is the same page with " (exact)" at the end of its
+// title and of its heading.
 
 using TableBlocks = std::vector<std::vector<double>>;
 
@@ -19,13 +22,13 @@ using TableBlocks = std::vector<std::vector<double>>;
 int TruncateDof(double value);
 
 std::string StudentPage(const std::vector<int>& dofs, const std::vector<double>& probabilities,
-                        const TableBlocks& blocks);
+                        const TableBlocks& blocks, bool exact = false);
 // Values not strictly between 0 and 300 are written as "error".
 std::string ChiSquarePage(const std::vector<int>& dofs, const std::vector<double>& probabilities,
-                          const TableBlocks& blocks);
+                          const TableBlocks& blocks, bool exact = false);
 // Columns are f1, rows f2; one block of rows per probability, all in one table.
 std::string FisherPage(const std::vector<int>& dofs, const std::vector<double>& probabilities,
-                       const TableBlocks& blocks);
+                       const TableBlocks& blocks, bool exact = false);
 
 // Receives a page piece by piece, in order: the head, then one row at a time. False stops
 // the page.
@@ -35,8 +38,9 @@ using PageSink = std::function<bool(const std::string& piece)>;
 // when the sink stopped it.
 bool WriteTablePage(int kind, const std::vector<int>& dofs,
                     const std::vector<double>& probabilities, const TableBlocks& blocks,
-                    const PageSink& sink);
+                    const PageSink& sink, bool exact = false);
 
 // The page of the test kind (CriterionKind); empty for any other kind.
 std::string TablePage(int kind, const std::vector<int>& dofs,
-                      const std::vector<double>& probabilities, const TableBlocks& blocks);
+                      const std::vector<double>& probabilities, const TableBlocks& blocks,
+                      bool exact = false);
