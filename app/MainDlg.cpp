@@ -19,6 +19,9 @@ namespace {
 
 constexpr int kAboutCommand = 16;
 constexpr int kAboutString = 101;
+// Outside 16 to 31, which are all About.
+constexpr int kExactValuesCommand = 32;
+const char* const kExactValuesText = "&Exact values";
 const char* const kHelpFile = "zavrilon.hlp";
 const char* const kHelpCopy = "zavrilon-help.html";
 const char* const kHint = "Enter value in Probability editbox and click Calc button";
@@ -96,10 +99,10 @@ bool CMainDlg::OnInitDialog() {
     Dialog::OnInitDialog();
     if (SystemMenu* menu = GetSystemMenu()) {
         const std::string about = LoadString(kAboutString);
-        if (!about.empty()) {
-            menu->AppendSeparator();
+        menu->AppendSeparator();
+        if (!about.empty())
             menu->AppendItem(kAboutCommand, about);
-        }
+        menu->AppendCheckItem(kExactValuesCommand, kExactValuesText);
     }
     SetIcon(m_hIcon, true);
     SetIcon(m_hIcon, false);
@@ -146,11 +149,12 @@ void CMainDlg::OnShowValue() {
     const int f1 = m_f1;
     const int f2 = m_f2;
     const double p = m_probability;
+    const bool exact = m_exactValues;
     const UiPoster poster = Poster();
     // The worker touches no window: it hands the text to the user-interface thread,
     // which delivers it unless the dialog has begun to close.
-    std::thread([state, poster, kind, f1, f2, p, this] {
-        std::string text = CalculateCriterion(kind, f1, f2, p);
+    std::thread([state, poster, kind, f1, f2, p, exact, this] {
+        std::string text = CalculateCriterion(kind, f1, f2, p, exact);
         poster.Post([state, this, text = std::move(text)] {
             if (state->stopRequested || m_stopRequested)
                 return;
@@ -169,6 +173,7 @@ void CMainDlg::OnShowTableGenerator() {
     tables.m_dofList = m_dofList;
     tables.m_probabilityList = m_probabilityList;
     tables.m_kind = m_kind;
+    tables.m_exact = m_exactValues;
     if (tables.DoModal() == kIdOk) {
         m_outputFile = tables.m_outputFile;
         m_dofList = tables.m_dofList;
@@ -193,6 +198,12 @@ void CMainDlg::OnSysCommand(int id, long param) {
     if ((id & 0xFFF0) == kAboutCommand) {
         CAboutDlg about;
         about.DoModal();
+        return;
+    }
+    if (id == kExactValuesCommand) {
+        m_exactValues = !m_exactValues;
+        if (SystemMenu* menu = GetSystemMenu())
+            menu->CheckItem(kExactValuesCommand, m_exactValues);
         return;
     }
     Dialog::OnSysCommand(id, param);

@@ -39,6 +39,9 @@ public:
     int m_f2;
     std::string m_probabilityText;
     zavrilon::Icon m_hIcon;
+    // The window menu's "Exact values": Calc and the tables give exact values instead of
+    // the search's. Off at every start; never stored.
+    bool m_exactValues = false;
 
 protected:
     bool OnInitDialog() override;

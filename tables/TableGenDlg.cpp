@@ -89,6 +89,7 @@ void CTableGenDlg::StartJob() {
     input.probabilityValues = m_probabilityValues;
     input.outputFile = m_jobPath;
     input.threads = m_threads;
+    input.exact = m_exact;
 
     // The poster is taken here, on the user-interface thread. Its calls are dropped once
     // the window is gone, so `this` is only used while the dialog runs. Nothing here waits

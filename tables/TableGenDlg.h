@@ -34,6 +34,8 @@ public:
 
     // Threads computing the cells; 0 for one per core.
     int m_threads = 0;
+    // Exact values on an exact page instead of the search's.
+    bool m_exact = false;
 
 protected:
     void DoDataExchange(zavrilon::DataExchange& dx) override;

@@ -285,8 +285,12 @@ void DialogWidget::ShowSystemMenu(const QPoint& globalPos) {
     for (const SystemMenu::Item& item : m_impl.systemMenu.Items()) {
         if (item.id == 0)
             menu.addSeparator();
-        else
-            menu.addAction(ToQt(item.text))->setData(item.id);
+        else {
+            QAction* action = menu.addAction(ToQt(item.text));
+            action->setData(item.id);
+            action->setCheckable(item.checkable);
+            action->setChecked(item.checked);
+        }
     }
     if (QAction* chosen = menu.exec(globalPos))
         m_impl.SysCommand(chosen->data().toInt());
@@ -638,6 +642,25 @@ void SystemMenu::AppendSeparator() {
 
 void SystemMenu::AppendItem(int id, const std::string& text) {
     m_items.push_back({id, text});
+}
+
+void SystemMenu::AppendCheckItem(int id, const std::string& text) {
+    m_items.push_back({id, text, true, false});
+}
+
+void SystemMenu::CheckItem(int id, bool checked) {
+    for (Item& item : m_items) {
+        if (item.id == id)
+            item.checked = checked;
+    }
+}
+
+bool SystemMenu::IsItemChecked(int id) const {
+    for (const Item& item : m_items) {
+        if (item.id == id)
+            return item.checked;
+    }
+    return false;
 }
 
 void DataExchange::Fail() {

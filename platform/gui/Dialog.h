@@ -59,10 +59,16 @@ class SystemMenu {
 public:
     void AppendSeparator();
     void AppendItem(int id, const std::string& text);
+    // An item that shows whether it is checked; it starts unchecked.
+    void AppendCheckItem(int id, const std::string& text);
+    void CheckItem(int id, bool checked);
+    bool IsItemChecked(int id) const;
 
     struct Item {
         int id; // 0 for a separator
         std::string text;
+        bool checkable = false;
+        bool checked = false;
     };
     const std::vector<Item>& Items() const { return m_items; }
 

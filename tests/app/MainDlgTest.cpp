@@ -2,6 +2,7 @@
 
 #include "app/CriterionText.h"
 #include "app/MainDlg.h"
+#include "cli/BatchTool.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -21,6 +22,8 @@
 #include <QTemporaryDir>
 #include <QUrl>
 #include <clocale>
+#include <fstream>
+#include <sstream>
 
 namespace {
 
@@ -491,6 +494,114 @@ TEST_F(MainWindowTest, ContextMenuAboutOpensTheAboutBox) {
         dialog.EndDialog(kIdOk);
     });
     EXPECT_EQ(aboutTitle, "About");
+}
+
+// Chooses an item of the window menu as the user does (menu key, then Return on the
+// item); whether it showed a tick before.
+bool ChooseFromWindowMenu(CMainDlg& dialog, int id) {
+    bool found = false;
+    bool wasChecked = false;
+    QTimer::singleShot(0, qApp, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        for (QAction* action : menu->actions()) {
+            if (action->data().toInt() != id)
+                continue;
+            found = true;
+            EXPECT_TRUE(action->isCheckable());
+            EXPECT_EQ(action->text(), "&Exact values");
+            wasChecked = action->isChecked();
+            menu->setActiveAction(action);
+        }
+        if (found)
+            Key(menu, Qt::Key_Return);
+        else
+            menu->close();
+    });
+    Key(dialog.Widget(), Qt::Key_Menu);
+    EXPECT_TRUE(found) << "no item " << id;
+    return wasChecked;
+}
+
+std::string ReadFile(const QString& path) {
+    std::ifstream in(path.toStdString(), std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+TEST_F(MainWindowTest, ExactValuesSwitchCalcAndTheTablesAndStartOff) {
+    constexpr int kExactValues = 32;
+    QTemporaryDir folder;
+    const QString page = folder.filePath("menu.html");
+    CMainDlg dialog;
+    dialog.m_dofList = "1;20;120";
+    dialog.m_probabilityList = "0.99;0.95";
+    dialog.m_outputFile = page.toStdString();
+    std::vector<std::string> values;
+    std::vector<std::string> pages;
+    RunModal(dialog, [&] {
+        Combo(dialog, 1000)->setCurrentIndex(Fisher);
+        const auto calc = [&](const char* f1, const char* p) {
+            Edit(dialog, 1002)->setText(f1);
+            Combo(dialog, 1010)->setEditText(p);
+            Click(dialog, 1007);
+            EXPECT_TRUE(WaitFor([&] { return !dialog.m_busy; }));
+            const std::string text = dialog.GetDlgItem(1009)->GetWindowText();
+            values.push_back(text.substr(text.rfind("\r\n") + 2));
+        };
+        const auto table = [&] {
+            Soon([&] {
+                QWidget* generator = QApplication::activeModalWidget();
+                ASSERT_NE(generator, nullptr);
+                for (QPushButton* button : generator->findChildren<QPushButton*>()) {
+                    if (button->text() == "OK")
+                        button->click();
+                }
+            });
+            Click(dialog, 1011);
+            pages.push_back(ReadFile(page));
+            QFile::remove(page);
+        };
+        EXPECT_FALSE(dialog.m_exactValues) << "off at every start";
+        calc("4", "0.95");
+        calc("60", "0.99");
+        table();
+        EXPECT_FALSE(ChooseFromWindowMenu(dialog, kExactValues)) << "no tick at start";
+        EXPECT_TRUE(dialog.m_exactValues);
+        calc("4", "0.95");
+        calc("60", "0.99");
+        table();
+        EXPECT_TRUE(ChooseFromWindowMenu(dialog, kExactValues)) << "ticked while on";
+        EXPECT_FALSE(dialog.m_exactValues);
+        calc("4", "0.95");
+        calc("60", "0.99");
+        table();
+        dialog.EndDialog(kIdOk);
+    });
+    EXPECT_EQ(values, (std::vector<std::string>{
+                          "The criterion value = 5.192", "The criterion value = 9.075",
+                          "The exact criterion value = 5.192", "The exact criterion value = 9.202",
+                          "The criterion value = 5.192", "The criterion value = 9.075"}));
+    // The batch tool writes the same pages, with --exact for the exact one.
+    ASSERT_EQ(pages.size(), 3u);
+    for (bool exact : {false, true}) {
+        const QString batchPage = folder.filePath("batch.html");
+        std::vector<std::string> args = {"table",     "--test",   "fisher",
+                                         "--dof",     "1;20;120", "--p",
+                                         "0.99;0.95", "--output", batchPage.toStdString()};
+        if (exact)
+            args.push_back("--exact");
+        std::ostringstream out;
+        std::ostringstream err;
+        RunBatchTool(args, out, err);
+        const std::string expected = ReadFile(batchPage);
+        EXPECT_NE(expected.find(exact ? "<td>6208.73</td>" : "<td>6156.54</td>"), std::string::npos)
+            << exact;
+        EXPECT_EQ(pages[exact ? 1 : 0], expected) << exact;
+    }
+    EXPECT_EQ(pages[2], pages[0]);
 }
 
 } // namespace

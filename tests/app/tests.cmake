@@ -1,4 +1,5 @@
-zavrilon_gui_test(main_window_tests SOURCES app/MainDlgTest.cpp app/AboutTest.cpp LIBS zavrilon_windows)
+zavrilon_gui_test(main_window_tests SOURCES app/MainDlgTest.cpp app/AboutTest.cpp
+                  LIBS zavrilon_windows zavrilon_batch)
 
 # The real executable in a real X server.
 add_test(NAME e2e.main_window_smoke
