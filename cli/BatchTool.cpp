@@ -1,6 +1,8 @@
 #include "cli/BatchTool.h"
 
 #include "app/CriterionText.h"
+#include "cli/AccuracyReport.h"
+#include "math/ExactQuantile.h"
 #include "platform/CText.h"
 #include "tables/DefaultLists.h"
 #include "tables/NumberLists.h"
@@ -19,11 +21,19 @@ namespace {
 
 constexpr const char* kUsage =
     "Usage: zavrilon-cli value --test student|chi-square|fisher --f1 N [--f2 N] --p P\n"
+    "                          [--exact] [--number [--digits N]]\n"
+    "       zavrilon-cli probability --test student|chi-square|fisher --f1 N [--f2 N] --x X\n"
+    "                          [--digits N]\n"
     "       zavrilon-cli table --test student|chi-square|fisher [--dof LIST] [--p LIST]\n"
-    "                          --output PATH [--threads N]\n"
+    "                          --output PATH [--threads N] [--exact]\n"
+    "       zavrilon-cli accuracy [--format markdown|html] [--threads N]\n"
+    "       zavrilon-cli --version\n"
     "\n"
     "value prints the critical value of a test as the main window shows it.\n"
+    "probability prints the exact probability P whose critical value is X.\n"
     "table writes the HTML table of critical values that the table generator writes.\n"
+    "accuracy measures how far the values of the search are from the exact ones, for the\n"
+    "default lists and a wide grid, as the README and the help file show it.\n"
     "\n"
     "  --test   student     Student's t; P is the two-sided probability\n"
     "           chi-square  chi-square; P is the lower-tail probability\n"
@@ -31,7 +41,12 @@ constexpr const char* kUsage =
     "  --f1 N   degrees of freedom (f1 for Fisher), a whole number from 1 to 1000\n"
     "  --f2 N   second degrees of freedom, fisher only, a whole number from 1 to 1000\n"
     "  --p P    probability from 0 to 1, a plain decimal number with a full stop\n"
-    "\n"
+    "  --exact  the exact value (Boost.Math) instead of the search's, as the window menu's\n"
+    "           \"Exact values\" gives it; P = 1 gives inf\n"
+    "  --number the value alone on one line, for scripts\n"
+    "  --digits N  decimals of --number and of probability, 0 to 17 (default 3)\n"
+    "  --x X    the statistic: for student P is the probability between -X and X, for the\n"
+    "           others the probability below X\n"
     "\n"
     "  table:\n"
     "  --dof LIST    degrees of freedom separated by semicolons, each truncated to a whole\n"
@@ -40,14 +55,48 @@ constexpr const char* kUsage =
     "  --output PATH the page to write, or - for standard output; an existing file keeps\n"
     "                its owner, mode and links, and a link is followed to its target\n"
     "  --threads N   threads computing the cells (default: one per core)\n"
+    "  --exact       exact values; the title and the heading end in \" (exact)\"\n"
+    "\n"
+    "Which P to type:\n"
+    "  two-sided t test at level a         student, P = 1 - a   (a = 0.05: P = 0.95)\n"
+    "  one-sided t test at level a         student, P = 1 - 2a  (a = 0.05: P = 0.90)\n"
+    "  chi-square or F, upper tail a       P = 1 - a            (a = 0.05: P = 0.95)\n"
+    "\n"
+    "Failure values. A value below 0 is no critical value but a failure; it is printed as\n"
+    "the window shows it, and the exit status is 3. From the search (the default):\n"
+    "  -1        cancelled (only the table generator's Cancel does this)\n"
+    "  -2        gave up after 100000000 steps without reaching P (student, f1 1, P 1)\n"
+    "  -3        the density or an area was not a finite number: too many degrees of\n"
+    "            freedom for the search's arithmetic (chi-square from f1 250 on, fisher\n"
+    "            with large f1), or fewer than 1 (table lists)\n"
+    "  -32       fisher with f1 1: P overshot at the smallest step (f2 60 and more)\n"
+    "  -X        (-300 to -320000; fisher below -10000) the density became 0 at X before\n"
+    "            the area reached P, as for P 1\n"
+    "  -320000 - 100 * area\n"
+    "            student, chi-square: P overshot at the smallest step (chi-square with f1\n"
+    "            1 and P below 8e-6, so P 0 gives -320000.001)\n"
+    "  -100000 * trunc(10000 * area) - X\n"
+    "            fisher with f1 3 or more: P overshot at the smallest step\n"
+    "From --exact (table lists only):\n"
+    "  -4        degrees of freedom below 1\n"
+    "  -5        a probability outside 0 to 1\n"
+    "  -6        no usable number from Boost.Math\n"
+    "The search's values can be off in the second or third decimal, most of all for fisher\n"
+    "with many degrees of freedom: `zavrilon-cli accuracy` says how often. --exact gives\n"
+    "the true value.\n"
     "\n"
     "Examples: zavrilon-cli value --test fisher --f1 4 --f2 5 --p 0.95\n"
+    "          zavrilon-cli value --exact --number --digits 6 --test student --f1 10 --p 0.95\n"
+    "          zavrilon-cli probability --test student --f1 10 --x 2.228\n"
     "          zavrilon-cli table --test fisher --output fisher.html\n"
     "Exit status: 0 on success, 1 when the output cannot be written, 2 when an input is\n"
-    "refused.\n";
+    "refused, 3 when the value, or a cell of the page (which is still written), is a\n"
+    "failure value.\n";
 
 constexpr int kMinDof = 1;
 constexpr int kMaxDof = 1000;
+// A double carries 17 significant digits; more decimals would show only noise.
+constexpr int kMaxDigits = 17;
 
 // A whole number with an optional sign, and nothing else.
 std::optional<long long> ParseWhole(const std::string& text) {
@@ -82,11 +131,17 @@ private:
 
 using Options = std::map<std::string, std::string>;
 
-// "--name value" or "--name=value" pairs, of the names allowed; false after a refusal.
+// "--name value" or "--name=value" pairs of the names allowed, and the flags (names alone,
+// stored with an empty value); false after a refusal.
 bool ParseOptions(const std::vector<std::string>& args, const std::vector<std::string>& allowed,
-                  Options& options, const Refusal& refuse, int& status) {
+                  const std::vector<std::string>& flags, Options& options, const Refusal& refuse,
+                  int& status) {
     for (std::size_t i = 0; i < args.size(); ++i) {
         std::string name = args[i];
+        if (std::find(flags.begin(), flags.end(), name) != flags.end()) {
+            options[name];
+            continue;
+        }
         std::string value;
         const std::size_t equals = name.find('=');
         if (name.rfind("--", 0) == 0 && equals != std::string::npos) {
@@ -126,21 +181,27 @@ bool ParseTest(Options& options, CriterionKind& kind, const Refusal& refuse, int
     return true;
 }
 
-int RunValue(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-             const Refusal& refuse) {
-    const auto OutputLost = [&err](int code) {
-        err << "zavrilon-cli: can't write to standard output"
-            << (code != 0 ? std::string(": ") + std::strerror(code) : std::string()) << "\n";
-        return kBatchFailed;
-    };
-    Options options;
-    int status = kBatchOk;
-    if (!ParseOptions(args, {"--test", "--f1", "--f2", "--p"}, options, refuse, status))
-        return status;
-    CriterionKind kind;
-    if (!ParseTest(options, kind, refuse, status))
-        return status;
+// Standard output that cannot take the result is a failure of its own.
+int OutputLost(std::ostream& err, int code) {
+    err << "zavrilon-cli: can't write to standard output"
+        << (code != 0 ? std::string(": ") + std::strerror(code) : std::string()) << "\n";
+    return kBatchFailed;
+}
 
+// Writes a result and returns status, or the failure to write it.
+int Print(std::ostream& out, std::ostream& err, const std::string& text, int status) {
+    errno = 0;
+    out << text << std::flush;
+    if (!out)
+        return OutputLost(err, errno);
+    return status;
+}
+
+// The test and its degrees of freedom, checked as the window checks them.
+bool ParseDistribution(Options& options, CriterionKind& kind, int& f1, int& f2,
+                       const Refusal& refuse, int& status) {
+    if (!ParseTest(options, kind, refuse, status))
+        return false;
     const auto dof = [&](const std::string& name, int& result) -> bool {
         const auto it = options.find(name);
         if (it == options.end())
@@ -151,13 +212,48 @@ int RunValue(const std::vector<std::string>& args, std::ostream& out, std::ostre
         result = static_cast<int>(*value);
         return true;
     };
-    int f1 = 0;
-    if (!dof("--f1", f1))
-        return refuse("--f1 must be a whole number from 1 to 1000");
-    int f2 = 0;
-    if (kind == Fisher && !dof("--f2", f2))
-        return refuse("--f2 must be a whole number from 1 to 1000 for the fisher test");
+    f1 = 0;
+    f2 = 0;
+    if (!dof("--f1", f1)) {
+        status = refuse("--f1 must be a whole number from 1 to 1000");
+        return false;
+    }
+    if (kind == Fisher && !dof("--f2", f2)) {
+        status = refuse("--f2 must be a whole number from 1 to 1000 for the fisher test");
+        return false;
+    }
+    return true;
+}
 
+bool ParseDigits(Options& options, int& digits, const Refusal& refuse, int& status) {
+    digits = 3;
+    if (!options.count("--digits"))
+        return true;
+    const std::optional<long long> value = ParseWhole(options["--digits"]);
+    if (!value || *value < 0 || *value > kMaxDigits) {
+        status = refuse("--digits must be a whole number from 0 to 17");
+        return false;
+    }
+    digits = static_cast<int>(*value);
+    return true;
+}
+
+std::string Number(double value, int digits) {
+    return zavrilon::FormatC("%.*f", digits, value);
+}
+
+int RunValue(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+             const Refusal& refuse) {
+    Options options;
+    int status = kBatchOk;
+    if (!ParseOptions(args, {"--test", "--f1", "--f2", "--p", "--digits"}, {"--exact", "--number"},
+                      options, refuse, status))
+        return status;
+    CriterionKind kind;
+    int f1 = 0;
+    int f2 = 0;
+    if (!ParseDistribution(options, kind, f1, f2, refuse, status))
+        return status;
     if (!options.count("--p"))
         return refuse("--p is required: a probability from 0 to 1");
     double p = 0;
@@ -166,12 +262,49 @@ int RunValue(const std::vector<std::string>& args, std::ostream& out, std::ostre
                       options["--p"] + "'");
     if (p < 0 || p > 1)
         return refuse("--p must be a probability from 0 to 1, not '" + options["--p"] + "'");
+    const bool number = options.count("--number") > 0;
+    if (!number && options.count("--digits"))
+        return refuse("--digits is for --number: the text always shows three decimals");
+    int digits = 3;
+    if (!ParseDigits(options, digits, refuse, status))
+        return status;
 
-    errno = 0;
-    out << CalculateCriterion(kind, f1, f2, p) << "\n" << std::flush;
-    if (!out)
-        return OutputLost(errno);
-    return kBatchOk;
+    const bool exact = options.count("--exact") > 0;
+    const double value = CriterionValue(kind, f1, f2, p, exact);
+    const int status = value < 0 ? kBatchFailureValue : kBatchOk;
+    if (number)
+        return Print(out, err, Number(value, digits) + "\n", status);
+    // The window's lines end in CR LF; a terminal's and a script's in LF.
+    std::string text = CriterionText(kind, f1, f2, p, value, exact);
+    for (std::size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at))
+        text.erase(at, 1);
+    return Print(out, err, text + "\n", status);
+}
+
+int RunProbability(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                   const Refusal& refuse) {
+    Options options;
+    int status = kBatchOk;
+    if (!ParseOptions(args, {"--test", "--f1", "--f2", "--x", "--digits"}, {}, options, refuse,
+                      status))
+        return status;
+    CriterionKind kind;
+    int f1 = 0;
+    int f2 = 0;
+    if (!ParseDistribution(options, kind, f1, f2, refuse, status))
+        return status;
+    if (!options.count("--x"))
+        return refuse("--x is required: the statistic whose probability is wanted");
+    double x = 0;
+    if (!ParseDouble(x, options["--x"]))
+        return refuse("--x must be a plain decimal number with a full stop, not '" +
+                      options["--x"] + "'");
+    int digits = 3;
+    if (!ParseDigits(options, digits, refuse, status))
+        return status;
+    const double probability = ExactProbability(kind, f1, f2, x);
+    return Print(out, err, Number(probability, digits) + "\n",
+                 probability < 0 ? kBatchFailureValue : kBatchOk);
 }
 
 // The status line on a terminal: each text overwrites the one before.
@@ -199,8 +332,8 @@ private:
 int RunTable(const std::vector<std::string>& args, std::ostream& err, const Refusal& refuse) {
     Options options;
     int status = kBatchOk;
-    if (!ParseOptions(args, {"--test", "--dof", "--p", "--output", "--threads"}, options, refuse,
-                      status))
+    if (!ParseOptions(args, {"--test", "--dof", "--p", "--output", "--threads"}, {"--exact"},
+                      options, refuse, status))
         return status;
     CriterionKind kind;
     if (!ParseTest(options, kind, refuse, status))
@@ -228,6 +361,7 @@ int RunTable(const std::vector<std::string>& args, std::ostream& err, const Refu
     if (!options.count("--output"))
         return refuse("--output is required: the path of the page to write");
     input.outputFile = options["--output"];
+    input.exact = options.count("--exact") > 0;
     if (input.outputFile.empty())
         return refuse("--output: Parameter is empty");
     if (options.count("--threads")) {
@@ -247,18 +381,46 @@ int RunTable(const std::vector<std::string>& args, std::ostream& err, const Refu
     actions.reportFailure = [&failure](TableJobOutcome, const std::string& message) {
         failure = message;
     };
+    long long failedCells = 0;
+    actions.countFailedCells = [&failedCells](long long cells) { failedCells = cells; };
     const TableJobOutcome outcome = RunTableJob(input, actions, nullptr);
     if (showProgress)
         progress.Finish();
     switch (outcome) {
     case TableJobOutcome::Completed:
-        return kBatchOk;
+        if (failedCells == 0)
+            return kBatchOk;
+        err << "zavrilon-cli: the page is written, but " << failedCells
+            << (failedCells == 1 ? " cell holds a failure value" : " cells hold failure values")
+            << " (see --help)\n";
+        return kBatchFailureValue;
     case TableJobOutcome::TooLarge:
         return refuse(failure);
     default:
         err << "zavrilon-cli: " << failure << "\n";
         return kBatchFailed;
     }
+}
+
+int RunAccuracy(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                const Refusal& refuse) {
+    Options options;
+    int status = kBatchOk;
+    if (!ParseOptions(args, {"--format", "--threads"}, {}, options, refuse, status))
+        return status;
+    const std::string format = options.count("--format") ? options["--format"] : "markdown";
+    if (format != "markdown" && format != "html")
+        return refuse("--format must be markdown or html, not '" + format + "'");
+    int threads = 0;
+    if (options.count("--threads")) {
+        const std::optional<long long> value = ParseWhole(options["--threads"]);
+        if (!value || *value < 1 || *value > 1024)
+            return refuse("--threads must be a whole number from 1 to 1024");
+        threads = static_cast<int>(*value);
+    }
+    const std::vector<AccuracyRegion> regions = MeasureAccuracy(threads);
+    return Print(out, err, format == "html" ? AccuracyHtml(regions) : AccuracyMarkdown(regions),
+                 kBatchOk);
 }
 
 } // namespace
@@ -271,7 +433,13 @@ int RunBatchTool(const std::vector<std::string>& args, std::ostream& out, std::o
         out << kUsage;
         return kBatchOk;
     }
-    if (args[0] == "value" || args[0] == "table") {
+    if (args[0] == "--version") {
+        out << "zavrilon-cli " << ZAVRILON_VERSION << "\n";
+        return kBatchOk;
+    }
+    const std::string& command = args[0];
+    if (command == "value" || command == "table" || command == "probability" ||
+        command == "accuracy") {
         const std::vector<std::string> rest(args.begin() + 1, args.end());
         for (const std::string& arg : rest) {
             if (arg == "--help" || arg == "-h") {
@@ -279,7 +447,13 @@ int RunBatchTool(const std::vector<std::string>& args, std::ostream& out, std::o
                 return kBatchOk;
             }
         }
-        return args[0] == "value" ? RunValue(rest, out, err, refuse) : RunTable(rest, err, refuse);
+        if (command == "value")
+            return RunValue(rest, out, err, refuse);
+        if (command == "probability")
+            return RunProbability(rest, out, err, refuse);
+        if (command == "accuracy")
+            return RunAccuracy(rest, out, err, refuse);
+        return RunTable(rest, err, refuse);
     }
-    return refuse("unknown command '" + args[0] + "' (see --help)");
+    return refuse("unknown command '" + command + "' (see --help)");
 }

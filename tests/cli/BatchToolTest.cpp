@@ -27,26 +27,25 @@ Outcome RunTool(const std::vector<std::string>& args) {
     return {status, out.str(), err.str()};
 }
 
-TEST(BatchTool, PrintsTheResultTextWithCrLfAndOneNewline) {
+TEST(BatchTool, PrintsTheResultTextInLfLines) {
     const Outcome fisher =
         RunTool({"value", "--test", "fisher", "--f1", "4", "--f2", "5", "--p", "0.95"});
     EXPECT_EQ(fisher.status, kBatchOk);
-    EXPECT_EQ(fisher.out, "The function is Fisher criterion\r\nP=0.95;  f1=4;  f2=5\r\nThe "
+    EXPECT_EQ(fisher.out, "The function is Fisher criterion\nP=0.95;  f1=4;  f2=5\nThe "
                           "criterion value = 5.192\n");
     EXPECT_EQ(fisher.err, "");
 
     const Outcome student = RunTool({"value", "--test=student", "--f1=1000", "--p=1e-1"});
     EXPECT_EQ(student.status, kBatchOk);
-    EXPECT_EQ(
-        student.out,
-        "The function is Student criterion\r\nP=0.1;  f1=1000\r\nThe criterion value = 0.126\n");
+    EXPECT_EQ(student.out,
+              "The function is Student criterion\nP=0.1;  f1=1000\nThe criterion value = 0.126\n");
 
     // f2 is not read for the tests that have none, as in the window.
     const Outcome chi =
         RunTool({"value", "--test", "chi-square", "--f1", "4", "--f2", "x", "--p", "0.95"});
     EXPECT_EQ(chi.status, kBatchOk);
     EXPECT_EQ(chi.out,
-              "The function is X2 criterion\r\nP=0.95;  f1=4\r\nThe criterion value = 9.488\n");
+              "The function is X2 criterion\nP=0.95;  f1=4\nThe criterion value = 9.488\n");
 }
 
 TEST(BatchTool, RefusesBadInputWithOneLineAndStatusTwo) {
@@ -70,6 +69,17 @@ TEST(BatchTool, RefusesBadInputWithOneLineAndStatusTwo) {
         {"value", "--test", "student", "--f1", "4", "--p", "nan"},
         {"value", "--test", "student", "--f1", "4", "--p", "0.95", "--colour", "red"},
         {"value", "--test", "student", "--f1"},
+        {"value", "--test", "student", "--f1", "4", "--p", "0.95", "--digits", "4"},
+        {"value", "--test", "student", "--f1", "4", "--p", "0.95", "--number", "--digits", "18"},
+        {"value", "--test", "student", "--f1", "4", "--p", "0.95", "--number", "--digits", "-1"},
+        {"value", "--test", "student", "--f1", "4", "--p", "0.95", "--number", "--digits"},
+        {"value", "--test", "student", "--f1", "4", "--p", "0.95", "--exact=yes"},
+        {"probability", "--test", "student", "--f1", "4"},
+        {"probability", "--test", "student", "--f1", "4", "--x", "inf"},
+        {"probability", "--test", "fisher", "--f1", "4", "--x", "2"},
+        {"probability", "--test", "student", "--f1", "4", "--x", "2", "--p", "0.95"},
+        {"accuracy", "--format", "pdf"},
+        {"accuracy", "--threads", "0"},
     };
     for (const auto& args : refused) {
         const Outcome o = RunTool(args);
@@ -83,6 +93,108 @@ TEST(BatchTool, RefusesBadInputWithOneLineAndStatusTwo) {
     }
 }
 
+TEST(BatchTool, ExactNumberDigitsAndProbability) {
+    const struct {
+        std::vector<std::string> args;
+        const char* out;
+    } cases[] = {
+        {{"value", "--exact", "--test", "fisher", "--f1", "20", "--f2", "1", "--p", "0.99"},
+         "The function is Fisher criterion\nP=0.99;  f1=20;  f2=1\nThe exact criterion value = "
+         "6208.730\n"},
+        {{"value", "--number", "--test", "fisher", "--f1", "4", "--f2", "5", "--p", "0.95"},
+         "5.192\n"},
+        {{"value", "--number", "--digits", "0", "--test", "fisher", "--f1", "4", "--f2", "5", "--p",
+          "0.95"},
+         "5\n"},
+        {{"value", "--number", "--digits=17", "--exact", "--test", "student", "--f1", "10", "--p",
+          "0.95"},
+         "2.22813885198627437\n"},
+        {{"value", "--number", "--digits", "6", "--test", "fisher", "--f1", "60", "--f2", "5",
+          "--p", "0.99"},
+         "9.075007\n"},
+        {{"value", "--exact", "--number", "--test", "chi-square", "--f1", "3", "--p", "1"},
+         "inf\n"},
+        {{"value", "--exact", "--number", "--test", "chi-square", "--f1", "1", "--p", "0"},
+         "0.000\n"},
+        {{"probability", "--test", "student", "--f1", "10", "--x", "2.228"}, "0.950\n"},
+        {{"probability", "--test", "student", "--f1", "10", "--x", "-2.228"}, "0.950\n"},
+        {{"probability", "--test", "chi-square", "--f1", "3", "--x", "-1", "--digits", "2"},
+         "0.00\n"},
+        {{"probability", "--test", "fisher", "--f1", "20", "--f2", "1", "--x", "6208.73",
+          "--digits", "5"},
+         "0.99000\n"},
+    };
+    for (const auto& c : cases) {
+        const Outcome o = RunTool(c.args);
+        EXPECT_EQ(o.status, kBatchOk) << c.out << o.err;
+        EXPECT_EQ(o.out, c.out);
+        EXPECT_EQ(o.err, "");
+    }
+}
+
+// What value --exact prints at full precision, probability takes back.
+TEST(BatchTool, ProbabilityInvertsTheExactValue) {
+    const std::vector<std::vector<std::string>> tests = {
+        {"--test", "student", "--f1", "1"},
+        {"--test", "student", "--f1", "1000"},
+        {"--test", "chi-square", "--f1", "1"},
+        {"--test", "chi-square", "--f1", "250"},
+        {"--test", "fisher", "--f1", "1", "--f2", "60"},
+        {"--test", "fisher", "--f1", "120", "--f2", "40"},
+    };
+    for (const auto& test : tests) {
+        for (const char* p : {"0.001", "0.1", "0.5", "0.95", "0.999"}) {
+            std::vector<std::string> value = {"value", "--exact", "--number", "--digits",
+                                              "17",    "--p",     p};
+            value.insert(value.end(), test.begin(), test.end());
+            const Outcome x = RunTool(value);
+            ASSERT_EQ(x.status, kBatchOk) << x.err;
+            std::vector<std::string> probability = {"probability", "--digits", "17", "--x",
+                                                    x.out.substr(0, x.out.size() - 1)};
+            probability.insert(probability.end(), test.begin(), test.end());
+            const Outcome back = RunTool(probability);
+            ASSERT_EQ(back.status, kBatchOk) << back.err;
+            EXPECT_NEAR(std::stod(back.out), std::stod(p), 1e-9) << test[1] << " " << p;
+        }
+    }
+}
+
+// Each kind of failure value is printed as the window shows it, with status 3.
+TEST(BatchTool, FailureValuesExitWithStatusThree) {
+    const struct {
+        std::vector<std::string> args;
+        const char* value;
+    } cases[] = {
+        {{"--test", "chi-square", "--f1", "1", "--p", "0"}, "-320000.001"},
+        {{"--test", "chi-square", "--f1", "500", "--p", "0.5"}, "-3.000"},
+        {{"--test", "fisher", "--f1", "1", "--f2", "60", "--p", "0.10"}, "-32.000"},
+        {{"--test", "fisher", "--f1", "100", "--f2", "1", "--p", "0.999999"}, "-12707.403"},
+        {{"--test", "student", "--f1", "1", "--p", "1"}, "-2.000"},
+        // The closed form for f1 = 2 at P = 1 (the exact value is inf).
+        {{"--test", "fisher", "--f1", "2", "--f2", "2", "--p", "1"}, "-2251799813685249.000"},
+    };
+    for (const auto& c : cases) {
+        for (bool number : {false, true}) {
+            std::vector<std::string> args = {"value"};
+            if (number)
+                args.push_back("--number");
+            args.insert(args.end(), c.args.begin(), c.args.end());
+            const Outcome o = RunTool(args);
+            EXPECT_EQ(o.status, kBatchFailureValue) << c.value;
+            // The text's last line shows it after " = ".
+            const std::string shown = number ? o.out : o.out.substr(o.out.rfind(" = ") + 3);
+            EXPECT_EQ(shown, std::string(c.value) + "\n");
+            EXPECT_EQ(o.err, "");
+        }
+    }
+}
+
+TEST(BatchTool, VersionIsTheProjectVersion) {
+    const Outcome o = RunTool({"--version"});
+    EXPECT_EQ(o.status, kBatchOk);
+    EXPECT_EQ(o.out, "zavrilon-cli " ZAVRILON_EXPECTED_VERSION "\n");
+}
+
 TEST(BatchTool, HelpExplainsTheCommand) {
     for (const auto& args : std::vector<std::vector<std::string>>{
              {"--help"}, {"value", "--help"}, {"table", "--test", "fisher", "-h"}}) {
@@ -93,6 +205,13 @@ TEST(BatchTool, HelpExplainsTheCommand) {
         EXPECT_NE(o.out.find("zavrilon-cli table --test student|chi-square|fisher"),
                   std::string::npos);
     }
+    // Every failure value, and which P to type.
+    const std::string help = RunTool({"--help"}).out;
+    for (const char* text :
+         {"\n  -1 ", "\n  -2 ", "\n  -3 ", "\n  -32 ", "\n  -X ", "\n  -320000 - 100 * area",
+          "\n  -100000 * trunc(10000 * area) - X", "\n  -4 ", "\n  -5 ", "\n  -6 ",
+          "one-sided t test at level a         student, P = 1 - 2a", "3 when the value"})
+        EXPECT_NE(help.find(text), std::string::npos) << text;
 }
 
 std::string ReadBytes(const std::string& path) {
@@ -116,23 +235,53 @@ TEST_F(BatchTable, WritesTheSamePagesAsTheTableGenerator) {
     const struct {
         std::vector<std::string> args;
         const char* golden;
+        const char* failedCells; // the pages hold failure values, so the status is 3
     } cases[] = {
-        {{"--test", "fisher"}, "fisher-default.html"},
+        {{"--test", "fisher"}, "fisher-default.html", "2 cells hold failure values"},
         {{"--test", "student", "--dof", "2.9;1;-0.5;1;5", "--p", "0.95;0.5;0.99", "--threads", "3"},
-         "student-small.html"},
+         "student-small.html",
+         "3 cells hold failure values"},
         {{"--test=chi-square", "--dof=2.9;1;-0.5;1;500", "--p=0.95;0.5;0.99", "--threads=1"},
-         "chisquare-small.html"},
+         "chisquare-small.html",
+         "6 cells hold failure values"},
     };
     for (const auto& c : cases) {
         const std::string path = File("page.html");
         std::vector<std::string> args = {"table", "--output", path};
         args.insert(args.end(), c.args.begin(), c.args.end());
         const Outcome o = RunTool(args);
-        EXPECT_EQ(o.status, kBatchOk) << c.golden << ": " << o.err;
+        EXPECT_EQ(o.status, kBatchFailureValue) << c.golden << ": " << o.err;
         EXPECT_EQ(o.out, "");
-        EXPECT_EQ(o.err, "") << "no progress unless on a terminal";
+        // No progress unless on a terminal.
+        EXPECT_EQ(o.err, std::string("zavrilon-cli: the page is written, but ") + c.failedCells +
+                             " (see --help)\n");
         EXPECT_EQ(ReadBytes(path), ReadBytes(std::string(ZAVRILON_TEST_DATA) + "/" + c.golden))
             << c.golden;
+    }
+}
+
+TEST_F(BatchTable, FailureValuesInThePageExitWithStatusThree) {
+    const struct {
+        std::vector<std::string> args;
+        const char* message;
+    } cases[] = {
+        {{"--test", "fisher"}, "2 cells hold failure values"},
+        {{"--test", "chi-square", "--dof", "3", "--p", "1.5;0.5"}, "1 cell holds a failure value"},
+        {{"--test", "student", "--dof", "0;3", "--p", "0.5", "--exact"},
+         "1 cell holds a failure value"},
+        {{"--test", "fisher", "--dof", "3", "--p", "1.5;-0.5;0.5", "--exact"},
+         "2 cells hold failure values"},
+    };
+    for (const auto& c : cases) {
+        const std::string path = File("page.html");
+        std::vector<std::string> args = {"table", "--output", path};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const Outcome o = RunTool(args);
+        EXPECT_EQ(o.status, kBatchFailureValue) << c.message;
+        EXPECT_EQ(o.err, std::string("zavrilon-cli: the page is written, but ") + c.message +
+                             " (see --help)\n");
+        EXPECT_TRUE(std::filesystem::exists(path)) << c.message;
+        std::filesystem::remove(path);
     }
 }
 

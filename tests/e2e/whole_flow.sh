@@ -91,7 +91,10 @@ for _ in $(seq 600); do
     sleep 0.1
 done
 grep -q "fisher.html" "$work/opened.txt" 2>/dev/null || fail "the page was not opened"
-"$cli" table --test fisher --output "$work/out/cli.html"
+# The default Fisher page holds two failure values: status 3, page written.
+status=0
+"$cli" table --test fisher --output "$work/out/cli.html" 2>/dev/null || status=$?
+[ "$status" -eq 3 ] || fail "the batch tool's table ended with status $status"
 cmp "$work/out/fisher.html" "$work/out/cli.html" || fail "window and batch tool pages differ"
 
 # 5. The About box from the context menu, closed with Escape.

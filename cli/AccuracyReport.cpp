@@ -1,0 +1,202 @@
+#include "cli/AccuracyReport.h"
+
+#include "math/CriterionKind.h"
+#include "platform/CText.h"
+#include "tables/DefaultLists.h"
+#include "tables/ExactTable.h"
+#include "tables/NumberLists.h"
+#include "tables/TableJob.h"
+
+#include <algorithm>
+#include <cmath>
+
+using zavrilon::FormatC;
+
+namespace {
+
+constexpr int kWorstPerRegion = 3;
+
+std::vector<double> DefaultList(const char* text) {
+    int count = 0;
+    std::vector<double> values;
+    CountListItems(text, count);
+    ParseList(text, count, values);
+    return values;
+}
+
+std::vector<int> DefaultDofs() {
+    std::vector<int> dofs;
+    for (double value : DefaultList(kDefaultDofList))
+        dofs.push_back(TruncateDof(value));
+    return dofs;
+}
+
+std::string CellName(int kind, int f1, int f2, double p) {
+    switch (kind) {
+    case Student:
+        return FormatC("t(%d; %g)", f1, p);
+    case ChiSquare:
+        return FormatC("X2(%d; %g)", f1, p);
+    case Fisher:
+        return FormatC("F(%d,%d; %g)", f1, f2, p);
+    }
+    return {};
+}
+
+// What a failure value of the search says, by the ranges its formulas give (math/Quantile.h).
+std::string FailureMeaning(int kind, int f1, double v) {
+    if (v == -1)
+        return "cancelled";
+    if (v == -2)
+        return "gave up: the area never reached P";
+    if (v == -3)
+        return "the density or an area was not a finite number";
+    if (kind == Fisher && f1 == 1 && v == -32)
+        return "P overshot at the smallest step";
+    if (kind != Fisher)
+        return v <= -320000 ? "P overshot at the smallest step (-320000 - 100 area)"
+                            : "the density became 0 before the area reached P (-x)";
+    return v < -10000 && v > -100000 ? "the density became 0 before the area reached P (-x)"
+                                     : "P overshot at the smallest step";
+}
+
+AccuracyRegion Measure(const char* name, int kind, const std::vector<int>& dofs,
+                       const std::vector<double>& probabilities, int decimals, int threads) {
+    TableBlocks search;
+    TableBlocks exact;
+    ComputeTable(kind, dofs, probabilities, nullptr, threads, {}, search);
+    ComputeExactTable(kind, dofs, probabilities, nullptr, {}, exact);
+
+    AccuracyRegion region;
+    region.name = name;
+    region.decimals = decimals;
+    std::vector<AccuracyCell> cells;
+    const std::size_t n = dofs.size();
+    const std::size_t units = kind == Fisher ? n * n : n;
+    for (std::size_t u = 0; u < units; ++u) {
+        const int f1 = kind == Fisher ? dofs[u / n] : dofs[u];
+        const int f2 = kind == Fisher ? dofs[u % n] : 0;
+        for (std::size_t j = 0; j < probabilities.size(); ++j) {
+            const double s = search[j][u];
+            const double e = exact[j][u];
+            const std::string cell = CellName(kind, f1, f2, probabilities[j]);
+            ++region.cells;
+            if (s < 0) {
+                ++region.failures;
+                ++region.shownDifferently;
+                ++region.offByOneInAThousand;
+                ++region.offByOneInAHundred;
+                const std::string meaning = FailureMeaning(kind, f1, s);
+                auto known =
+                    std::find_if(region.failureKinds.begin(), region.failureKinds.end(),
+                                 [&](const AccuracyFailure& f) { return f.meaning == meaning; });
+                if (known == region.failureKinds.end())
+                    region.failureKinds.push_back({s, meaning, 1, cell});
+                else
+                    ++known->cells;
+                continue;
+            }
+            const double relative = std::fabs(s - e) / e;
+            region.shownDifferently += FormatC("%.*f", decimals, s) != FormatC("%.*f", decimals, e);
+            region.offByOneInAThousand += relative > 0.001;
+            region.offByOneInAHundred += relative > 0.01;
+            cells.push_back({cell, s, e});
+        }
+    }
+    const auto larger = [](const AccuracyCell& a, const AccuracyCell& b) {
+        return std::fabs(a.search - a.exact) / a.exact > std::fabs(b.search - b.exact) / b.exact;
+    };
+    std::stable_sort(cells.begin(), cells.end(), larger);
+    cells.resize(std::min<std::size_t>(cells.size(), kWorstPerRegion));
+    region.worst = cells;
+    return region;
+}
+
+std::string Percent(const AccuracyCell& cell) {
+    return FormatC("%+.3g %%", (cell.search - cell.exact) / cell.exact * 100);
+}
+
+// The rows of the three tables, as cells of text; the renderers add the markup.
+struct Tables {
+    std::vector<std::vector<std::string>> counts, worst, failures;
+};
+
+Tables Rows(const std::vector<AccuracyRegion>& regions) {
+    Tables t;
+    t.counts.push_back({"table", "cells", "decimals", "shown differently", "off by more than 0.1 %",
+                        "off by more than 1 %", "failure values"});
+    t.worst.push_back({"table", "cell", "search", "exact", "search - exact"});
+    t.failures.push_back({"table", "value", "meaning", "cells", "first cell"});
+    for (const AccuracyRegion& r : regions) {
+        t.counts.push_back({r.name, std::to_string(r.cells), std::to_string(r.decimals),
+                            std::to_string(r.shownDifferently),
+                            std::to_string(r.offByOneInAThousand),
+                            std::to_string(r.offByOneInAHundred), std::to_string(r.failures)});
+        for (const AccuracyCell& c : r.worst)
+            t.worst.push_back({r.name, c.name, FormatC("%.*f", r.decimals, c.search),
+                               FormatC("%.*f", r.decimals, c.exact), Percent(c)});
+        for (const AccuracyFailure& f : r.failureKinds)
+            t.failures.push_back({r.name, FormatC("%.3f", f.value), f.meaning,
+                                  std::to_string(f.cells), f.firstCell});
+    }
+    return t;
+}
+
+std::string MarkdownTable(const std::vector<std::vector<std::string>>& rows) {
+    std::string text;
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        for (const std::string& cell : rows[r])
+            text += "| " + cell + " ";
+        text += "|\n";
+        if (r == 0) {
+            for (std::size_t c = 0; c < rows[r].size(); ++c)
+                text += "|---";
+            text += "|\n";
+        }
+    }
+    return text;
+}
+
+std::string HtmlTable(const std::vector<std::vector<std::string>>& rows) {
+    std::string text = "<table>\n";
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const char* tag = r == 0 ? "th" : "td";
+        text += "<tr>";
+        for (const std::string& cell : rows[r])
+            text += FormatC("<%s>%s</%s>", tag, cell.c_str(), tag);
+        text += "</tr>\n";
+    }
+    return text + "</table>\n";
+}
+
+} // namespace
+
+std::vector<AccuracyRegion> MeasureAccuracy(int threads) {
+    const std::vector<int> dofs = DefaultDofs();
+    const std::vector<double> probabilities = DefaultList(kDefaultProbabilityList);
+    const std::vector<int> wideDofs = {1,  2,  3,  4,  5,  6,  7,   8,   9,   10,  12,
+                                       15, 20, 24, 30, 40, 60, 120, 250, 500, 1000};
+    const std::vector<int> wideFisherDofs = {1, 2, 3, 4, 5, 7, 10, 15, 20, 30, 60, 120, 300, 1000};
+    const std::vector<double> wideProbabilities = {0.01, 0.025, 0.05,  0.1,  0.25,  0.5,  0.75,
+                                                   0.9,  0.95,  0.975, 0.99, 0.995, 0.999};
+    return {
+        Measure("Student, default lists", Student, dofs, probabilities, 3, threads),
+        Measure("chi-square, default lists", ChiSquare, dofs, probabilities, 3, threads),
+        Measure("Fisher, default lists", Fisher, dofs, probabilities, 2, threads),
+        Measure("Student, wide grid", Student, wideDofs, wideProbabilities, 3, threads),
+        Measure("chi-square, wide grid", ChiSquare, wideDofs, wideProbabilities, 3, threads),
+        Measure("Fisher, wide grid", Fisher, wideFisherDofs, wideProbabilities, 3, threads),
+    };
+}
+
+std::string AccuracyMarkdown(const std::vector<AccuracyRegion>& regions) {
+    const Tables t = Rows(regions);
+    return MarkdownTable(t.counts) + "\nThe cells furthest from the exact value:\n\n" +
+           MarkdownTable(t.worst) + "\nThe failure values met:\n\n" + MarkdownTable(t.failures);
+}
+
+std::string AccuracyHtml(const std::vector<AccuracyRegion>& regions) {
+    const Tables t = Rows(regions);
+    return HtmlTable(t.counts) + "<p>The cells furthest from the exact value:</p>\n" +
+           HtmlTable(t.worst) + "<p>The failure values met:</p>\n" + HtmlTable(t.failures);
+}
