@@ -1,0 +1,64 @@
+// Exact values: one critical value per test (a few degrees of freedom and probabilities
+// each), and the three default tables computed exactly, as the menu's "Exact values" and
+// --exact compute them.
+
+#include "math/CriterionKind.h"
+#include "math/ExactQuantile.h"
+#include "tables/DefaultLists.h"
+#include "tables/ExactTable.h"
+#include "tables/NumberLists.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void BM_ExactValue(benchmark::State& state) {
+    const CriterionKind kind = static_cast<CriterionKind>(state.range(0));
+    const int dofs[] = {1, 4, 30, 120};
+    const double probabilities[] = {0.99, 0.95, 0.5, 0.1};
+    long long values = 0;
+    for (auto _ : state) {
+        for (int f : dofs) {
+            for (double p : probabilities) {
+                benchmark::DoNotOptimize(ExactQuantile(kind, f, 10, p));
+                ++values;
+            }
+        }
+    }
+    state.counters["per_value"] = benchmark::Counter(
+        static_cast<double>(values), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+std::vector<double> List(const char* text) {
+    int count = 0;
+    std::vector<double> values;
+    CountListItems(text, count);
+    ParseList(text, count, values);
+    return values;
+}
+
+void BM_ExactDefaultTable(benchmark::State& state) {
+    const int kind = static_cast<int>(state.range(0));
+    std::vector<int> dofs;
+    for (double d : List(kDefaultDofList))
+        dofs.push_back(static_cast<int>(d));
+    const std::vector<double> probabilities = List(kDefaultProbabilityList);
+    for (auto _ : state) {
+        TableBlocks blocks;
+        benchmark::DoNotOptimize(ComputeExactTable(kind, dofs, probabilities, nullptr, {}, blocks));
+        benchmark::DoNotOptimize(blocks.data());
+    }
+}
+
+BENCHMARK(BM_ExactValue)
+    ->DenseRange(Student, Fisher)
+    ->ArgName("kind")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ExactDefaultTable)
+    ->DenseRange(Student, Fisher)
+    ->ArgName("kind")
+    ->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
