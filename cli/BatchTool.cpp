@@ -77,6 +77,7 @@ constexpr const char* kUsage =
     "            1 and P below 8e-6, so P 0 gives -320000.001)\n"
     "  -100000 * trunc(10000 * area) - X\n"
     "            fisher with f1 3 or more: P overshot at the smallest step\n"
+    "  other     fisher with f1 2 at P 1: the rounding of its closed form (--exact: inf)\n"
     "From --exact (table lists only):\n"
     "  -4        degrees of freedom below 1\n"
     "  -5        a probability outside 0 to 1\n"
@@ -271,14 +272,14 @@ int RunValue(const std::vector<std::string>& args, std::ostream& out, std::ostre
 
     const bool exact = options.count("--exact") > 0;
     const double value = CriterionValue(kind, f1, f2, p, exact);
-    const int status = value < 0 ? kBatchFailureValue : kBatchOk;
+    const int result = value < 0 ? kBatchFailureValue : kBatchOk;
     if (number)
-        return Print(out, err, Number(value, digits) + "\n", status);
+        return Print(out, err, Number(value, digits) + "\n", result);
     // The window's lines end in CR LF; a terminal's and a script's in LF.
     std::string text = CriterionText(kind, f1, f2, p, value, exact);
     for (std::size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at))
         text.erase(at, 1);
-    return Print(out, err, text + "\n", status);
+    return Print(out, err, text + "\n", result);
 }
 
 int RunProbability(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,

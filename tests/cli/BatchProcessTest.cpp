@@ -113,14 +113,17 @@ protected:
 
 const std::vector<std::string> kSmallStudent = {
     "table", "--test", "student", "--dof", "2.9;1;-0.5;1;5", "--p", "0.95;0.5;0.99", "--output"};
+// Its degrees of freedom of 0 give three failure values: the page is written, status 3.
+const char* const kSmallStudentFailures =
+    "zavrilon-cli: the page is written, but 3 cells hold failure values (see --help)\n";
 
 TEST_F(BatchProcess, TheTableGoesToStandardOutputForADash) {
     std::vector<std::string> args = kSmallStudent;
     args.push_back("-");
     const CliRun run = RunCli(args);
-    EXPECT_TRUE(ExitedWith(run, 0)) << run.status << run.err;
+    EXPECT_TRUE(ExitedWith(run, 3)) << run.status << run.err;
     EXPECT_EQ(run.out, Golden("student-small.html"));
-    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.err, kSmallStudentFailures);
     EXPECT_TRUE(fs::is_empty(folder));
 }
 
@@ -177,7 +180,7 @@ TEST_F(BatchProcess, APathKeepsWhatItNamesAndItsTargetGetsThePage) {
         std::vector<std::string> args = kSmallStudent;
         args.push_back(File(name));
         const CliRun run = RunCli(args);
-        EXPECT_TRUE(ExitedWith(run, 0)) << name << ": " << run.err;
+        EXPECT_TRUE(ExitedWith(run, 3)) << name << ": " << run.err;
         EXPECT_TRUE(fs::is_symlink(File("link.html")));
         EXPECT_EQ(fs::hard_link_count(page), 2u) << name;
         EXPECT_EQ(ReadBytes(page), Golden("student-small.html")) << name;
