@@ -86,6 +86,12 @@ TEST(ExactQuantile, AgreesWithBoostsInverseAndRoundTrips) {
     }
 }
 
+// With Boost's default policies this call throws from inside a noexcept frame and ends
+// the process; with the build's policies it returns.
+TEST(ExactQuantile, BoostsOwnFisherQuantileReturnsAtTheMedian) {
+    EXPECT_NEAR(boost::math::quantile(boost::math::fisher_f(10, 10), 0.5), 1.0, 1e-12);
+}
+
 TEST(ExactQuantile, EndsAndFailuresAreValuesNotCrashes) {
     constexpr double inf = std::numeric_limits<double>::infinity();
     constexpr double nan = std::numeric_limits<double>::quiet_NaN();
