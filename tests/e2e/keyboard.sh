@@ -105,11 +105,12 @@ xdotool search --onlyvisible --name '^Table generator$' >/dev/null 2>&1 && fail 
 plot again
 same fresh again || fail "Return after Calc did not redraw the plot"
 
-# 3. Alt+Space in an edit opens the window menu (its last item is About) and types nothing.
+# 3. Alt+Space in an edit opens the window menu (About, then Exact values, at its end) and
+# types nothing.
 click $F1
 xdotool key alt+space
 sleep 0.4
-xdotool key Up Return
+xdotool key Up Up Return
 about=$(window '^About$') || fail "Alt+Space opened no menu with About"
 [ "$(caption "$about")" = "About" ] || fail "About caption is '$(caption "$about")'"
 xdotool windowfocus --sync "$about"
@@ -134,7 +135,10 @@ for _ in $(seq 600); do
     sleep 0.1
 done
 grep -q "fisher.html" "$work/opened.txt" 2>/dev/null || fail "Return stopped the table"
-"$cli" table --test fisher --output "$work/out/cli.html"
+# The default Fisher page holds two failure values: status 3, page written.
+status=0
+"$cli" table --test fisher --output "$work/out/cli.html" 2>/dev/null || status=$?
+[ "$status" -eq 3 ] || fail "the batch tool's table ended with status $status"
 cmp "$work/out/fisher.html" "$work/out/cli.html" || fail "window and batch tool pages differ"
 gone '^Table generator$' || fail "table generator still open"
 
