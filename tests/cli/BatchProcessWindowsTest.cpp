@@ -78,17 +78,22 @@ TEST_F(BatchProcess, StandardOutputGetsTheBytesUnchanged) {
     const struct {
         const wchar_t* arguments;
         std::string expected;
+        unsigned status; // the default Fisher page holds two failure values
     } cases[] = {
-        {L"table --test fisher --output -", Golden("fisher-default.html")},
+        // Standard error goes to the same file, after the page, as text (CR LF).
+        {L"table --test fisher --output -",
+         Golden("fisher-default.html") +
+             "zavrilon-cli: the page is written, but 2 cells hold failure values (see --help)\r\n",
+         3},
         {L"value --test fisher --f1 4 --f2 5 --p 0.95",
-         "The function is Fisher criterion\r\nP=0.95;  f1=4;  f2=5\r\nThe criterion value = "
-         "5.192\n"},
+         "The function is Fisher criterion\nP=0.95;  f1=4;  f2=5\nThe criterion value = 5.192\n",
+         0},
     };
     for (const auto& c : cases) {
         const fs::path out = m_dir / "out.txt";
         Child child = Start(m_dir, c.arguments, out);
         ASSERT_TRUE(child.started);
-        EXPECT_EQ(Finish(child), 0u);
+        EXPECT_EQ(Finish(child), c.status);
         EXPECT_EQ(ReadBytes(out), c.expected) << fs::path(c.arguments).u8string();
     }
 }
