@@ -105,7 +105,19 @@ bool FullPath(const std::wstring& path, std::wstring& full, DWORD& code) {
     }
 }
 
-// The path the system reached through the handle, links followed, without the "\\?\".
+// The name for the system calls: a full path in the form without a length limit, so that
+// a path longer than the old 260 letters works too. Devices keep their own form.
+std::wstring Unlimited(const std::wstring& full) {
+    if (full.rfind(L"\\\\?\\", 0) == 0 || full.rfind(L"\\\\.\\", 0) == 0)
+        return full;
+    if (full.rfind(L"\\\\", 0) == 0)
+        return L"\\\\?\\UNC\\" + full.substr(2);
+    if (full.size() >= 3 && full[1] == L':' && full[2] == L'\\')
+        return L"\\\\?\\" + full;
+    return full;
+}
+
+// The path the system reached through the handle, links followed.
 bool FinalPath(HANDLE handle, std::wstring& path) {
     std::wstring buffer(MAX_PATH, L'\0');
     for (;;) {
@@ -119,12 +131,7 @@ bool FinalPath(HANDLE handle, std::wstring& path) {
         }
         buffer.resize(length);
     }
-    if (buffer.rfind(L"\\\\?\\UNC\\", 0) == 0)
-        path = L"\\\\" + buffer.substr(8);
-    else if (buffer.rfind(L"\\\\?\\", 0) == 0)
-        path = buffer.substr(4);
-    else
-        path = buffer;
+    path = buffer;
     return true;
 }
 
@@ -278,24 +285,14 @@ Target* OpenStandardOutput(std::string& reason) {
     return target.release();
 }
 
-// The path names nothing yet: the page becomes a new file.
+// The path (full, for the system) names nothing yet: the page becomes a new file.
 Target* OpenNewFile(const std::wstring& path, std::string& reason) {
-    const auto fail = [&](DWORD code) -> Target* {
-        reason = SystemReason(code);
-        return nullptr;
-    };
-    std::wstring full;
-    DWORD code = 0;
-    if (!FullPath(path, full, code))
-        return fail(code);
-    if (NameOf(full).empty()) {
-        reason = kIsADirectory;
-        return nullptr;
-    }
     auto target = std::make_unique<Target>();
     target->regular = true;
-    if (const DWORD code = CreateTemporary(*target, full))
-        return fail(code);
+    if (const DWORD code = CreateTemporary(*target, path)) {
+        reason = SystemReason(code);
+        return nullptr;
+    }
     return target.release();
 }
 
@@ -312,11 +309,21 @@ Target* OpenTarget(const std::string& path, std::string& reason) {
         return OpenStandardOutput(reason);
     if (path.empty())
         return fail(ERROR_FILE_NOT_FOUND);
-    std::wstring wide;
-    if (!Utf8ToUtf16(path, wide)) {
+    std::wstring given;
+    if (!Utf8ToUtf16(path, given)) {
         reason = kNotUtf8;
         return nullptr;
     }
+    std::wstring full;
+    DWORD code = 0;
+    if (!FullPath(given, full, code))
+        return fail(code);
+    // A name ending in a separator is a folder's.
+    if (NameOf(full).empty()) {
+        reason = kIsADirectory;
+        return nullptr;
+    }
+    const std::wstring wide = Unlimited(full);
     const DWORD attributes = GetFileAttributesW(wide.c_str());
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)) {
         reason = kIsADirectory;
@@ -331,11 +338,6 @@ Target* OpenTarget(const std::string& path, std::string& reason) {
         const DWORD code = GetLastError();
         if (code == ERROR_FILE_NOT_FOUND)
             return OpenNewFile(wide, reason);
-        if (code == ERROR_INVALID_NAME && !wide.empty() &&
-            (wide.back() == L'\\' || wide.back() == L'/')) {
-            reason = kIsADirectory;
-            return nullptr;
-        }
         return fail(code);
     }
     auto target = std::make_unique<Target>();

@@ -38,6 +38,11 @@ void Put(const fs::path& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;
 }
 
+// The form of a full path that the system takes at any length.
+std::wstring Unlimited(const fs::path& path) {
+    return L"\\\\?\\" + path.wstring();
+}
+
 DWORD Attributes(const fs::path& path) {
     return GetFileAttributesW(path.c_str());
 }
@@ -78,6 +83,8 @@ TEST_F(FileTest, EveryKindOfTargetIsWrittenAsAShellWouldWithoutReplacingIt) {
     const fs::path folder = m_dir / "folder.html";
     // Longer in UTF-8 than a temporary name can carry, and cut inside a two-byte letter.
     const fs::path longName = m_dir / (L"x" + std::wstring(130, L'\u0436') + L".html");
+    const fs::path deep = m_dir / std::wstring(120, L'a') / std::wstring(120, L'b') / L"page.html";
+    ASSERT_GT(deep.wstring().size(), 260u);
     const struct {
         const char* name;
         std::function<void()> prepare;
@@ -124,6 +131,20 @@ TEST_F(FileTest, EveryKindOfTargetIsWrittenAsAShellWouldWithoutReplacingIt) {
         {"relative name", [&] { Put(page, "old"); }, "page.html", "",
          [&] { EXPECT_EQ(Read(page), kPage); }},
         {"long name", [] {}, Utf8(longName), "", [&] { EXPECT_EQ(Read(longName), kPage); }},
+        {"path longer than 260 letters",
+         [&] {
+             ASSERT_TRUE(
+                 CreateDirectoryW(Unlimited(deep.parent_path().parent_path()).c_str(), nullptr));
+             ASSERT_TRUE(CreateDirectoryW(Unlimited(deep.parent_path()).c_str(), nullptr));
+         },
+         Utf8(deep), "",
+         [&] {
+             EXPECT_EQ(Read(Unlimited(deep)), kPage);
+             // Removed here: the test's own tools stop at 260 letters.
+             DeleteFileW(Unlimited(deep).c_str());
+             RemoveDirectoryW(Unlimited(deep.parent_path()).c_str());
+             RemoveDirectoryW(Unlimited(deep.parent_path().parent_path()).c_str());
+         }},
         {"folder", [&] { fs::create_directory(folder); }, Utf8(folder), "Is a directory",
          [&] { EXPECT_TRUE(fs::is_directory(folder)); }},
         {"folder named with a separator", [] {}, Utf8(m_dir) + "\\", "Is a directory", [] {}},
