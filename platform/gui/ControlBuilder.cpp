@@ -1,0 +1,246 @@
+// Builds a dialog's window and its controls from the template.
+
+#include "platform/gui/Application.h"
+#include "platform/gui/ComboEnterForwarder.h"
+#include "platform/gui/DialogWidget.h"
+#include "platform/gui/Internal.h"
+#include "platform/gui/QtAccess.h"
+#include "platform/gui/UpDownWidget.h"
+
+#include <QComboBox>
+#include <QFont>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QShortcut>
+#include <QStyle>
+#include <QStyleOption>
+
+#include <algorithm>
+#include <limits>
+
+namespace zavrilon {
+
+namespace {
+
+// Styles set a group's title in from the frame by different amounts; where the template's
+// width would clip the title, the group grows to the right, as far in again as the title
+// stands in.
+void WidenToHoldTitle(QGroupBox* group) {
+    QStyleOptionGroupBox option;
+    option.initFrom(group);
+    option.text = group->title();
+    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    option.textAlignment = group->alignment();
+    const QRect label = group->style()->subControlRect(QStyle::CC_GroupBox, &option,
+                                                       QStyle::SC_GroupBoxLabel, group);
+    const int needed = label.right() + 1 + std::max(0, label.left());
+    if (needed > group->width())
+        group->resize(needed, group->height());
+}
+
+} // namespace
+
+QWidget* DialogImpl::BuildControl(const ControlTemplate& c, QWidget* previous) {
+    QWidget* parentWidget = widget;
+    const QRect rect = ToPixels(c.x, c.y, c.width, c.height);
+    const QString text = ToQt(c.text);
+    QWidget* result = nullptr;
+    switch (c.kind) {
+    case ControlKind::Static: {
+        auto* label = new QLabel(text, parentWidget);
+        Qt::Alignment align = (c.style & kStyleCentre) ? Qt::AlignHCenter : Qt::AlignLeft;
+        align |= (c.style & kStyleCentreVertical) ? Qt::AlignVCenter : Qt::AlignTop;
+        label->setAlignment(align);
+        label->setWordWrap(!(c.style & kStyleCentreVertical));
+        label->setTextFormat(Qt::PlainText);
+        if (c.style & kStyleSunken)
+            label->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+        label->setGeometry(rect);
+        result = label;
+        break;
+    }
+    case ControlKind::Picture: {
+        auto* label = new QLabel(parentWidget);
+        const QPixmap pixmap = QtBitmap(Bitmap{c.imageId});
+        label->setPixmap(pixmap);
+        int edge = 0;
+        if (c.style & kStyleModalFrame) {
+            label->setFrameStyle(QFrame::Panel | QFrame::Raised);
+            label->setLineWidth(2);
+            edge = 2;
+        }
+        // A picture keeps its own size; only its place comes from the template.
+        label->setGeometry(rect.x(), rect.y(), pixmap.width() + 2 * edge,
+                           pixmap.height() + 2 * edge);
+        result = label;
+        break;
+    }
+    case ControlKind::GroupBox: {
+        auto* group = new QGroupBox(text, parentWidget);
+        group->setGeometry(rect);
+        WidenToHoldTitle(group);
+        group->setAttribute(Qt::WA_TransparentForMouseEvents);
+        result = group;
+        break;
+    }
+    case ControlKind::Edit: {
+        auto* edit = new QLineEdit(parentWidget);
+        // No cut at the toolkit's default of 32767 characters: a pasted list stays whole.
+        edit->setMaxLength(std::numeric_limits<int>::max());
+        edit->setText(text);
+        edit->setFrame(c.style & kStyleBorder);
+        edit->setReadOnly(c.style & kStyleReadOnly);
+        edit->setGeometry(rect);
+        result = edit;
+        break;
+    }
+    case ControlKind::MultiLineEdit: {
+        auto* edit = new QPlainTextEdit(text, parentWidget);
+        edit->setReadOnly(c.style & kStyleReadOnly);
+        if (!(c.style & kStyleBorder))
+            edit->setFrameShape(QFrame::NoFrame);
+        edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        edit->setVerticalScrollBarPolicy((c.style & kStyleVScroll) ? Qt::ScrollBarAlwaysOn
+                                                                   : Qt::ScrollBarAsNeeded);
+        if (c.style & kStyleReadOnly) {
+            // A read-only edit shows the dialog's own background, as its neighbours do.
+            QPalette palette = edit->palette();
+            palette.setColor(QPalette::Base, palette.color(QPalette::Window));
+            edit->setPalette(palette);
+        }
+        edit->setGeometry(rect);
+        result = edit;
+        break;
+    }
+    case ControlKind::UpDown: {
+        auto* buddy = qobject_cast<QLineEdit*>(previous);
+        auto* spin = new UpDownWidget(parentWidget, buddy);
+        if (buddy) {
+            // At the buddy's right edge; the buddy gives up the width.
+            const QRect b = buddy->geometry();
+            const int w = rect.width();
+            buddy->setGeometry(b.x(), b.y(), std::max(0, b.width() - w), b.height());
+            spin->setGeometry(b.x() + b.width() - w, b.y(), w, b.height());
+        } else {
+            spin->setGeometry(rect);
+        }
+        result = spin;
+        break;
+    }
+    case ControlKind::ComboDropList:
+    case ControlKind::ComboDropDown: {
+        auto* combo = new QComboBox(parentWidget);
+        const bool editable = c.kind == ControlKind::ComboDropDown;
+        combo->setEditable(editable);
+        if (editable) {
+            // Typed text is the value itself: never completed from the items, never added.
+            combo->setInsertPolicy(QComboBox::NoInsert);
+            combo->setCompleter(nullptr);
+            combo->lineEdit()->installEventFilter(new ComboEnterForwarder(combo, parentWidget));
+        }
+        for (const std::string& item : c.items)
+            combo->addItem(ToQt(item));
+        combo->setCurrentIndex(-1);
+        if (editable)
+            combo->setEditText(QString());
+        combo->setGeometry(rect.x(), rect.y(), rect.width(), combo->sizeHint().height());
+        const int id = c.id;
+        QObject::connect(combo, QOverload<int>::of(&QComboBox::activated), combo,
+                         [this, id](int) { SelectionChange(id); });
+        result = combo;
+        break;
+    }
+    case ControlKind::PushButton: {
+        auto* button = new QPushButton(parentWidget);
+        button->setProperty("zavrilonCaption", text);
+        if (c.style & kStyleIcon)
+            button->setProperty("zavrilonIconOnly", true);
+        else
+            button->setText(text);
+        // Enter presses the template's default button whichever button has the focus; a
+        // focused button answers Space.
+        button->setAutoDefault(false);
+        if (c.style & kStyleDefaultButton)
+            button->setDefault(true);
+        if (!c.tip.empty()) {
+            button->setToolTip(ToQt(c.tip));
+            button->setAccessibleName(ToQt(c.tip));
+        }
+        button->setGeometry(rect);
+        const int id = c.id;
+        QObject::connect(button, &QPushButton::clicked, button, [this, id] { Command(id); });
+        result = button;
+        break;
+    }
+    }
+    // A label directly before an edit or a combo in the template names it, for the
+    // keyboard and for screen readers.
+    if (auto* label = qobject_cast<QLabel*>(previous);
+        label && !label->text().isEmpty() &&
+        (c.kind == ControlKind::Edit || c.kind == ControlKind::ComboDropList ||
+         c.kind == ControlKind::ComboDropDown))
+        label->setBuddy(result);
+    if (c.kind == ControlKind::Static || c.kind == ControlKind::Picture ||
+        c.kind == ControlKind::GroupBox) {
+        result->setFocusPolicy(Qt::NoFocus);
+    } else if (c.kind != ControlKind::UpDown) {
+        result->setFocusPolicy((c.style & kStyleTabStop) ? Qt::StrongFocus : Qt::ClickFocus);
+    }
+    if (c.style & kStyleHidden)
+        result->hide();
+    if (c.style & kStyleDisabled)
+        result->setEnabled(false);
+    return result;
+}
+
+void DialogImpl::Build() {
+    QWidget* parentWidget = nullptr;
+    if (parent && parent->IsCreated()) {
+        parentWidget = parent->Widget();
+    } else if (Application* app = Application::Instance()) {
+        if (Window* main = app->MainWindow(); main && main != &owner && main->IsCreated())
+            parentWidget = main->Widget();
+    }
+    widget = new DialogWidget(parentWidget, *this);
+    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (layout.style & kDialogSystemMenu)
+        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    widget->setWindowFlags(flags);
+    widget->setWindowTitle(ToQt(layout.caption));
+    if (layout.style & kDialogSystemMenu) {
+        // Alt+Space opens the system menu from any control, under the title bar, as the
+        // desktop's own window menu does.
+        auto* systemMenuKey = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Space), widget);
+        QObject::connect(systemMenuKey, &QShortcut::activated, widget,
+                         [w = widget.data()] { w->ShowSystemMenu(w->mapToGlobal(QPoint(0, 0))); });
+    }
+
+    QFont font(ToQt(layout.fontFace));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSize(layout.pointSize);
+    widget->setFont(font);
+    // Dialog units come from the dialog font's own metrics: the average width of the
+    // letters, and the line height.
+    const QFontMetrics metrics(widget->font());
+    const QString letters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+    baseX = std::max(1, (metrics.horizontalAdvance(letters) + 26) / 52);
+    baseY = std::max(1, metrics.height());
+    const Point size = owner.DialogUnitsToPixels(layout.width, layout.height);
+    widget->setFixedSize(size.x, size.y);
+
+    owner.Attach(widget, true);
+    QWidget* previous = nullptr;
+    for (const ControlTemplate& c : layout.controls) {
+        QWidget* control = BuildControl(c, previous);
+        previous = control;
+        if (c.id != -1)
+            controls[c.id] = std::make_unique<Control>(control);
+    }
+}
+
+} // namespace zavrilon

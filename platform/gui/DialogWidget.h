@@ -1,0 +1,91 @@
+#pragma once
+
+// The dialog's window and the state it shares with its Dialog: for the layer's sources
+// only.
+
+#include "platform/gui/Dialog.h"
+#include "platform/gui/Geometry.h"
+
+#include <QDialog>
+#include <QPoint>
+#include <QPointer>
+#include <QRect>
+#include <QWidget>
+
+#include <functional>
+#include <map>
+#include <memory>
+
+namespace zavrilon {
+
+struct DialogImpl;
+
+// The dialog's window: routes Escape, the close box, paint and the context menu to the
+// program's dialog.
+class DialogWidget : public QDialog {
+public:
+    DialogWidget(QWidget* parent, DialogImpl& impl) : QDialog(parent), m_impl(impl) {}
+
+    void reject() override;
+    // The system menu at a point of the screen; the chosen item goes to OnSysCommand.
+    void ShowSystemMenu(const QPoint& globalPos);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    DialogImpl& m_impl;
+};
+
+// What a Dialog, its window and the control builder share: the template, the controls by
+// id, the handlers and the modal state.
+struct DialogImpl {
+    Dialog& owner;
+    const DialogTemplate& layout;
+    Window* parent;
+    QPointer<DialogWidget> widget;
+    std::map<int, std::unique_ptr<Control>> controls;
+    std::map<int, std::function<void()>> clicked;
+    std::map<int, std::function<void()>> selectionChanged;
+    SystemMenu systemMenu;
+    int baseX = 1;
+    int baseY = 1;
+    bool running = false;
+    bool endRequested = false;
+    int endCode = 0;
+
+    void Command(int id) {
+        if (const auto it = clicked.find(id); it != clicked.end()) {
+            it->second();
+        } else if (id == kIdOk) {
+            owner.OnOK();
+        } else if (id == kIdCancel) {
+            owner.OnCancel();
+        }
+    }
+
+    void Cancel() { owner.OnCancel(); }
+    void SysCommand(int id) { owner.OnSysCommand(id, 0); }
+    void Paint() { owner.OnPaint(); }
+    void Help() { owner.OnHelp(); }
+
+    void SelectionChange(int id) {
+        if (const auto it = selectionChanged.find(id); it != selectionChanged.end())
+            it->second();
+    }
+
+    QRect ToPixels(int x, int y, int w, int h) const {
+        const Point topLeft = owner.DialogUnitsToPixels(x, y);
+        const Point size = owner.DialogUnitsToPixels(w, h);
+        return QRect(topLeft.x, topLeft.y, size.x, size.y);
+    }
+
+    // The window and its controls, from the template (ControlBuilder.cpp).
+    void Build();
+    QWidget* BuildControl(const ControlTemplate& control, QWidget* previous);
+};
+
+} // namespace zavrilon
