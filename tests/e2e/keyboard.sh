@@ -3,46 +3,19 @@
 # during and after a computation, Enter never cancels a running table, Alt+Space opens the
 # window menu, and the captions are exactly the templates'. Usage: keyboard.sh ZAVRILON ZAVRILON_CLI
 set -euo pipefail
-export QT_QPA_PLATFORM=xcb
 exe=$(realpath "$1")
 cli=$(realpath "$2")
-xvfb=$(realpath "$(dirname "$0")/xvfb.sh")
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-mkdir -p "$work/bin" "$work/out"
-# The desktop's "open" is recorded instead of starting a browser.
-cat > "$work/bin/xdg-open" <<OPEN
-#!/bin/sh
-echo "\$@" >> "$work/opened.txt"
-OPEN
-chmod +x "$work/bin/xdg-open"
-export PATH="$work/bin:$PATH"
-cd "$work"
+here=$(realpath "$(dirname "$0")")
+. "$here/lib.sh"
+e2e_prepare
 
-"$xvfb" 800x700x24 bash -s "$exe" "$cli" "$work" <<'INNER'
+"$here/xvfb.sh" 800x700x24 bash -s "$exe" "$cli" "$work" "$here/lib.sh" <<'INNER'
 set -euo pipefail
-# Under load the server may be slow to answer its first client.
-for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 exe=$1
 cli=$2
 work=$3
-fail() { echo "keyboard: $*" >&2; kill "$pid" 2>/dev/null || true; exit 1; }
-# The n-th visible window with this exact title, waiting for it to appear.
-window() {
-    for _ in $(seq 300); do
-        w=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | sed -n "${2:-1}p" || true)
-        [ -n "$w" ] && { echo "$w"; return 0; }
-        sleep 0.1
-    done
-    return 1
-}
-gone() {
-    for _ in $(seq 100); do
-        xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
-        sleep 0.1
-    done
-    return 1
-}
+. "$4"
+e2e_name="keyboard"
 # The title the desktop shows, not only the old-style name.
 caption() { xprop -id "$1" _NET_WM_NAME | sed 's/^[^"]*"\(.*\)"$/\1/'; }
 result() {
@@ -54,16 +27,8 @@ result() {
 plot() { import -window root -crop "$((W * 194 / 252))x$((H * 164 / 301))+$((W * 51 / 252))+$((H * 106 / 301))" "$work/$1.png"; }
 same() { [ "$(compare -metric AE "$work/$1.png" "$work/$2.png" null: 2>&1 || true)" = 0 ]; }
 
-"$exe" & pid=$!
-win=$(window '^Zavrilon$') || fail "no main window"
-xdotool windowmove --sync "$win" 0 0
-xdotool windowfocus --sync "$win"
+e2e_start_main "$exe"
 [ "$(caption "$win")" = "Zavrilon" ] || fail "main caption is '$(caption "$win")'"
-eval "$(xdotool getwindowgeometry --shell "$win")"
-W=$WIDTH
-H=$HEIGHT
-at() { xdotool mousemove "$((W * $1 / 252))" "$((H * $2 / 301))"; }
-click() { at "$1" "$2"; xdotool click 1; sleep 0.2; }
 CALC="178 30"; RESULT="166 75"; CRITERION="43 35"; F1="47 63"; F2="47 85"
 PROBABILITY="110 35"; SHOW="25 121"; TABLE="226 29"; XLABELS="148 264"
 

@@ -3,38 +3,19 @@
 # compute, switch to Fisher, zoom the plot, write a table, open the About box, and close
 # during a long computation. Usage: whole_flow.sh ZAVRILON ZAVRILON_CLI
 set -euo pipefail
-export QT_QPA_PLATFORM=xcb
 exe=$(realpath "$1")
 cli=$(realpath "$2")
-xvfb=$(realpath "$(dirname "$0")/xvfb.sh")
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-mkdir -p "$work/bin" "$work/out"
-# The desktop's "open" is recorded instead of starting a browser.
-cat > "$work/bin/xdg-open" <<OPEN
-#!/bin/sh
-echo "\$@" >> "$work/opened.txt"
-OPEN
-chmod +x "$work/bin/xdg-open"
-export PATH="$work/bin:$PATH"
-cd "$work"
+here=$(realpath "$(dirname "$0")")
+. "$here/lib.sh"
+e2e_prepare
 
-"$xvfb" 800x700x24 bash -s "$exe" "$cli" "$work" <<'INNER'
+"$here/xvfb.sh" 800x700x24 bash -s "$exe" "$cli" "$work" "$here/lib.sh" <<'INNER'
 set -euo pipefail
-# Under load the server may be slow to answer its first client.
-for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 exe=$1
 cli=$2
 work=$3
-fail() { echo "whole flow: $*" >&2; kill "$pid" 2>/dev/null || true; exit 1; }
-window() {
-    for _ in $(seq 300); do
-        w=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true)
-        [ -n "$w" ] && { echo "$w"; return 0; }
-        sleep 0.1
-    done
-    return 1
-}
+. "$4"
+e2e_name="whole flow"
 # The result box's text, as a user would copy it.
 result() {
     xdotool key ctrl+a ctrl+c
@@ -42,17 +23,9 @@ result() {
     xclip -selection clipboard -o 2>/dev/null || true
 }
 
-"$exe" & pid=$!
-win=$(window '^Zavrilon$') || fail "no main window"
-xdotool windowmove --sync "$win" 0 0
-xdotool windowfocus --sync "$win"
-eval "$(xdotool getwindowgeometry --shell "$win")"
-W=$WIDTH
-H=$HEIGHT
+e2e_start_main "$exe"
 
 # Controls are found by their place in the 252 x 301 dialog-unit layout.
-at() { xdotool mousemove "$((W * $1 / 252))" "$((H * $2 / 301))"; }
-click() { at "$1" "$2"; xdotool click 1; sleep 0.2; }
 CALC="178 30"; RESULT="166 75"; CRITERION="43 35"; F1="47 63"; PROBABILITY="110 35"
 SHOW="25 121"; TABLE="226 29"; BACKGROUND="20 200"
 

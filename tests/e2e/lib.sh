@@ -1,0 +1,56 @@
+# Shared by the real-window runs; sourced, never run on its own.
+
+# Outside the server: a scratch folder (removed at exit) holding out/ for pages, and a
+# desktop "open" that records what it is given instead of starting a browser. Sets work.
+e2e_prepare() {
+    export QT_QPA_PLATFORM=xcb
+    work=$(mktemp -d)
+    trap 'rm -rf "$work"' EXIT
+    mkdir -p "$work/bin" "$work/out"
+    cat > "$work/bin/xdg-open" <<OPEN
+#!/bin/sh
+echo "\$@" >> "$work/opened.txt"
+OPEN
+    chmod +x "$work/bin/xdg-open"
+    export PATH="$work/bin:$PATH"
+    cd "$work"
+}
+
+# Inside the server. fail names the run (e2e_name) and ends the program under test (pid).
+fail() { echo "${e2e_name:-e2e}: $*" >&2; kill "$pid" 2>/dev/null || true; exit 1; }
+
+# The n-th visible window with this title, waiting for it to appear.
+window() {
+    for _ in $(seq 300); do
+        w=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | sed -n "${2:-1}p" || true)
+        [ -n "$w" ] && { echo "$w"; return 0; }
+        sleep 0.1
+    done
+    return 1
+}
+
+# Waits until no visible window has this title.
+gone() {
+    for _ in $(seq 100); do
+        xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+# Starts the program (pid), waits for its main window (win) at the screen's corner with the
+# focus, and places controls by their spot in the 252 x 301 dialog-unit layout (at, click).
+e2e_start_main() {
+    # Under load the server may be slow to answer its first client.
+    for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+    "$1" &
+    pid=$!
+    win=$(window '^Zavrilon$') || fail "no main window"
+    xdotool windowmove --sync "$win" 0 0
+    xdotool windowfocus --sync "$win"
+    eval "$(xdotool getwindowgeometry --shell "$win")"
+    W=$WIDTH
+    H=$HEIGHT
+}
+at() { xdotool mousemove "$((W * $1 / 252))" "$((H * $2 / 301))"; }
+click() { at "$1" "$2"; xdotool click 1; sleep 0.2; }
