@@ -2,6 +2,7 @@
 
 #include "about/AboutDlg.h"
 #include "app/CriterionText.h"
+#include "math/Criterion.h"
 #include "platform/Paths.h"
 #include "platform/Thread.h"
 #include "platform/gui/DeviceContext.h"
@@ -77,7 +78,7 @@ void CMainDlg::DoDataExchange(DataExchange& dx) {
         return;
     if (!DDX_CBString(dx, 1010, m_probabilityText))
         return;
-    if (m_kind == Fisher || !dx.Saving()) {
+    if (HasSecondDof(m_kind) || !dx.Saving()) {
         if (!DDX_Text(dx, 1003, m_f2) || !DDV_MinMaxInt(dx, m_f2, 1, 1000))
             return;
     }
@@ -122,13 +123,13 @@ bool CMainDlg::OnInitDialog() {
     GetDlgItem(1011)->SetIcon(LoadIcon(132));
     GetDlgItem(1009)->SetWindowText(kHint);
     GetDlgItem(1010)->SetCurSel(1);
-    ShowF2Controls(m_kind == Fisher ? kSwShow : kSwHide);
+    ShowF2Controls(HasSecondDof(m_kind) ? kSwShow : kSwHide);
     return true;
 }
 
 void CMainDlg::OnCriterionSelChange() {
     m_kind = static_cast<CriterionKind>(GetDlgItem(1000)->GetCurSel());
-    ShowF2Controls(m_kind == Fisher ? kSwShow : kSwHide);
+    ShowF2Controls(HasSecondDof(m_kind) ? kSwShow : kSwHide);
 }
 
 void CMainDlg::OnShowPlot() {

@@ -38,7 +38,7 @@ std::vector<double> List(const char* text) {
 }
 
 void BM_ExactDefaultTable(benchmark::State& state) {
-    const int kind = static_cast<int>(state.range(0));
+    const auto kind = static_cast<CriterionKind>(state.range(0));
     std::vector<int> dofs;
     for (double d : List(kDefaultDofList))
         dofs.push_back(static_cast<int>(d));

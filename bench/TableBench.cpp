@@ -39,7 +39,7 @@ std::vector<int> DefaultDofs() {
 
 // kind, shared walk (0 or 1), threads (0: one per core).
 void BM_DefaultTable(benchmark::State& state) {
-    const int kind = static_cast<int>(state.range(0));
+    const auto kind = static_cast<CriterionKind>(state.range(0));
     const std::vector<int> dofs = DefaultDofs();
     const std::vector<double> probabilities = Parse(kDefaultProbabilityList);
     TableComputeMethod method;

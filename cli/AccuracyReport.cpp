@@ -1,6 +1,6 @@
 #include "cli/AccuracyReport.h"
 
-#include "math/CriterionKind.h"
+#include "math/Criterion.h"
 #include "platform/CText.h"
 #include "tables/DefaultLists.h"
 #include "tables/ExactTable.h"
@@ -31,62 +31,45 @@ std::vector<int> DefaultDofs() {
     return dofs;
 }
 
-std::string CellName(int kind, int f1, int f2, double p) {
-    switch (kind) {
-    case Student:
-        return FormatC("t(%d; %g)", f1, p);
-    case ChiSquare:
-        return FormatC("X2(%d; %g)", f1, p);
-    case Fisher:
-        return FormatC("F(%d,%d; %g)", f1, f2, p);
-    }
-    return {};
-}
-
-// What a failure value of the search says, by the ranges its formulas give (math/Quantile.h).
-std::string FailureMeaning(int kind, int f1, double v) {
-    if (v == -1)
+// What a failure value of the search says: the three of every search (math/Quantile.h),
+// then those of the test's own formulas.
+std::string FailureMeaning(const Criterion& test, int f1, double v) {
+    if (v == kQuantileCancelled)
         return "cancelled";
-    if (v == -2)
+    if (v == kQuantileExhausted)
         return "gave up: the area never reached P";
-    if (v == -3)
+    if (v == kQuantileNotFinite)
         return "the density or an area was not a finite number";
-    if (kind == Fisher && f1 == 1 && v == -32)
-        return "P overshot at the smallest step";
-    if (kind != Fisher)
-        return v <= -320000 ? "P overshot at the smallest step (-320000 - 100 area)"
-                            : "the density became 0 before the area reached P (-x)";
-    return v < -10000 && v > -100000 ? "the density became 0 before the area reached P (-x)"
-                                     : "P overshot at the smallest step";
+    return test.failureMeaning(f1, v);
 }
 
-AccuracyRegion Measure(const char* name, int kind, const std::vector<int>& dofs,
+AccuracyRegion Measure(const std::string& name, const Criterion& test, const std::vector<int>& dofs,
                        const std::vector<double>& probabilities, int decimals, int threads) {
     TableBlocks search;
     TableBlocks exact;
-    ComputeTable(kind, dofs, probabilities, nullptr, threads, {}, search);
-    ComputeExactTable(kind, dofs, probabilities, nullptr, {}, exact);
+    ComputeTable(test.kind, dofs, probabilities, nullptr, threads, {}, search);
+    ComputeExactTable(test.kind, dofs, probabilities, nullptr, {}, exact);
 
     AccuracyRegion region;
     region.name = name;
     region.decimals = decimals;
     std::vector<AccuracyCell> cells;
     const std::size_t n = dofs.size();
-    const std::size_t units = kind == Fisher ? n * n : n;
+    const std::size_t units = test.hasSecondDof ? n * n : n;
     for (std::size_t u = 0; u < units; ++u) {
-        const int f1 = kind == Fisher ? dofs[u / n] : dofs[u];
-        const int f2 = kind == Fisher ? dofs[u % n] : 0;
+        const int f1 = test.hasSecondDof ? dofs[u / n] : dofs[u];
+        const int f2 = test.hasSecondDof ? dofs[u % n] : 0;
         for (std::size_t j = 0; j < probabilities.size(); ++j) {
             const double s = search[j][u];
             const double e = exact[j][u];
-            const std::string cell = CellName(kind, f1, f2, probabilities[j]);
+            const std::string cell = test.cellName(f1, f2, probabilities[j]);
             ++region.cells;
             if (s < 0) {
                 ++region.failures;
                 ++region.shownDifferently;
                 ++region.offByOneInAThousand;
                 ++region.offByOneInAHundred;
-                const std::string meaning = FailureMeaning(kind, f1, s);
+                const std::string meaning = FailureMeaning(test, f1, s);
                 auto known =
                     std::find_if(region.failureKinds.begin(), region.failureKinds.end(),
                                  [&](const AccuracyFailure& f) { return f.meaning == meaning; });
@@ -176,17 +159,20 @@ std::vector<AccuracyRegion> MeasureAccuracy(int threads) {
     const std::vector<double> probabilities = DefaultList(kDefaultProbabilityList);
     const std::vector<int> wideDofs = {1,  2,  3,  4,  5,  6,  7,   8,   9,   10,  12,
                                        15, 20, 24, 30, 40, 60, 120, 250, 500, 1000};
-    const std::vector<int> wideFisherDofs = {1, 2, 3, 4, 5, 7, 10, 15, 20, 30, 60, 120, 300, 1000};
+    const std::vector<int> widePairDofs = {1, 2, 3, 4, 5, 7, 10, 15, 20, 30, 60, 120, 300, 1000};
     const std::vector<double> wideProbabilities = {0.01, 0.025, 0.05,  0.1,  0.25,  0.5,  0.75,
                                                    0.9,  0.95,  0.975, 0.99, 0.995, 0.999};
-    return {
-        Measure("Student, default lists", Student, dofs, probabilities, 3, threads),
-        Measure("chi-square, default lists", ChiSquare, dofs, probabilities, 3, threads),
-        Measure("Fisher, default lists", Fisher, dofs, probabilities, 2, threads),
-        Measure("Student, wide grid", Student, wideDofs, wideProbabilities, 3, threads),
-        Measure("chi-square, wide grid", ChiSquare, wideDofs, wideProbabilities, 3, threads),
-        Measure("Fisher, wide grid", Fisher, wideFisherDofs, wideProbabilities, 3, threads),
-    };
+    // Every test's default page at its decimals, then every test on the wide grid (fewer
+    // degrees of freedom for pairs) at the window's three.
+    std::vector<AccuracyRegion> regions;
+    for (const Criterion* test : AllCriteria())
+        regions.push_back(Measure(std::string(test->reportName) + ", default lists", *test, dofs,
+                                  probabilities, test->pageDecimals, threads));
+    for (const Criterion* test : AllCriteria())
+        regions.push_back(Measure(std::string(test->reportName) + ", wide grid", *test,
+                                  test->hasSecondDof ? widePairDofs : wideDofs, wideProbabilities,
+                                  3, threads));
+    return regions;
 }
 
 std::string AccuracyMarkdown(const std::vector<AccuracyRegion>& regions) {

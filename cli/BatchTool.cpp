@@ -2,6 +2,7 @@
 
 #include "app/CriterionText.h"
 #include "cli/AccuracyReport.h"
+#include "math/Criterion.h"
 #include "math/ExactQuantile.h"
 #include "platform/CText.h"
 #include "tables/DefaultLists.h"
@@ -19,25 +20,26 @@
 
 namespace {
 
+// The usage text; @TESTS@ stands for the tests' names and @TEST-LINES@ for their lines.
 constexpr const char* kUsage =
-    "Usage: zavrilon-cli value --test student|chi-square|fisher --f1 N [--f2 N] --p P\n"
+    "Usage: zavrilon-cli value --test @TESTS@ --f1 N [--f2 N] --p P\n"
     "                          [--exact] [--number [--digits N]]\n"
-    "       zavrilon-cli probability --test student|chi-square|fisher --f1 N [--f2 N] --x X\n"
+    "       zavrilon-cli probability --test @TESTS@ --f1 N [--f2 N] --x X\n"
     "                          [--digits N]\n"
-    "       zavrilon-cli table --test student|chi-square|fisher [--dof LIST] [--p LIST]\n"
+    "       zavrilon-cli table --test @TESTS@ [--dof LIST] [--p LIST]\n"
     "                          --output PATH [--threads N] [--exact]\n"
+    "                          [--format html|csv|markdown [--digits N]]\n"
     "       zavrilon-cli accuracy [--format markdown|html] [--threads N]\n"
     "       zavrilon-cli --version\n"
     "\n"
     "value prints the critical value of a test as the main window shows it.\n"
     "probability prints the exact probability P whose critical value is X.\n"
-    "table writes the HTML table of critical values that the table generator writes.\n"
+    "table writes the HTML table of critical values that the table generator writes, or the\n"
+    "same table as CSV or Markdown.\n"
     "accuracy measures how far the values of the search are from the exact ones, for the\n"
     "default lists and a wide grid, as the README and the help file show it.\n"
     "\n"
-    "  --test   student     Student's t; P is the two-sided probability\n"
-    "           chi-square  chi-square; P is the lower-tail probability\n"
-    "           fisher      Fisher's F; P is the lower-tail probability\n"
+    "@TEST-LINES@"
     "  --f1 N   degrees of freedom (f1 for Fisher), a whole number from 1 to 1000\n"
     "  --f2 N   second degrees of freedom, fisher only, a whole number from 1 to 1000\n"
     "  --p P    probability from 0 to 1, a plain decimal number with a full stop\n"
@@ -56,6 +58,15 @@ constexpr const char* kUsage =
     "                its owner, mode and links, and a link is followed to its target\n"
     "  --threads N   threads computing the cells (default: one per core)\n"
     "  --exact       exact values; the title and the heading end in \" (exact)\"\n"
+    "  --format F    html (default): the table generator's page\n"
+    "                csv: RFC 4180, one header row (f1,p,value,failure, or\n"
+    "                f1,f2,p,value,failure for fisher) and one record per cell; where a\n"
+    "                cell holds no critical value, value is empty and failure holds the\n"
+    "                failure value, error (a value the page shows as error) or nan\n"
+    "                markdown: a GitHub table, one per probability for fisher\n"
+    "  --digits N    decimals of csv and markdown values, 0 to 17 (default: csv the\n"
+    "                fewest digits that read back as the same number, markdown the\n"
+    "                page's)\n"
     "\n"
     "Which P to type:\n"
     "  two-sided t test at level a         student, P = 1 - a   (a = 0.05: P = 0.95)\n"
@@ -93,6 +104,33 @@ constexpr const char* kUsage =
     "Exit status: 0 on success, 1 when the output cannot be written, 2 when an input is\n"
     "refused, 3 when the value, or a cell of the page (which is still written), is a\n"
     "failure value.\n";
+
+std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+    for (std::size_t at = text.find(from); at != std::string::npos;
+         at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+// The tests' names for --test: "a|b|c", or for messages "a, b or c".
+std::string TestNames(const char* separator, const char* last) {
+    const std::vector<const Criterion*> all = AllCriteria();
+    std::string names;
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        if (i > 0)
+            names += i + 1 == all.size() ? last : separator;
+        names += all[i]->option;
+    }
+    return names;
+}
+
+std::string Usage() {
+    std::string lines;
+    for (const Criterion* test : AllCriteria())
+        lines += zavrilon::FormatC("%s%-12s%s\n", lines.empty() ? "  --test   " : "           ",
+                                   test->option, test->optionHelp);
+    return Replaced(Replaced(kUsage, "@TESTS@", TestNames("|", "|")), "@TEST-LINES@", lines);
+}
 
 constexpr int kMinDof = 1;
 constexpr int kMaxDof = 1000;
@@ -165,21 +203,18 @@ bool ParseOptions(const std::vector<std::string>& args, const std::vector<std::s
 
 bool ParseTest(Options& options, CriterionKind& kind, const Refusal& refuse, int& status) {
     if (!options.count("--test")) {
-        status = refuse("--test is required: student, chi-square or fisher");
+        status = refuse("--test is required: " + TestNames(", ", " or "));
         return false;
     }
-    const std::string& test = options["--test"];
-    if (test == "student")
-        kind = Student;
-    else if (test == "chi-square")
-        kind = ChiSquare;
-    else if (test == "fisher")
-        kind = Fisher;
-    else {
-        status = refuse("--test must be student, chi-square or fisher, not '" + test + "'");
-        return false;
+    const std::string& name = options["--test"];
+    for (const Criterion* test : AllCriteria()) {
+        if (name == test->option) {
+            kind = test->kind;
+            return true;
+        }
     }
-    return true;
+    status = refuse("--test must be " + TestNames(", ", " or ") + ", not '" + name + "'");
+    return false;
 }
 
 // Standard output that cannot take the result is a failure of its own.
@@ -219,8 +254,10 @@ bool ParseDistribution(Options& options, CriterionKind& kind, int& f1, int& f2,
         status = refuse("--f1 must be a whole number from 1 to 1000");
         return false;
     }
-    if (kind == Fisher && !dof("--f2", f2)) {
-        status = refuse("--f2 must be a whole number from 1 to 1000 for the fisher test");
+    const Criterion* test = FindCriterion(kind);
+    if (test->hasSecondDof && !dof("--f2", f2)) {
+        status = refuse(std::string("--f2 must be a whole number from 1 to 1000 for the ") +
+                        test->option + " test");
         return false;
     }
     return true;
@@ -333,12 +370,31 @@ private:
 int RunTable(const std::vector<std::string>& args, std::ostream& err, const Refusal& refuse) {
     Options options;
     int status = kBatchOk;
-    if (!ParseOptions(args, {"--test", "--dof", "--p", "--output", "--threads"}, {"--exact"},
-                      options, refuse, status))
+    if (!ParseOptions(args,
+                      {"--test", "--dof", "--p", "--output", "--threads", "--format", "--digits"},
+                      {"--exact"}, options, refuse, status))
         return status;
     CriterionKind kind;
     if (!ParseTest(options, kind, refuse, status))
         return status;
+    TableFormat format = TableFormat::Html;
+    if (options.count("--format")) {
+        const std::string& name = options["--format"];
+        if (name == "csv")
+            format = TableFormat::Csv;
+        else if (name == "markdown")
+            format = TableFormat::Markdown;
+        else if (name != "html")
+            return refuse("--format must be html, csv or markdown, not '" + name + "'");
+    }
+    int digits = kTableDefaultDigits;
+    if (options.count("--digits")) {
+        if (format == TableFormat::Html)
+            return refuse(
+                "--digits is for --format csv or markdown: the page has its own decimals");
+        if (!ParseDigits(options, digits, refuse, status))
+            return status;
+    }
 
     TableJobInput input;
     input.kind = kind;
@@ -363,6 +419,8 @@ int RunTable(const std::vector<std::string>& args, std::ostream& err, const Refu
         return refuse("--output is required: the path of the page to write");
     input.outputFile = options["--output"];
     input.exact = options.count("--exact") > 0;
+    input.format = format;
+    input.digits = digits;
     if (input.outputFile.empty())
         return refuse("--output: Parameter is empty");
     if (options.count("--threads")) {
@@ -431,7 +489,7 @@ int RunBatchTool(const std::vector<std::string>& args, std::ostream& out, std::o
     if (args.empty())
         return refuse("no command given (see --help)");
     if (args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
-        out << kUsage;
+        out << Usage();
         return kBatchOk;
     }
     if (args[0] == "--version") {
@@ -444,7 +502,7 @@ int RunBatchTool(const std::vector<std::string>& args, std::ostream& out, std::o
         const std::vector<std::string> rest(args.begin() + 1, args.end());
         for (const std::string& arg : rest) {
             if (arg == "--help" || arg == "-h") {
-                out << kUsage;
+                out << Usage();
                 return kBatchOk;
             }
         }

@@ -429,32 +429,36 @@ long long FisherQuantiles(int f1, int f2, double norm, const double* P, std::siz
                              [&](const auto& s) { return s.Row(P, count, results, done); });
 }
 
-void EstimateQuantilePanels(CriterionKind kind, int f1, int f2, double norm, const double* P,
-                            std::size_t count, const zavrilon::ManualResetEvent* cancel,
-                            double* estimates) {
-    const auto estimate = [&](const auto& s) {
+namespace {
+
+void ClosedEstimates(std::size_t count, double* estimates) {
+    for (std::size_t i = 0; i < count; ++i)
+        estimates[i] = 0;
+}
+
+} // namespace
+
+void StudentEstimatePanels(int f, double norm, const double* P, std::size_t count,
+                           const zavrilon::ManualResetEvent* cancel, double* estimates) {
+    WithStudentStepper(f, norm, cancel, [&](const auto& s) {
         s.Estimate(P, count, kEstimateScale, kEstimateLimit, estimates);
-    };
-    const auto closed = [&] {
-        for (std::size_t i = 0; i < count; ++i)
-            estimates[i] = 0;
-    };
-    switch (kind) {
-    case Student:
-        WithStudentStepper(f1, norm, cancel, estimate);
-        return;
-    case ChiSquare:
-        if (ChiSquareClosedForm(f1))
-            closed();
-        else
-            WithChiSquareStepper(f1, norm, cancel, estimate);
-        return;
-    case Fisher:
-        if (FisherClosedForm(f1, f2))
-            closed();
-        else
-            WithFisherStepper(f1, f2, norm, cancel, estimate);
-        return;
-    }
-    closed();
+    });
+}
+
+void ChiSquareEstimatePanels(int f, double norm, const double* P, std::size_t count,
+                             const zavrilon::ManualResetEvent* cancel, double* estimates) {
+    if (ChiSquareClosedForm(f))
+        return ClosedEstimates(count, estimates);
+    WithChiSquareStepper(f, norm, cancel, [&](const auto& s) {
+        s.Estimate(P, count, kEstimateScale, kEstimateLimit, estimates);
+    });
+}
+
+void FisherEstimatePanels(int f1, int f2, double norm, const double* P, std::size_t count,
+                          const zavrilon::ManualResetEvent* cancel, double* estimates) {
+    if (FisherClosedForm(f1, f2))
+        return ClosedEstimates(count, estimates);
+    WithFisherStepper(f1, f2, norm, cancel, [&](const auto& s) {
+        s.Estimate(P, count, kEstimateScale, kEstimateLimit, estimates);
+    });
 }

@@ -27,8 +27,6 @@
 //                             steps back and refines, and often still lands on the value
 //                             where a density overflows only beyond it.
 
-#include "math/CriterionKind.h"
-
 #include <cstddef>
 #include <functional>
 
@@ -72,6 +70,9 @@ long long FisherQuantiles(int f1, int f2, double norm, const double* P, std::siz
 
 // A rough guess, at about 1 % of the cost, of the density evaluations that each P of an
 // ascending list needs (0 for closed forms), for planning work; never used for results.
-void EstimateQuantilePanels(CriterionKind kind, int f1, int f2, double norm, const double* P,
-                            std::size_t count, const zavrilon::ManualResetEvent* cancel,
-                            double* estimates);
+void StudentEstimatePanels(int f, double norm, const double* P, std::size_t count,
+                           const zavrilon::ManualResetEvent* cancel, double* estimates);
+void ChiSquareEstimatePanels(int f, double norm, const double* P, std::size_t count,
+                             const zavrilon::ManualResetEvent* cancel, double* estimates);
+void FisherEstimatePanels(int f1, int f2, double norm, const double* P, std::size_t count,
+                          const zavrilon::ManualResetEvent* cancel, double* estimates);

@@ -1,7 +1,6 @@
 #include "plot/GView.h"
 
-#include "math/ByKind.h"
-#include "math/Distributions.h"
+#include "math/Criterion.h"
 #include "platform/CText.h"
 
 #include <algorithm>
@@ -21,17 +20,13 @@ const char* const kBadSettingsMessage = "\xcd\xe5 \xef\xf0\xe0\xe2\xe8\xeb\xfc\x
 constexpr int kMaxTicks = 102;
 constexpr int kTickLength = 3;
 constexpr int kTitleInset = 5;
-// Chi-square and Fisher densities are unbounded at 0 for one degree of freedom.
+// For densities that can be unbounded at 0 (chi-square and Fisher with one degree of freedom).
 constexpr double kSampleCeiling = 1000.0;
 // Hints over the two click areas.
 constexpr int kXAxisTip = 1;
 constexpr int kYAxisTip = 2;
 // The double nearest to 20/9: the x range over 4.5, before the cut to tenths.
 constexpr double kXTickFactor = 2.2222222222222223;
-
-bool IsKnownKind(CriterionKind kind) {
-    return kind == Student || kind == ChiSquare || kind == Fisher;
-}
 
 // Truncation toward zero for pixel positions. Values no window could show, and those
 // that are not numbers, are held far outside it, so the conversion is always defined.
@@ -42,11 +37,12 @@ int TruncPixel(double v) {
     return static_cast<int>(std::clamp(v, -kFar, kFar));
 }
 
-// f2 is only Fisher's: a t or chi-square plot never fails on what the hidden f2 box holds.
+// f2 counts only for a test that has it: a t or chi-square plot never fails on what the
+// hidden f2 box holds.
 bool SettingsUsable(const PlotSettings& settings) {
-    return IsKnownKind(settings.kind) && settings.f1 > 0 &&
-           (settings.kind != Fisher || settings.f2 > 0) && settings.probability >= 0 &&
-           settings.probability <= 99.99;
+    const Criterion* c = FindCriterion(settings.kind);
+    return c && settings.f1 > 0 && (!c->hasSecondDof || settings.f2 > 0) &&
+           settings.probability >= 0 && settings.probability <= 99.99;
 }
 
 } // namespace
@@ -69,17 +65,10 @@ void CGView::Rescale(bool recomputeRanges, bool redraw, bool resample) {
     // stored already, never reaches the picture.
     if (recomputeRanges)
         m_shown = m_settingsSource->GetPlotSettings();
-    const CriterionKind kind = m_shown.kind;
-    const int f1 = m_shown.f1;
-    const int f2 = m_shown.f2;
+    const Criterion* criterion = FindCriterion(m_shown.kind);
 
-    if (recomputeRanges && IsKnownKind(kind)) {
-        if (kind == Student)
-            StudentPeak(f1, m_yRange, m_xRange);
-        else if (kind == ChiSquare)
-            ChiSquarePeak(f1, m_yRange, m_xRange);
-        else
-            FisherPeak(f1, f2, m_yRange, m_xRange);
+    if (recomputeRanges && criterion) {
+        criterion->peak(m_shown.f1, m_shown.f2, m_yRange, m_xRange);
         // The mode at one third of the width; a mode at 0 gives the range 6.
         if (m_xRange == 0)
             m_xRange = 2.0;
@@ -102,9 +91,9 @@ void CGView::Rescale(bool recomputeRanges, bool redraw, bool resample) {
 
     // A vertical step that moves the y axis changes the x scale too: the samples are made
     // again so that the curve stands on the new axis.
-    if ((resample || m_xScale != m_sampledXScale) && IsKnownKind(kind))
-        Resample();
-    if (resample && IsKnownKind(kind))
+    if ((resample || m_xScale != m_sampledXScale) && criterion)
+        Resample(*criterion);
+    if (resample && criterion)
         m_xTick = std::trunc(m_xRange * kXTickFactor) * 0.1;
 
     const int axisRow = m_height - m_lineHeight;
@@ -119,16 +108,15 @@ void CGView::Rescale(bool recomputeRanges, bool redraw, bool resample) {
         InvalidateAndUpdate();
 }
 
-void CGView::Resample() {
-    const CriterionKind kind = m_shown.kind;
+void CGView::Resample(const Criterion& criterion) {
     const int f1 = m_shown.f1;
     const int f2 = m_shown.f2;
     m_sampledXScale = m_xScale;
-    const double norm = PrepareFor(kind, f1, f2);
+    const double norm = criterion.prepare(f1, f2);
     for (int i = 0; i < m_sampleCount; ++i) {
         const double x = static_cast<double>(2 * i) / m_xScale;
-        double d = DensityFor(kind, x, f1, f2, norm);
-        if (kind != Student && d > kSampleCeiling)
+        double d = criterion.density(x, f1, f2, norm);
+        if (criterion.mayBeUnboundedAtZero && d > kSampleCeiling)
             d = kSampleCeiling;
         m_samples[i] = d;
     }
@@ -191,13 +179,12 @@ void CGView::DrawPicture(DC& dc, Pen& curvePen) const {
         dc.TextOut(0, py - size.cy / 2, label);
     }
 
-    const char* head = settings.kind == Student     ? "1/2 Student"
-                       : settings.kind == ChiSquare ? "X2"
-                                                    : "Fisher";
-    const std::string title = std::string(head) + " criterion";
+    // Only usable settings are drawn, so the test is known.
+    const Criterion& criterion = *FindCriterion(settings.kind);
+    const std::string title = std::string(criterion.plotName) + " criterion";
     const Size titleSize = dc.GetTextExtent(title);
     dc.TextOut(m_width - titleSize.cx - kTitleInset, 0, title);
-    const std::string degrees = settings.kind == Fisher
+    const std::string degrees = criterion.hasSecondDof
                                     ? FormatC("f1=%d, f2=%d", settings.f1, settings.f2)
                                     : FormatC("f=%d", settings.f1);
     const Size degreesSize = dc.GetTextExtent(degrees);

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+struct Criterion;
+
 // The density plot: the chosen test's density from 0 to the x range, axes with ticks and
 // labels, zoomed by clicks on the axis strips. Only Rescale evaluates densities; a paint
 // connects the stored samples, one for every second pixel column. The title, the curve and
@@ -32,7 +34,7 @@ protected:
     void OnLButtonDblClk(unsigned flags, zavrilon::Point point) override;
 
 private:
-    void Resample();
+    void Resample(const Criterion& criterion);
     void DrawPicture(zavrilon::DC& dc, zavrilon::Pen& curvePen) const;
     void DrawMessage(zavrilon::DC& dc) const;
     int DensityRow(double density) const;

@@ -1,6 +1,33 @@
 #include "res/Templates.h"
 
+#include "math/CriterionKind.h"
+
 using namespace zavrilon;
+
+namespace {
+
+// The criterion combo's item of each test; the kind is the item's index. No default: a new
+// kind is a compile error here until it has its item.
+const char* CriterionItem(CriterionKind kind) {
+    switch (kind) {
+    case Student:
+        return "t (Student)";
+    case ChiSquare:
+        return "X-square";
+    case Fisher:
+        return "Fisher";
+    }
+    return nullptr;
+}
+
+std::vector<std::string> CriterionItems() {
+    std::vector<std::string> items;
+    for (int k = 0; const char* item = CriterionItem(static_cast<CriterionKind>(k)); ++k)
+        items.push_back(item);
+    return items;
+}
+
+} // namespace
 
 // Dialog 102, the main window. Template order is also the tab order.
 const DialogTemplate& MainDialogTemplate() {
@@ -13,15 +40,8 @@ const DialogTemplate& MainDialogTemplate() {
         kDialogSystemMenu,
         {
             {-1, ControlKind::Static, "Criterion", kStyleNone, 7, 15, 72, 9},
-            {1000,
-             ControlKind::ComboDropList,
-             "",
-             kStyleTabStop | kStyleVScroll,
-             7,
-             29,
-             72,
-             61,
-             {"t (Student)", "X-square", "Fisher"}},
+            {1000, ControlKind::ComboDropList, "", kStyleTabStop | kStyleVScroll, 7, 29, 72, 61,
+             CriterionItems()},
             {-1, ControlKind::GroupBox, "Degrees of freedom", kStyleNone, 7, 46, 72, 55},
             {-1, ControlKind::Static, "f1", kStyleNone, 15, 58, 10, 13},
             {1002, ControlKind::Edit, "", kStyleBorder | kStyleTabStop, 35, 57, 35, 13},

@@ -1,30 +1,31 @@
 #include "tables/ExactTable.h"
 
-#include "math/CriterionKind.h"
+#include "math/Criterion.h"
 #include "math/ExactQuantile.h"
 #include "platform/ManualResetEvent.h"
 #include "tables/TableJob.h"
 
-bool ComputeExactTable(int kind, const std::vector<int>& dofs,
+bool ComputeExactTable(CriterionKind kind, const std::vector<int>& dofs,
                        const std::vector<double>& probabilities,
                        const zavrilon::ManualResetEvent* cancel,
                        const std::function<void(const std::string&)>& setProgressText,
                        TableBlocks& blocks) {
     const std::size_t n = dofs.size();
     const std::size_t m = probabilities.size();
-    // A unit is a degrees of freedom, or a pair of them (f1 = dofs[u / n]) for Fisher.
-    const std::size_t units = kind == Fisher ? n * n : n;
+    // A unit is a degrees of freedom, or a pair of them (f1 = dofs[u / n]) for a test with
+    // two.
+    const bool pairs = HasSecondDof(kind);
+    const std::size_t units = pairs ? n * n : n;
     blocks.assign(m, std::vector<double>(units));
     const long long cells = static_cast<long long>(units * m);
     long long k = 0;
     for (std::size_t u = 0; u < units; ++u) {
-        const int f1 = kind == Fisher ? dofs[u / n] : dofs[u];
-        const int f2 = kind == Fisher ? dofs[u % n] : 0;
+        const int f1 = pairs ? dofs[u / n] : dofs[u];
+        const int f2 = pairs ? dofs[u % n] : 0;
         for (std::size_t j = 0; j < m; ++j, ++k) {
             if (setProgressText)
                 setProgressText(TableProgressText(kind, probabilities[j], f1, f2, k, cells));
-            blocks[j][u] =
-                ExactQuantile(static_cast<CriterionKind>(kind), f1, f2, probabilities[j]);
+            blocks[j][u] = ExactQuantile(kind, f1, f2, probabilities[j]);
             if (cancel && cancel->IsSet())
                 return false;
         }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "tables/TablePages.h"
+#include "math/CriterionKind.h"
+#include "tables/TableLayout.h"
 
 #include <functional>
 #include <string>
@@ -14,7 +15,7 @@ class ManualResetEvent;
 // search's table (ComputeTable), with the same progress texts and a cancel test after
 // every cell. An exact value takes microseconds, so one thread does it. False when
 // cancelled.
-bool ComputeExactTable(int kind, const std::vector<int>& dofs,
+bool ComputeExactTable(CriterionKind kind, const std::vector<int>& dofs,
                        const std::vector<double>& probabilities,
                        const zavrilon::ManualResetEvent* cancel,
                        const std::function<void(const std::string&)>& setProgressText,

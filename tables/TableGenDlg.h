@@ -24,7 +24,7 @@ public:
     int m_probabilityCount = 0;
     std::vector<double> m_dofValues;
     std::vector<double> m_probabilityValues;
-    int m_kind = Student;
+    CriterionKind m_kind = Student;
     // Both exist from OK until the job has ended; null while editing.
     std::unique_ptr<zavrilon::ManualResetEvent> m_cancelEvent;
     std::unique_ptr<zavrilon::ManualResetEvent> m_doneEvent;

@@ -1,11 +1,11 @@
 #include "tables/TableJob.h"
 
-#include "math/ByKind.h"
-#include "math/CriterionKind.h"
+#include "math/Criterion.h"
 #include "platform/CText.h"
 #include "platform/File.h"
 #include "platform/ManualResetEvent.h"
 #include "tables/ExactTable.h"
+#include "tables/TableLayout.h"
 
 #include <algorithm>
 #include <atomic>
@@ -23,20 +23,16 @@ using zavrilon::ManualResetEvent;
 
 namespace {
 
-bool IsTableKind(int kind) {
-    return kind == Student || kind == ChiSquare || kind == Fisher;
-}
-
 // The status line: the percentage counts finished cells and the text names the first cell,
 // in list order, that is not finished. With a single worker the named cell is the one at
 // the count of finished cells, which gives exactly one text per cell in list order even
 // where a row's cells finish in the order of their probabilities.
 class ProgressLine {
 public:
-    ProgressLine(int kind, const std::vector<int>& dofs, const std::vector<double>& probabilities,
-                 long long cells, bool oneWorker,
+    ProgressLine(const Criterion& test, const std::vector<int>& dofs,
+                 const std::vector<double>& probabilities, long long cells, bool oneWorker,
                  const std::function<void(const std::string&)>& set)
-        : m_kind(kind), m_dofs(dofs), m_probabilities(probabilities), m_cells(cells),
+        : m_test(test), m_dofs(dofs), m_probabilities(probabilities), m_cells(cells),
           m_oneWorker(oneWorker), m_set(set) {
         if (m_set && !m_oneWorker)
             m_finished.assign(static_cast<std::size_t>(cells), 0);
@@ -73,9 +69,9 @@ private:
         const long long n = static_cast<long long>(m_dofs.size());
         const long long unit = m_first / m;
         const double p = m_probabilities[static_cast<std::size_t>(m_first % m)];
-        const int f1 = m_kind == Fisher ? m_dofs[unit / n] : m_dofs[unit];
-        const int f2 = m_kind == Fisher ? m_dofs[unit % n] : 0;
-        std::string text = TableProgressText(m_kind, p, f1, f2, m_done, m_cells);
+        const int f1 = m_test.hasSecondDof ? m_dofs[unit / n] : m_dofs[unit];
+        const int f2 = m_test.hasSecondDof ? m_dofs[unit % n] : 0;
+        std::string text = m_test.progressText(p, f1, f2, m_done, m_cells);
         // Several workers finish many cells under one text; one worker shows every cell.
         if (!m_oneWorker && text == m_shown)
             return;
@@ -83,7 +79,7 @@ private:
         m_set(m_shown);
     }
 
-    int m_kind;
+    const Criterion& m_test;
     const std::vector<int>& m_dofs;
     const std::vector<double>& m_probabilities;
     long long m_cells;
@@ -97,7 +93,7 @@ private:
 };
 
 // A piece of work: the probabilities at positions [begin, end) of the ascending order, for
-// one unit (a degrees of freedom, or a pair of them for Fisher). Each part walks from the
+// one unit (a degrees of freedom, or a pair of them for a test with two). Each part walks from the
 // start on its own.
 struct TablePart {
     long long unit;
@@ -165,13 +161,13 @@ int TableThreadCount(int requested) {
     return cores > 0 ? static_cast<int>(cores) : 1;
 }
 
-double TableCellCount(int kind, std::size_t dofCount, std::size_t probabilityCount) {
+double TableCellCount(CriterionKind kind, std::size_t dofCount, std::size_t probabilityCount) {
     const double n = static_cast<double>(dofCount);
     const double m = static_cast<double>(probabilityCount);
-    return kind == Fisher ? n * n * m : n * m;
+    return HasSecondDof(kind) ? n * n * m : n * m;
 }
 
-bool CheckTableSize(int kind, std::size_t dofCount, std::size_t probabilityCount,
+bool CheckTableSize(CriterionKind kind, std::size_t dofCount, std::size_t probabilityCount,
                     std::string& message) {
     const double cells = TableCellCount(kind, dofCount, probabilityCount);
     if (cells <= kMaxTableCells)
@@ -182,25 +178,10 @@ bool CheckTableSize(int kind, std::size_t dofCount, std::size_t probabilityCount
     return false;
 }
 
-std::string TableProgressText(int kind, double probability, int f1, int f2, long long k,
+std::string TableProgressText(CriterionKind kind, double probability, int f1, int f2, long long k,
                               long long cells) {
-    const double step = 100.0 / static_cast<double>(cells);
-    switch (kind) {
-    case Student:
-        return FormatC("t(%g,%d):  %d%%", probability, f1,
-                       static_cast<int>(static_cast<double>(k) * step));
-    case ChiSquare:
-        return FormatC("X2(%g,%d):  %d%%", probability, f1,
-                       static_cast<int>(static_cast<double>(k) * step));
-    case Fisher: {
-        // The percentage is updated after a cell, so the text of a cell shows its
-        // predecessor's.
-        const int percent = k == 0 ? 0 : static_cast<int>(static_cast<double>(k - 1) * step);
-        return FormatC("F(%g,%d,%d) - %d%%", probability, f1, f2, percent);
-    }
-    default:
-        return {};
-    }
+    const Criterion* test = FindCriterion(kind);
+    return test ? test->progressText(probability, f1, f2, k, cells) : std::string();
 }
 
 namespace {
@@ -215,23 +196,26 @@ double PartCost(const std::vector<double>& estimates, std::size_t begin, std::si
 
 } // namespace
 
-bool ComputeTable(int kind, const std::vector<int>& dofs, const std::vector<double>& probabilities,
-                  const ManualResetEvent* cancel, int threads,
-                  const std::function<void(const std::string&)>& setProgressText,
+bool ComputeTable(CriterionKind kind, const std::vector<int>& dofs,
+                  const std::vector<double>& probabilities, const ManualResetEvent* cancel,
+                  int threads, const std::function<void(const std::string&)>& setProgressText,
                   TableBlocks& blocks, const TableComputeMethod& method) {
     const long long n = static_cast<long long>(dofs.size());
     const long long m = static_cast<long long>(probabilities.size());
     const std::size_t count = probabilities.size();
-    // A unit shares one normaliser: a degrees of freedom, or a pair of them for Fisher.
-    // Its cells are the probabilities, so the cell number is unit * m + j.
-    const long long units = kind == Fisher ? n * n : n;
+    const Criterion* found = FindCriterion(kind);
+    if (!found)
+        return true; // no test, no cells
+    const Criterion& test = *found;
+    // A unit shares one normaliser: a degrees of freedom, or a pair of them for a test with
+    // two. Its cells are the probabilities, so the cell number is unit * m + j.
+    const long long units = test.hasSecondDof ? n * n : n;
     const std::size_t blockSize = static_cast<std::size_t>(units);
     blocks.resize(count);
     for (std::vector<double>& block : blocks)
         block.resize(blockSize);
-    const CriterionKind test = static_cast<CriterionKind>(kind);
     const long long workers = TableThreadCount(threads);
-    ProgressLine progress(kind, dofs, probabilities, units * m, workers == 1, setProgressText);
+    ProgressLine progress(test, dofs, probabilities, units * m, workers == 1, setProgressText);
     std::atomic<bool> stopped{false};
     std::atomic<long long> panels{0};
     // The cancel test after every cell; once one worker has seen it, all stop.
@@ -245,9 +229,9 @@ bool ComputeTable(int kind, const std::vector<int>& dofs, const std::vector<doub
         return false;
     };
     const auto unitDofs = [&](long long u, int& f1, int& f2) {
-        f1 = kind == Fisher ? dofs[static_cast<std::size_t>(u / n)]
-                            : dofs[static_cast<std::size_t>(u)];
-        f2 = kind == Fisher ? dofs[static_cast<std::size_t>(u % n)] : 0;
+        f1 = test.hasSecondDof ? dofs[static_cast<std::size_t>(u / n)]
+                               : dofs[static_cast<std::size_t>(u)];
+        f2 = test.hasSecondDof ? dofs[static_cast<std::size_t>(u % n)] : 0;
     };
     const auto finish = [&] {
         if (method.panels)
@@ -266,13 +250,13 @@ bool ComputeTable(int kind, const std::vector<int>& dofs, const std::vector<doub
                 int f1;
                 int f2;
                 unitDofs(u, f1, f2);
-                const double norm = PrepareFor(test, f1, f2);
-                // Fisher's block index puts f1 (the column) first: a * n + b is the unit.
+                const double norm = test.prepare(f1, f2);
+                // A pair's block index puts f1 (the column) first: a * n + b is the unit.
                 for (long long j = 0; j < m; ++j) {
                     long long used = 0;
                     blocks[static_cast<std::size_t>(j)][static_cast<std::size_t>(u)] =
-                        QuantileFor(test, f1, f2, probabilities[static_cast<std::size_t>(j)], norm,
-                                    cancel, &used);
+                        test.quantile(f1, f2, probabilities[static_cast<std::size_t>(j)], norm,
+                                      cancel, &used);
                     panels.fetch_add(used);
                     const bool go = !stop();
                     progress.Finished(u * m + j, go);
@@ -311,8 +295,8 @@ bool ComputeTable(int kind, const std::vector<int>& dofs, const std::vector<doub
             int f2;
             unitDofs(u, f1, f2);
             estimates.resize(count);
-            EstimateQuantilePanels(test, f1, f2, PrepareFor(test, f1, f2), ascending.data(), count,
-                                   cancel, estimates.data());
+            test.estimatePanels(f1, f2, test.prepare(f1, f2), ascending.data(), count, cancel,
+                                estimates.data());
         };
         std::atomic<long long> nextUnit{0};
         OnThreads(std::min(workers, units), [&] {
@@ -386,18 +370,18 @@ bool ComputeTable(int kind, const std::vector<int>& dofs, const std::vector<doub
             int f1;
             int f2;
             unitDofs(part.unit, f1, f2);
-            const double norm = PrepareFor(test, f1, f2);
+            const double norm = test.prepare(f1, f2);
             results.assign(part.end - part.begin, 0);
             const std::size_t slot = static_cast<std::size_t>(part.unit);
-            panels.fetch_add(QuantilesFor(
-                test, f1, f2, norm, ascending.data() + part.begin, part.end - part.begin, cancel,
-                results.data(), [&](std::size_t i, long long) {
-                    const std::size_t j = order[part.begin + i];
-                    blocks[j][slot] = results[i];
-                    const bool go = !stop();
-                    progress.Finished(part.unit * m + static_cast<long long>(j), go);
-                    return go;
-                }));
+            panels.fetch_add(
+                test.quantiles(f1, f2, norm, ascending.data() + part.begin, part.end - part.begin,
+                               cancel, results.data(), [&](std::size_t i, long long) {
+                                   const std::size_t j = order[part.begin + i];
+                                   blocks[j][slot] = results[i];
+                                   const bool go = !stop();
+                                   progress.Finished(part.unit * m + static_cast<long long>(j), go);
+                                   return go;
+                               }));
             if (stopped.load())
                 return;
         }
@@ -407,7 +391,8 @@ bool ComputeTable(int kind, const std::vector<int>& dofs, const std::vector<doub
 
 TableJobOutcome RunTableJob(const TableJobInput& input, const TableJobActions& actions,
                             const ManualResetEvent* cancel) {
-    if (!IsTableKind(input.kind))
+    const Criterion* test = FindCriterion(input.kind);
+    if (!test)
         return TableJobOutcome::NoTable;
     const auto fail = [&](TableJobOutcome outcome, const std::string& message) {
         if (actions.reportFailure)
@@ -427,7 +412,7 @@ TableJobOutcome RunTableJob(const TableJobInput& input, const TableJobActions& a
         dofs.reserve(n);
         for (double value : input.dofValues)
             dofs.push_back(TruncateDof(value));
-        blocks.assign(m, std::vector<double>(input.kind == Fisher ? n * n : n));
+        blocks.assign(m, std::vector<double>(test->hasSecondDof ? n * n : n));
     } catch (const std::bad_alloc&) {
         return fail(TableJobOutcome::TooLarge,
                     "There is not enough memory for a table of this size. Please shorten the "
@@ -448,15 +433,16 @@ TableJobOutcome RunTableJob(const TableJobInput& input, const TableJobActions& a
     if (actions.setProgressText)
         actions.setProgressText("");
     // The page goes out row by row: the memory it takes is the result table and one row.
+    const TableLayout layout(*test, dofs, input.probabilityValues, blocks, input.exact);
     zavrilon::OutputFile file;
     std::string error;
     bool written = false;
     try {
         written =
             file.Open(input.outputFile) &&
-            WriteTablePage(
-                input.kind, dofs, input.probabilityValues, blocks,
-                [&file](const std::string& piece) { return file.Write(piece); }, input.exact) &&
+            WriteTable(
+                input.format, layout,
+                [&file](const std::string& piece) { return file.Write(piece); }, input.digits) &&
             file.Commit();
         error = file.Error();
     } catch (const std::bad_alloc&) {

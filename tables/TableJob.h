@@ -1,6 +1,7 @@
 #pragma once
 
-#include "tables/TablePages.h"
+#include "math/CriterionKind.h"
+#include "tables/TableLayout.h"
 
 #include <functional>
 #include <string>
@@ -23,7 +24,7 @@ enum class TableJobOutcome {
     Cancelled, // nothing written
     TooLarge,  // refused before any cell; nothing written
     WriteFailed,
-    NoTable, // the kind is not a test: nothing done
+    NoTable, // the kind is no test: nothing done
 };
 
 struct TableJobActions {
@@ -39,7 +40,7 @@ struct TableJobActions {
 };
 
 struct TableJobInput {
-    int kind = 0; // CriterionKind
+    CriterionKind kind = Student;
     std::vector<double> dofValues;
     std::vector<double> probabilityValues;
     std::string outputFile;
@@ -47,22 +48,25 @@ struct TableJobInput {
     int threads = 0;
     // Exact values (ExactQuantile) instead of the search's, on an exact page.
     bool exact = false;
+    // The window writes the page; the batch tool may ask for the text formats.
+    TableFormat format = TableFormat::Html;
+    int digits = kTableDefaultDigits;
 };
 
 // Threads for a request: requested when positive, otherwise one per core (at least one).
 int TableThreadCount(int requested);
 
 // The number of cells of a table, as a double so that it cannot overflow; exact up to 2^53.
-double TableCellCount(int kind, std::size_t dofCount, std::size_t probabilityCount);
+double TableCellCount(CriterionKind kind, std::size_t dofCount, std::size_t probabilityCount);
 
 // False with a message when the table has more than kMaxTableCells cells.
-bool CheckTableSize(int kind, std::size_t dofCount, std::size_t probabilityCount,
+bool CheckTableSize(CriterionKind kind, std::size_t dofCount, std::size_t probabilityCount,
                     std::string& message);
 
 // The status text of cell k (counted from 0 in computation order) of a table of cells
-// cells: the probability, the degrees of freedom and the percentage done. Fisher's
-// percentage lags one cell behind.
-std::string TableProgressText(int kind, double probability, int f1, int f2, long long k,
+// cells: the probability, the degrees of freedom and the percentage done, as the test's
+// description words it (Fisher's percentage lags one cell behind). Empty for no test.
+std::string TableProgressText(CriterionKind kind, double probability, int f1, int f2, long long k,
                               long long cells);
 
 // How ComputeTable goes about it. sharedWalk false searches every cell on its own, unit
@@ -73,21 +77,23 @@ struct TableComputeMethod {
     long long* panels = nullptr;
 };
 
-// Computes the cells of a Student, chi-square or Fisher table on threads threads (see
-// TableThreadCount) into blocks (sized to the layout of TablePages.h). The cells of one unit
-// (a degrees of freedom, or a pair for Fisher) share one first pass; with several threads
+// Computes the cells of a test's table on threads threads (see TableThreadCount) into blocks
+// (sized to the layout of TableLayout.h). The cells of one unit (a degrees of freedom, or a
+// pair for a test with two) share one first pass; with several threads
 // the longest units go first and long units are split between threads where that ends the
 // table sooner. cancel is tested after every cell and stops every worker; false when
 // cancelled. setProgressText, when given, receives the status text: the first cell in list
 // order not finished yet and the percentage of finished cells, never going back. With one
 // thread that is exactly one text per cell in list order, each before its cell.
-bool ComputeTable(int kind, const std::vector<int>& dofs, const std::vector<double>& probabilities,
+bool ComputeTable(CriterionKind kind, const std::vector<int>& dofs,
+                  const std::vector<double>& probabilities,
                   const zavrilon::ManualResetEvent* cancel, int threads,
                   const std::function<void(const std::string&)>& setProgressText,
                   TableBlocks& blocks, const TableComputeMethod& method = {});
 
 // The whole job on the calling thread (and its helpers): size check, cells, page. The page
-// is written as OutputFile writes (platform/File.h); "-" is standard output.
+// is written in the input's format as OutputFile writes (platform/File.h); "-" is standard
+// output.
 TableJobOutcome RunTableJob(const TableJobInput& input, const TableJobActions& actions,
                             const zavrilon::ManualResetEvent* cancel);
 

@@ -1,66 +1,52 @@
 #include "tables/TablePages.h"
 
-#include "math/CriterionKind.h"
+#include "math/Criterion.h"
 #include "platform/CText.h"
-
-#include <climits>
-#include <cmath>
 
 using zavrilon::FormatC;
 
 namespace {
 
-// A page's head: the title and the heading carry suffix at their ends.
-struct PageHead {
-    const char* title;
-    const char* heading;
-    const char* tableAttributes;
-};
-constexpr PageHead kStudentHead = {"Student coefficients table", "Student coefficients table", ""};
-constexpr PageHead kChiSquareHead = {
-    "Chi-square coefficients table",
-    "<font face=\"symbol\">c</font><sup>2</sup> coefficients table", ""};
-constexpr PageHead kFisherHead = {"Fisher coefficients table", "Fisher coefficients table",
-                                  " align=center"};
 constexpr const char* kExactSuffix = " (exact)";
-
-std::string Head(const PageHead& head, bool exact) {
-    const std::string suffix = exact ? kExactSuffix : "";
-    return std::string("<html><head><title>") + head.title + suffix +
-           "</title><meta http-equiv=\"Content-Type\" content=\"text/html; "
-           "charset=windows-1251\"></head>\r\n<body><h2>" +
-           head.heading + suffix + "</h2><table  border=1" + head.tableAttributes + ">";
-}
 constexpr const char* kTail = "</table></body></html>";
 
-// The C library writes a NaN with the sign bit as "-nan"; the page should not depend on
-// which NaN a computation produced.
-std::string ValueCell(const char* format, double value) {
-    if (std::isnan(value))
-        return "<td>nan</td>";
-    return FormatC(format, value);
+// A page's head: the title and the heading carry the suffix at their ends.
+std::string Head(const TableLayout& layout) {
+    const Criterion& test = layout.Test();
+    const std::string suffix = layout.Exact() ? kExactSuffix : "";
+    return std::string("<html><head><title>") + test.pageTitle + suffix +
+           "</title><meta http-equiv=\"Content-Type\" content=\"text/html; "
+           "charset=windows-1251\"></head>\r\n<body><h2>" +
+           test.pageHeading + suffix + "</h2><table  border=1" + test.pageTableAttributes + ">";
 }
 
-bool WriteOneWay(const std::string& head, bool chiSquareRule, const std::vector<int>& dofs,
-                 const std::vector<double>& probabilities, const TableBlocks& blocks,
-                 const PageSink& sink) {
-    std::string top = head;
-    top += FormatC("<tr><th>Degrees of</th><th colspan=%zu>Probability</th>", probabilities.size());
+std::string ValueCell(const TableCell& cell, int decimals) {
+    if (!cell.shown)
+        return "<td>error</td>";
+    switch (cell.state) {
+    case CellState::Value:
+    case CellState::Failure: // written as the number it is
+        return FormatC("<td>%.*f</td>", decimals, cell.value);
+    case CellState::NotANumber:
+        return "<td>nan</td>";
+    }
+    return {};
+}
+
+bool WriteOneBlock(const TableLayout& layout, const PageSink& sink) {
+    const int decimals = layout.Test().pageDecimals;
+    std::string top = Head(layout);
+    top += FormatC("<tr><th>Degrees of</th><th colspan=%zu>Probability</th>", layout.Columns());
     top += "<tr><th>Freedom</th>";
-    for (double p : probabilities)
-        top += FormatC("<th>%.3f</th>", p);
+    for (std::size_t c = 0; c < layout.Columns(); ++c)
+        top += FormatC("<th>%.3f</th>", layout.ColumnProbability(c));
     top += "<tr>";
     if (!sink(top))
         return false;
-    for (std::size_t i = 0; i < dofs.size(); ++i) {
-        std::string row = FormatC("<tr><td>%d</td>", dofs[i]);
-        for (std::size_t j = 0; j < probabilities.size(); ++j) {
-            const double v = blocks[j][i];
-            if (chiSquareRule && !(v > 0 && v < 300))
-                row += "<td>error</td>";
-            else
-                row += ValueCell("<td>%.3f</td>", v);
-        }
+    for (std::size_t r = 0; r < layout.Rows(); ++r) {
+        std::string row = FormatC("<tr><td>%d</td>", layout.RowDof(r));
+        for (std::size_t c = 0; c < layout.Columns(); ++c)
+            row += ValueCell(layout.Cell(0, r, c), decimals);
         row += "</tr>\r\n";
         if (!sink(row))
             return false;
@@ -68,24 +54,25 @@ bool WriteOneWay(const std::string& head, bool chiSquareRule, const std::vector<
     return sink(kTail);
 }
 
-bool WriteFisher(const std::vector<int>& dofs, const std::vector<double>& probabilities,
-                 const TableBlocks& blocks, bool exact, const PageSink& sink) {
-    const std::size_t n = dofs.size();
-    if (!sink(Head(kFisherHead, exact)))
+bool WriteBlockPerProbability(const TableLayout& layout, const PageSink& sink) {
+    const int decimals = layout.Test().pageDecimals;
+    const std::size_t n = layout.Columns();
+    if (!sink(Head(layout)))
         return false;
-    for (std::size_t c = 0; c < probabilities.size(); ++c) {
-        std::string head = FormatC("<tr><th colspan=%zu>P=%g</th>", n + 2, probabilities[c]);
+    for (std::size_t b = 0; b < layout.Blocks(); ++b) {
+        std::string head =
+            FormatC("<tr><th colspan=%zu>P=%g</th>", n + 2, layout.BlockProbability(b));
         head += "<tr><th align=center>DOF</th>";
-        for (int d : dofs)
-            head += FormatC("<th align=center>%d</th>", d);
+        for (std::size_t c = 0; c < n; ++c)
+            head += FormatC("<th align=center>%d</th>", layout.ColumnDof(c));
         head += "<th>DOF</th><tr>";
         if (!sink(head))
             return false;
-        for (std::size_t r = 0; r < n; ++r) {
-            std::string row = FormatC("<tr align=center><td><b>%d<b></td>", dofs[r]);
-            for (std::size_t q = 0; q < n; ++q)
-                row += ValueCell("<td>%.2f</td>", blocks[c][q * n + r]);
-            row += FormatC("<td><b>%d<b></td></tr>\r\n", dofs[r]);
+        for (std::size_t r = 0; r < layout.Rows(); ++r) {
+            std::string row = FormatC("<tr align=center><td><b>%d<b></td>", layout.RowDof(r));
+            for (std::size_t c = 0; c < n; ++c)
+                row += ValueCell(layout.Cell(b, r, c), decimals);
+            row += FormatC("<td><b>%d<b></td></tr>\r\n", layout.RowDof(r));
             if (!sink(row))
                 return false;
         }
@@ -93,8 +80,21 @@ bool WriteFisher(const std::vector<int>& dofs, const std::vector<double>& probab
     return sink(std::string(kTail) + "DOF &#150 Degrees of Freedom");
 }
 
-// The whole page as one text.
-template <class Write> std::string Collect(Write write) {
+std::string PageOf(const Criterion& test, const std::vector<int>& dofs,
+                   const std::vector<double>& probabilities, const TableBlocks& blocks,
+                   bool exact) {
+    const TableLayout layout(test, dofs, probabilities, blocks, exact);
+    return CollectPage([&](const PageSink& sink) { return WriteHtmlPage(layout, sink); });
+}
+
+} // namespace
+
+bool WriteHtmlPage(const TableLayout& layout, const PageSink& sink) {
+    return layout.PerProbability() ? WriteBlockPerProbability(layout, sink)
+                                   : WriteOneBlock(layout, sink);
+}
+
+std::string CollectPage(const std::function<bool(const PageSink&)>& write) {
     std::string page;
     write([&page](const std::string& piece) {
         page += piece;
@@ -103,59 +103,24 @@ template <class Write> std::string Collect(Write write) {
     return page;
 }
 
-} // namespace
-
-int TruncateDof(double value) {
-    if (std::isnan(value))
-        return 0;
-    // Both bounds are exact doubles; everything strictly between them truncates into range.
-    if (value <= static_cast<double>(INT_MIN) - 1.0)
-        return INT_MIN;
-    if (value >= static_cast<double>(INT_MAX) + 1.0)
-        return INT_MAX;
-    return static_cast<int>(value);
+std::string TablePage(CriterionKind kind, const std::vector<int>& dofs,
+                      const std::vector<double>& probabilities, const TableBlocks& blocks,
+                      bool exact) {
+    const Criterion* test = FindCriterion(kind);
+    return test ? PageOf(*test, dofs, probabilities, blocks, exact) : std::string();
 }
 
 std::string StudentPage(const std::vector<int>& dofs, const std::vector<double>& probabilities,
                         const TableBlocks& blocks, bool exact) {
-    return Collect([&](const PageSink& sink) {
-        return WriteOneWay(Head(kStudentHead, exact), false, dofs, probabilities, blocks, sink);
-    });
+    return TablePage(Student, dofs, probabilities, blocks, exact);
 }
 
 std::string ChiSquarePage(const std::vector<int>& dofs, const std::vector<double>& probabilities,
                           const TableBlocks& blocks, bool exact) {
-    return Collect([&](const PageSink& sink) {
-        return WriteOneWay(Head(kChiSquareHead, exact), true, dofs, probabilities, blocks, sink);
-    });
+    return TablePage(ChiSquare, dofs, probabilities, blocks, exact);
 }
 
 std::string FisherPage(const std::vector<int>& dofs, const std::vector<double>& probabilities,
                        const TableBlocks& blocks, bool exact) {
-    return Collect([&](const PageSink& sink) {
-        return WriteFisher(dofs, probabilities, blocks, exact, sink);
-    });
-}
-
-bool WriteTablePage(int kind, const std::vector<int>& dofs,
-                    const std::vector<double>& probabilities, const TableBlocks& blocks,
-                    const PageSink& sink, bool exact) {
-    switch (kind) {
-    case Student:
-        return WriteOneWay(Head(kStudentHead, exact), false, dofs, probabilities, blocks, sink);
-    case ChiSquare:
-        return WriteOneWay(Head(kChiSquareHead, exact), true, dofs, probabilities, blocks, sink);
-    case Fisher:
-        return WriteFisher(dofs, probabilities, blocks, exact, sink);
-    default:
-        return true;
-    }
-}
-
-std::string TablePage(int kind, const std::vector<int>& dofs,
-                      const std::vector<double>& probabilities, const TableBlocks& blocks,
-                      bool exact) {
-    return Collect([&](const PageSink& sink) {
-        return WriteTablePage(kind, dofs, probabilities, blocks, sink, exact);
-    });
+    return TablePage(Fisher, dofs, probabilities, blocks, exact);
 }

@@ -1,26 +1,27 @@
 #pragma once
 
-#include <functional>
+#include "tables/TableLayout.h"
+
 #include <string>
 #include <vector>
 
 // The HTML pages of the table generator, byte for byte: ASCII, CR LF only where the format
-// has it, no byte-order mark and no line break at the end.
-//
-// dofs are the degrees of freedom as the job uses them (see TruncateDof), probabilities
-// the doubles of the list, both in list order. blocks holds one block per probability:
-// for Student and chi-square n values (element i for dofs[i]), for Fisher n * n values
-// (element a * n + b for f1 = dofs[a], f2 = dofs[b]).
+// has it, no byte-order mark and no line break at the end. A test with one degrees of
+// freedom has one table of rows of degrees of freedom and columns of probabilities; one
+// with two has a block of rows per probability, columns f1 and rows f2, all in one table.
 //
 // An exact page (of exact values) is the same page with " (exact)" at the end of its
 // title and of its heading.
 
-using TableBlocks = std::vector<std::vector<double>>;
+// The page of layout into sink, the head, then one row at a time; false when the sink
+// stopped it.
+bool WriteHtmlPage(const TableLayout& layout, const PageSink& sink);
 
-// A degrees-of-freedom value of a list truncated toward zero; values beyond the int range
-// saturate at its ends (a conversion out of range would be undefined), NaN gives 0.
-int TruncateDof(double value);
-
+// The page of the test kind as one text (layout of TableLayout.h); empty for a kind that is
+// no test.
+std::string TablePage(CriterionKind kind, const std::vector<int>& dofs,
+                      const std::vector<double>& probabilities, const TableBlocks& blocks,
+                      bool exact = false);
 std::string StudentPage(const std::vector<int>& dofs, const std::vector<double>& probabilities,
                         const TableBlocks& blocks, bool exact = false);
 // Values not strictly between 0 and 300 are written as "error".
@@ -30,17 +31,5 @@ std::string ChiSquarePage(const std::vector<int>& dofs, const std::vector<double
 std::string FisherPage(const std::vector<int>& dofs, const std::vector<double>& probabilities,
                        const TableBlocks& blocks, bool exact = false);
 
-// Receives a page piece by piece, in order: the head, then one row at a time. False stops
-// the page.
-using PageSink = std::function<bool(const std::string& piece)>;
-
-// The page of the test kind (CriterionKind) into sink; nothing for any other kind. False
-// when the sink stopped it.
-bool WriteTablePage(int kind, const std::vector<int>& dofs,
-                    const std::vector<double>& probabilities, const TableBlocks& blocks,
-                    const PageSink& sink, bool exact = false);
-
-// The page of the test kind (CriterionKind); empty for any other kind.
-std::string TablePage(int kind, const std::vector<int>& dofs,
-                      const std::vector<double>& probabilities, const TableBlocks& blocks,
-                      bool exact = false);
+// The whole of what a writer gives, as one text.
+std::string CollectPage(const std::function<bool(const PageSink&)>& write);

@@ -20,8 +20,8 @@ struct JobRun {
     long long failedCells = -1;
 };
 
-JobRun Job(int kind, const std::string& dofs, const std::string& probabilities, bool exact,
-           const zavrilon::ManualResetEvent* cancel = nullptr) {
+JobRun Job(CriterionKind kind, const std::string& dofs, const std::string& probabilities,
+           bool exact, const zavrilon::ManualResetEvent* cancel = nullptr) {
     ScratchFolder folder;
     TableJobInput input;
     input.kind = kind;
@@ -52,7 +52,7 @@ TEST(ExactTable, SameLayoutAndProgressWithExactValuesAndMarkedHead) {
     // Bad degrees of freedom and probabilities are in the lists on purpose.
     const struct {
         const char* name;
-        int kind;
+        CriterionKind kind;
         const char* dofs;
         const char* probabilities;
         std::vector<std::string> cells; // found in the exact page

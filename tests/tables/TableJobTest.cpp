@@ -61,7 +61,7 @@ std::vector<int> Dofs(const std::string& text) {
     return dofs;
 }
 
-TableJobInput Input(int kind, const std::string& dofs, const std::string& probabilities,
+TableJobInput Input(CriterionKind kind, const std::string& dofs, const std::string& probabilities,
                     const std::string& path, int threads = 1) {
     TableJobInput input;
     input.kind = kind;
@@ -74,7 +74,7 @@ TableJobInput Input(int kind, const std::string& dofs, const std::string& probab
 
 struct GoldenCase {
     const char* name;
-    int kind;
+    CriterionKind kind;
     const char* dofs;
     const char* probabilities;
     const char* golden;
@@ -134,7 +134,7 @@ TEST(TableJob, DefaultFisherTableIsTheSameWithEveryCore) {
 TEST(TableJob, OneThreadShowsEveryCellInOrderThenClears) {
     const struct {
         const char* name;
-        int kind;
+        CriterionKind kind;
         const char* dofs;
         const char* probabilities;
         std::vector<std::string> texts;
@@ -204,7 +204,7 @@ TEST(TableJob, SharedWalkOnAnyNumberOfThreadsGivesTheCellByCellTable) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const struct {
         const char* name;
-        int kind;
+        CriterionKind kind;
         std::vector<int> dofs;
         std::vector<double> probabilities;
     } tables[] = {
@@ -243,7 +243,7 @@ TEST(TableJob, SharedWalkOnAnyNumberOfThreadsGivesTheCellByCellTable) {
 // that of the one cell left, with every other cell counted.
 TEST(TableJob, ManyThreadsNeverGoBackAndEndAtTheLastCell) {
     const struct {
-        int kind;
+        CriterionKind kind;
         const char* dofs;
         const char* probabilities;
     } cases[] = {
@@ -404,7 +404,7 @@ TEST(TableJob, WriteFailureNamesPathAndReasonAndEndsNothing) {
 
 TEST(TableJob, TooLargeTablesAreRefusedBeforeAnyCell) {
     const struct {
-        int kind;
+        CriterionKind kind;
         std::size_t n;
         std::size_t m;
         bool fits;
@@ -459,8 +459,8 @@ TEST(TableJob, KindThatIsNoTestDoesNothing) {
         ScratchFolder folder;
         Recorded recorded;
         ManualResetEvent done;
-        TableWorkerProc(Input(kind, "1", "0.5", folder.File("p.html")), recorded.Actions(), nullptr,
-                        &done);
+        TableWorkerProc(Input(static_cast<CriterionKind>(kind), "1", "0.5", folder.File("p.html")),
+                        recorded.Actions(), nullptr, &done);
         EXPECT_TRUE(done.IsSet());
         EXPECT_TRUE(recorded.texts.empty());
         EXPECT_EQ(recorded.completions, 0);

@@ -34,7 +34,7 @@ TEST(TruncateDof, TowardZeroAndSaturatedAtTheIntRange) {
 }
 
 // The cell of a one-dof, one-probability page, between the fixed head and tail.
-std::string OnlyCell(int kind, double value) {
+std::string OnlyCell(CriterionKind kind, double value) {
     const std::string page = TablePage(kind, {4}, {0.95}, {{value}});
     const std::string rowStart = "<tr><td>4</td>";
     const std::size_t from = page.find(rowStart) + rowStart.size();
@@ -87,7 +87,7 @@ TEST(TablePages, FisherColumnsAreF1AndRowsF2) {
 
 TEST(TablePages, UnknownKindHasNoPage) {
     for (int kind : {-1, 3})
-        EXPECT_EQ(TablePage(kind, {1}, {0.5}, {{1.0}}), "");
+        EXPECT_EQ(TablePage(static_cast<CriterionKind>(kind), {1}, {0.5}, {{1.0}}), "");
 }
 
 } // namespace

@@ -1,0 +1,5 @@
+#pragma once
+
+#include "math/Criterion.h"
+
+const Criterion& ChiSquareCriterion();
