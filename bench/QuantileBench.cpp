@@ -2,7 +2,7 @@
 // many times as the search does, over the same range. The search should cost no more
 // than about 1.1x the bare loop: its bookkeeping must stay small beside the density.
 
-#include "math/ByKind.h"
+#include "math/Criterion.h"
 #include "math/Distributions.h"
 #include "math/Quantile.h"
 
@@ -27,11 +27,12 @@ const Case kCases[] = {
 };
 
 double Norm(const Case& c) {
-    return PrepareFor(static_cast<CriterionKind>(c.kind), c.f1, c.f2);
+    return FindCriterion(static_cast<CriterionKind>(c.kind))->prepare(c.f1, c.f2);
 }
 
 double RunSearch(const Case& c, double norm, long long* panels) {
-    return QuantileFor(static_cast<CriterionKind>(c.kind), c.f1, c.f2, c.p, norm, nullptr, panels);
+    return FindCriterion(static_cast<CriterionKind>(c.kind))
+        ->quantile(c.f1, c.f2, c.p, norm, nullptr, panels);
 }
 
 void SetCounters(benchmark::State& state, long long evaluations) {

@@ -4,7 +4,7 @@
 // speed-up on every core, and for chi-square the bound that its longest single search sets.
 // The pages are the same either way.
 
-#include "math/ByKind.h"
+#include "math/Criterion.h"
 #include "math/CriterionKind.h"
 #include "tables/DefaultLists.h"
 #include "tables/NumberLists.h"
@@ -63,6 +63,7 @@ void BM_DefaultTable(benchmark::State& state) {
 // The chi-square cell with the most panels, searched alone: no schedule can end the table
 // before it.
 void BM_LongestChiSquareSearch(benchmark::State& state) {
+    const Criterion& chiSquare = *FindCriterion(ChiSquare);
     const std::vector<int> dofs = DefaultDofs();
     const std::vector<double> probabilities = Parse(kDefaultProbabilityList);
     int worstF = 0;
@@ -71,7 +72,7 @@ void BM_LongestChiSquareSearch(benchmark::State& state) {
     for (int f : dofs) {
         for (double p : probabilities) {
             long long panels = 0;
-            QuantileFor(ChiSquare, f, 0, p, PrepareFor(ChiSquare, f, 0), nullptr, &panels);
+            chiSquare.quantile(f, 0, p, chiSquare.prepare(f, 0), nullptr, &panels);
             if (panels > most) {
                 most = panels;
                 worstF = f;
@@ -79,9 +80,9 @@ void BM_LongestChiSquareSearch(benchmark::State& state) {
             }
         }
     }
-    const double norm = PrepareFor(ChiSquare, worstF, 0);
+    const double norm = chiSquare.prepare(worstF, 0);
     for (auto _ : state)
-        benchmark::DoNotOptimize(QuantileFor(ChiSquare, worstF, 0, worstP, norm, nullptr));
+        benchmark::DoNotOptimize(chiSquare.quantile(worstF, 0, worstP, norm, nullptr, nullptr));
     state.counters["panels"] = static_cast<double>(most);
     char label[64];
     std::snprintf(label, sizeof label, "chi-square f=%d P=%g", worstF, worstP);

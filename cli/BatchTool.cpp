@@ -455,10 +455,13 @@ int RunTable(const std::vector<std::string>& args, std::ostream& err, const Refu
         return kBatchFailureValue;
     case TableJobOutcome::TooLarge:
         return refuse(failure);
-    default:
-        err << "zavrilon-cli: " << failure << "\n";
-        return kBatchFailed;
+    case TableJobOutcome::WriteFailed:
+    case TableJobOutcome::Cancelled: // no cancel event: never
+    case TableJobOutcome::NoTable:   // the test was parsed: never
+        break;
     }
+    err << "zavrilon-cli: " << failure << "\n";
+    return kBatchFailed;
 }
 
 int RunAccuracy(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,

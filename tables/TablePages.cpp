@@ -80,13 +80,6 @@ bool WriteBlockPerProbability(const TableLayout& layout, const PageSink& sink) {
     return sink(std::string(kTail) + "DOF &#150 Degrees of Freedom");
 }
 
-std::string PageOf(const Criterion& test, const std::vector<int>& dofs,
-                   const std::vector<double>& probabilities, const TableBlocks& blocks,
-                   bool exact) {
-    const TableLayout layout(test, dofs, probabilities, blocks, exact);
-    return CollectPage([&](const PageSink& sink) { return WriteHtmlPage(layout, sink); });
-}
-
 } // namespace
 
 bool WriteHtmlPage(const TableLayout& layout, const PageSink& sink) {
@@ -107,20 +100,8 @@ std::string TablePage(CriterionKind kind, const std::vector<int>& dofs,
                       const std::vector<double>& probabilities, const TableBlocks& blocks,
                       bool exact) {
     const Criterion* test = FindCriterion(kind);
-    return test ? PageOf(*test, dofs, probabilities, blocks, exact) : std::string();
-}
-
-std::string StudentPage(const std::vector<int>& dofs, const std::vector<double>& probabilities,
-                        const TableBlocks& blocks, bool exact) {
-    return TablePage(Student, dofs, probabilities, blocks, exact);
-}
-
-std::string ChiSquarePage(const std::vector<int>& dofs, const std::vector<double>& probabilities,
-                          const TableBlocks& blocks, bool exact) {
-    return TablePage(ChiSquare, dofs, probabilities, blocks, exact);
-}
-
-std::string FisherPage(const std::vector<int>& dofs, const std::vector<double>& probabilities,
-                       const TableBlocks& blocks, bool exact) {
-    return TablePage(Fisher, dofs, probabilities, blocks, exact);
+    if (!test)
+        return {};
+    const TableLayout layout(*test, dofs, probabilities, blocks, exact);
+    return CollectPage([&](const PageSink& sink) { return WriteHtmlPage(layout, sink); });
 }

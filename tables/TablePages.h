@@ -22,14 +22,6 @@ bool WriteHtmlPage(const TableLayout& layout, const PageSink& sink);
 std::string TablePage(CriterionKind kind, const std::vector<int>& dofs,
                       const std::vector<double>& probabilities, const TableBlocks& blocks,
                       bool exact = false);
-std::string StudentPage(const std::vector<int>& dofs, const std::vector<double>& probabilities,
-                        const TableBlocks& blocks, bool exact = false);
-// Values not strictly between 0 and 300 are written as "error".
-std::string ChiSquarePage(const std::vector<int>& dofs, const std::vector<double>& probabilities,
-                          const TableBlocks& blocks, bool exact = false);
-// Columns are f1, rows f2; one block of rows per probability, all in one table.
-std::string FisherPage(const std::vector<int>& dofs, const std::vector<double>& probabilities,
-                       const TableBlocks& blocks, bool exact = false);
 
 // The whole of what a writer gives, as one text.
 std::string CollectPage(const std::function<bool(const PageSink&)>& write);

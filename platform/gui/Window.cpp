@@ -62,7 +62,8 @@ void Window::Attach(QWidget* widget, bool owned) {
         state->context = context;
     }
     std::weak_ptr<PosterState> weak = state;
-    QObject::connect(widget, &QObject::destroyed, [weak] {
+    // The widget itself is the context: the connection lasts exactly as long as the widget.
+    QObject::connect(widget, &QObject::destroyed, widget, [weak] {
         if (auto state = weak.lock()) {
             std::lock_guard<std::mutex> lock(state->mutex);
             state->context = nullptr;

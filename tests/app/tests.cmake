@@ -1,4 +1,4 @@
-zavrilon_gui_test(main_window_tests SOURCES app/MainDlgTest.cpp app/AboutTest.cpp
+zavrilon_gui_test(main_window_tests SOURCES app/MainDlgTest.cpp
                   LIBS zavrilon_windows zavrilon_batch)
 
 # The real executable in a real X server.

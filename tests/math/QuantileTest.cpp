@@ -1,5 +1,5 @@
 #include "math/Quantile.h"
-#include "math/ByKind.h"
+#include "math/Criterion.h"
 #include "math/CriterionKind.h"
 #include "math/Distributions.h"
 #include "platform/ManualResetEvent.h"
@@ -29,7 +29,8 @@ struct Search {
 
 double Solve(const Search& s, const ManualResetEvent* cancel = nullptr,
              long long* panels = nullptr) {
-    return QuantileFor(s.kind, s.f1, s.f2, s.p, PrepareFor(s.kind, s.f1, s.f2), cancel, panels);
+    const Criterion& c = *FindCriterion(s.kind);
+    return c.quantile(s.f1, s.f2, s.p, c.prepare(s.f1, s.f2), cancel, panels);
 }
 
 std::string ThreeDecimals(double v) {
@@ -212,21 +213,21 @@ TEST(QuantileRow, EveryCellIsItsOwnSearchBitForBit) {
                                            static_cast<const ManualResetEvent*>(&set)}) {
         for (const auto& row : rows) {
             const std::string name = std::string(row.name) + (cancel ? " cancelled" : "");
-            const double norm = PrepareFor(row.kind, row.f1, row.f2);
+            const Criterion& c = *FindCriterion(row.kind);
+            const double norm = c.prepare(row.f1, row.f2);
             std::vector<double> results(row.p.size(), 12345);
             std::vector<long long> cellPanels(row.p.size(), -1);
             std::vector<std::size_t> order;
-            QuantilesFor(row.kind, row.f1, row.f2, norm, row.p.data(), row.p.size(), cancel,
-                         results.data(), [&](std::size_t i, long long panels) {
-                             order.push_back(i);
-                             cellPanels[i] = panels;
-                             return true;
-                         });
+            c.quantiles(row.f1, row.f2, norm, row.p.data(), row.p.size(), cancel, results.data(),
+                        [&](std::size_t i, long long panels) {
+                            order.push_back(i);
+                            cellPanels[i] = panels;
+                            return true;
+                        });
             ASSERT_EQ(order.size(), row.p.size()) << name;
             for (std::size_t i = 0; i < row.p.size(); ++i) {
                 long long panels = 0;
-                const double single =
-                    QuantileFor(row.kind, row.f1, row.f2, row.p[i], norm, cancel, &panels);
+                const double single = c.quantile(row.f1, row.f2, row.p[i], norm, cancel, &panels);
                 EXPECT_EQ(std::memcmp(&results[i], &single, sizeof single), 0)
                     << name << " P=" << row.p[i] << ": " << results[i] << " vs " << single;
                 EXPECT_EQ(cellPanels[i], panels) << name << " P=" << row.p[i];
@@ -240,8 +241,9 @@ TEST(QuantileRow, FalseFromDoneStopsTheRow) {
     const std::vector<double> p = {0.1, 0.5, 0.9};
     std::vector<double> results(p.size(), 7);
     int calls = 0;
-    QuantilesFor(Student, 4, 0, PrepareFor(Student, 4, 0), p.data(), p.size(), nullptr,
-                 results.data(), [&](std::size_t, long long) { return ++calls < 2; });
+    const Criterion& c = *FindCriterion(Student);
+    c.quantiles(4, 0, c.prepare(4, 0), p.data(), p.size(), nullptr, results.data(),
+                [&](std::size_t, long long) { return ++calls < 2; });
     EXPECT_EQ(calls, 2);
     EXPECT_EQ(results[2], 7);
 }

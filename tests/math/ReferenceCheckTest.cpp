@@ -3,7 +3,7 @@
 // the search fails, and the regions where its panel rule is known to be coarse, are
 // pinned so that any change in the arithmetic shows up here.
 
-#include "math/ByKind.h"
+#include "math/Criterion.h"
 #include "math/CriterionKind.h"
 #include "math/Distributions.h"
 #include "math/Quantile.h"
@@ -49,7 +49,8 @@ double ExactArea(CriterionKind kind, int f1, int f2, double x) {
 }
 
 double Search(CriterionKind kind, int f1, int f2, double p) {
-    return QuantileFor(kind, f1, f2, p, PrepareFor(kind, f1, f2), nullptr);
+    const Criterion& c = *FindCriterion(kind);
+    return c.quantile(f1, f2, p, c.prepare(f1, f2), nullptr, nullptr);
 }
 
 std::string KnownFailures(const std::string& region) {

@@ -72,7 +72,7 @@ TEST(TablePages, FisherColumnsAreF1AndRowsF2) {
     // Element a * n + b holds f1 = dofs[a], f2 = dofs[b]; encode both in the value.
     const std::vector<int> dofs = {7, 3};
     const TableBlocks blocks = {{7.07, 7.03, 3.07, 3.03}};
-    const std::string page = FisherPage(dofs, {1e-5}, blocks);
+    const std::string page = TablePage(Fisher, dofs, {1e-5}, blocks);
     EXPECT_NE(page.find("<tr><th colspan=4>P=1e-05</th><tr><th align=center>DOF</th><th "
                         "align=center>7</th><th align=center>3</th><th>DOF</th><tr>"
                         "<tr align=center><td><b>7<b></td><td>7.07</td><td>3.07</td>"
