@@ -204,6 +204,7 @@ TEST(BatchTool, HelpExplainsTheCommand) {
                   std::string::npos);
         EXPECT_NE(o.out.find("zavrilon-cli table --test student|chi-square|fisher"),
                   std::string::npos);
+        EXPECT_NE(o.out.find("[--format html|csv|markdown [--digits N]]"), std::string::npos);
     }
     // Every failure value, and which P to type.
     const std::string help = RunTool({"--help"}).out;
@@ -310,6 +311,11 @@ TEST_F(BatchTable, RefusesListsAndPathsAsTheDialogDoesWithStatusTwo) {
         {{"--test", "fisher", "--output", path, "--threads", "0"}, nullptr},
         {{"--test", "fisher", "--output", path, "--threads", "two"}, nullptr},
         {{"--test", "fisher", "--output", path, "--f1", "4"}, nullptr},
+        {{"--test", "fisher", "--output", path, "--format", "pdf"},
+         "zavrilon-cli: --format must be html, csv or markdown, not 'pdf'\n"},
+        {{"--test", "fisher", "--output", path, "--digits", "3"}, nullptr},
+        {{"--test", "fisher", "--output", path, "--format", "html", "--digits", "3"}, nullptr},
+        {{"--test", "fisher", "--output", path, "--format", "csv", "--digits", "18"}, nullptr},
         {{"--test", "fisher", "--output", path, "--dof", huge},
          "zavrilon-cli: The table is too large: 12500000000 cells, at most 10000000 can be "
          "computed. Please shorten the lists.\n"},
@@ -325,6 +331,44 @@ TEST_F(BatchTable, RefusesListsAndPathsAsTheDialogDoesWithStatusTwo) {
         }
         EXPECT_EQ(o.err.find('\n'), o.err.size() - 1) << "one line: " << o.err;
         EXPECT_FALSE(std::filesystem::exists(path)) << o.err;
+    }
+}
+
+// The same cells as the page, as data: CSV records and Markdown tables.
+TEST_F(BatchTable, CsvAndMarkdownFormatsHoldThePagesCells) {
+    const std::string path = File("table.txt");
+    const struct {
+        std::vector<std::string> args;
+        int status;
+        std::vector<std::string> found;
+    } cases[] = {
+        {{"--test", "student", "--dof", "1;30", "--p", "0.95", "--format", "csv"},
+         kBatchOk,
+         {"f1,p,value,failure\r\n1,0.95,12.706397000004632,\r\n30,0.95,2.0422789999750477,\r\n"}},
+        {{"--test", "chi-square", "--dof", "1", "--p", "0.5;0", "--format", "csv", "--digits", "2"},
+         kBatchFailureValue,
+         {"f1,p,value,failure\r\n1,0.5,0.45,\r\n1,0,,-320000.00\r\n"}},
+        {{"--test", "fisher", "--dof", "4;5", "--p", "0.95", "--format=csv", "--exact"},
+         kBatchOk,
+         {"f1,f2,p,value,failure\r\n4,4,0.95,6.388232908695868,\r\n"}},
+        {{"--test", "fisher", "--dof", "4;5", "--p", "0.95;0.5", "--format", "markdown"},
+         kBatchOk,
+         {"## Fisher coefficients table\n\n### P=0.95\n\n| f2 \\ f1 | 4 | 5 |\n|---|---:|---:|\n",
+          "| 5 | 5.19 | 5.05 |\n", "### P=0.5\n"}},
+        {{"--test", "student", "--dof", "4", "--p", "0.95", "--format", "markdown", "--digits", "5",
+          "--exact"},
+         kBatchOk,
+         {"## Student coefficients table (exact)\n\n| Degrees of freedom | 0.95 |\n|---|---:|\n"
+          "| 4 | 2.77645 |\n"}},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> args = {"table", "--output", path};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const Outcome o = RunTool(args);
+        EXPECT_EQ(o.status, c.status) << o.err;
+        const std::string text = ReadBytes(path);
+        for (const std::string& found : c.found)
+            EXPECT_NE(text.find(found), std::string::npos) << found << "\nin\n" << text;
     }
 }
 

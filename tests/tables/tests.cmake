@@ -1,6 +1,6 @@
 # The table job and its pages: no windows.
 zavrilon_test(table_job_tests SOURCES tables/TablePagesTest.cpp tables/TableJobTest.cpp
-              tables/ExactTableTest.cpp
+              tables/ExactTableTest.cpp tables/TableFormatsTest.cpp
               LIBS zavrilon_tables LABELS logic)
 target_compile_definitions(table_job_tests PRIVATE
                            ZAVRILON_TEST_DATA="${ZAVRILON_TEST_DATA_DIR}")
