@@ -29,14 +29,14 @@ struct Table {
     bool exact;
 };
 
-// Values the pages show in every way: plain, rounding up, failure values, 0, 300 and more,
-// infinity and both not-a-numbers.
+// Values the pages show in every way: short, needing all 17 digits, failure values, 0, 300
+// and more, infinity and both not-a-numbers.
 const Table kTables[] = {
     {"student",
      Student,
      {1, 4, 0},
      {0.95, 1},
-     {{12.7062, 2.776, -3}, {kInf, -320000.001, -kNan}},
+     {{12.7062, 1.0 / 3, -3}, {kInf, -320000.001, -kNan}},
      false},
     {"chi-square",
      ChiSquare,
