@@ -29,20 +29,10 @@ void BM_ExactValue(benchmark::State& state) {
         static_cast<double>(values), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
-std::vector<double> List(const char* text) {
-    int count = 0;
-    std::vector<double> values;
-    CountListItems(text, count);
-    ParseList(text, count, values);
-    return values;
-}
-
 void BM_ExactDefaultTable(benchmark::State& state) {
     const auto kind = static_cast<CriterionKind>(state.range(0));
-    std::vector<int> dofs;
-    for (double d : List(kDefaultDofList))
-        dofs.push_back(static_cast<int>(d));
-    const std::vector<double> probabilities = List(kDefaultProbabilityList);
+    const std::vector<int> dofs = DefaultDofs();
+    const std::vector<double> probabilities = DefaultProbabilities();
     for (auto _ : state) {
         TableBlocks blocks;
         benchmark::DoNotOptimize(ComputeExactTable(kind, dofs, probabilities, nullptr, {}, blocks));

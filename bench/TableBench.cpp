@@ -22,26 +22,11 @@ namespace {
 
 const char* const kTableNames[] = {"student", "chi-square", "fisher"};
 
-std::vector<double> Parse(const char* text) {
-    int count = 0;
-    std::vector<double> values;
-    CountListItems(text, count);
-    ParseList(text, count, values);
-    return values;
-}
-
-std::vector<int> DefaultDofs() {
-    std::vector<int> dofs;
-    for (double value : Parse(kDefaultDofList))
-        dofs.push_back(TruncateDof(value));
-    return dofs;
-}
-
 // kind, shared walk (0 or 1), threads (0: one per core).
 void BM_DefaultTable(benchmark::State& state) {
     const auto kind = static_cast<CriterionKind>(state.range(0));
     const std::vector<int> dofs = DefaultDofs();
-    const std::vector<double> probabilities = Parse(kDefaultProbabilityList);
+    const std::vector<double> probabilities = DefaultProbabilities();
     TableComputeMethod method;
     method.sharedWalk = state.range(1) != 0;
     long long panels = 0;
@@ -65,7 +50,7 @@ void BM_DefaultTable(benchmark::State& state) {
 void BM_LongestChiSquareSearch(benchmark::State& state) {
     const Criterion& chiSquare = *FindCriterion(ChiSquare);
     const std::vector<int> dofs = DefaultDofs();
-    const std::vector<double> probabilities = Parse(kDefaultProbabilityList);
+    const std::vector<double> probabilities = DefaultProbabilities();
     int worstF = 0;
     double worstP = 0;
     long long most = -1;

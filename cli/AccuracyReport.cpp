@@ -16,21 +16,6 @@ namespace {
 
 constexpr int kWorstPerRegion = 3;
 
-std::vector<double> DefaultList(const char* text) {
-    int count = 0;
-    std::vector<double> values;
-    CountListItems(text, count);
-    ParseList(text, count, values);
-    return values;
-}
-
-std::vector<int> DefaultDofs() {
-    std::vector<int> dofs;
-    for (double value : DefaultList(kDefaultDofList))
-        dofs.push_back(TruncateDof(value));
-    return dofs;
-}
-
 // What a failure value of the search says: the three of every search (math/Quantile.h),
 // then those of the test's own formulas.
 std::string FailureMeaning(const Criterion& test, int f1, double v) {
@@ -156,7 +141,7 @@ std::string HtmlTable(const std::vector<std::vector<std::string>>& rows) {
 
 std::vector<AccuracyRegion> MeasureAccuracy(int threads) {
     const std::vector<int> dofs = DefaultDofs();
-    const std::vector<double> probabilities = DefaultList(kDefaultProbabilityList);
+    const std::vector<double> probabilities = DefaultProbabilities();
     const std::vector<int> wideDofs = {1,  2,  3,  4,  5,  6,  7,   8,   9,   10,  12,
                                        15, 20, 24, 30, 40, 60, 120, 250, 500, 1000};
     const std::vector<int> widePairDofs = {1, 2, 3, 4, 5, 7, 10, 15, 20, 30, 60, 120, 300, 1000};
