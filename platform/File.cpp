@@ -3,6 +3,7 @@
 #include "platform/FileTarget.h"
 
 #include <algorithm>
+#include <random>
 
 namespace zavrilon {
 
@@ -24,6 +25,24 @@ std::string TemporaryPrefix(const std::string& name) {
 }
 
 } // namespace
+
+std::string detail::RandomLetters() {
+    static const char kLetters[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+    thread_local std::mt19937_64 engine = [] {
+        std::uint64_t seed = ProcessSeed();
+        try {
+            std::random_device device;
+            seed ^= static_cast<std::uint64_t>(device()) << 16 ^ device();
+        } catch (...) {
+            // no system source: the process and the time still differ between runs
+        }
+        return std::mt19937_64(seed);
+    }();
+    std::string letters(6, '0');
+    for (char& c : letters)
+        c = kLetters[engine() % (sizeof kLetters - 1)];
+    return letters;
+}
 
 void OutputFile::TargetDeleter::operator()(Target* target) const {
     detail::DeleteTarget(target);

@@ -16,7 +16,6 @@
 #include <memory>
 #include <poll.h>
 #include <pthread.h>
-#include <random>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -210,25 +209,6 @@ bool HasOwnAttributes(int fd) {
 #endif
 }
 
-std::string RandomLetters() {
-    static const char kLetters[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
-    thread_local std::mt19937_64 engine = [] {
-        std::uint64_t seed = static_cast<std::uint64_t>(::getpid()) << 32 ^
-                             static_cast<std::uint64_t>(std::time(nullptr));
-        try {
-            std::random_device device;
-            seed ^= static_cast<std::uint64_t>(device()) << 16 ^ device();
-        } catch (...) {
-            // no system source: the process and the time still differ between runs
-        }
-        return std::mt19937_64(seed);
-    }();
-    std::string letters(6, '0');
-    for (char& c : letters)
-        c = kLetters[engine() % (sizeof kLetters - 1)];
-    return letters;
-}
-
 // A temporary file is stale when its run is gone: nobody holds its lock, and it has not
 // been written for this long.
 constexpr std::time_t kStaleSeconds = 60;
@@ -293,7 +273,7 @@ int CreateTemporary(Target& target, const std::string& final, mode_t mode) {
     const std::string name = NameOf(final);
     RemoveStaleTemporaries(folder, name);
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const std::string candidate = folder + TemporaryFileName(name, RandomLetters());
+        const std::string candidate = folder + TemporaryFileName(name, detail::RandomLetters());
         const EndingSignalsHeld held;
         const int fd =
             ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
@@ -383,6 +363,11 @@ Target* OpenNewFile(const std::string& path, std::string& reason) {
 } // namespace
 
 namespace detail {
+
+std::uint64_t ProcessSeed() {
+    return static_cast<std::uint64_t>(::getpid()) << 32 ^
+           static_cast<std::uint64_t>(std::time(nullptr));
+}
 
 Target* OpenTarget(const std::string& path, std::string& reason) {
     const auto fail = [&](int code) -> Target* {

@@ -5,6 +5,7 @@
 #include "platform/File.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 namespace zavrilon::detail {
@@ -18,5 +19,10 @@ bool WriteTarget(OutputFile::Target& target, const char* data, std::size_t size,
 bool CommitTarget(OutputFile::Target& target, std::string& reason);
 // Releases the target; one not committed is abandoned (its temporary file removed).
 void DeleteTarget(OutputFile::Target* target);
+
+// Differs between processes and runs: the process and the time (one per platform).
+std::uint64_t ProcessSeed();
+// Six letters or digits for a temporary file's name (File.cpp).
+std::string RandomLetters();
 
 } // namespace zavrilon::detail

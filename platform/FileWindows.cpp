@@ -9,7 +9,6 @@
 #include <ctime>
 #include <memory>
 #include <mutex>
-#include <random>
 #include <vector>
 
 #include <windows.h>
@@ -156,25 +155,6 @@ bool SameFile(const FileIdentity& a, const FileIdentity& b) {
     return a.volume == b.volume && a.indexHigh == b.indexHigh && a.indexLow == b.indexLow;
 }
 
-std::string RandomLetters() {
-    static const char kLetters[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
-    thread_local std::mt19937_64 engine = [] {
-        std::uint64_t seed = static_cast<std::uint64_t>(GetCurrentProcessId()) << 32 ^
-                             static_cast<std::uint64_t>(GetTickCount64());
-        try {
-            std::random_device device;
-            seed ^= static_cast<std::uint64_t>(device()) << 16 ^ device();
-        } catch (...) {
-            // no system source: the process and the time still differ between runs
-        }
-        return std::mt19937_64(seed);
-    }();
-    std::string letters(6, '0');
-    for (char& c : letters)
-        c = kLetters[engine() % (sizeof kLetters - 1)];
-    return letters;
-}
-
 // A temporary file is stale when its run is gone: nobody holds it open, and it has not
 // been written for this long.
 constexpr std::uint64_t kStaleSeconds = 60;
@@ -251,7 +231,7 @@ DWORD CreateTemporary(Target& target, const std::wstring& final,
     RemoveStaleTemporaries(folder, name);
     for (int attempt = 0; attempt < 100; ++attempt) {
         std::wstring candidate;
-        if (!Utf8ToUtf16(TemporaryFileName(name, RandomLetters()), candidate))
+        if (!Utf8ToUtf16(TemporaryFileName(name, detail::RandomLetters()), candidate))
             return ERROR_INVALID_NAME;
         candidate = folder + candidate;
         // Not shared for deletion: while it is open no other run takes it for stale. The
@@ -299,6 +279,11 @@ Target* OpenNewFile(const std::wstring& path, std::string& reason) {
 } // namespace
 
 namespace detail {
+
+std::uint64_t ProcessSeed() {
+    return static_cast<std::uint64_t>(GetCurrentProcessId()) << 32 ^
+           static_cast<std::uint64_t>(GetTickCount64());
+}
 
 Target* OpenTarget(const std::string& path, std::string& reason) {
     const auto fail = [&](DWORD code) -> Target* {
