@@ -276,6 +276,21 @@ bool ParseDigits(Options& options, int& digits, const Refusal& refuse, int& stat
     return true;
 }
 
+// A required option holding a plain decimal number; missing says what the option is for.
+bool ParseNumber(Options& options, const std::string& name, const std::string& missing,
+                 double& value, const Refusal& refuse, int& status) {
+    if (!options.count(name)) {
+        status = refuse(name + " is required: " + missing);
+        return false;
+    }
+    if (!ParseDouble(value, options[name])) {
+        status = refuse(name + " must be a plain decimal number with a full stop, not '" +
+                        options[name] + "'");
+        return false;
+    }
+    return true;
+}
+
 std::string Number(double value, int digits) {
     return zavrilon::FormatC("%.*f", digits, value);
 }
@@ -292,12 +307,9 @@ int RunValue(const std::vector<std::string>& args, std::ostream& out, std::ostre
     int f2 = 0;
     if (!ParseDistribution(options, kind, f1, f2, refuse, status))
         return status;
-    if (!options.count("--p"))
-        return refuse("--p is required: a probability from 0 to 1");
     double p = 0;
-    if (!ParseDouble(p, options["--p"]))
-        return refuse("--p must be a plain decimal number with a full stop, not '" +
-                      options["--p"] + "'");
+    if (!ParseNumber(options, "--p", "a probability from 0 to 1", p, refuse, status))
+        return status;
     if (p < 0 || p > 1)
         return refuse("--p must be a probability from 0 to 1, not '" + options["--p"] + "'");
     const bool number = options.count("--number") > 0;
@@ -331,12 +343,10 @@ int RunProbability(const std::vector<std::string>& args, std::ostream& out, std:
     int f2 = 0;
     if (!ParseDistribution(options, kind, f1, f2, refuse, status))
         return status;
-    if (!options.count("--x"))
-        return refuse("--x is required: the statistic whose probability is wanted");
     double x = 0;
-    if (!ParseDouble(x, options["--x"]))
-        return refuse("--x must be a plain decimal number with a full stop, not '" +
-                      options["--x"] + "'");
+    if (!ParseNumber(options, "--x", "the statistic whose probability is wanted", x, refuse,
+                     status))
+        return status;
     int digits = 3;
     if (!ParseDigits(options, digits, refuse, status))
         return status;
