@@ -2,11 +2,11 @@
 // each), and the three default tables computed exactly, as the menu's "Exact values" and
 // --exact compute them.
 
-#include "math/CriterionKind.h"
-#include "math/ExactQuantile.h"
-#include "tables/DefaultLists.h"
-#include "tables/ExactTable.h"
-#include "tables/NumberLists.h"
+#include "core/math/CriterionKind.h"
+#include "core/math/ExactQuantile.h"
+#include "core/tables/DefaultLists.h"
+#include "core/tables/ExactTable.h"
+#include "core/tables/NumberLists.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,7 @@
 // The list walk over lists from a thousand to a million items: the time per byte stays the
 // same as the list grows (it once grew with the list, a copy of the rest per item).
 
-#include "tables/NumberLists.h"
+#include "core/tables/NumberLists.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,7 +2,7 @@
 // samples for a 300-pixel-wide plot, then the synchronous repaint. The paint alone is
 // measured beside it, to show that drawing evaluates no density.
 
-#include "app/MainDlg.h"
+#include "desktop/mainwindow/MainDlg.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -2,9 +2,9 @@
 // many times as the search does, over the same range. The search should cost no more
 // than about 1.1x the bare loop: its bookkeeping must stay small beside the density.
 
-#include "math/Criterion.h"
-#include "math/Distributions.h"
-#include "math/Quantile.h"
+#include "core/math/Criterion.h"
+#include "core/math/Distributions.h"
+#include "core/math/Quantile.h"
 
 #include <benchmark/benchmark.h>
 

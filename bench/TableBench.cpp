@@ -4,11 +4,11 @@
 // speed-up on every core, and for chi-square the bound that its longest single search sets.
 // The pages are the same either way.
 
-#include "math/Criterion.h"
-#include "math/CriterionKind.h"
-#include "tables/DefaultLists.h"
-#include "tables/NumberLists.h"
-#include "tables/TableJob.h"
+#include "core/math/Criterion.h"
+#include "core/math/CriterionKind.h"
+#include "core/tables/DefaultLists.h"
+#include "core/tables/NumberLists.h"
+#include "core/tables/TableJob.h"
 
 #include <benchmark/benchmark.h>
 

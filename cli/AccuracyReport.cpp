@@ -1,11 +1,11 @@
 #include "cli/AccuracyReport.h"
 
-#include "math/Criterion.h"
+#include "core/math/Criterion.h"
+#include "core/tables/DefaultLists.h"
+#include "core/tables/ExactTable.h"
+#include "core/tables/NumberLists.h"
+#include "core/tables/TableJob.h"
 #include "platform/CText.h"
-#include "tables/DefaultLists.h"
-#include "tables/ExactTable.h"
-#include "tables/NumberLists.h"
-#include "tables/TableJob.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,7 +16,7 @@ namespace {
 
 constexpr int kWorstPerRegion = 3;
 
-// What a failure value of the search says: the three of every search (math/Quantile.h),
+// What a failure value of the search says: the three of every search (core/math/Quantile.h),
 // then those of the test's own formulas.
 std::string FailureMeaning(const Criterion& test, int f1, double v) {
     if (v == kQuantileCancelled)

@@ -1,13 +1,13 @@
 #include "cli/BatchTool.h"
 
-#include "app/CriterionText.h"
 #include "cli/AccuracyReport.h"
-#include "math/Criterion.h"
-#include "math/ExactQuantile.h"
+#include "core/math/Criterion.h"
+#include "core/math/ExactQuantile.h"
+#include "core/result/CriterionText.h"
+#include "core/tables/DefaultLists.h"
+#include "core/tables/NumberLists.h"
+#include "core/tables/TableJob.h"
 #include "platform/CText.h"
-#include "tables/DefaultLists.h"
-#include "tables/NumberLists.h"
-#include "tables/TableJob.h"
 
 #include <algorithm>
 #include <cerrno>

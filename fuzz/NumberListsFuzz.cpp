@@ -1,7 +1,7 @@
 // The list walk on arbitrary bytes: never crashes, and a list that CountListItems accepts
 // always parses to exactly that many finite values.
 
-#include "tables/NumberLists.h"
+#include "core/tables/NumberLists.h"
 
 #include <cmath>
 #include <cstddef>

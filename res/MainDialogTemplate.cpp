@@ -1,6 +1,6 @@
 #include "res/Templates.h"
 
-#include "math/CriterionKind.h"
+#include "core/math/CriterionKind.h"
 
 using namespace zavrilon;
 

@@ -1,7 +1,7 @@
 #include "GuiFixture.h"
 
+#include "core/tables/NumberLists.h"
 #include "platform/gui/Dialog.h"
-#include "tables/NumberLists.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "core/math/CriterionKind.h"
+#include "core/math/Quantile.h"
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace zavrilon {
+class ManualResetEvent;
+}
+
+// Everything the program knows of one test: its names wherever they are shown, and its
+// mathematics. Each test fills one in its own file (math/criteria/); every layer asks the
+// description instead of comparing kinds. f2 is read only where hasSecondDof is true.
+struct Criterion {
+    CriterionKind kind;
+    // A second degrees of freedom (f2) is asked for, shown and used.
+    bool hasSecondDof;
+    // P is the probability between -x and x, not the one below x.
+    bool twoSided;
+    // The density can be unbounded at 0, so the plot cuts its samples.
+    bool mayBeUnboundedAtZero;
+
+    // "The function is <resultName> criterion" in the result text.
+    const char* resultName;
+    // The plot's title, before " criterion".
+    const char* plotName;
+    // The value of the batch tool's --test and its line in the help.
+    const char* option;
+    const char* optionHelp;
+    // The accuracy report's name of the test.
+    const char* reportName;
+    // The table page: its title, its heading (HTML), its table's attributes and the decimals
+    // of its values.
+    const char* pageTitle;
+    const char* pageHeading;
+    const char* pageTableAttributes;
+    int pageDecimals;
+
+    // The status line of the table job for cell k (from 0) of cells.
+    std::string (*progressText)(double P, int f1, int f2, long long k, long long cells);
+    // A cell's name in the accuracy report.
+    std::string (*cellName)(int f1, int f2, double P);
+    // Whether the table page shows v as a number; otherwise it shows "error".
+    bool (*pageShowsValue)(double v);
+    // What a failure value (negative) of the search says.
+    const char* (*failureMeaning)(int f1, double v);
+
+    // The functions of math/Distributions.h and math/Quantile.h.
+    double (*prepare)(int f1, int f2);
+    double (*density)(double x, int f1, int f2, double norm);
+    void (*peak)(int f1, int f2, double& peakDensity, double& peakX);
+    double (*quantile)(int f1, int f2, double P, double norm,
+                       const zavrilon::ManualResetEvent* cancel, long long* panels);
+    long long (*quantiles)(int f1, int f2, double norm, const double* P, std::size_t count,
+                           const zavrilon::ManualResetEvent* cancel, double* results,
+                           const QuantileCellDone& done);
+    void (*estimatePanels)(int f1, int f2, double norm, const double* P, std::size_t count,
+                           const zavrilon::ManualResetEvent* cancel, double* estimates);
+
+    // Exact values (Boost.Math) for valid degrees of freedom: the critical value for
+    // 0 < P < 1, and the probability above a finite x > 0 (outside -x..x when twoSided).
+    double (*exactQuantile)(int f1, int f2, double P);
+    double (*exactUpperTail)(int f1, int f2, double x);
+};
+
+// The description of the test kind names; null for a value that is no test.
+const Criterion* FindCriterion(CriterionKind kind);
+
+// Every test, in the order of their kinds (the criterion combo's order).
+std::vector<const Criterion*> AllCriteria();
+
+// False also for a value that is no test.
+bool HasSecondDof(CriterionKind kind);
+
+// The percentage of the status line after k of cells cells, truncated toward zero.
+int TablePercent(long long k, long long cells);

@@ -1,0 +1,122 @@
+#include "core/tables/NumberLists.h"
+
+#include "platform/CText.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+namespace {
+
+bool IsSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// True when text, after leading white space, is exactly one plain decimal number:
+// [sign] (digits [. digits] | . digits) [(e|E) [sign] digits].
+bool IsPlainDecimal(const std::string& text) {
+    std::size_t i = 0;
+    const std::size_t n = text.size();
+    while (i < n && IsSpace(text[i]))
+        ++i;
+    if (i < n && (text[i] == '+' || text[i] == '-'))
+        ++i;
+    std::size_t digits = 0;
+    while (i < n && IsDigit(text[i]))
+        ++i, ++digits;
+    if (i < n && text[i] == '.') {
+        ++i;
+        while (i < n && IsDigit(text[i]))
+            ++i, ++digits;
+    }
+    if (digits == 0)
+        return false;
+    if (i < n && (text[i] == 'e' || text[i] == 'E')) {
+        ++i;
+        if (i < n && (text[i] == '+' || text[i] == '-'))
+            ++i;
+        std::size_t exponentDigits = 0;
+        while (i < n && IsDigit(text[i]))
+            ++i, ++exponentDigits;
+        if (exponentDigits == 0)
+            return false;
+    }
+    return i == n;
+}
+
+// The list walk. Calls take(value) for each good item in order; take returns false to
+// stop the walk as failed at that item. Returns -1 with count set on success, otherwise
+// the position of the failing item. The remainder is a position in the list, never a copy,
+// so the walk takes time in proportion to the list's length.
+template <class Take> int WalkList(const std::string& list, int& count, Take take) {
+    const std::size_t end = list.size();
+    std::size_t next = 0; // start of the remainder
+    int position = 0;
+    if (next == end)
+        return position;
+    for (;;) {
+        while (next < end && IsSpace(list[next]))
+            ++next;
+        const std::size_t semicolon = list.find(';', next);
+        std::size_t first = next;
+        std::size_t last = semicolon == std::string::npos ? end : semicolon;
+        next = semicolon == std::string::npos ? end : semicolon + 1;
+        while (first < last && IsSpace(list[first]))
+            ++first;
+        while (last > first && IsSpace(list[last - 1]))
+            --last;
+        double value = 0;
+        if (first == last || !ParseDouble(value, list.substr(first, last - first)) || !take(value))
+            return position;
+        if (position == INT_MAX)
+            return position; // more items than an int can count
+        ++position;
+        if (next == end)
+            break;
+    }
+    count = position;
+    return -1;
+}
+
+} // namespace
+
+bool ParseDouble(double& value, const std::string& text) {
+    if (text.empty()) {
+        value = 0.0;
+        return true;
+    }
+    std::size_t end = 0;
+    value = zavrilon::StrtodC(text, end);
+    return end == text.size() && IsPlainDecimal(text) && std::isfinite(value);
+}
+
+int CountListItems(const std::string& list, int& count) {
+    return WalkList(list, count, [](double) { return true; });
+}
+
+bool ParseList(const std::string& list, int count, std::vector<double>& values) {
+    values.clear();
+    if (count < 0)
+        return false;
+    if (list.empty() && count == 0)
+        return true;
+    std::vector<double> parsed;
+    // Every item takes at least one character and a separator, so this bounds the
+    // reservation by the text even when count is nonsense.
+    parsed.reserve(std::min<std::size_t>(static_cast<std::size_t>(count), list.size() / 2 + 1));
+    int walked = 0;
+    const int result = WalkList(list, walked, [&](double value) {
+        if (parsed.size() >= static_cast<std::size_t>(count))
+            return false;
+        parsed.push_back(value);
+        return true;
+    });
+    if (result != -1 || walked != count)
+        return false;
+    values.swap(parsed);
+    return true;
+}

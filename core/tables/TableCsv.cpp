@@ -1,0 +1,35 @@
+#include "core/tables/TableCsv.h"
+
+#include "platform/CText.h"
+
+bool WriteCsvTable(const TableLayout& layout, const PageSink& sink, int digits) {
+    const bool two = layout.PerProbability();
+    if (!sink(two ? "f1,f2,p,value,failure\r\n" : "f1,p,value,failure\r\n"))
+        return false;
+    // Every field is a number or a plain word: nothing needs quotes.
+    for (std::size_t b = 0; b < layout.Blocks(); ++b) {
+        for (std::size_t r = 0; r < layout.Rows(); ++r) {
+            std::string records;
+            for (std::size_t c = 0; c < layout.Columns(); ++c) {
+                const TableCell cell = layout.Cell(b, r, c);
+                std::string value;
+                std::string failure;
+                if (cell.state == CellState::NotANumber)
+                    failure = "nan";
+                else if (cell.state == CellState::Failure)
+                    failure = TableNumber(cell.value, digits);
+                else if (!cell.shown)
+                    failure = "error";
+                else
+                    value = TableNumber(cell.value, digits);
+                records += two ? zavrilon::FormatC("%d,%d,", cell.f1, cell.f2)
+                               : zavrilon::FormatC("%d,", cell.f1);
+                records += TableNumber(cell.probability, kTableDefaultDigits) + "," + value + "," +
+                           failure + "\r\n";
+            }
+            if (!sink(records))
+                return false;
+        }
+    }
+    return true;
+}

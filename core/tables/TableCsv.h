@@ -1,0 +1,16 @@
+#pragma once
+
+#include "core/tables/TableLayout.h"
+
+// The table as comma-separated values (RFC 4180): lines end in CR LF, one header row, then
+// one record per cell in the order of the page (block, row, column):
+//
+//   f1,p,value,failure         a test with one degrees of freedom
+//   f1,f2,p,value,failure      a test with two
+//
+// value holds the critical value, with digits decimals or else the fewest digits that read
+// back as the same double. Where there is none, value is empty and failure says why: the
+// failure value itself (a negative number, see the batch tool's help), "error" for a number
+// the test's page does not show (chi-square: 0 or less, 300 or more), or "nan".
+// Probabilities are written with the fewest digits that read back the same.
+bool WriteCsvTable(const TableLayout& layout, const PageSink& sink, int digits);

@@ -1,0 +1,469 @@
+#include "core/tables/TableJob.h"
+
+#include "core/math/Criterion.h"
+#include "core/tables/ExactTable.h"
+#include "core/tables/TableLayout.h"
+#include "platform/CText.h"
+#include "platform/File.h"
+#include "platform/ManualResetEvent.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <functional>
+#include <mutex>
+#include <new>
+#include <numeric>
+#include <queue>
+#include <system_error>
+#include <thread>
+
+using zavrilon::FormatC;
+using zavrilon::ManualResetEvent;
+
+namespace {
+
+// The status line: the percentage counts finished cells and the text names the first cell,
+// in list order, that is not finished. With a single worker the named cell is the one at
+// the count of finished cells, which gives exactly one text per cell in list order even
+// where a row's cells finish in the order of their probabilities.
+class ProgressLine {
+public:
+    ProgressLine(const Criterion& test, const std::vector<int>& dofs,
+                 const std::vector<double>& probabilities, long long cells, bool oneWorker,
+                 const std::function<void(const std::string&)>& set)
+        : m_test(test), m_dofs(dofs), m_probabilities(probabilities), m_cells(cells),
+          m_oneWorker(oneWorker), m_set(set) {
+        if (m_set && !m_oneWorker)
+            m_finished.assign(static_cast<std::size_t>(cells), 0);
+    }
+
+    // The text of the first cell, before any is computed.
+    void Begin() {
+        if (!m_set || m_cells == 0)
+            return;
+        std::lock_guard<std::mutex> lock(m_mutex);
+        Show();
+    }
+
+    // A cell is done; its successor's text follows unless the job stops here.
+    void Finished(long long cell, bool goOn) {
+        if (!m_set)
+            return;
+        std::lock_guard<std::mutex> lock(m_mutex);
+        ++m_done;
+        if (m_oneWorker) {
+            m_first = m_done;
+        } else {
+            m_finished[static_cast<std::size_t>(cell)] = 1;
+            while (m_first < m_cells && m_finished[static_cast<std::size_t>(m_first)])
+                ++m_first;
+        }
+        if (goOn && m_done < m_cells)
+            Show();
+    }
+
+private:
+    void Show() {
+        const long long m = static_cast<long long>(m_probabilities.size());
+        const long long n = static_cast<long long>(m_dofs.size());
+        const long long unit = m_first / m;
+        const double p = m_probabilities[static_cast<std::size_t>(m_first % m)];
+        const int f1 = m_test.hasSecondDof ? m_dofs[unit / n] : m_dofs[unit];
+        const int f2 = m_test.hasSecondDof ? m_dofs[unit % n] : 0;
+        std::string text = m_test.progressText(p, f1, f2, m_done, m_cells);
+        // Several workers finish many cells under one text; one worker shows every cell.
+        if (!m_oneWorker && text == m_shown)
+            return;
+        m_shown = text;
+        m_set(m_shown);
+    }
+
+    const Criterion& m_test;
+    const std::vector<int>& m_dofs;
+    const std::vector<double>& m_probabilities;
+    long long m_cells;
+    bool m_oneWorker;
+    const std::function<void(const std::string&)>& m_set;
+    std::mutex m_mutex;
+    std::vector<unsigned char> m_finished;
+    long long m_done = 0;
+    long long m_first = 0;
+    std::string m_shown;
+};
+
+// A piece of work: the probabilities at positions [begin, end) of the ascending order, for
+// one unit (a degrees of freedom, or a pair of them for a test with two). Each part walks from the
+// start on its own.
+struct TablePart {
+    long long unit;
+    std::size_t begin;
+    std::size_t end;
+    double cost;
+};
+
+// Density evaluations that a cell's refinements add to its row's first pass, and that a
+// closed form costs, for planning only.
+constexpr double kRefinementCost = 30;
+constexpr double kClosedFormCost = 2;
+// Beyond this many units each is a small part of the whole and they run in list order:
+// planning would cost memory and time for little gain.
+constexpr long long kMaxPlannedUnits = 100'000;
+
+// Runs work on count threads, the calling one among them.
+void OnThreads(long long count, const std::function<void()>& work) {
+    std::vector<std::thread> helpers;
+    for (long long t = 1; t < count; ++t) {
+        try {
+            helpers.emplace_back(work);
+        } catch (const std::system_error&) {
+            break; // no more threads to be had: the ones running share the rest
+        }
+    }
+    work();
+    for (std::thread& helper : helpers)
+        helper.join();
+}
+
+// The time at which the last of threads workers ends when each takes the next part of a
+// list sorted longest first, as the workers do.
+double PlannedFinish(std::vector<TablePart>& parts, long long threads) {
+    std::stable_sort(parts.begin(), parts.end(),
+                     [](const TablePart& a, const TablePart& b) { return a.cost > b.cost; });
+    std::priority_queue<double, std::vector<double>, std::greater<double>> ends;
+    for (long long t = 0; t < threads; ++t)
+        ends.push(0);
+    double finish = 0;
+    for (const TablePart& part : parts) {
+        const double end = ends.top() + part.cost;
+        ends.pop();
+        ends.push(end);
+        finish = std::max(finish, end);
+    }
+    return finish;
+}
+
+long long CountFailedCells(const TableBlocks& blocks) {
+    long long failed = 0;
+    for (const std::vector<double>& block : blocks) {
+        for (double v : block)
+            failed += v < 0;
+    }
+    return failed;
+}
+
+} // namespace
+
+int TableThreadCount(int requested) {
+    if (requested > 0)
+        return requested;
+    const unsigned cores = std::thread::hardware_concurrency();
+    return cores > 0 ? static_cast<int>(cores) : 1;
+}
+
+double TableCellCount(CriterionKind kind, std::size_t dofCount, std::size_t probabilityCount) {
+    const double n = static_cast<double>(dofCount);
+    const double m = static_cast<double>(probabilityCount);
+    return HasSecondDof(kind) ? n * n * m : n * m;
+}
+
+bool CheckTableSize(CriterionKind kind, std::size_t dofCount, std::size_t probabilityCount,
+                    std::string& message) {
+    const double cells = TableCellCount(kind, dofCount, probabilityCount);
+    if (cells <= kMaxTableCells)
+        return true;
+    message = FormatC("The table is too large: %.0f cells, at most %d can be computed. "
+                      "Please shorten the lists.",
+                      cells, kMaxTableCells);
+    return false;
+}
+
+std::string TableProgressText(CriterionKind kind, double probability, int f1, int f2, long long k,
+                              long long cells) {
+    const Criterion* test = FindCriterion(kind);
+    return test ? test->progressText(probability, f1, f2, k, cells) : std::string();
+}
+
+namespace {
+
+// The cost of a part from the estimates of its unit (ascending order).
+double PartCost(const std::vector<double>& estimates, std::size_t begin, std::size_t end) {
+    if (end <= begin)
+        return 0;
+    const double walk = estimates[end - 1];
+    return walk + (walk > 0 ? kRefinementCost : kClosedFormCost) * static_cast<double>(end - begin);
+}
+
+} // namespace
+
+bool ComputeTable(CriterionKind kind, const std::vector<int>& dofs,
+                  const std::vector<double>& probabilities, const ManualResetEvent* cancel,
+                  int threads, const std::function<void(const std::string&)>& setProgressText,
+                  TableBlocks& blocks, const TableComputeMethod& method) {
+    const long long n = static_cast<long long>(dofs.size());
+    const long long m = static_cast<long long>(probabilities.size());
+    const std::size_t count = probabilities.size();
+    const Criterion* found = FindCriterion(kind);
+    if (!found)
+        return true; // no test, no cells
+    const Criterion& test = *found;
+    // A unit shares one normaliser: a degrees of freedom, or a pair of them for a test with
+    // two. Its cells are the probabilities, so the cell number is unit * m + j.
+    const long long units = test.hasSecondDof ? n * n : n;
+    const std::size_t blockSize = static_cast<std::size_t>(units);
+    blocks.resize(count);
+    for (std::vector<double>& block : blocks)
+        block.resize(blockSize);
+    const long long workers = TableThreadCount(threads);
+    ProgressLine progress(test, dofs, probabilities, units * m, workers == 1, setProgressText);
+    std::atomic<bool> stopped{false};
+    std::atomic<long long> panels{0};
+    // The cancel test after every cell; once one worker has seen it, all stop.
+    const auto stop = [&] {
+        if (stopped.load())
+            return true;
+        if (cancel && cancel->IsSet()) {
+            stopped.store(true);
+            return true;
+        }
+        return false;
+    };
+    const auto unitDofs = [&](long long u, int& f1, int& f2) {
+        f1 = test.hasSecondDof ? dofs[static_cast<std::size_t>(u / n)]
+                               : dofs[static_cast<std::size_t>(u)];
+        f2 = test.hasSecondDof ? dofs[static_cast<std::size_t>(u % n)] : 0;
+    };
+    const auto finish = [&] {
+        if (method.panels)
+            *method.panels = panels.load();
+        return !stopped.load();
+    };
+    progress.Begin();
+
+    if (!method.sharedWalk) {
+        std::atomic<long long> nextUnit{0};
+        OnThreads(std::min(workers, units), [&] {
+            for (;;) {
+                const long long u = nextUnit.fetch_add(1);
+                if (u >= units || stopped.load())
+                    return;
+                int f1;
+                int f2;
+                unitDofs(u, f1, f2);
+                const double norm = test.prepare(f1, f2);
+                // A pair's block index puts f1 (the column) first: a * n + b is the unit.
+                for (long long j = 0; j < m; ++j) {
+                    long long used = 0;
+                    blocks[static_cast<std::size_t>(j)][static_cast<std::size_t>(u)] =
+                        test.quantile(f1, f2, probabilities[static_cast<std::size_t>(j)], norm,
+                                      cancel, &used);
+                    panels.fetch_add(used);
+                    const bool go = !stop();
+                    progress.Finished(u * m + j, go);
+                    if (!go)
+                        return;
+                }
+            }
+        });
+        return finish();
+    }
+
+    // The probabilities in ascending order, not-a-number first, for one walk per row.
+    std::vector<std::size_t> order(count);
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        const double pa = probabilities[a];
+        const double pb = probabilities[b];
+        if (std::isnan(pa) || std::isnan(pb))
+            return std::isnan(pa) && !std::isnan(pb);
+        return pa < pb;
+    });
+    std::vector<double> ascending(count);
+    for (std::size_t i = 0; i < count; ++i)
+        ascending[i] = probabilities[order[i]];
+
+    // Planned parts, longest first; with no plan every unit is one part, in list order.
+    std::vector<TablePart> parts;
+    if (workers > 1 && units <= kMaxPlannedUnits) {
+        parts.reserve(static_cast<std::size_t>(units));
+        for (long long u = 0; u < units; ++u)
+            parts.push_back({u, 0, count, 0});
+        // Plan from a rough first pass of every unit: longest first, and units split where
+        // that ends the table sooner.
+        const auto estimate = [&](long long u, std::vector<double>& estimates) {
+            int f1;
+            int f2;
+            unitDofs(u, f1, f2);
+            estimates.resize(count);
+            test.estimatePanels(f1, f2, test.prepare(f1, f2), ascending.data(), count, cancel,
+                                estimates.data());
+        };
+        std::atomic<long long> nextUnit{0};
+        OnThreads(std::min(workers, units), [&] {
+            std::vector<double> estimates;
+            for (;;) {
+                const long long u = nextUnit.fetch_add(1);
+                if (u >= units || stop())
+                    return;
+                estimate(u, estimates);
+                parts[static_cast<std::size_t>(u)].cost = PartCost(estimates, 0, count);
+            }
+        });
+        if (stopped.load())
+            return finish();
+        double planned = PlannedFinish(parts, workers);
+        std::vector<std::pair<long long, std::vector<double>>> known;
+        for (long long round = 0; round < 4 * workers; ++round) {
+            const auto widest = std::find_if(parts.begin(), parts.end(), [](const TablePart& p) {
+                return p.end - p.begin >= 2;
+            });
+            if (widest == parts.end())
+                break;
+            const TablePart whole = *widest;
+            auto cached = std::find_if(known.begin(), known.end(),
+                                       [&](const auto& k) { return k.first == whole.unit; });
+            if (cached == known.end()) {
+                known.emplace_back(whole.unit, std::vector<double>());
+                estimate(whole.unit, known.back().second);
+                cached = known.end() - 1;
+            }
+            const std::vector<double>& estimates = cached->second;
+            // The first split point where the lower part costs as much as the upper.
+            std::size_t lo = whole.begin + 1;
+            std::size_t hi = whole.end - 1;
+            while (lo < hi) {
+                const std::size_t mid = lo + (hi - lo) / 2;
+                if (PartCost(estimates, whole.begin, mid) >= PartCost(estimates, mid, whole.end))
+                    hi = mid;
+                else
+                    lo = mid + 1;
+            }
+            std::size_t at = lo;
+            const auto worse = [&](std::size_t split) {
+                return std::max(PartCost(estimates, whole.begin, split),
+                                PartCost(estimates, split, whole.end));
+            };
+            if (at > whole.begin + 1 && worse(at - 1) < worse(at))
+                at = at - 1;
+            std::vector<TablePart> trial = parts;
+            const std::size_t index = static_cast<std::size_t>(widest - parts.begin());
+            trial[index] = {whole.unit, whole.begin, at, PartCost(estimates, whole.begin, at)};
+            trial.push_back({whole.unit, at, whole.end, PartCost(estimates, at, whole.end)});
+            const double splitFinish = PlannedFinish(trial, workers);
+            if (!(splitFinish < planned))
+                break;
+            planned = splitFinish;
+            parts.swap(trial);
+        }
+    }
+
+    const long long partCount = parts.empty() ? units : static_cast<long long>(parts.size());
+    std::atomic<long long> nextPart{0};
+    OnThreads(std::min(workers, partCount), [&] {
+        std::vector<double> results;
+        for (;;) {
+            const long long k = nextPart.fetch_add(1);
+            if (k >= partCount || stopped.load())
+                return;
+            const TablePart part =
+                parts.empty() ? TablePart{k, 0, count, 0} : parts[static_cast<std::size_t>(k)];
+            int f1;
+            int f2;
+            unitDofs(part.unit, f1, f2);
+            const double norm = test.prepare(f1, f2);
+            results.assign(part.end - part.begin, 0);
+            const std::size_t slot = static_cast<std::size_t>(part.unit);
+            panels.fetch_add(
+                test.quantiles(f1, f2, norm, ascending.data() + part.begin, part.end - part.begin,
+                               cancel, results.data(), [&](std::size_t i, long long) {
+                                   const std::size_t j = order[part.begin + i];
+                                   blocks[j][slot] = results[i];
+                                   const bool go = !stop();
+                                   progress.Finished(part.unit * m + static_cast<long long>(j), go);
+                                   return go;
+                               }));
+            if (stopped.load())
+                return;
+        }
+    });
+    return finish();
+}
+
+TableJobOutcome RunTableJob(const TableJobInput& input, const TableJobActions& actions,
+                            const ManualResetEvent* cancel) {
+    const Criterion* test = FindCriterion(input.kind);
+    if (!test)
+        return TableJobOutcome::NoTable;
+    const auto fail = [&](TableJobOutcome outcome, const std::string& message) {
+        if (actions.reportFailure)
+            actions.reportFailure(outcome, message);
+        return outcome;
+    };
+
+    const std::size_t n = input.dofValues.size();
+    const std::size_t m = input.probabilityValues.size();
+    std::string message;
+    if (!CheckTableSize(input.kind, n, m, message))
+        return fail(TableJobOutcome::TooLarge, message);
+
+    std::vector<int> dofs;
+    TableBlocks blocks;
+    try {
+        dofs.reserve(n);
+        for (double value : input.dofValues)
+            dofs.push_back(TruncateDof(value));
+        blocks.assign(m, std::vector<double>(test->hasSecondDof ? n * n : n));
+    } catch (const std::bad_alloc&) {
+        return fail(TableJobOutcome::TooLarge,
+                    "There is not enough memory for a table of this size. Please shorten the "
+                    "lists.");
+    }
+
+    const bool computed = input.exact
+                              ? ComputeExactTable(input.kind, dofs, input.probabilityValues, cancel,
+                                                  actions.setProgressText, blocks)
+                              : ComputeTable(input.kind, dofs, input.probabilityValues, cancel,
+                                             input.threads, actions.setProgressText, blocks);
+    if (!computed)
+        return TableJobOutcome::Cancelled;
+    if (actions.countFailedCells)
+        actions.countFailedCells(CountFailedCells(blocks));
+
+    // From here on the job finishes even if a cancel comes: the cells are all done.
+    if (actions.setProgressText)
+        actions.setProgressText("");
+    // The page goes out row by row: the memory it takes is the result table and one row.
+    const TableLayout layout(*test, dofs, input.probabilityValues, blocks, input.exact);
+    zavrilon::OutputFile file;
+    std::string error;
+    bool written = false;
+    try {
+        written =
+            file.Open(input.outputFile) &&
+            WriteTable(
+                input.format, layout,
+                [&file](const std::string& piece) { return file.Write(piece); }, input.digits) &&
+            file.Commit();
+        error = file.Error();
+    } catch (const std::bad_alloc&) {
+        file.Abort();
+        error = "not enough memory for the page";
+    }
+    if (!written) {
+        const std::string name = input.outputFile == zavrilon::kStandardOutputPath
+                                     ? std::string("standard output")
+                                     : "\"" + input.outputFile + "\"";
+        return fail(TableJobOutcome::WriteFailed,
+                    "Can't write the table to " + name + ": " + error);
+    }
+    if (actions.endWithOk)
+        actions.endWithOk();
+    return TableJobOutcome::Completed;
+}
+
+void TableWorkerProc(const TableJobInput& input, const TableJobActions& actions,
+                     const ManualResetEvent* cancel, ManualResetEvent* done) {
+    RunTableJob(input, actions, cancel);
+    if (done)
+        done->Set();
+}

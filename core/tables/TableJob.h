@@ -1,0 +1,102 @@
+#pragma once
+
+#include "core/math/CriterionKind.h"
+#include "core/tables/TableLayout.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace zavrilon {
+class ManualResetEvent;
+}
+
+// The table job: every critical value of a test for every pair of listed degrees of freedom
+// and probabilities, with progress, cancel, and the page written at the end. It knows no
+// window: whoever runs it hands it the actions below.
+
+// More cells than this are refused before anything is allocated: the result table and its
+// page must fit in memory (about 8 and 15 bytes a cell).
+constexpr int kMaxTableCells = 10'000'000;
+
+enum class TableJobOutcome {
+    Completed, // page written, endWithOk called
+    Cancelled, // nothing written
+    TooLarge,  // refused before any cell; nothing written
+    WriteFailed,
+    NoTable, // the kind is no test: nothing done
+};
+
+struct TableJobActions {
+    // The status text (see ComputeTable) as cells finish, and empty once they are all done.
+    // Called from the job's threads, one call at a time; must not block.
+    std::function<void(const std::string& text)> setProgressText;
+    // The page is written; the owner opens it and ends. Not called on any other outcome.
+    std::function<void()> endWithOk;
+    // TooLarge or WriteFailed, with a message for the user naming the cause.
+    std::function<void(TableJobOutcome outcome, const std::string& message)> reportFailure;
+    // Once the cells are done: how many hold a failure value (a negative number).
+    std::function<void(long long cells)> countFailedCells;
+};
+
+struct TableJobInput {
+    CriterionKind kind = Student;
+    std::vector<double> dofValues;
+    std::vector<double> probabilityValues;
+    std::string outputFile;
+    // Threads computing the cells; 0 for one per core.
+    int threads = 0;
+    // Exact values (ExactQuantile) instead of the search's, on an exact page.
+    bool exact = false;
+    // The window writes the page; the batch tool may ask for the text formats.
+    TableFormat format = TableFormat::Html;
+    int digits = kTableDefaultDigits;
+};
+
+// Threads for a request: requested when positive, otherwise one per core (at least one).
+int TableThreadCount(int requested);
+
+// The number of cells of a table, as a double so that it cannot overflow; exact up to 2^53.
+double TableCellCount(CriterionKind kind, std::size_t dofCount, std::size_t probabilityCount);
+
+// False with a message when the table has more than kMaxTableCells cells.
+bool CheckTableSize(CriterionKind kind, std::size_t dofCount, std::size_t probabilityCount,
+                    std::string& message);
+
+// The status text of cell k (counted from 0 in computation order) of a table of cells
+// cells: the probability, the degrees of freedom and the percentage done, as the test's
+// description words it (Fisher's percentage lags one cell behind). Empty for no test.
+std::string TableProgressText(CriterionKind kind, double probability, int f1, int f2, long long k,
+                              long long cells);
+
+// How ComputeTable goes about it. sharedWalk false searches every cell on its own, unit
+// after unit in list order (kept for comparison); the pages are the same either way.
+struct TableComputeMethod {
+    bool sharedWalk = true;
+    // When given, receives the panels the searches added.
+    long long* panels = nullptr;
+};
+
+// Computes the cells of a test's table on threads threads (see TableThreadCount) into blocks
+// (sized to the layout of TableLayout.h). The cells of one unit (a degrees of freedom, or a
+// pair for a test with two) share one first pass; with several threads
+// the longest units go first and long units are split between threads where that ends the
+// table sooner. cancel is tested after every cell and stops every worker; false when
+// cancelled. setProgressText, when given, receives the status text: the first cell in list
+// order not finished yet and the percentage of finished cells, never going back. With one
+// thread that is exactly one text per cell in list order, each before its cell.
+bool ComputeTable(CriterionKind kind, const std::vector<int>& dofs,
+                  const std::vector<double>& probabilities,
+                  const zavrilon::ManualResetEvent* cancel, int threads,
+                  const std::function<void(const std::string&)>& setProgressText,
+                  TableBlocks& blocks, const TableComputeMethod& method = {});
+
+// The whole job on the calling thread (and its helpers): size check, cells, page. The page
+// is written in the input's format as OutputFile writes (platform/File.h); "-" is standard
+// output.
+TableJobOutcome RunTableJob(const TableJobInput& input, const TableJobActions& actions,
+                            const zavrilon::ManualResetEvent* cancel);
+
+// The worker's entry: RunTableJob, then done is set (when given) as the very last act.
+void TableWorkerProc(const TableJobInput& input, const TableJobActions& actions,
+                     const zavrilon::ManualResetEvent* cancel, zavrilon::ManualResetEvent* done);

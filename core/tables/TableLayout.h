@@ -1,0 +1,105 @@
+#pragma once
+
+#include "core/math/CriterionKind.h"
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <vector>
+
+struct Criterion;
+
+// A table of critical values laid out once for every format: blocks of rows and columns,
+// each cell a value or why it is none. The writers (TablePages.h, TableCsv.h,
+// TableMarkdown.h) only add their markup.
+//
+// dofs are the degrees of freedom as the job uses them (see TruncateDof), probabilities
+// the doubles of the list, both in list order. blocks holds one block per probability:
+// for a test with one degrees of freedom n values (element i for dofs[i]); for a test with
+// two n * n values (element a * n + b for f1 = dofs[a], f2 = dofs[b]).
+using TableBlocks = std::vector<std::vector<double>>;
+
+// A degrees-of-freedom value of a list truncated toward zero; values beyond the int range
+// saturate at its ends (a conversion out of range would be undefined), NaN gives 0.
+int TruncateDof(double value);
+
+// What a cell holds.
+enum class CellState {
+    Value,      // a critical value
+    Failure,    // a failure value of the search or of the exact values (negative)
+    NotANumber, // whatever sign the not-a-number has
+};
+
+struct TableCell {
+    double value;
+    CellState state;
+    // False where the test's page shows "error" instead of the number (chi-square: values
+    // not strictly between 0 and 300, not-a-number included).
+    bool shown;
+    // The cell's degrees of freedom (f2 is 0 for a test without one) and probability.
+    int f1;
+    int f2;
+    double probability;
+};
+
+// Receives a page piece by piece, in order: the head, then one row at a time. False stops
+// the page.
+using PageSink = std::function<bool(const std::string& piece)>;
+
+class TableLayout {
+public:
+    // The table of criterion; the lists and blocks are used, not copied, and must outlive it.
+    TableLayout(const Criterion& criterion, const std::vector<int>& dofs,
+                const std::vector<double>& probabilities, const TableBlocks& blocks, bool exact);
+
+    const Criterion& Test() const { return m_criterion; }
+    // Exact values: the title and the heading say so.
+    bool Exact() const { return m_exact; }
+    // A test with two degrees of freedom has one block per probability, columns f1 and rows
+    // f2; a test with one has a single block, rows the degrees of freedom and columns the
+    // probabilities.
+    bool PerProbability() const { return m_perProbability; }
+
+    std::size_t Blocks() const;
+    std::size_t Rows() const { return m_dofs.size(); }
+    std::size_t Columns() const;
+    // The probability of a block (blocks per probability only).
+    double BlockProbability(std::size_t block) const { return m_probabilities[block]; }
+    int RowDof(std::size_t row) const { return m_dofs[row]; }
+    // A column's head: its probability, or its degrees of freedom (blocks per probability).
+    double ColumnProbability(std::size_t column) const { return m_probabilities[column]; }
+    int ColumnDof(std::size_t column) const { return m_dofs[column]; }
+
+    TableCell Cell(std::size_t block, std::size_t row, std::size_t column) const;
+
+private:
+    const Criterion& m_criterion;
+    const std::vector<int>& m_dofs;
+    const std::vector<double>& m_probabilities;
+    const TableBlocks& m_blocks;
+    bool m_exact;
+    bool m_perProbability;
+};
+
+// What value is, for every format.
+CellState TableCellState(double value);
+
+// The formats a table can be written in.
+enum class TableFormat {
+    Html,     // the table generator's page, byte for byte
+    Csv,      // RFC 4180, one record per cell
+    Markdown, // a GitHub table per block
+};
+
+// Decimals of the values in the text formats, or each format's own: for CSV the fewest
+// digits that read back as the same double, for Markdown the decimals of the page.
+constexpr int kTableDefaultDigits = -1;
+
+// The table in format into sink; false when the sink stopped it. digits counts for the text
+// formats only: the page has its fixed decimals.
+bool WriteTable(TableFormat format, const TableLayout& layout, const PageSink& sink,
+                int digits = kTableDefaultDigits);
+
+// A number of a text format: with digits decimals, or (kTableDefaultDigits) the fewest
+// significant digits that read back as the same double.
+std::string TableNumber(double value, int digits);

@@ -1,0 +1,107 @@
+#include "core/tables/TablePages.h"
+
+#include "core/math/Criterion.h"
+#include "platform/CText.h"
+
+using zavrilon::FormatC;
+
+namespace {
+
+constexpr const char* kExactSuffix = " (exact)";
+constexpr const char* kTail = "</table></body></html>";
+
+// A page's head: the title and the heading carry the suffix at their ends.
+std::string Head(const TableLayout& layout) {
+    const Criterion& test = layout.Test();
+    const std::string suffix = layout.Exact() ? kExactSuffix : "";
+    return std::string("<html><head><title>") + test.pageTitle + suffix +
+           "</title><meta http-equiv=\"Content-Type\" content=\"text/html; "
+           "charset=windows-1251\"></head>\r\n<body><h2>" +
+           test.pageHeading + suffix + "</h2><table  border=1" + test.pageTableAttributes + ">";
+}
+
+std::string ValueCell(const TableCell& cell, int decimals) {
+    if (!cell.shown)
+        return "<td>error</td>";
+    switch (cell.state) {
+    case CellState::Value:
+    case CellState::Failure: // written as the number it is
+        return FormatC("<td>%.*f</td>", decimals, cell.value);
+    case CellState::NotANumber:
+        return "<td>nan</td>";
+    }
+    return {};
+}
+
+bool WriteOneBlock(const TableLayout& layout, const PageSink& sink) {
+    const int decimals = layout.Test().pageDecimals;
+    std::string top = Head(layout);
+    top += FormatC("<tr><th>Degrees of</th><th colspan=%zu>Probability</th>", layout.Columns());
+    top += "<tr><th>Freedom</th>";
+    for (std::size_t c = 0; c < layout.Columns(); ++c)
+        top += FormatC("<th>%.3f</th>", layout.ColumnProbability(c));
+    top += "<tr>";
+    if (!sink(top))
+        return false;
+    for (std::size_t r = 0; r < layout.Rows(); ++r) {
+        std::string row = FormatC("<tr><td>%d</td>", layout.RowDof(r));
+        for (std::size_t c = 0; c < layout.Columns(); ++c)
+            row += ValueCell(layout.Cell(0, r, c), decimals);
+        row += "</tr>\r\n";
+        if (!sink(row))
+            return false;
+    }
+    return sink(kTail);
+}
+
+bool WriteBlockPerProbability(const TableLayout& layout, const PageSink& sink) {
+    const int decimals = layout.Test().pageDecimals;
+    const std::size_t n = layout.Columns();
+    if (!sink(Head(layout)))
+        return false;
+    for (std::size_t b = 0; b < layout.Blocks(); ++b) {
+        std::string head =
+            FormatC("<tr><th colspan=%zu>P=%g</th>", n + 2, layout.BlockProbability(b));
+        head += "<tr><th align=center>DOF</th>";
+        for (std::size_t c = 0; c < n; ++c)
+            head += FormatC("<th align=center>%d</th>", layout.ColumnDof(c));
+        head += "<th>DOF</th><tr>";
+        if (!sink(head))
+            return false;
+        for (std::size_t r = 0; r < layout.Rows(); ++r) {
+            std::string row = FormatC("<tr align=center><td><b>%d<b></td>", layout.RowDof(r));
+            for (std::size_t c = 0; c < n; ++c)
+                row += ValueCell(layout.Cell(b, r, c), decimals);
+            row += FormatC("<td><b>%d<b></td></tr>\r\n", layout.RowDof(r));
+            if (!sink(row))
+                return false;
+        }
+    }
+    return sink(std::string(kTail) + "DOF &#150 Degrees of Freedom");
+}
+
+} // namespace
+
+bool WriteHtmlPage(const TableLayout& layout, const PageSink& sink) {
+    return layout.PerProbability() ? WriteBlockPerProbability(layout, sink)
+                                   : WriteOneBlock(layout, sink);
+}
+
+std::string CollectPage(const std::function<bool(const PageSink&)>& write) {
+    std::string page;
+    write([&page](const std::string& piece) {
+        page += piece;
+        return true;
+    });
+    return page;
+}
+
+std::string TablePage(CriterionKind kind, const std::vector<int>& dofs,
+                      const std::vector<double>& probabilities, const TableBlocks& blocks,
+                      bool exact) {
+    const Criterion* test = FindCriterion(kind);
+    if (!test)
+        return {};
+    const TableLayout layout(*test, dofs, probabilities, blocks, exact);
+    return CollectPage([&](const PageSink& sink) { return WriteHtmlPage(layout, sink); });
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "core/tables/TableLayout.h"
+
+#include <string>
+#include <vector>
+
+// The HTML pages of the table generator, byte for byte: ASCII, CR LF only where the format
+// has it, no byte-order mark and no line break at the end. A test with one degrees of
+// freedom has one table of rows of degrees of freedom and columns of probabilities; one
+// with two has a block of rows per probability, columns f1 and rows f2, all in one table.
+//
+// An exact page (of exact values) is the same page with " (exact)" at the end of its
+// title and of its heading.
+
+// The page of layout into sink, the head, then one row at a time; false when the sink
+// stopped it.
+bool WriteHtmlPage(const TableLayout& layout, const PageSink& sink);
+
+// The page of the test kind as one text (layout of TableLayout.h); empty for a kind that is
+// no test.
+std::string TablePage(CriterionKind kind, const std::vector<int>& dofs,
+                      const std::vector<double>& probabilities, const TableBlocks& blocks,
+                      bool exact = false);
+
+// The whole of what a writer gives, as one text.
+std::string CollectPage(const std::function<bool(const PageSink&)>& write);

@@ -1,0 +1,246 @@
+#include "desktop/mainwindow/MainDlg.h"
+
+#include "core/math/Criterion.h"
+#include "core/result/CriterionText.h"
+#include "core/tables/DefaultLists.h"
+#include "core/tables/NumberLists.h"
+#include "desktop/about/AboutDlg.h"
+#include "desktop/tablegen/TableGenDlg.h"
+#include "platform/Paths.h"
+#include "platform/Thread.h"
+#include "platform/gui/DeviceContext.h"
+#include "platform/gui/Shell.h"
+#include "res/Templates.h"
+
+#include <thread>
+
+using namespace zavrilon;
+
+namespace {
+
+constexpr int kAboutCommand = 16;
+constexpr int kAboutString = 101;
+// Outside 16 to 31, which are all About.
+constexpr int kExactValuesCommand = 32;
+const char* const kExactValuesText = "&Exact values";
+const char* const kHelpFile = "zavrilon.hlp";
+const char* const kHelpCopy = "zavrilon-help.html";
+const char* const kHint = "Enter value in Probability editbox and click Calc button";
+
+// The help file: in the current folder, as it always was; then beside the executable
+// (the build) or in the installed data folder, so that a start from the desktop menu,
+// in the home folder, finds it too.
+std::string HelpFilePath() {
+    const std::string name = kHelpFile;
+    if (FileExists(name))
+        return name;
+    const std::string bin = ExecutableDirectory();
+    for (const std::string& candidate : {bin + "/" + name, bin + "/../share/zavrilon/" + name}) {
+        if (!bin.empty() && FileExists(candidate))
+            return candidate;
+    }
+    return name;
+}
+
+} // namespace
+
+// What the criterion worker shares with the dialog. The worker holds it, so it lives as
+// long as the worker does, even past the dialog.
+struct CriterionWorkerState {
+    std::atomic<bool> stopRequested{false};
+};
+
+CMainDlg::CMainDlg(Window* parent)
+    : Dialog(MainDialogTemplate(), parent), m_dofList(kDefaultDofList),
+      m_probabilityList(kDefaultProbabilityList), m_outputFile("default.html"), m_probability(0.95),
+      m_kind(Student), m_f1(4), m_f2(5), m_hIcon(LoadIcon(128)) {
+    OnSelChange(1000, [this] { OnCriterionSelChange(); });
+    OnClicked(1006, [this] { OnShowPlot(); });
+    OnClicked(1007, [this] { OnShowValue(); });
+    OnClicked(1011, [this] { OnShowTableGenerator(); });
+    OnClicked(9, [this] { OnHelpButton(); });
+}
+
+CMainDlg::~CMainDlg() = default;
+
+void CMainDlg::ShowF2Controls(int showCommand) {
+    for (int id : {1003, 1005, 1016}) {
+        if (Control* control = GetDlgItem(id))
+            control->ShowWindow(showCommand);
+    }
+}
+
+void CMainDlg::DoDataExchange(DataExchange& dx) {
+    int kind = m_kind;
+    DDX_CBIndex(dx, 1000, kind);
+    m_kind = static_cast<CriterionKind>(kind);
+    if (!DDX_Text(dx, 1002, m_f1) || !DDV_MinMaxInt(dx, m_f1, 1, 1000))
+        return;
+    if (!DDX_CBString(dx, 1010, m_probabilityText))
+        return;
+    if (HasSecondDof(m_kind) || !dx.Saving()) {
+        if (!DDX_Text(dx, 1003, m_f2) || !DDV_MinMaxInt(dx, m_f2, 1, 1000))
+            return;
+    }
+    // The parse and the range check refuse the probability, not f2, which may have been
+    // exchanged after it: a refusal puts the focus on the probability box.
+    dx.PrepareControl(1010);
+    double value = 0;
+    if (!ParseDouble(value, m_probabilityText)) {
+        MessageBoxPrompt(kPromptNotANumber);
+        dx.Fail();
+        return;
+    }
+    if (!DDV_MinMaxDouble(dx, value, 0.0, 1.0))
+        return;
+    m_probability = value;
+}
+
+bool CMainDlg::OnInitDialog() {
+    Dialog::OnInitDialog();
+    if (SystemMenu* menu = GetSystemMenu()) {
+        const std::string about = LoadString(kAboutString);
+        menu->AppendSeparator();
+        if (!about.empty())
+            menu->AppendItem(kAboutCommand, about);
+        menu->AppendCheckItem(kExactValuesCommand, kExactValuesText);
+    }
+    SetIcon(m_hIcon, true);
+    SetIcon(m_hIcon, false);
+
+    const std::string plotClass = RegisterWindowClass(0, Cursor{}, BackgroundBrush::White);
+    if (plotClass.empty()) {
+        MessageBox("Can't create Plot browsing window!");
+        return false;
+    }
+    m_plot.Create(plotClass, "Zavrilon_CGView_PlotViewWindow", kWsChild | kWsBorder, Rect{}, this,
+                  0);
+
+    PlaceOver(m_plot, 1008);
+
+    GetDlgItem(1006)->SetIcon(LoadIcon(130));
+    GetDlgItem(1007)->SetIcon(LoadIcon(131));
+    GetDlgItem(1011)->SetIcon(LoadIcon(132));
+    GetDlgItem(1009)->SetWindowText(kHint);
+    GetDlgItem(1010)->SetCurSel(1);
+    ShowF2Controls(HasSecondDof(m_kind) ? kSwShow : kSwHide);
+    return true;
+}
+
+void CMainDlg::OnCriterionSelChange() {
+    m_kind = static_cast<CriterionKind>(GetDlgItem(1000)->GetCurSel());
+    ShowF2Controls(HasSecondDof(m_kind) ? kSwShow : kSwHide);
+}
+
+void CMainDlg::OnShowPlot() {
+    if (UpdateData(true))
+        m_plot.Rescale(true, true, true);
+}
+
+void CMainDlg::OnShowValue() {
+    if (!UpdateData(true))
+        return;
+    GetDlgItem(1007)->EnableWindow(false);
+    GetDlgItem(kIdOk)->EnableWindow(false);
+    m_busy = true;
+    m_stopRequested = false;
+    auto state = std::make_shared<CriterionWorkerState>();
+    m_worker = state;
+    const CriterionKind kind = m_kind;
+    const int f1 = m_f1;
+    const int f2 = m_f2;
+    const double p = m_probability;
+    const bool exact = m_exactValues;
+    const UiPoster poster = Poster();
+    // The worker touches no window: it hands the text to the user-interface thread,
+    // which delivers it unless the dialog has begun to close.
+    std::thread([state, poster, kind, f1, f2, p, exact, this] {
+        std::string text = CalculateCriterion(kind, f1, f2, p, exact);
+        poster.Post([state, this, text = std::move(text)] {
+            if (state->stopRequested || m_stopRequested)
+                return;
+            GetDlgItem(1009)->SetWindowText(text);
+            GetDlgItem(1007)->EnableWindow(true);
+            GetDlgItem(kIdOk)->EnableWindow(true);
+            m_busy = false;
+        });
+    }).detach();
+}
+
+void CMainDlg::OnShowTableGenerator() {
+    UpdateData(true);
+    CTableGenDlg tables;
+    tables.m_outputFile = m_outputFile;
+    tables.m_dofList = m_dofList;
+    tables.m_probabilityList = m_probabilityList;
+    tables.m_kind = m_kind;
+    tables.m_exact = m_exactValues;
+    if (tables.DoModal() == kIdOk) {
+        m_outputFile = tables.m_outputFile;
+        m_dofList = tables.m_dofList;
+        m_probabilityList = tables.m_probabilityList;
+    }
+}
+
+void CMainDlg::OnHelpButton() {
+    // The help file is a web page under a name that no desktop opens as one: it is opened
+    // through one copy per user, under a name that a browser takes.
+    const std::string help = HelpFilePath();
+    const std::string cache = UserCacheFolder();
+    const std::string copy = cache + "/" + kHelpCopy;
+    std::string error;
+    if (!cache.empty() && RefreshCopy(help, copy, error))
+        ShellOpenFile(copy);
+    else
+        ShellOpenFile(help);
+}
+
+void CMainDlg::OnSysCommand(int id, long param) {
+    if ((id & 0xFFF0) == kAboutCommand) {
+        CAboutDlg about;
+        about.DoModal();
+        return;
+    }
+    if (id == kExactValuesCommand) {
+        m_exactValues = !m_exactValues;
+        if (SystemMenu* menu = GetSystemMenu())
+            menu->CheckItem(kExactValuesCommand, m_exactValues);
+        return;
+    }
+    Dialog::OnSysCommand(id, param);
+}
+
+void CMainDlg::OnHelp() {
+    OnHelpButton();
+}
+
+void CMainDlg::OnPaint() {
+    // Only a minimised window draws itself: its icon, centred.
+    if (!IsIconic())
+        return;
+    PaintDC dc(*this);
+    const Rect client = GetClientRect();
+    const int iconSize = 32;
+    dc.DrawIcon((client.Width() - iconSize + 1) / 2, (client.Height() - iconSize + 1) / 2, m_hIcon);
+}
+
+Icon CMainDlg::OnQueryDragIcon() const {
+    return m_hIcon;
+}
+
+void CMainDlg::Close() {
+    if (m_busy) {
+        m_stopRequested = true;
+        if (m_worker)
+            m_worker->stopRequested = true;
+        SleepMs(1000);
+    }
+    EndDialog(kIdOk);
+}
+
+void CMainDlg::OnOK() {
+    Close();
+}
+void CMainDlg::OnCancel() {
+    Close();
+}

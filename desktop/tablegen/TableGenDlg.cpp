@@ -1,0 +1,196 @@
+#include "desktop/tablegen/TableGenDlg.h"
+
+#include "core/tables/NumberLists.h"
+#include "platform/CText.h"
+#include "platform/File.h"
+#include "platform/gui/Shell.h"
+#include "res/Templates.h"
+
+#include <system_error>
+
+using namespace zavrilon;
+
+namespace {
+
+constexpr int kIdDofList = 1014;
+constexpr int kIdProbabilityList = 1011;
+constexpr int kIdOutputFile = 1012;
+constexpr int kIdBrowse = 1013;
+constexpr int kIdStatus = 1015;
+
+// Cancel's wait for the worker; the destructor waits for the rest.
+constexpr int kCancelWaitMs = 5000;
+
+} // namespace
+
+CTableGenDlg::CTableGenDlg(Window* parent) : Dialog(TableGeneratorTemplate(), parent) {
+    OnClicked(kIdBrowse, [this] { OnBrowse(); });
+}
+
+CTableGenDlg::~CTableGenDlg() {
+    if (m_worker.joinable()) {
+        if (m_cancelEvent)
+            m_cancelEvent->Set();
+        m_worker.join();
+    }
+    // A page finished after Cancel stopped waiting is still opened.
+    if (m_pageWritten)
+        OpenPageOnce();
+}
+
+void CTableGenDlg::DoDataExchange(DataExchange& dx) {
+    DDX_Text(dx, kIdDofList, m_dofList);
+    DDX_Text(dx, kIdOutputFile, m_outputFile);
+    DDX_Text(dx, kIdProbabilityList, m_probabilityList);
+}
+
+void CTableGenDlg::OnOK() {
+    // One job at a time; OK is disabled while it runs, Enter is no way around that.
+    if (m_worker.joinable())
+        return;
+    if (!UpdateData(true))
+        return;
+    const auto refuse = [this](const std::string& text, int focus) {
+        MessageBox(text);
+        if (Control* control = GetDlgItem(focus))
+            control->SetFocus();
+    };
+    int r = CountListItems(m_dofList, m_dofCount);
+    if (r != -1)
+        return refuse(FormatC("Error in %d value", r + 1), kIdDofList);
+    r = CountListItems(m_probabilityList, m_probabilityCount);
+    if (r != -1)
+        return refuse(FormatC("Error in %d value", r + 1), kIdProbabilityList);
+    if (m_outputFile.empty())
+        return refuse("Parameter is empty", kIdOutputFile);
+    std::string tooLarge;
+    if (!CheckTableSize(m_kind, static_cast<std::size_t>(m_dofCount),
+                        static_cast<std::size_t>(m_probabilityCount), tooLarge))
+        return refuse(tooLarge, kIdDofList);
+    ParseList(m_dofList, m_dofCount, m_dofValues);
+    ParseList(m_probabilityList, m_probabilityCount, m_probabilityValues);
+    StartJob();
+}
+
+void CTableGenDlg::StartJob() {
+    for (int id : {kIdOk, kIdBrowse}) {
+        if (Control* control = GetDlgItem(id))
+            control->EnableWindow(false);
+    }
+    // The events exist before the worker starts, so a Cancel always reaches it.
+    m_cancelEvent = std::make_unique<ManualResetEvent>();
+    m_doneEvent = std::make_unique<ManualResetEvent>();
+    // A lone dash is a file of that name here, not standard output as in the batch tool.
+    m_jobPath = m_outputFile == kStandardOutputPath ? "./-" : m_outputFile;
+
+    TableJobInput input;
+    input.kind = m_kind;
+    input.dofValues = m_dofValues;
+    input.probabilityValues = m_probabilityValues;
+    input.outputFile = m_jobPath;
+    input.threads = m_threads;
+    input.exact = m_exact;
+
+    // The poster is taken here, on the user-interface thread. Its calls are dropped once
+    // the window is gone, so `this` is only used while the dialog runs. Nothing here waits
+    // for the user-interface thread, which may itself be waiting in Cancel.
+    const UiPoster poster = Poster();
+    TableJobActions actions;
+    actions.setProgressText = [this, poster](const std::string& text) {
+        std::lock_guard<std::mutex> lock(m_statusMutex);
+        m_statusText = text;
+        if (!m_statusPosted)
+            m_statusPosted = poster.Post([this] { ShowStatus(); });
+    };
+    actions.endWithOk = [this, poster] {
+        m_pageWritten = true;
+        poster.Post([this] { OnJobCompleted(); });
+    };
+    actions.reportFailure = [this, poster](TableJobOutcome outcome, const std::string& message) {
+        poster.Post([this, outcome, message] { OnJobFailed(outcome, message); });
+    };
+
+    try {
+        m_worker = std::thread(
+            [input = std::move(input), actions = std::move(actions), cancel = m_cancelEvent.get(),
+             done = m_doneEvent.get()] { TableWorkerProc(input, actions, cancel, done); });
+    } catch (const std::system_error& error) {
+        OnJobFailed(TableJobOutcome::NoTable,
+                    std::string("Can't start the table computation: ") + error.what());
+    }
+}
+
+void CTableGenDlg::ShowStatus() {
+    std::string text;
+    {
+        std::lock_guard<std::mutex> lock(m_statusMutex);
+        text = m_statusText;
+        m_statusPosted = false;
+    }
+    if (Control* status = GetDlgItem(kIdStatus))
+        status->SetWindowText(text);
+}
+
+void CTableGenDlg::OnJobCompleted() {
+    // Cancel has ended the dialog already; it opened the page if it was written.
+    if (m_cancelled)
+        return;
+    OpenPageOnce();
+    EndDialog(kIdOk);
+}
+
+void CTableGenDlg::OnJobFailed(TableJobOutcome outcome, const std::string& message) {
+    if (m_cancelled)
+        return;
+    // The worker has reported its last word and is ending; a new OK may start another.
+    JoinWorker();
+    m_cancelEvent.reset();
+    m_doneEvent.reset();
+    MessageBox(message);
+    for (int id : {kIdOk, kIdBrowse}) {
+        if (Control* control = GetDlgItem(id))
+            control->EnableWindow(true);
+    }
+    // The lists stay as typed: a write failure wants another path, a refusal shorter lists.
+    if (Control* control =
+            GetDlgItem(outcome == TableJobOutcome::TooLarge ? kIdDofList : kIdOutputFile))
+        control->SetFocus();
+}
+
+void CTableGenDlg::OnCancel() {
+    if (m_cancelEvent)
+        m_cancelEvent->Set();
+    if (m_doneEvent)
+        m_doneEvent->Wait(kCancelWaitMs);
+    // A Cancel that came after the last cell does not stop the page.
+    if (m_pageWritten)
+        OpenPageOnce();
+    m_cancelled = true;
+    EndDialog(kIdCancel);
+}
+
+void CTableGenDlg::OnBrowse() {
+    SaveFileRequest request;
+    request.defaultExtension = "*.html";
+    request.initialName = m_outputFile;
+    request.flags = kOfnHideReadOnly | kOfnOverwritePrompt | kOfnExplorer;
+    request.filter = "HTML Files (*.html, *.htm)|*.html; *.htm|All Files (*.*)|*.*||";
+    std::string path;
+    if (SaveFileDialog(request, this, path)) {
+        if (Control* edit = GetDlgItem(kIdOutputFile))
+            edit->SetWindowText(path);
+    }
+}
+
+void CTableGenDlg::JoinWorker() {
+    if (m_worker.joinable())
+        m_worker.join();
+}
+
+void CTableGenDlg::OpenPageOnce() {
+    if (m_pageOpened)
+        return;
+    m_pageOpened = true;
+    // Only a file can be shown; a device or a pipe took the page as it came.
+    ShellOpenFile(m_jobPath);
+}

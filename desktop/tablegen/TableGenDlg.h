@@ -1,0 +1,66 @@
+#pragma once
+
+#include "core/math/CriterionKind.h"
+#include "core/tables/TableJob.h"
+#include "platform/ManualResetEvent.h"
+#include "platform/gui/Dialog.h"
+
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+// The table generator dialog (template 131): two number lists and an output path; OK runs
+// the table job on a worker thread, which writes the page, opens it and ends the dialog.
+class CTableGenDlg : public zavrilon::Dialog {
+public:
+    explicit CTableGenDlg(zavrilon::Window* parent = nullptr);
+    // Waits for the worker: the job uses this object until it has ended.
+    ~CTableGenDlg() override;
+
+    int m_dofCount = 0;
+    int m_probabilityCount = 0;
+    std::vector<double> m_dofValues;
+    std::vector<double> m_probabilityValues;
+    CriterionKind m_kind = Student;
+    // Both exist from OK until the job has ended; null while editing.
+    std::unique_ptr<zavrilon::ManualResetEvent> m_cancelEvent;
+    std::unique_ptr<zavrilon::ManualResetEvent> m_doneEvent;
+    std::string m_dofList;
+    std::string m_outputFile;
+    std::string m_probabilityList;
+
+    // Threads computing the cells; 0 for one per core.
+    int m_threads = 0;
+    // Exact values on an exact page instead of the search's.
+    bool m_exact = false;
+
+protected:
+    void DoDataExchange(zavrilon::DataExchange& dx) override;
+    void OnOK() override;
+    void OnCancel() override;
+    void OnBrowse();
+
+private:
+    void StartJob();
+    // On the user-interface thread, posted by the job.
+    void ShowStatus();
+    void OnJobCompleted();
+    void OnJobFailed(TableJobOutcome outcome, const std::string& message);
+    void JoinWorker();
+    void OpenPageOnce();
+
+    std::thread m_worker;
+    std::string m_jobPath;
+    std::atomic<bool> m_pageWritten{false};
+    bool m_pageOpened = false;
+    bool m_cancelled = false;
+
+    // The latest status text; one post at a time carries it, so a fast job cannot flood
+    // the user-interface thread.
+    std::mutex m_statusMutex;
+    std::string m_statusText;
+    bool m_statusPosted = false;
+};

@@ -1,5 +1,0 @@
-#pragma once
-
-#include "math/Criterion.h"
-
-const Criterion& StudentCriterion();

@@ -1,2 +1,0 @@
-# The hyperlink and the About box, offscreen.
-zavrilon_gui_test(about_tests SOURCES about/AboutTest.cpp LIBS zavrilon_windows)

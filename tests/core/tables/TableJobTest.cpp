@@ -1,0 +1,486 @@
+#include "core/tables/TableJob.h"
+
+#include "TableTestSupport.h"
+#include "core/math/CriterionKind.h"
+#include "core/tables/NumberLists.h"
+#include "platform/ManualResetEvent.h"
+#include "platform/Thread.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cstring>
+#include <limits>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using zavrilon::ManualResetEvent;
+
+std::vector<double> List(const std::string& text) {
+    int count = 0;
+    std::vector<double> values;
+    EXPECT_EQ(CountListItems(text, count), -1) << text;
+    EXPECT_TRUE(ParseList(text, count, values)) << text;
+    return values;
+}
+
+// Everything the job told its owner.
+struct Recorded {
+    std::mutex mutex;
+    std::vector<std::string> texts;
+    int completions = 0;
+    std::vector<std::pair<TableJobOutcome, std::string>> failures;
+    // Called with each text as it is recorded.
+    std::function<void(const std::string&)> onText;
+
+    TableJobActions Actions() {
+        TableJobActions actions;
+        actions.setProgressText = [this](const std::string& text) {
+            {
+                std::lock_guard<std::mutex> lock(mutex);
+                texts.push_back(text);
+            }
+            if (onText)
+                onText(text);
+        };
+        actions.endWithOk = [this] { ++completions; };
+        actions.reportFailure = [this](TableJobOutcome outcome, const std::string& message) {
+            failures.emplace_back(outcome, message);
+        };
+        return actions;
+    }
+};
+
+std::vector<int> Dofs(const std::string& text) {
+    std::vector<int> dofs;
+    for (double value : List(text))
+        dofs.push_back(TruncateDof(value));
+    return dofs;
+}
+
+TableJobInput Input(CriterionKind kind, const std::string& dofs, const std::string& probabilities,
+                    const std::string& path, int threads = 1) {
+    TableJobInput input;
+    input.kind = kind;
+    input.dofValues = List(dofs);
+    input.probabilityValues = List(probabilities);
+    input.outputFile = path;
+    input.threads = threads;
+    return input;
+}
+
+struct GoldenCase {
+    const char* name;
+    CriterionKind kind;
+    const char* dofs;
+    const char* probabilities;
+    const char* golden;
+};
+
+// A fraction, a negative value, a duplicate and unsorted values in every list.
+const GoldenCase kGoldenCases[] = {
+    {"Student", Student, "2.9;1;-0.5;1;5", "0.95;0.5;0.99", "student-small.html"},
+    {"ChiSquare", ChiSquare, "2.9;1;-0.5;1;500", "0.95;0.5;0.99", "chisquare-small.html"},
+    {"Fisher", Fisher, "3;1.5;-0.5;3", "0.95;0.5;1e-5", "fisher-small.html"},
+};
+
+void PrintTo(const GoldenCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class TableJobGolden : public testing::TestWithParam<std::tuple<GoldenCase, int>> {};
+
+TEST_P(TableJobGolden, PageIsTheGoldenPageForAnyNumberOfThreads) {
+    const auto& [c, threads] = GetParam();
+    ScratchFolder folder;
+    const std::string path = folder.File("page.html");
+    // An existing file is replaced in full.
+    WriteBytes(path, std::string(100000, 'x'));
+    Recorded recorded;
+    ManualResetEvent cancel;
+    ManualResetEvent done;
+    TableWorkerProc(Input(c.kind, c.dofs, c.probabilities, path, threads), recorded.Actions(),
+                    &cancel, &done);
+    EXPECT_TRUE(done.IsSet());
+    EXPECT_EQ(recorded.completions, 1);
+    EXPECT_TRUE(recorded.failures.empty());
+    const std::string expected = GoldenPage(c.golden);
+    ASSERT_FALSE(expected.empty()) << c.golden;
+    EXPECT_EQ(ReadBytes(path), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, TableJobGolden,
+                         testing::Combine(testing::ValuesIn(kGoldenCases),
+                                          testing::Values(1, 2, 8)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) + "_" +
+                                    std::to_string(std::get<1>(info.param)) + "threads";
+                         });
+
+TEST(TableJob, DefaultFisherTableIsTheSameWithEveryCore) {
+    ScratchFolder folder;
+    Recorded recorded;
+    const std::string path = folder.File("default.html");
+    EXPECT_EQ(RunTableJob(Input(Fisher, "1;2;3;4;5;6;7;8;9;10;12;15;20;24;30;40;60;120",
+                                "0.99;0.95;0.90;0.50;0.10", path, 0),
+                          recorded.Actions(), nullptr),
+              TableJobOutcome::Completed);
+    EXPECT_EQ(ReadBytes(path), GoldenPage("fisher-default.html"));
+}
+
+TEST(TableJob, OneThreadShowsEveryCellInOrderThenClears) {
+    const struct {
+        const char* name;
+        CriterionKind kind;
+        const char* dofs;
+        const char* probabilities;
+        std::vector<std::string> texts;
+    } cases[] = {
+        {"one cell", ChiSquare, "2.9", "0.95", {"X2(0.95,2):  0%"}},
+        {"four Student cells",
+         Student,
+         "1;-0.5",
+         "0.95;0.5",
+         {"t(0.95,1):  0%", "t(0.5,1):  25%", "t(0.95,0):  50%", "t(0.5,0):  75%"}},
+        {"four Fisher cells lag one behind",
+         Fisher,
+         "1;2",
+         "0.95",
+         {"F(0.95,1,1) - 0%", "F(0.95,1,2) - 0%", "F(0.95,2,1) - 25%", "F(0.95,2,2) - 50%"}},
+        {"Fisher with two probabilities",
+         Fisher,
+         "4;3",
+         "0.5;1e-5",
+         {"F(0.5,4,4) - 0%", "F(1e-05,4,4) - 0%", "F(0.5,4,3) - 12%", "F(1e-05,4,3) - 25%",
+          "F(0.5,3,4) - 37%", "F(1e-05,3,4) - 50%", "F(0.5,3,3) - 62%", "F(1e-05,3,3) - 75%"}},
+    };
+    for (const auto& c : cases) {
+        ScratchFolder folder;
+        Recorded recorded;
+        EXPECT_EQ(RunTableJob(Input(c.kind, c.dofs, c.probabilities, folder.File("p.html")),
+                              recorded.Actions(), nullptr),
+                  TableJobOutcome::Completed)
+            << c.name;
+        std::vector<std::string> expected = c.texts;
+        expected.push_back("");
+        EXPECT_EQ(recorded.texts, expected) << c.name;
+        // Searched cell by cell, or with one walk per row (whose cells finish in the order of
+        // their probabilities): the same texts.
+        for (bool sharedWalk : {false, true}) {
+            std::vector<std::string> texts;
+            TableBlocks blocks;
+            TableComputeMethod method;
+            method.sharedWalk = sharedWalk;
+            ComputeTable(
+                c.kind, Dofs(c.dofs), List(c.probabilities), nullptr, 1,
+                [&](const std::string& text) { texts.push_back(text); }, blocks, method);
+            EXPECT_EQ(texts, c.texts) << c.name << (sharedWalk ? " shared walk" : " cell by cell");
+        }
+    }
+}
+
+TEST(TableJob, PercentageIsTheTruncatedProductNotAnIntegerDivision) {
+    std::string dofs;
+    for (int f = 1; f <= 97; ++f)
+        dofs += std::to_string(f) + ";";
+    ScratchFolder folder;
+    Recorded recorded;
+    RunTableJob(Input(Student, dofs, "0.95;0.5", folder.File("p.html")), recorded.Actions(),
+                nullptr);
+    ASSERT_EQ(recorded.texts.size(), 195u);
+    EXPECT_EQ(recorded.texts[96], "t(0.95,49):  49%");
+    // 97 * (100.0 / 194) is just below 50.
+    EXPECT_EQ(recorded.texts[97], "t(0.5,49):  49%");
+    EXPECT_EQ(recorded.texts[98], "t(0.95,50):  50%");
+    EXPECT_EQ(recorded.texts[193], "t(0.5,97):  99%");
+}
+
+// Awkward lists in both: repeated, unsorted, out of range, not a number, closed forms,
+// failure values and densities that overflow.
+TEST(TableJob, SharedWalkOnAnyNumberOfThreadsGivesTheCellByCellTable) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const struct {
+        const char* name;
+        CriterionKind kind;
+        std::vector<int> dofs;
+        std::vector<double> probabilities;
+    } tables[] = {
+        {"Student", Student, {1, 30, 0, -2, 1, 120, 7}, {0.99, 0.5, -0.1, 0.5, 0, nan, 1e-9, 0.9}},
+        {"ChiSquare",
+         ChiSquare,
+         {1, 2, 3, 1000, 0, 250, 3},
+         {0.99, 1, 0.5, 1.5, 0, 8e-6, nan, 0.5, 0.01}},
+        {"Fisher", Fisher, {1, 2, 120, 1000, 0, 4}, {0.99, 0.01, 0.5, 0, -1, 0.5, 0.25}},
+        // One unit with many probabilities, split between threads.
+        {"one Student row", Student, {3}, {0.9, 0.1, 0.99, 0.3, 0.5, 0.7, 0.95, 0.2, 0.8, 0.6}},
+    };
+    for (const auto& t : tables) {
+        TableBlocks expected;
+        TableComputeMethod cellByCell;
+        cellByCell.sharedWalk = false;
+        ASSERT_TRUE(
+            ComputeTable(t.kind, t.dofs, t.probabilities, nullptr, 1, {}, expected, cellByCell));
+        for (int threads : {1, 3, 8, 0}) {
+            TableBlocks blocks;
+            ASSERT_TRUE(
+                ComputeTable(t.kind, t.dofs, t.probabilities, nullptr, threads, {}, blocks));
+            ASSERT_EQ(blocks.size(), expected.size());
+            for (std::size_t j = 0; j < blocks.size(); ++j) {
+                ASSERT_EQ(blocks[j].size(), expected[j].size());
+                EXPECT_EQ(std::memcmp(blocks[j].data(), expected[j].data(),
+                                      blocks[j].size() * sizeof(double)),
+                          0)
+                    << t.name << ", " << threads << " threads, probability " << j;
+            }
+        }
+    }
+}
+
+// The percentage and the first cell not finished only ever move on, and the last text is
+// that of the one cell left, with every other cell counted.
+TEST(TableJob, ManyThreadsNeverGoBackAndEndAtTheLastCell) {
+    const struct {
+        CriterionKind kind;
+        const char* dofs;
+        const char* probabilities;
+    } cases[] = {
+        {Fisher, "1;2;3;4;5;6", "0.99;0.5"},
+        {Student, "1;2;3;4;5;6;7;8;9;10;12;15;20;24;30;40;60;120", "0.99;0.95;0.90;0.50;0.10"},
+        {ChiSquare, "7", "0.99;0.1;0.95;0.3;0.9;0.5;0.6;0.2;0.8;0.7"},
+    };
+    for (const auto& c : cases) {
+        ScratchFolder folder;
+        Recorded one;
+        RunTableJob(Input(c.kind, c.dofs, c.probabilities, folder.File("a.html"), 1), one.Actions(),
+                    nullptr);
+        // The one-thread texts are one per cell in list order; a text's position there is
+        // its cell, and the percentage in it grows with the cell.
+        const auto percent = [](const std::string& text) {
+            return std::stoi(text.substr(text.find_last_of(' ') + 1));
+        };
+        const auto name = [](const std::string& text) {
+            return text.substr(0, text.find(')') + 1);
+        };
+        for (int threads : {2, 8}) {
+            Recorded many;
+            RunTableJob(Input(c.kind, c.dofs, c.probabilities, folder.File("b.html"), threads),
+                        many.Actions(), nullptr);
+            ASSERT_GE(many.texts.size(), 2u);
+            EXPECT_EQ(many.texts.back(), "");
+            std::size_t cell = 0;
+            int shown = 0;
+            for (std::size_t i = 0; i + 1 < many.texts.size(); ++i) {
+                const std::string& text = many.texts[i];
+                std::size_t at = cell;
+                while (at < one.texts.size() && name(one.texts[at]) != name(text))
+                    ++at;
+                ASSERT_LT(at, one.texts.size()) << threads << " threads: '" << text << "'";
+                EXPECT_GE(percent(text), shown) << threads << " threads: '" << text << "'";
+                cell = at;
+                shown = percent(text);
+            }
+            const std::string& last = many.texts[many.texts.size() - 2];
+            EXPECT_EQ(percent(last), percent(one.texts[one.texts.size() - 2]))
+                << threads << " threads: '" << last << "'";
+            EXPECT_EQ(many.texts.front(), one.texts.front());
+        }
+    }
+}
+
+TEST(TableJob, CancelBeforeOrDuringTheCellsWritesNothing) {
+    // Student cells with P > 1 never reach their area: each one runs until it is cancelled,
+    // so a cancel that comes a little later still finds the job inside a search.
+    const struct {
+        const char* name;
+        const char* probabilities;
+        int threads;
+        int cancelAfterText; // -1: before the job
+        bool fromAnotherThread;
+        std::size_t texts; // 0: not checked
+    } cases[] = {
+        {"before", "0.95;0.5", 1, -1, false, 1},
+        {"between cells", "0.95;0.5;0.9", 1, 1, false, 2},
+        {"inside a search", "1.5;1.5;1.5;1.5", 1, 0, true, 1},
+        {"inside searches on many threads", "1.5;1.5;1.5;1.5", 8, 0, true, 0},
+    };
+    for (const auto& c : cases) {
+        ScratchFolder folder;
+        const std::string existing = folder.File("existing.html");
+        WriteBytes(existing, "old page");
+        for (const std::string& path : {existing, folder.File("new.html")}) {
+            Recorded recorded;
+            ManualResetEvent cancel;
+            ManualResetEvent done;
+            if (c.cancelAfterText < 0)
+                cancel.Set();
+            std::thread setter;
+            recorded.onText = [&](const std::string&) {
+                std::lock_guard<std::mutex> lock(recorded.mutex);
+                if (static_cast<int>(recorded.texts.size()) != c.cancelAfterText + 1 ||
+                    setter.joinable())
+                    return;
+                if (!c.fromAnotherThread) {
+                    cancel.Set();
+                    return;
+                }
+                setter = std::thread([&] {
+                    zavrilon::SleepMs(20);
+                    cancel.Set();
+                });
+            };
+            TableWorkerProc(Input(Student, "7;8;9", c.probabilities, path, c.threads),
+                            recorded.Actions(), &cancel, &done);
+            if (setter.joinable())
+                setter.join();
+            EXPECT_TRUE(done.IsSet()) << c.name;
+            EXPECT_EQ(recorded.completions, 0) << c.name;
+            EXPECT_TRUE(recorded.failures.empty()) << c.name;
+            ASSERT_FALSE(recorded.texts.empty()) << c.name;
+            if (c.texts) {
+                EXPECT_EQ(recorded.texts.size(), c.texts) << c.name;
+            }
+            EXPECT_NE(recorded.texts.back(), "") << c.name << ": the last cell's text stays";
+            if (path == existing) {
+                EXPECT_EQ(ReadBytes(path), "old page") << c.name;
+            } else {
+                EXPECT_FALSE(std::filesystem::exists(path)) << c.name;
+            }
+        }
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(
+                                    std::filesystem::path(existing).parent_path()),
+                                std::filesystem::directory_iterator()),
+                  1)
+            << c.name << ": no temporary file left";
+    }
+}
+
+TEST(TableJob, CancelAfterTheLastCellStillWritesThePage) {
+    ScratchFolder folder;
+    const std::string path = folder.File("page.html");
+    Recorded recorded;
+    ManualResetEvent cancel;
+    recorded.onText = [&](const std::string& text) {
+        if (text.empty())
+            cancel.Set();
+    };
+    EXPECT_EQ(RunTableJob(Input(Student, "2.9;1;-0.5;1;5", "0.95;0.5;0.99", path, 4),
+                          recorded.Actions(), &cancel),
+              TableJobOutcome::Completed);
+    EXPECT_EQ(recorded.completions, 1);
+    EXPECT_EQ(ReadBytes(path), GoldenPage("student-small.html"));
+}
+
+TEST(TableJob, WriteFailureNamesPathAndReasonAndEndsNothing) {
+    ScratchFolder folder;
+    const std::string missing = folder.File("no-such-folder/page.html");
+    const std::string folderItself = folder.File("");
+    std::filesystem::create_directory(folder.File("sub"));
+    const struct {
+        std::string path;
+        const char* reason;
+    } cases[] = {
+        {missing, "No such file or directory"},
+        {folderItself, "Is a directory"},
+        {folder.File("sub"), "Is a directory"},
+    };
+    for (const auto& c : cases) {
+        Recorded recorded;
+        ManualResetEvent done;
+        TableWorkerProc(Input(ChiSquare, "1;2", "0.95", c.path), recorded.Actions(), nullptr,
+                        &done);
+        EXPECT_TRUE(done.IsSet());
+        EXPECT_EQ(recorded.completions, 0) << c.path;
+        ASSERT_EQ(recorded.failures.size(), 1u) << c.path;
+        EXPECT_EQ(recorded.failures[0].first, TableJobOutcome::WriteFailed);
+        const std::string& message = recorded.failures[0].second;
+        EXPECT_NE(message.find("\"" + c.path + "\""), std::string::npos) << message;
+        EXPECT_NE(message.find(c.reason), std::string::npos) << message;
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(folder.File("sub")));
+}
+
+TEST(TableJob, TooLargeTablesAreRefusedBeforeAnyCell) {
+    const struct {
+        CriterionKind kind;
+        std::size_t n;
+        std::size_t m;
+        bool fits;
+    } sizes[] = {
+        {Student, 1, 1, true},
+        {Student, 10'000'000, 1, true},
+        {ChiSquare, 10'000'001, 1, false},
+        {Fisher, 3162, 1, true},
+        {Fisher, 3163, 1, false},
+        {Fisher, 50'000, 5, false},
+        {Fisher, INT_MAX, INT_MAX, false},
+        {Student, INT_MAX, INT_MAX, false},
+    };
+    for (const auto& s : sizes) {
+        std::string message;
+        EXPECT_EQ(CheckTableSize(s.kind, s.n, s.m, message), s.fits) << s.kind << " " << s.n;
+        EXPECT_EQ(message.empty(), s.fits);
+    }
+
+    // A Fisher table of 50 000 degrees of freedom would need 100 GB.
+    ScratchFolder folder;
+    TableJobInput input;
+    input.kind = Fisher;
+    input.dofValues.assign(50'000, 4.0);
+    input.probabilityValues = {0.95, 0.99, 0.9, 0.5, 0.1};
+    input.outputFile = folder.File("huge.html");
+    Recorded recorded;
+    EXPECT_EQ(RunTableJob(input, recorded.Actions(), nullptr), TableJobOutcome::TooLarge);
+    EXPECT_TRUE(recorded.texts.empty());
+    ASSERT_EQ(recorded.failures.size(), 1u);
+    EXPECT_EQ(recorded.failures[0].second, "The table is too large: 12500000000 cells, at most "
+                                           "10000000 can be computed. Please shorten the lists.");
+    EXPECT_FALSE(std::filesystem::exists(input.outputFile));
+}
+
+TEST(TableJob, EmptyListsComputeNothingAndShowNothing) {
+    for (int threads : {1, 4}) {
+        for (const auto& lists : {std::make_pair(std::vector<int>{}, std::vector<double>{0.5}),
+                                  std::make_pair(std::vector<int>{3}, std::vector<double>{})}) {
+            std::vector<std::string> texts;
+            TableBlocks blocks;
+            EXPECT_TRUE(ComputeTable(
+                Student, lists.first, lists.second, nullptr, threads,
+                [&](const std::string& text) { texts.push_back(text); }, blocks));
+            EXPECT_TRUE(texts.empty()) << threads << " threads";
+        }
+    }
+}
+
+TEST(TableJob, KindThatIsNoTestDoesNothing) {
+    for (int kind : {-1, 3, INT_MIN}) {
+        ScratchFolder folder;
+        Recorded recorded;
+        ManualResetEvent done;
+        TableWorkerProc(Input(static_cast<CriterionKind>(kind), "1", "0.5", folder.File("p.html")),
+                        recorded.Actions(), nullptr, &done);
+        EXPECT_TRUE(done.IsSet());
+        EXPECT_TRUE(recorded.texts.empty());
+        EXPECT_EQ(recorded.completions, 0);
+        EXPECT_TRUE(recorded.failures.empty());
+        EXPECT_FALSE(std::filesystem::exists(folder.File("p.html")));
+    }
+}
+
+TEST(TableJob, DegreesOfFreedomBeyondTheIntRangeSaturate) {
+    ScratchFolder folder;
+    Recorded recorded;
+    const std::string path = folder.File("p.html");
+    EXPECT_EQ(
+        RunTableJob(Input(Student, "1e300;-1e300", "0.95", path), recorded.Actions(), nullptr),
+        TableJobOutcome::Completed);
+    EXPECT_EQ(recorded.texts[0], "t(0.95,2147483647):  0%");
+    EXPECT_EQ(recorded.texts[1], "t(0.95,-2147483648):  50%");
+    const std::string page = ReadBytes(path);
+    EXPECT_NE(page.find("<tr><td>2147483647</td><td>1.960</td></tr>\r\n"), std::string::npos);
+    EXPECT_NE(page.find("<tr><td>-2147483648</td><td>-3.000</td></tr>\r\n"), std::string::npos);
+}
+
+} // namespace

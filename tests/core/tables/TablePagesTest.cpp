@@ -1,0 +1,93 @@
+#include "core/tables/TablePages.h"
+
+#include "core/math/CriterionKind.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+TEST(TruncateDof, TowardZeroAndSaturatedAtTheIntRange) {
+    const struct {
+        double value;
+        int expected;
+    } cases[] = {
+        {2.9, 2},
+        {-0.5, 0},
+        {-2.9, -2},
+        {120, 120},
+        {2147483647.0, INT_MAX},
+        {2147483647.9, INT_MAX},
+        {2147483648.0, INT_MAX},
+        {1e300, INT_MAX},
+        {-2147483648.0, INT_MIN},
+        {-2147483648.9, INT_MIN},
+        {-2147483649.0, INT_MIN},
+        {-1e300, INT_MIN},
+        {std::numeric_limits<double>::quiet_NaN(), 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TruncateDof(c.value), c.expected) << c.value;
+}
+
+// The cell of a one-dof, one-probability page, between the fixed head and tail.
+std::string OnlyCell(CriterionKind kind, double value) {
+    const std::string page = TablePage(kind, {4}, {0.95}, {{value}});
+    const std::string rowStart = "<tr><td>4</td>";
+    const std::size_t from = page.find(rowStart) + rowStart.size();
+    return page.substr(from, page.find("</tr>\r\n") - from);
+}
+
+TEST(TablePages, ChiSquareWritesErrorOutsideZeroToThreeHundred) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const struct {
+        double value;
+        const char* studentCell;
+        const char* chiSquareCell;
+    } cases[] = {
+        {9.4877, "<td>9.488</td>", "<td>9.488</td>"},
+        {299.9994, "<td>299.999</td>", "<td>299.999</td>"},
+        // 299.9996 prints as 300.000 but is still below 300.
+        {299.9996, "<td>300.000</td>", "<td>300.000</td>"},
+        {300, "<td>300.000</td>", "<td>error</td>"},
+        {1000, "<td>1000.000</td>", "<td>error</td>"},
+        {1e-9, "<td>0.000</td>", "<td>0.000</td>"},
+        {0, "<td>0.000</td>", "<td>error</td>"},
+        {-1, "<td>-1.000</td>", "<td>error</td>"},
+        {-320093.5, "<td>-320093.500</td>", "<td>error</td>"},
+        {inf, "<td>inf</td>", "<td>error</td>"},
+        {-nan, "<td>nan</td>", "<td>error</td>"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(OnlyCell(Student, c.value), c.studentCell) << c.value;
+        EXPECT_EQ(OnlyCell(ChiSquare, c.value), c.chiSquareCell) << c.value;
+    }
+}
+
+TEST(TablePages, FisherColumnsAreF1AndRowsF2) {
+    // Element a * n + b holds f1 = dofs[a], f2 = dofs[b]; encode both in the value.
+    const std::vector<int> dofs = {7, 3};
+    const TableBlocks blocks = {{7.07, 7.03, 3.07, 3.03}};
+    const std::string page = TablePage(Fisher, dofs, {1e-5}, blocks);
+    EXPECT_NE(page.find("<tr><th colspan=4>P=1e-05</th><tr><th align=center>DOF</th><th "
+                        "align=center>7</th><th align=center>3</th><th>DOF</th><tr>"
+                        "<tr align=center><td><b>7<b></td><td>7.07</td><td>3.07</td>"
+                        "<td><b>7<b></td></tr>\r\n"
+                        "<tr align=center><td><b>3<b></td><td>7.03</td><td>3.03</td>"
+                        "<td><b>3<b></td></tr>\r\n</table></body></html>DOF &#150 Degrees of "
+                        "Freedom"),
+              std::string::npos)
+        << page;
+    EXPECT_EQ(page.back(), 'm') << "no line break after the page";
+}
+
+TEST(TablePages, UnknownKindHasNoPage) {
+    for (int kind : {-1, 3})
+        EXPECT_EQ(TablePage(static_cast<CriterionKind>(kind), {1}, {0.5}, {{1.0}}), "");
+}
+
+} // namespace

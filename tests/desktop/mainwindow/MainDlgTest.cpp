@@ -1,0 +1,607 @@
+#include "GuiFixture.h"
+
+#include "cli/BatchTool.h"
+#include "core/result/CriterionText.h"
+#include "desktop/mainwindow/MainDlg.h"
+
+#include <QAccessible>
+#include <QApplication>
+
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QDateTime>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <clocale>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+using namespace zavrilon;
+
+QWidget* W(CMainDlg& d, int id) {
+    return d.GetDlgItem(id)->Widget();
+}
+QLineEdit* Edit(CMainDlg& d, int id) {
+    return qobject_cast<QLineEdit*>(W(d, id));
+}
+QComboBox* Combo(CMainDlg& d, int id) {
+    return qobject_cast<QComboBox*>(W(d, id));
+}
+void Click(CMainDlg& d, int id) {
+    qobject_cast<QPushButton*>(W(d, id))->click();
+}
+
+// Lets queued deliveries arrive until done() or a generous time-out.
+bool WaitFor(const std::function<bool()>& done) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < 20000)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    return done();
+}
+
+using MainWindowTest = GuiTest;
+
+TEST_F(MainWindowTest, FirstStartShowsTheDefaults) {
+    CMainDlg dialog;
+    EXPECT_DOUBLE_EQ(dialog.m_probability, 0.95) << "constructor";
+    RunModal(dialog, [&] {
+        EXPECT_EQ(Combo(dialog, 1000)->currentText(), "t (Student)");
+        EXPECT_EQ(Edit(dialog, 1002)->text(), "4");
+        EXPECT_EQ(Edit(dialog, 1003)->text(), "5") << "loaded although hidden";
+        EXPECT_EQ(Combo(dialog, 1010)->currentIndex(), 1);
+        EXPECT_EQ(Combo(dialog, 1010)->currentText(), "0.95");
+        for (int id : {1003, 1005, 1016})
+            EXPECT_FALSE(dialog.GetDlgItem(id)->IsVisible()) << id;
+        EXPECT_EQ(dialog.GetDlgItem(1009)->GetWindowText(),
+                  "Enter value in Probability editbox and click Calc button");
+        EXPECT_EQ(dialog.m_probability, 0.0) << "the loading exchange parsed the empty text";
+        // The plot stands where the hidden placeholder is.
+        EXPECT_FALSE(dialog.GetDlgItem(1008)->IsVisible());
+        EXPECT_TRUE(dialog.m_plot.IsVisible());
+        EXPECT_EQ(dialog.m_plot.Widget()->geometry(), W(dialog, 1008)->geometry());
+        EXPECT_TRUE(dialog.UpdateData(true));
+        EXPECT_DOUBLE_EQ(dialog.m_probability, 0.95);
+        EXPECT_EQ(dialog.m_dofList, "1;2;3;4;5;6;7;8;9;10;12;15;20;24;30;40;60;120");
+        EXPECT_EQ(dialog.m_probabilityList, "0.99;0.95;0.90;0.50;0.10");
+        EXPECT_EQ(dialog.m_outputFile, "default.html");
+        dialog.EndDialog(kIdOk);
+    });
+}
+
+TEST_F(MainWindowTest, ExchangeRefusalsAndWhatTheyLeave) {
+    struct Case {
+        const char* name;
+        int kind;
+        const char* f1;
+        const char* f2;
+        const char* p;
+        bool ok;
+        int f1After;
+        int f2After;
+        double pAfter; // the previous value 0.5 when refused before step 8
+    };
+    const Case cases[] = {
+        {"defaults", 0, "4", "5", "0.95", true, 4, 5, 0.95},
+        {"empty_probability_is_0", 0, "4", "5", "", true, 4, 5, 0.0},
+        {"probability_0", 0, "4", "5", "0", true, 4, 5, 0.0},
+        {"probability_1", 0, "4", "5", "1", true, 4, 5, 1.0},
+        {"above_1", 0, "4", "5", "1.0001", false, 4, 5, 0.5},
+        {"below_0", 0, "4", "5", "-0.1", false, 4, 5, 0.5},
+        {"trailing_blank", 0, "4", "5", "0.95 ", false, 4, 5, 0.5},
+        {"decimal_comma", 0, "4", "5", "0,95", false, 4, 5, 0.5},
+        {"leading_blank", 0, "4", "5", " 0.95", true, 4, 5, 0.95},
+        {"exponent", 0, "4", "5", "9.5e-1", true, 4, 5, 0.95},
+        {"hidden_f2_zero_ignored", 0, "4", "0", "0.5", true, 4, 5, 0.5},
+        {"hidden_f2_letters_ignored", 1, "4", "abc", "0.5", true, 4, 5, 0.5},
+        {"hidden_f2_empty_ignored", 1, "4", "", "0.5", true, 4, 5, 0.5},
+        {"fisher_f2_zero", 2, "4", "0", "0.5", false, 4, 0, 0.5},
+        {"fisher_f2_1001", 2, "4", "1001", "0.5", false, 4, 1001, 0.5},
+        {"f1_1", 0, "1", "5", "0.5", true, 1, 5, 0.5},
+        {"f1_1000", 0, "1000", "5", "0.5", true, 1000, 5, 0.5},
+        {"f1_0_stored_then_refused", 0, "0", "5", "0.5", false, 0, 5, 0.5},
+        {"f1_1001", 0, "1001", "5", "0.5", false, 1001, 5, 0.5},
+        {"f1_letters_left_alone", 0, "x", "5", "0.5", false, 4, 5, 0.5},
+        {"fisher_f2_exchanged_before_bad_probability", 2, "4", "9", "abc", false, 4, 9, 0.5},
+    };
+    CMainDlg dialog;
+    RunModal(dialog, [&] {
+        for (const Case& c : cases) {
+            dialog.m_f1 = 4;
+            dialog.m_f2 = 5;
+            dialog.m_probability = 0.5;
+            Combo(dialog, 1000)->setCurrentIndex(c.kind);
+            Edit(dialog, 1002)->setText(c.f1);
+            Edit(dialog, 1003)->setText(c.f2);
+            Combo(dialog, 1010)->setEditText(c.p);
+            messages.clear();
+            EXPECT_EQ(dialog.UpdateData(true), c.ok) << c.name;
+            EXPECT_EQ(messages.size(), c.ok ? 0u : 1u) << c.name;
+            EXPECT_EQ(dialog.m_kind, c.kind) << c.name;
+            EXPECT_EQ(dialog.m_f1, c.f1After) << c.name;
+            EXPECT_EQ(dialog.m_f2, c.f2After) << c.name;
+            EXPECT_DOUBLE_EQ(dialog.m_probability, c.pAfter) << c.name;
+        }
+        dialog.EndDialog(kIdOk);
+    });
+}
+
+TEST_F(MainWindowTest, PickingFisherShowsF2AtOnceWithoutValidation) {
+    CMainDlg dialog;
+    RunModal(dialog, [&] {
+        Edit(dialog, 1002)->setText("not a number");
+        Combo(dialog, 1000)->setFocus();
+        Key(Combo(dialog, 1000), Qt::Key_Down);
+        Key(Combo(dialog, 1000), Qt::Key_Down);
+        EXPECT_EQ(dialog.m_kind, Fisher);
+        for (int id : {1003, 1005, 1016})
+            EXPECT_TRUE(dialog.GetDlgItem(id)->IsVisible()) << id;
+        EXPECT_TRUE(messages.empty());
+        Key(Combo(dialog, 1000), Qt::Key_Up);
+        EXPECT_EQ(dialog.m_kind, ChiSquare);
+        EXPECT_FALSE(dialog.GetDlgItem(1003)->IsVisible());
+        dialog.EndDialog(kIdOk);
+    });
+}
+
+TEST_F(MainWindowTest, EnterRedrawsThePlotAndTheWindowStaysOpen) {
+    CMainDlg dialog;
+    bool stillOpen = false;
+    RunModal(dialog, [&] {
+        Edit(dialog, 1002)->setText("7");
+        Edit(dialog, 1002)->setFocus();
+        Key(Edit(dialog, 1002), Qt::Key_Return);
+        EXPECT_EQ(dialog.m_f1, 7) << "button 1006 ran the exchange";
+        stillOpen = dialog.Widget()->isVisible();
+        dialog.EndDialog(kIdOk);
+    });
+    EXPECT_TRUE(stillOpen);
+}
+
+TEST_F(MainWindowTest, CalcDeliversTheTextAndEnablesTheButtonsAgain) {
+    CMainDlg dialog;
+    RunModal(dialog, [&] {
+        Click(dialog, 1007);
+        EXPECT_FALSE(dialog.GetDlgItem(1007)->IsEnabled());
+        EXPECT_FALSE(dialog.GetDlgItem(kIdOk)->IsEnabled());
+        EXPECT_TRUE(dialog.m_busy);
+        // A change of test while it runs reaches neither the computation nor its text.
+        Combo(dialog, 1000)->setFocus();
+        Key(Combo(dialog, 1000), Qt::Key_Down);
+        EXPECT_EQ(dialog.m_kind, ChiSquare);
+        ASSERT_TRUE(WaitFor([&] { return !dialog.m_busy; }));
+        EXPECT_EQ(dialog.GetDlgItem(1009)->GetWindowText(),
+                  CalculateCriterion(Student, 4, 5, 0.95));
+        EXPECT_NE(dialog.GetDlgItem(1009)->GetWindowText().find("= 2.776"), std::string::npos);
+        EXPECT_TRUE(dialog.GetDlgItem(1007)->IsEnabled());
+        EXPECT_TRUE(dialog.GetDlgItem(kIdOk)->IsEnabled());
+
+        // A refused exchange starts nothing.
+        Edit(dialog, 1002)->setText("0");
+        Click(dialog, 1007);
+        EXPECT_FALSE(dialog.m_busy);
+        EXPECT_TRUE(dialog.GetDlgItem(1007)->IsEnabled());
+        dialog.EndDialog(kIdOk);
+    });
+}
+
+TEST_F(MainWindowTest, RefusedProbabilityWithFisherTakesTheFocusAndF2IsLeftAlone) {
+    // f2 is exchanged after the probability text; a refused probability must still put the
+    // focus, with its text selected, on the probability box, so that typing replaces it.
+    const struct {
+        const char* p;
+        const char* prompt;
+    } cases[] = {
+        {"1.5", "Please enter a number between 0 and 1."},
+        {"-0.1", "Please enter a number between 0 and 1."},
+        {"abc", "Please enter a number."},
+        {"0,95", "Please enter a number."},
+    };
+    CMainDlg dialog;
+    RunModal(dialog, [&] {
+        Combo(dialog, 1000)->setFocus();
+        Key(Combo(dialog, 1000), Qt::Key_Down);
+        Key(Combo(dialog, 1000), Qt::Key_Down);
+        ASSERT_EQ(dialog.m_kind, Fisher);
+        Edit(dialog, 1003)->setText("7");
+        for (const auto& c : cases) {
+            messages.clear();
+            Combo(dialog, 1010)->setEditText(c.p);
+            W(dialog, 1007)->setFocus(Qt::MouseFocusReason);
+            Click(dialog, 1007);
+            ASSERT_EQ(messages.size(), 1u) << c.p;
+            EXPECT_EQ(messages[0].rfind(c.prompt, 0), 0u) << messages[0];
+            EXPECT_FALSE(dialog.m_busy) << c.p;
+            EXPECT_TRUE(dialog.GetDlgItem(1010)->HasFocus()) << c.p;
+            EXPECT_EQ(Combo(dialog, 1010)->lineEdit()->selectedText(), c.p);
+
+            TypeToFocus(dialog.Widget(), "0.9");
+            EXPECT_EQ(Combo(dialog, 1010)->currentText(), "0.9") << c.p;
+            EXPECT_EQ(Edit(dialog, 1003)->text(), "7") << c.p;
+            Click(dialog, 1007);
+            ASSERT_TRUE(WaitFor([&] { return !dialog.m_busy; }));
+            EXPECT_EQ(dialog.GetDlgItem(1009)->GetWindowText(),
+                      CalculateCriterion(Fisher, 4, 7, 0.9))
+                << c.p;
+        }
+        dialog.EndDialog(kIdOk);
+    });
+}
+
+TEST_F(MainWindowTest, ReturnPressesShowDuringAndAfterAComputation) {
+    CMainDlg dialog;
+    QWidget* window = nullptr;
+    // Whatever opens a modal window over the main one here is a fault; close it again. The
+    // check goes with the main window.
+    const auto noModal = [&] {
+        QTimer::singleShot(0, window, [window] {
+            if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != window) {
+                ADD_FAILURE() << "opened " << modal->windowTitle().toStdString();
+                Key(modal, Qt::Key_Escape);
+            }
+        });
+    };
+    RunModal(dialog, [&] {
+        window = dialog.Widget();
+        // The result arrives through the event loop, which this script does not run: the
+        // computation counts as running until the end of the script.
+        W(dialog, 1007)->setFocus(Qt::MouseFocusReason);
+        Click(dialog, 1007);
+        ASSERT_TRUE(dialog.m_busy);
+        for (int id : {1007, 1011, kIdOk, 9})
+            EXPECT_FALSE(dialog.GetDlgItem(id)->HasFocus()) << id;
+
+        // Enter is Show: the exchange runs again (f1 is read) and nothing else opens.
+        const struct {
+            int key;
+            const char* f1;
+            int f1After;
+        } keys[] = {{Qt::Key_Return, "3", 3}, {Qt::Key_Space, "8", 3}, {Qt::Key_Enter, "6", 6}};
+        for (const auto& k : keys) {
+            Edit(dialog, 1002)->setText(k.f1);
+            noModal();
+            KeyToFocus(window, k.key);
+            EXPECT_EQ(dialog.m_f1, k.f1After) << k.key;
+            EXPECT_TRUE(dialog.m_busy);
+        }
+        dialog.EndDialog(kIdOk);
+    });
+
+    CMainDlg quick;
+    RunModal(quick, [&] {
+        window = quick.Widget();
+        W(quick, 1007)->setFocus(Qt::MouseFocusReason);
+        Click(quick, 1007);
+        ASSERT_TRUE(WaitFor([&] { return !quick.m_busy; }));
+        EXPECT_TRUE(quick.GetDlgItem(1007)->HasFocus()) << "the focus is back on Calc";
+        // Enter still means Show, even with the focus on Calc, Table or Help.
+        for (int id : {1007, 1011, 9}) {
+            W(quick, id)->setFocus(Qt::TabFocusReason);
+            Edit(quick, 1002)->setText(QString::number(10 + id % 100));
+            noModal();
+            KeyToFocus(window, Qt::Key_Return);
+            EXPECT_EQ(quick.m_f1, 10 + id % 100) << id;
+            EXPECT_FALSE(quick.m_busy) << id;
+            EXPECT_TRUE(opened.empty()) << id;
+        }
+        quick.EndDialog(kIdOk);
+    });
+}
+
+TEST_F(MainWindowTest, PictureButtonsAndEditsHaveNamesForScreenReaders) {
+    const struct {
+        int id;
+        const char* name;
+        bool tip; // the name is also the tooltip
+    } cases[] = {
+        {1006, "Draw the density", true},
+        {1007, "Calculate the critical value", true},
+        {1011, "Make a table", true},
+        {1000, "Criterion", false},
+        {1002, "f1", false},
+        {1003, "f2", false},
+        {1010, "Probability", false},
+    };
+    CMainDlg dialog;
+    RunModal(dialog, [&] {
+        for (const auto& c : cases) {
+            QAccessibleInterface* item = QAccessible::queryAccessibleInterface(W(dialog, c.id));
+            ASSERT_NE(item, nullptr) << c.id;
+            EXPECT_EQ(W(dialog, c.id)->toolTip(), c.tip ? c.name : "") << c.id;
+            if (c.tip) {
+                EXPECT_EQ(item->text(QAccessible::Name), c.name) << c.id;
+                continue;
+            }
+            // An edit or a combo is labelled by the text before it.
+            const auto labels = item->relations(QAccessible::Label);
+            ASSERT_EQ(labels.size(), 1) << c.id;
+            EXPECT_EQ(labels[0].first->text(QAccessible::Name), c.name) << c.id;
+        }
+        dialog.EndDialog(kIdOk);
+    });
+}
+
+TEST_F(MainWindowTest, NumbersUseTheFullStopWhateverTheLocale) {
+    if (!std::setlocale(LC_ALL, "de_DE.UTF-8"))
+        GTEST_SKIP() << "no locale with a decimal comma is installed";
+    CMainDlg dialog;
+    RunModal(dialog, [&] {
+        Combo(dialog, 1010)->setEditText("0,95");
+        EXPECT_FALSE(dialog.UpdateData(true)) << "a comma is not a decimal separator";
+        Combo(dialog, 1010)->setEditText("0.9");
+        Click(dialog, 1007);
+        ASSERT_TRUE(WaitFor([&] { return !dialog.m_busy; }));
+        EXPECT_EQ(
+            dialog.GetDlgItem(1009)->GetWindowText(),
+            "The function is Student criterion\r\nP=0.9;  f1=4\r\nThe criterion value = 2.132");
+        dialog.EndDialog(kIdOk);
+    });
+    std::setlocale(LC_ALL, "C");
+}
+
+TEST_F(MainWindowTest, EscapeClosesWhileIdleAndWhileComputing) {
+    {
+        CMainDlg dialog;
+        EXPECT_EQ(RunModal(dialog, [&] { Key(Edit(dialog, 1002), Qt::Key_Escape); }), kIdOk);
+    }
+    {
+        CMainDlg dialog;
+        std::string textAtClose;
+        QElapsedTimer clock;
+        const int result = RunModal(dialog, [&] {
+            Click(dialog, 1007);
+            clock.start();
+            textAtClose = dialog.GetDlgItem(1009)->GetWindowText();
+            Key(Edit(dialog, 1002), Qt::Key_Escape);
+        });
+        EXPECT_EQ(result, kIdOk);
+        EXPECT_GE(clock.elapsed(), 900) << "the close waited for the computation";
+        EXPECT_EQ(textAtClose, "Enter value in Probability editbox and click Calc button");
+        EXPECT_TRUE(dialog.m_stopRequested);
+        // Whatever the worker hands over now goes nowhere.
+        QApplication::processEvents();
+    }
+}
+
+// A private cache folder for one test, in place of the user's.
+class CacheFolder {
+public:
+    CacheFolder() : m_old(qgetenv("XDG_CACHE_HOME")) {
+        qputenv("XDG_CACHE_HOME", m_dir.path().toUtf8());
+    }
+    ~CacheFolder() { qputenv("XDG_CACHE_HOME", m_old); }
+    QString Copy() const { return m_dir.filePath("zavrilon/zavrilon-help.html"); }
+    QString Folder() const { return m_dir.filePath("zavrilon"); }
+
+private:
+    QTemporaryDir m_dir;
+    QByteArray m_old;
+};
+
+void PutFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(bytes);
+}
+
+QByteArray FileBytes(const QString& path) {
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    return file.readAll();
+}
+
+// Folders that the old way of opening left in the temporary folder, one per press.
+QStringList OpeningFolders() {
+    return QDir::temp()
+        .entryList(QDir::Dirs)
+        .filter(QRegularExpression(QStringLiteral("^zavrilon-[A-Za-z0-9]{6}$")));
+}
+
+TEST_F(MainWindowTest, HelpOpensOneCopyOfTheHelpFileInTheUsersCache) {
+    const CacheFolder cache;
+    const QString start = QDir::currentPath();
+    QTemporaryDir here;
+    const QString help = here.filePath("zavrilon.hlp");
+    PutFile(help, "<html>first</html>");
+    QDir::setCurrent(here.path());
+    const QStringList before = OpeningFolders();
+    CMainDlg dialog;
+    RunModal(dialog, [&] {
+        Click(dialog, 9);
+        Click(dialog, 9);
+        Key(dialog.Widget(), Qt::Key_F1);
+        // A newer help file replaces the copy at the next press.
+        PutFile(help, "<html>second, longer</html>");
+        QFile(help).setFileTime(QDateTime::currentDateTime().addSecs(10),
+                                QFileDevice::FileModificationTime);
+        Click(dialog, 9);
+        dialog.EndDialog(kIdOk);
+    });
+    QDir::setCurrent(start);
+    const std::string url = QUrl::fromLocalFile(cache.Copy()).toString().toStdString();
+    EXPECT_EQ(opened, std::vector<std::string>(4, url));
+    EXPECT_EQ(FileBytes(cache.Copy()), "<html>second, longer</html>");
+    EXPECT_EQ(QDir(cache.Folder()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{"zavrilon-help.html"});
+    EXPECT_EQ(QFileInfo(cache.Folder()).permissions() & 0x0077, 0) << "the user's alone";
+    EXPECT_EQ(OpeningFolders(), before);
+}
+
+TEST_F(MainWindowTest, HelpLooksInTheCurrentFolderFirstThenBesideTheProgram) {
+    const CacheFolder cache;
+    const QString start = QDir::currentPath();
+    QTemporaryDir here;
+    QTemporaryDir empty;
+    const QString beside = QCoreApplication::applicationDirPath() + "/zavrilon.hlp";
+    ASSERT_FALSE(QFile::exists(beside));
+    PutFile(here.filePath("zavrilon.hlp"), "here");
+    std::vector<QByteArray> shown;
+    for (const QString& folder : {here.path(), empty.path(), empty.path()}) {
+        if (shown.size() == 1)
+            PutFile(beside, "beside the program");
+        if (shown.size() == 2)
+            QFile::remove(beside);
+        QDir::setCurrent(folder);
+        CMainDlg dialog;
+        RunModal(dialog, [&] {
+            opened.clear();
+            Click(dialog, 9);
+            shown.push_back(opened.empty() ? QByteArray("nothing") : FileBytes(cache.Copy()));
+            dialog.EndDialog(kIdOk);
+        });
+    }
+    QDir::setCurrent(start);
+    QFile::remove(beside);
+    EXPECT_EQ(shown, (std::vector<QByteArray>{"here", "beside the program", "nothing"}));
+}
+
+TEST_F(MainWindowTest, ContextMenuAboutOpensTheAboutBox) {
+    CMainDlg dialog;
+    QString aboutTitle;
+    RunModal(dialog, [&] {
+        QTimer::singleShot(0, qApp, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            ASSERT_NE(menu, nullptr);
+            QStringList texts;
+            for (QAction* action : menu->actions()) {
+                texts << action->text();
+                if (action->data().toInt() == 16)
+                    menu->setActiveAction(action);
+            }
+            EXPECT_TRUE(texts.contains("&About...")) << texts.join(",").toStdString();
+            QTimer::singleShot(0, qApp, [&] {
+                QWidget* about = QApplication::activeModalWidget();
+                ASSERT_NE(about, nullptr);
+                aboutTitle = about->windowTitle();
+                Key(about, Qt::Key_Escape);
+            });
+            Key(menu, Qt::Key_Return);
+        });
+        QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(5, 5),
+                                dialog.Widget()->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(dialog.Widget(), &event);
+        dialog.EndDialog(kIdOk);
+    });
+    EXPECT_EQ(aboutTitle, "About");
+}
+
+// Chooses an item of the window menu as the user does (menu key, then Return on the
+// item); whether it showed a tick before.
+bool ChooseFromWindowMenu(CMainDlg& dialog, int id) {
+    bool found = false;
+    bool wasChecked = false;
+    QTimer::singleShot(0, qApp, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        for (QAction* action : menu->actions()) {
+            if (action->data().toInt() != id)
+                continue;
+            found = true;
+            EXPECT_TRUE(action->isCheckable());
+            EXPECT_EQ(action->text(), "&Exact values");
+            wasChecked = action->isChecked();
+            menu->setActiveAction(action);
+        }
+        if (found)
+            Key(menu, Qt::Key_Return);
+        else
+            menu->close();
+    });
+    Key(dialog.Widget(), Qt::Key_Menu);
+    EXPECT_TRUE(found) << "no item " << id;
+    return wasChecked;
+}
+
+std::string ReadFile(const QString& path) {
+    std::ifstream in(path.toStdString(), std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+TEST_F(MainWindowTest, ExactValuesSwitchCalcAndTheTablesAndStartOff) {
+    constexpr int kExactValues = 32;
+    QTemporaryDir folder;
+    const QString page = folder.filePath("menu.html");
+    CMainDlg dialog;
+    dialog.m_dofList = "1;20;120";
+    dialog.m_probabilityList = "0.99;0.95";
+    dialog.m_outputFile = page.toStdString();
+    std::vector<std::string> values;
+    std::vector<std::string> pages;
+    RunModal(dialog, [&] {
+        Combo(dialog, 1000)->setCurrentIndex(Fisher);
+        const auto calc = [&](const char* f1, const char* p) {
+            Edit(dialog, 1002)->setText(f1);
+            Combo(dialog, 1010)->setEditText(p);
+            Click(dialog, 1007);
+            EXPECT_TRUE(WaitFor([&] { return !dialog.m_busy; }));
+            const std::string text = dialog.GetDlgItem(1009)->GetWindowText();
+            values.push_back(text.substr(text.rfind("\r\n") + 2));
+        };
+        const auto table = [&] {
+            Soon([&] {
+                QWidget* generator = QApplication::activeModalWidget();
+                ASSERT_NE(generator, nullptr);
+                for (QPushButton* button : generator->findChildren<QPushButton*>()) {
+                    if (button->text() == "OK")
+                        button->click();
+                }
+            });
+            Click(dialog, 1011);
+            pages.push_back(ReadFile(page));
+            QFile::remove(page);
+        };
+        EXPECT_FALSE(dialog.m_exactValues) << "off at every start";
+        calc("4", "0.95");
+        calc("60", "0.99");
+        table();
+        EXPECT_FALSE(ChooseFromWindowMenu(dialog, kExactValues)) << "no tick at start";
+        EXPECT_TRUE(dialog.m_exactValues);
+        calc("4", "0.95");
+        calc("60", "0.99");
+        table();
+        EXPECT_TRUE(ChooseFromWindowMenu(dialog, kExactValues)) << "ticked while on";
+        EXPECT_FALSE(dialog.m_exactValues);
+        calc("4", "0.95");
+        calc("60", "0.99");
+        table();
+        dialog.EndDialog(kIdOk);
+    });
+    EXPECT_EQ(values, (std::vector<std::string>{
+                          "The criterion value = 5.192", "The criterion value = 9.075",
+                          "The exact criterion value = 5.192", "The exact criterion value = 9.202",
+                          "The criterion value = 5.192", "The criterion value = 9.075"}));
+    // The batch tool writes the same pages, with --exact for the exact one.
+    ASSERT_EQ(pages.size(), 3u);
+    for (bool exact : {false, true}) {
+        const QString batchPage = folder.filePath("batch.html");
+        std::vector<std::string> args = {"table",     "--test",   "fisher",
+                                         "--dof",     "1;20;120", "--p",
+                                         "0.99;0.95", "--output", batchPage.toStdString()};
+        if (exact)
+            args.push_back("--exact");
+        std::ostringstream out;
+        std::ostringstream err;
+        RunBatchTool(args, out, err);
+        const std::string expected = ReadFile(batchPage);
+        EXPECT_NE(expected.find(exact ? "<td>6208.73</td>" : "<td>6156.54</td>"), std::string::npos)
+            << exact;
+        EXPECT_EQ(pages[exact ? 1 : 0], expected) << exact;
+    }
+    EXPECT_EQ(pages[2], pages[0]);
+}
+
+} // namespace

@@ -1,0 +1,2 @@
+# The density plot inside the real main window, offscreen.
+zavrilon_gui_test(plot_tests SOURCES desktop/plot/GViewTest.cpp LIBS zavrilon_mainwindow)

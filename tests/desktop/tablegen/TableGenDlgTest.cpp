@@ -1,0 +1,385 @@
+#include "desktop/tablegen/TableGenDlg.h"
+
+#include "../../core/tables/TableTestSupport.h"
+#include "GuiFixture.h"
+#include "platform/gui/Shell.h"
+
+#include <QAccessible>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QThread>
+#include <QUrl>
+
+#include <chrono>
+#include <functional>
+
+namespace {
+
+using namespace zavrilon;
+
+constexpr int kOk = 1;
+constexpr int kCancel = 2;
+constexpr int kDofEdit = 1014;
+constexpr int kProbabilityEdit = 1011;
+constexpr int kPathEdit = 1012;
+constexpr int kBrowse = 1013;
+constexpr int kStatus = 1015;
+
+class TableGenTest : public GuiTest {
+protected:
+    // Runs the dialog with script inside its modal loop; a watchdog ends a dialog that
+    // would otherwise hang the test.
+    int Run(CTableGenDlg& dialog, std::function<void()> script) {
+        bool finished = false;
+        const int result = RunModal(dialog, [&] {
+            script();
+            finished = true;
+        });
+        EXPECT_TRUE(finished) << "the script ran to its end";
+        return result;
+    }
+
+    static QLineEdit* Edit(CTableGenDlg& d, int id) {
+        return qobject_cast<QLineEdit*>(d.GetDlgItem(id)->Widget());
+    }
+    static void Type(CTableGenDlg& d, int id, const std::string& text) {
+        Edit(d, id)->setText(QString::fromStdString(text));
+    }
+    static void Click(CTableGenDlg& d, int id) {
+        qobject_cast<QPushButton*>(d.GetDlgItem(id)->Widget())->click();
+    }
+    // Lets the dialog's loop run until done() holds or the deadline passes.
+    static bool SpinUntil(const std::function<bool()>& done) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > deadline)
+                return false;
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            QThread::msleep(1);
+        }
+        return true;
+    }
+
+    // What the desktop is handed for a page: the file's URL.
+    static std::string FileUrl(const std::string& absolutePath) {
+        return QUrl::fromLocalFile(QString::fromStdString(absolutePath)).toString().toStdString();
+    }
+
+    ScratchFolder folder;
+};
+
+TEST_F(TableGenTest, TemplateHasItsControlsInTabOrderAndLoadsTheMembers) {
+    CTableGenDlg dialog;
+    dialog.m_dofList = "1;2";
+    dialog.m_probabilityList = "0.95";
+    dialog.m_outputFile = "out.html";
+    EXPECT_EQ(Run(dialog,
+                  [&] {
+                      EXPECT_EQ(dialog.GetWindowText(), "Table generator");
+                      const Point size = dialog.DialogUnitsToPixels(212, 164);
+                      EXPECT_EQ(dialog.Widget()->size(), QSize(size.x, size.y));
+                      const Point status = dialog.DialogUnitsToPixels(7, 110);
+                      const Point statusSize = dialog.DialogUnitsToPixels(197, 26);
+                      EXPECT_EQ(dialog.GetDlgItem(kStatus)->Widget()->geometry(),
+                                QRect(status.x, status.y, statusSize.x, statusSize.y));
+                      EXPECT_EQ(dialog.GetDlgItem(kStatus)->GetWindowText(), "");
+                      EXPECT_EQ(dialog.GetDlgItem(kBrowse)->GetWindowText(), "Browse...");
+                      // Loaded by the initial exchange; the first edit has the focus.
+                      EXPECT_EQ(Edit(dialog, kDofEdit)->text(), "1;2");
+                      EXPECT_EQ(Edit(dialog, kProbabilityEdit)->text(), "0.95");
+                      EXPECT_EQ(Edit(dialog, kPathEdit)->text(), "out.html");
+                      EXPECT_TRUE(dialog.GetDlgItem(kDofEdit)->HasFocus());
+                      std::vector<QWidget*> chain;
+                      for (QWidget* w = Edit(dialog, kDofEdit); chain.size() < 6;
+                           w = w->nextInFocusChain()) {
+                          if (w->focusPolicy() & Qt::TabFocus)
+                              chain.push_back(w);
+                      }
+                      const std::vector<QWidget*> expected = {
+                          Edit(dialog, kDofEdit),           Edit(dialog, kProbabilityEdit),
+                          Edit(dialog, kPathEdit),          dialog.GetDlgItem(kBrowse)->Widget(),
+                          dialog.GetDlgItem(kOk)->Widget(), dialog.GetDlgItem(kCancel)->Widget()};
+                      EXPECT_EQ(chain, expected);
+                      // Each edit is named by the label above it.
+                      const std::pair<int, const char*> labels[] = {
+                          {kDofEdit, "Degrees of freedom (splited by semicolons)"},
+                          {kProbabilityEdit, "Probabilities (splited by semicolons)"},
+                          {kPathEdit, "Output file"}};
+                      for (const auto& [id, label] : labels) {
+                          QAccessibleInterface* item =
+                              QAccessible::queryAccessibleInterface(Edit(dialog, id));
+                          ASSERT_NE(item, nullptr);
+                          EXPECT_EQ(item->text(QAccessible::Name), label);
+                      }
+                      Click(dialog, kCancel);
+                  }),
+              kIdCancel);
+    EXPECT_EQ(dialog.m_cancelEvent, nullptr) << "Cancel before OK ends at once";
+}
+
+TEST_F(TableGenTest, OkChecksTheListsThenThePathAndFocusesTheFirstBadEntry) {
+    const struct {
+        const char* dofs;
+        const char* probabilities;
+        const char* path;
+        const char* message;
+        int focus;
+    } cases[] = {
+        {"", "", "", "Error in 1 value", kDofEdit},
+        {"1;x;3", "0.95;;", "", "Error in 2 value", kDofEdit},
+        {"1;2; ", "0.95", "p.html", "Error in 3 value", kDofEdit},
+        {"1;2", " ", "p.html", "Error in 1 value", kProbabilityEdit},
+        {"1;2", "0.95;0,5", "", "Error in 2 value", kProbabilityEdit},
+        {"1;2;", "0.95;0.99;", "", "Parameter is empty", kPathEdit},
+    };
+    CTableGenDlg dialog;
+    dialog.m_kind = Student;
+    EXPECT_EQ(Run(dialog,
+                  [&] {
+                      for (const auto& c : cases) {
+                          messages.clear();
+                          Type(dialog, kDofEdit, c.dofs);
+                          Type(dialog, kProbabilityEdit, c.probabilities);
+                          Type(dialog, kPathEdit, c.path);
+                          dialog.GetDlgItem(kBrowse)->SetFocus();
+                          Click(dialog, kOk);
+                          ASSERT_EQ(messages.size(), 1u) << c.dofs << " / " << c.probabilities;
+                          EXPECT_EQ(messages[0], c.message);
+                          EXPECT_TRUE(dialog.GetDlgItem(c.focus)->HasFocus()) << c.message;
+                          EXPECT_TRUE(dialog.GetDlgItem(kOk)->IsEnabled());
+                          EXPECT_EQ(Edit(dialog, kDofEdit)->text().toStdString(), c.dofs);
+                          EXPECT_EQ(dialog.m_cancelEvent, nullptr) << "no job started";
+                      }
+                      Click(dialog, kCancel);
+                  }),
+              kIdCancel);
+}
+
+TEST_F(TableGenTest, BrowseOffersTheAcceptedPathAndFillsTheEdit) {
+    CTableGenDlg dialog;
+    dialog.m_outputFile = "start.html";
+    EXPECT_EQ(Run(dialog,
+                  [&] {
+                      Type(dialog, kPathEdit, "typed.html");
+                      Click(dialog, kBrowse); // the recorder cancels: savePath is empty
+                      ASSERT_EQ(saveRequests.size(), 1u);
+                      const SaveFileRequest& request = saveRequests[0];
+                      EXPECT_EQ(request.defaultExtension, "*.html");
+                      EXPECT_EQ(request.initialName, "start.html")
+                          << "the exchanged member, not the typed text";
+                      EXPECT_EQ(request.flags, 0x80006u);
+                      EXPECT_EQ(request.filter,
+                                "HTML Files (*.html, *.htm)|*.html; *.htm|All Files (*.*)|*.*||");
+                      EXPECT_EQ(Edit(dialog, kPathEdit)->text(), "typed.html");
+
+                      savePath = "/somewhere/chosen.html";
+                      Click(dialog, kBrowse);
+                      EXPECT_EQ(Edit(dialog, kPathEdit)->text(), "/somewhere/chosen.html");
+                      Click(dialog, kCancel);
+                  }),
+              kIdCancel);
+    EXPECT_EQ(dialog.m_outputFile, "start.html") << "Cancel takes nothing from the edits";
+}
+
+TEST_F(TableGenTest, CompletedJobWritesOpensAndEndsWithOk) {
+    const std::string path = folder.File("chi.html");
+    CTableGenDlg dialog;
+    dialog.m_kind = ChiSquare;
+    dialog.m_outputFile = "unused.html";
+    EXPECT_EQ(Run(dialog,
+                  [&] {
+                      Type(dialog, kDofEdit, "2.9;1;-0.5;1;500");
+                      Type(dialog, kProbabilityEdit, "0.95;0.5;0.99");
+                      Type(dialog, kPathEdit, path);
+                      Click(dialog, kOk);
+                      // The job ends the dialog only through the loop, after this script:
+                      // until then OK and Browse are off, the rest on.
+                      EXPECT_FALSE(dialog.GetDlgItem(kOk)->IsEnabled());
+                      EXPECT_FALSE(dialog.GetDlgItem(kBrowse)->IsEnabled());
+                      EXPECT_TRUE(dialog.GetDlgItem(kCancel)->IsEnabled());
+                      EXPECT_TRUE(dialog.GetDlgItem(kPathEdit)->IsEnabled());
+                  }),
+              kIdOk);
+    EXPECT_EQ(ReadBytes(path), GoldenPage("chisquare-small.html"));
+    EXPECT_EQ(opened, std::vector<std::string>{FileUrl(path)});
+    EXPECT_TRUE(messages.empty());
+    // The worker ends the dialog before its last act, setting the done event.
+    ASSERT_NE(dialog.m_doneEvent, nullptr);
+    EXPECT_TRUE(dialog.m_doneEvent->Wait(20000));
+    // What OK accepted, for the main window to take back.
+    EXPECT_EQ(dialog.m_dofList, "2.9;1;-0.5;1;500");
+    EXPECT_EQ(dialog.m_probabilityList, "0.95;0.5;0.99");
+    EXPECT_EQ(dialog.m_outputFile, path);
+    EXPECT_EQ(dialog.m_dofCount, 5);
+    EXPECT_EQ(dialog.m_probabilityValues, (std::vector<double>{0.95, 0.5, 0.99}));
+}
+
+TEST_F(TableGenTest, EnterAfterOkNeverCancelsTheJob) {
+    // Disabling the focused OK must not hand Enter to Cancel: wherever the focus goes while
+    // the job runs, Enter presses the (disabled) default button, and the table is written.
+    const std::string path = folder.File("enter.html");
+    CTableGenDlg dialog;
+    dialog.m_kind = Student;
+    dialog.m_dofList = "2.9;1;-0.5;1;5";
+    dialog.m_probabilityList = "0.95;0.5;0.99";
+    dialog.m_outputFile = path;
+    EXPECT_EQ(Run(dialog,
+                  [&] {
+                      QWidget* window = dialog.Widget();
+                      dialog.GetDlgItem(kOk)->SetFocus(); // as a mouse click leaves it
+                      Click(dialog, kOk);
+                      EXPECT_FALSE(dialog.GetDlgItem(kCancel)->HasFocus());
+                      KeyToFocus(window, Qt::Key_Return);
+                      for (int id : {kCancel, kPathEdit}) {
+                          dialog.GetDlgItem(id)->SetFocus();
+                          KeyToFocus(window, Qt::Key_Return);
+                          KeyToFocus(window, Qt::Key_Enter);
+                      }
+                      EXPECT_FALSE(dialog.m_cancelEvent->IsSet());
+                  }),
+              kIdOk);
+    EXPECT_EQ(ReadBytes(path), GoldenPage("student-small.html"));
+    EXPECT_EQ(opened, std::vector<std::string>{FileUrl(path)});
+}
+
+TEST_F(TableGenTest, CancelDuringTheJobStopsItAndLeavesTheFileAlone) {
+    const std::string path = folder.File("existing.html");
+    WriteBytes(path, "old page");
+    CTableGenDlg dialog;
+    dialog.m_kind = Student;
+    // P > 1 is never reached: the cells run until they are cancelled.
+    dialog.m_dofList = "5;6";
+    dialog.m_probabilityList = "1.5;1.5";
+    dialog.m_outputFile = path;
+    EXPECT_EQ(Run(dialog,
+                  [&] {
+                      Click(dialog, kOk);
+                      ASSERT_TRUE(SpinUntil(
+                          [&] { return dialog.GetDlgItem(kStatus)->GetWindowText() != ""; }));
+                      EXPECT_EQ(dialog.GetDlgItem(kStatus)->GetWindowText().rfind("t(1.5,", 0), 0u);
+                      Click(dialog, kCancel);
+                      EXPECT_TRUE(dialog.m_doneEvent->IsSet()) << "Cancel waited for the worker";
+                  }),
+              kIdCancel);
+    EXPECT_EQ(ReadBytes(path), "old page");
+    EXPECT_TRUE(opened.empty());
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(TableGenTest, DialogEndedUnderARunningJobWaitsForItsWorker) {
+    // The owner may end and destroy the dialog while the job still runs; the object must
+    // outlive its worker (the sanitizers see a use after free otherwise).
+    const std::string path = folder.File("never.html");
+    {
+        CTableGenDlg dialog;
+        dialog.m_kind = Fisher;
+        dialog.m_dofList = "5;6;7";
+        dialog.m_probabilityList = "1.5";
+        dialog.m_outputFile = path;
+        EXPECT_EQ(Run(dialog,
+                      [&] {
+                          Click(dialog, kOk);
+                          dialog.EndDialog(kIdCancel);
+                      }),
+                  kIdCancel);
+    }
+    EXPECT_FALSE(std::filesystem::exists(path));
+    EXPECT_TRUE(opened.empty());
+}
+
+TEST_F(TableGenTest, WriteFailureIsToldAndAnotherPathCanBeTried) {
+    const std::string bad = folder.File("missing-folder/page.html");
+    const std::string good = folder.File("page.html");
+    CTableGenDlg dialog;
+    dialog.m_kind = Student;
+    dialog.m_dofList = "2.9;1;-0.5;1;5";
+    dialog.m_probabilityList = "0.95;0.5;0.99";
+    dialog.m_outputFile = bad;
+    EXPECT_EQ(Run(dialog,
+                  [&] {
+                      Click(dialog, kOk);
+                      ASSERT_TRUE(SpinUntil([&] { return !messages.empty(); }));
+                      ASSERT_EQ(messages.size(), 1u);
+                      EXPECT_NE(messages[0].find("\"" + bad + "\""), std::string::npos);
+                      EXPECT_NE(messages[0].find("No such file or directory"), std::string::npos)
+                          << messages[0];
+                      EXPECT_TRUE(dialog.GetDlgItem(kOk)->IsEnabled());
+                      EXPECT_TRUE(dialog.GetDlgItem(kBrowse)->IsEnabled());
+                      EXPECT_TRUE(dialog.GetDlgItem(kPathEdit)->HasFocus());
+                      EXPECT_EQ(Edit(dialog, kDofEdit)->text(), "2.9;1;-0.5;1;5");
+                      Type(dialog, kPathEdit, good);
+                      Click(dialog, kOk);
+                  }),
+              kIdOk);
+    EXPECT_EQ(ReadBytes(good), GoldenPage("student-small.html"));
+    EXPECT_EQ(opened, std::vector<std::string>{FileUrl(good)});
+    EXPECT_EQ(messages.size(), 1u);
+    EXPECT_EQ(dialog.m_outputFile, good);
+}
+
+TEST_F(TableGenTest, TableTooLargeForMemoryIsRefusedAtOk) {
+    std::string dofs = "1";
+    for (int i = 1; i < 50'000; ++i)
+        dofs += ";1";
+    CTableGenDlg dialog;
+    dialog.m_kind = Fisher;
+    dialog.m_dofList = dofs;
+    dialog.m_probabilityList = "0.99;0.95;0.90;0.50;0.10";
+    dialog.m_outputFile = folder.File("huge.html");
+    EXPECT_EQ(Run(dialog,
+                  [&] {
+                      dialog.GetDlgItem(kPathEdit)->SetFocus();
+                      Click(dialog, kOk);
+                      ASSERT_EQ(messages.size(), 1u);
+                      EXPECT_EQ(messages[0].rfind("The table is too large", 0), 0u) << messages[0];
+                      EXPECT_TRUE(dialog.GetDlgItem(kDofEdit)->HasFocus());
+                      EXPECT_TRUE(dialog.GetDlgItem(kOk)->IsEnabled());
+                      EXPECT_EQ(dialog.m_cancelEvent, nullptr);
+                      Click(dialog, kCancel);
+                  }),
+              kIdCancel);
+    EXPECT_FALSE(std::filesystem::exists(folder.File("huge.html")));
+}
+
+TEST_F(TableGenTest, AListLongerThanAnEditsDefaultLimitReachesTheJobWhole) {
+    // 7000 degrees of freedom in 42 000 characters; the last one is told apart.
+    std::string dofs;
+    for (int i = 0; i < 6999; ++i)
+        dofs += "2.000;";
+    dofs += "7";
+    const std::string path = folder.File("long.html");
+    CTableGenDlg dialog;
+    dialog.m_kind = ChiSquare;
+    dialog.m_dofList = dofs;
+    dialog.m_probabilityList = "0.5";
+    dialog.m_outputFile = path;
+    EXPECT_EQ(Run(dialog, [&] { Click(dialog, kOk); }), kIdOk);
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(dialog.m_dofCount, 7000);
+    const std::string page = ReadBytes(path);
+    EXPECT_NE(page.find("<tr><td>7</td>"), std::string::npos);
+}
+
+TEST_F(TableGenTest, ColonNamesAndADashAreFilesOpenedAsFileUrls) {
+    const std::string start = std::filesystem::current_path().string();
+    std::filesystem::current_path(folder.File(""));
+    for (const char* name : {"notes:v1.html", "https:x.html", "-"}) {
+        CTableGenDlg dialog;
+        dialog.m_kind = Student;
+        dialog.m_dofList = "1";
+        dialog.m_probabilityList = "0.95";
+        dialog.m_outputFile = name;
+        EXPECT_EQ(Run(dialog, [&] { Click(dialog, kOk); }), kIdOk) << name;
+        const std::string absolute = folder.File(name);
+        EXPECT_TRUE(std::filesystem::is_regular_file(absolute)) << name;
+        ASSERT_FALSE(opened.empty());
+        EXPECT_EQ(opened.back(), FileUrl(absolute));
+        EXPECT_EQ(opened.back().rfind("file:///", 0), 0u) << opened.back();
+    }
+    std::filesystem::current_path(start);
+    EXPECT_EQ(opened.size(), 3u);
+}
+
+} // namespace

@@ -1,0 +1,3 @@
+# The table generator dialog, offscreen.
+zavrilon_gui_test(table_dialog_tests SOURCES desktop/tablegen/TableGenDlgTest.cpp LIBS zavrilon_tablegen)
+target_compile_definitions(table_dialog_tests PRIVATE ZAVRILON_TEST_DATA="${ZAVRILON_TEST_DATA_DIR}")
