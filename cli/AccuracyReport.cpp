@@ -42,8 +42,7 @@ AccuracyRegion Measure(const std::string& name, const Criterion& test, const std
     const std::size_t n = dofs.size();
     const std::size_t units = test.hasSecondDof ? n * n : n;
     for (std::size_t u = 0; u < units; ++u) {
-        const int f1 = test.hasSecondDof ? dofs[u / n] : dofs[u];
-        const int f2 = test.hasSecondDof ? dofs[u % n] : 0;
+        const auto [f1, f2] = DofsOfUnit(dofs, test.hasSecondDof, static_cast<long long>(u));
         for (std::size_t j = 0; j < probabilities.size(); ++j) {
             const double s = search[j][u];
             const double e = exact[j][u];

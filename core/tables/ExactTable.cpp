@@ -12,16 +12,14 @@ bool ComputeExactTable(CriterionKind kind, const std::vector<int>& dofs,
                        TableBlocks& blocks) {
     const std::size_t n = dofs.size();
     const std::size_t m = probabilities.size();
-    // A unit is a degrees of freedom, or a pair of them (f1 = dofs[u / n]) for a test with
-    // two.
+    // A unit is a degrees of freedom, or a pair of them for a test with two.
     const bool pairs = HasSecondDof(kind);
     const std::size_t units = pairs ? n * n : n;
     blocks.assign(m, std::vector<double>(units));
     const long long cells = static_cast<long long>(units * m);
     long long k = 0;
     for (std::size_t u = 0; u < units; ++u) {
-        const int f1 = pairs ? dofs[u / n] : dofs[u];
-        const int f2 = pairs ? dofs[u % n] : 0;
+        const auto [f1, f2] = DofsOfUnit(dofs, pairs, static_cast<long long>(u));
         for (std::size_t j = 0; j < m; ++j, ++k) {
             if (setProgressText)
                 setProgressText(TableProgressText(kind, probabilities[j], f1, f2, k, cells));

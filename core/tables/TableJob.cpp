@@ -66,12 +66,9 @@ public:
 private:
     void Show() {
         const long long m = static_cast<long long>(m_probabilities.size());
-        const long long n = static_cast<long long>(m_dofs.size());
-        const long long unit = m_first / m;
         const double p = m_probabilities[static_cast<std::size_t>(m_first % m)];
-        const int f1 = m_test.hasSecondDof ? m_dofs[unit / n] : m_dofs[unit];
-        const int f2 = m_test.hasSecondDof ? m_dofs[unit % n] : 0;
-        std::string text = m_test.progressText(p, f1, f2, m_done, m_cells);
+        const UnitDofs f = DofsOfUnit(m_dofs, m_test.hasSecondDof, m_first / m);
+        std::string text = m_test.progressText(p, f.f1, f.f2, m_done, m_cells);
         // Several workers finish many cells under one text; one worker shows every cell.
         if (!m_oneWorker && text == m_shown)
             return;
@@ -194,32 +191,21 @@ double PartCost(const std::vector<double>& estimates, std::size_t begin, std::si
     return walk + (walk > 0 ? kRefinementCost : kClosedFormCost) * static_cast<double>(end - begin);
 }
 
-} // namespace
+// What the workers of one table share: the test, the lists, the blocks the cells go into,
+// the cancel test and the status line. A unit shares one normaliser: a degrees of freedom,
+// or a pair of them for a test with two. Its cells are the probabilities, so the cell
+// number is unit * m + j.
+struct TableRun {
+    TableRun(const Criterion& test, const std::vector<int>& dofs,
+             const std::vector<double>& probabilities, const ManualResetEvent* cancel,
+             long long workers, const std::function<void(const std::string&)>& setProgressText)
+        : test(test), dofs(dofs), probabilities(probabilities), cancel(cancel),
+          n(static_cast<long long>(dofs.size())), m(static_cast<long long>(probabilities.size())),
+          units(test.hasSecondDof ? n * n : n), workers(workers),
+          progress(test, dofs, probabilities, units * m, workers == 1, setProgressText) {}
 
-bool ComputeTable(CriterionKind kind, const std::vector<int>& dofs,
-                  const std::vector<double>& probabilities, const ManualResetEvent* cancel,
-                  int threads, const std::function<void(const std::string&)>& setProgressText,
-                  TableBlocks& blocks, const TableComputeMethod& method) {
-    const long long n = static_cast<long long>(dofs.size());
-    const long long m = static_cast<long long>(probabilities.size());
-    const std::size_t count = probabilities.size();
-    const Criterion* found = FindCriterion(kind);
-    if (!found)
-        return true; // no test, no cells
-    const Criterion& test = *found;
-    // A unit shares one normaliser: a degrees of freedom, or a pair of them for a test with
-    // two. Its cells are the probabilities, so the cell number is unit * m + j.
-    const long long units = test.hasSecondDof ? n * n : n;
-    const std::size_t blockSize = static_cast<std::size_t>(units);
-    blocks.resize(count);
-    for (std::vector<double>& block : blocks)
-        block.resize(blockSize);
-    const long long workers = TableThreadCount(threads);
-    ProgressLine progress(test, dofs, probabilities, units * m, workers == 1, setProgressText);
-    std::atomic<bool> stopped{false};
-    std::atomic<long long> panels{0};
     // The cancel test after every cell; once one worker has seen it, all stop.
-    const auto stop = [&] {
+    bool Stop() {
         if (stopped.load())
             return true;
         if (cancel && cancel->IsSet()) {
@@ -227,166 +213,220 @@ bool ComputeTable(CriterionKind kind, const std::vector<int>& dofs,
             return true;
         }
         return false;
-    };
-    const auto unitDofs = [&](long long u, int& f1, int& f2) {
-        f1 = test.hasSecondDof ? dofs[static_cast<std::size_t>(u / n)]
-                               : dofs[static_cast<std::size_t>(u)];
-        f2 = test.hasSecondDof ? dofs[static_cast<std::size_t>(u % n)] : 0;
-    };
-    const auto finish = [&] {
-        if (method.panels)
-            *method.panels = panels.load();
-        return !stopped.load();
-    };
-    progress.Begin();
-
-    if (!method.sharedWalk) {
-        std::atomic<long long> nextUnit{0};
-        OnThreads(std::min(workers, units), [&] {
-            for (;;) {
-                const long long u = nextUnit.fetch_add(1);
-                if (u >= units || stopped.load())
-                    return;
-                int f1;
-                int f2;
-                unitDofs(u, f1, f2);
-                const double norm = test.prepare(f1, f2);
-                // A pair's block index puts f1 (the column) first: a * n + b is the unit.
-                for (long long j = 0; j < m; ++j) {
-                    long long used = 0;
-                    blocks[static_cast<std::size_t>(j)][static_cast<std::size_t>(u)] =
-                        test.quantile(f1, f2, probabilities[static_cast<std::size_t>(j)], norm,
-                                      cancel, &used);
-                    panels.fetch_add(used);
-                    const bool go = !stop();
-                    progress.Finished(u * m + j, go);
-                    if (!go)
-                        return;
-                }
-            }
-        });
-        return finish();
     }
 
-    // The probabilities in ascending order, not-a-number first, for one walk per row.
-    std::vector<std::size_t> order(count);
-    std::iota(order.begin(), order.end(), std::size_t{0});
-    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-        const double pa = probabilities[a];
-        const double pb = probabilities[b];
-        if (std::isnan(pa) || std::isnan(pb))
-            return std::isnan(pa) && !std::isnan(pb);
-        return pa < pb;
-    });
-    std::vector<double> ascending(count);
-    for (std::size_t i = 0; i < count; ++i)
-        ascending[i] = probabilities[order[i]];
+    UnitDofs Dofs(long long unit) const { return DofsOfUnit(dofs, test.hasSecondDof, unit); }
 
-    // Planned parts, longest first; with no plan every unit is one part, in list order.
-    std::vector<TablePart> parts;
-    if (workers > 1 && units <= kMaxPlannedUnits) {
-        parts.reserve(static_cast<std::size_t>(units));
-        for (long long u = 0; u < units; ++u)
-            parts.push_back({u, 0, count, 0});
-        // Plan from a rough first pass of every unit: longest first, and units split where
-        // that ends the table sooner.
-        const auto estimate = [&](long long u, std::vector<double>& estimates) {
-            int f1;
-            int f2;
-            unitDofs(u, f1, f2);
-            estimates.resize(count);
-            test.estimatePanels(f1, f2, test.prepare(f1, f2), ascending.data(), count, cancel,
-                                estimates.data());
-        };
-        std::atomic<long long> nextUnit{0};
-        OnThreads(std::min(workers, units), [&] {
-            std::vector<double> estimates;
-            for (;;) {
-                const long long u = nextUnit.fetch_add(1);
-                if (u >= units || stop())
+    const Criterion& test;
+    const std::vector<int>& dofs;
+    const std::vector<double>& probabilities;
+    const ManualResetEvent* cancel;
+    const long long n;
+    const long long m;
+    const long long units;
+    const long long workers;
+    ProgressLine progress;
+    std::atomic<bool> stopped{false};
+    std::atomic<long long> panels{0};
+};
+
+// Every cell searched on its own, unit after unit in list order.
+void RunCellByCell(TableRun& run, TableBlocks& blocks) {
+    std::atomic<long long> nextUnit{0};
+    OnThreads(std::min(run.workers, run.units), [&] {
+        for (;;) {
+            const long long u = nextUnit.fetch_add(1);
+            if (u >= run.units || run.stopped.load())
+                return;
+            const UnitDofs f = run.Dofs(u);
+            const double norm = run.test.prepare(f.f1, f.f2);
+            // A pair's block index puts f1 (the column) first: a * n + b is the unit.
+            for (long long j = 0; j < run.m; ++j) {
+                long long used = 0;
+                blocks[static_cast<std::size_t>(j)][static_cast<std::size_t>(u)] =
+                    run.test.quantile(f.f1, f.f2, run.probabilities[static_cast<std::size_t>(j)],
+                                      norm, run.cancel, &used);
+                run.panels.fetch_add(used);
+                const bool go = !run.Stop();
+                run.progress.Finished(u * run.m + j, go);
+                if (!go)
                     return;
-                estimate(u, estimates);
-                parts[static_cast<std::size_t>(u)].cost = PartCost(estimates, 0, count);
             }
-        });
-        if (stopped.load())
-            return finish();
-        double planned = PlannedFinish(parts, workers);
-        std::vector<std::pair<long long, std::vector<double>>> known;
-        for (long long round = 0; round < 4 * workers; ++round) {
-            const auto widest = std::find_if(parts.begin(), parts.end(), [](const TablePart& p) {
-                return p.end - p.begin >= 2;
-            });
-            if (widest == parts.end())
-                break;
-            const TablePart whole = *widest;
-            auto cached = std::find_if(known.begin(), known.end(),
-                                       [&](const auto& k) { return k.first == whole.unit; });
-            if (cached == known.end()) {
-                known.emplace_back(whole.unit, std::vector<double>());
-                estimate(whole.unit, known.back().second);
-                cached = known.end() - 1;
-            }
-            const std::vector<double>& estimates = cached->second;
-            // The first split point where the lower part costs as much as the upper.
-            std::size_t lo = whole.begin + 1;
-            std::size_t hi = whole.end - 1;
-            while (lo < hi) {
-                const std::size_t mid = lo + (hi - lo) / 2;
-                if (PartCost(estimates, whole.begin, mid) >= PartCost(estimates, mid, whole.end))
-                    hi = mid;
-                else
-                    lo = mid + 1;
-            }
-            std::size_t at = lo;
-            const auto worse = [&](std::size_t split) {
-                return std::max(PartCost(estimates, whole.begin, split),
-                                PartCost(estimates, split, whole.end));
-            };
-            if (at > whole.begin + 1 && worse(at - 1) < worse(at))
-                at = at - 1;
-            std::vector<TablePart> trial = parts;
-            const std::size_t index = static_cast<std::size_t>(widest - parts.begin());
-            trial[index] = {whole.unit, whole.begin, at, PartCost(estimates, whole.begin, at)};
-            trial.push_back({whole.unit, at, whole.end, PartCost(estimates, at, whole.end)});
-            const double splitFinish = PlannedFinish(trial, workers);
-            if (!(splitFinish < planned))
-                break;
-            planned = splitFinish;
-            parts.swap(trial);
         }
+    });
+}
+
+// The probabilities in ascending order, not-a-number first, for one walk per row: order[i]
+// is the list position of ascending[i].
+struct AscendingProbabilities {
+    explicit AscendingProbabilities(const std::vector<double>& probabilities)
+        : order(probabilities.size()), ascending(probabilities.size()) {
+        std::iota(order.begin(), order.end(), std::size_t{0});
+        std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+            const double pa = probabilities[a];
+            const double pb = probabilities[b];
+            if (std::isnan(pa) || std::isnan(pb))
+                return std::isnan(pa) && !std::isnan(pb);
+            return pa < pb;
+        });
+        for (std::size_t i = 0; i < order.size(); ++i)
+            ascending[i] = probabilities[order[i]];
     }
 
-    const long long partCount = parts.empty() ? units : static_cast<long long>(parts.size());
+    std::vector<std::size_t> order;
+    std::vector<double> ascending;
+};
+
+// The rough first pass of a unit that planning goes by.
+void EstimateUnit(const TableRun& run, const AscendingProbabilities& sorted, long long unit,
+                  std::vector<double>& estimates) {
+    const UnitDofs f = run.Dofs(unit);
+    const std::size_t count = sorted.ascending.size();
+    estimates.resize(count);
+    run.test.estimatePanels(f.f1, f.f2, run.test.prepare(f.f1, f.f2), sorted.ascending.data(),
+                            count, run.cancel, estimates.data());
+}
+
+// Where to split whole in two: the first point where the lower part costs as much as the
+// upper, or the one before it when that leaves the costlier half cheaper.
+std::size_t SplitPoint(const std::vector<double>& estimates, const TablePart& whole) {
+    std::size_t lo = whole.begin + 1;
+    std::size_t hi = whole.end - 1;
+    while (lo < hi) {
+        const std::size_t mid = lo + (hi - lo) / 2;
+        if (PartCost(estimates, whole.begin, mid) >= PartCost(estimates, mid, whole.end))
+            hi = mid;
+        else
+            lo = mid + 1;
+    }
+    const auto worse = [&](std::size_t split) {
+        return std::max(PartCost(estimates, whole.begin, split),
+                        PartCost(estimates, split, whole.end));
+    };
+    if (lo > whole.begin + 1 && worse(lo - 1) < worse(lo))
+        return lo - 1;
+    return lo;
+}
+
+// Splits the longest parts in two for as long as that ends the table sooner.
+void SplitParts(const TableRun& run, const AscendingProbabilities& sorted,
+                std::vector<TablePart>& parts) {
+    double planned = PlannedFinish(parts, run.workers);
+    std::vector<std::pair<long long, std::vector<double>>> known;
+    for (long long round = 0; round < 4 * run.workers; ++round) {
+        const auto widest = std::find_if(parts.begin(), parts.end(),
+                                         [](const TablePart& p) { return p.end - p.begin >= 2; });
+        if (widest == parts.end())
+            break;
+        const TablePart whole = *widest;
+        auto cached = std::find_if(known.begin(), known.end(),
+                                   [&](const auto& k) { return k.first == whole.unit; });
+        if (cached == known.end()) {
+            known.emplace_back(whole.unit, std::vector<double>());
+            EstimateUnit(run, sorted, whole.unit, known.back().second);
+            cached = known.end() - 1;
+        }
+        const std::vector<double>& estimates = cached->second;
+        const std::size_t at = SplitPoint(estimates, whole);
+        std::vector<TablePart> trial = parts;
+        const std::size_t index = static_cast<std::size_t>(widest - parts.begin());
+        trial[index] = {whole.unit, whole.begin, at, PartCost(estimates, whole.begin, at)};
+        trial.push_back({whole.unit, at, whole.end, PartCost(estimates, at, whole.end)});
+        const double splitFinish = PlannedFinish(trial, run.workers);
+        if (!(splitFinish < planned))
+            break;
+        planned = splitFinish;
+        parts.swap(trial);
+    }
+}
+
+// The parts the workers take, longest first; empty when every unit is one part, in list
+// order (one worker, or too many units to be worth planning). False when cancelled.
+bool PlanParts(TableRun& run, const AscendingProbabilities& sorted, std::vector<TablePart>& parts) {
+    if (run.workers <= 1 || run.units > kMaxPlannedUnits)
+        return true;
+    const std::size_t count = sorted.ascending.size();
+    parts.reserve(static_cast<std::size_t>(run.units));
+    for (long long u = 0; u < run.units; ++u)
+        parts.push_back({u, 0, count, 0});
+    // Plan from a rough first pass of every unit: longest first, and units split where
+    // that ends the table sooner.
+    std::atomic<long long> nextUnit{0};
+    OnThreads(std::min(run.workers, run.units), [&] {
+        std::vector<double> estimates;
+        for (;;) {
+            const long long u = nextUnit.fetch_add(1);
+            if (u >= run.units || run.Stop())
+                return;
+            EstimateUnit(run, sorted, u, estimates);
+            parts[static_cast<std::size_t>(u)].cost = PartCost(estimates, 0, count);
+        }
+    });
+    if (run.stopped.load())
+        return false;
+    SplitParts(run, sorted, parts);
+    return true;
+}
+
+// The parts on the workers, each part one walk over its probabilities.
+void RunParts(TableRun& run, const AscendingProbabilities& sorted,
+              const std::vector<TablePart>& parts, TableBlocks& blocks) {
+    const std::size_t count = sorted.ascending.size();
+    const long long partCount = parts.empty() ? run.units : static_cast<long long>(parts.size());
     std::atomic<long long> nextPart{0};
-    OnThreads(std::min(workers, partCount), [&] {
+    OnThreads(std::min(run.workers, partCount), [&] {
         std::vector<double> results;
         for (;;) {
             const long long k = nextPart.fetch_add(1);
-            if (k >= partCount || stopped.load())
+            if (k >= partCount || run.stopped.load())
                 return;
             const TablePart part =
                 parts.empty() ? TablePart{k, 0, count, 0} : parts[static_cast<std::size_t>(k)];
-            int f1;
-            int f2;
-            unitDofs(part.unit, f1, f2);
-            const double norm = test.prepare(f1, f2);
+            const UnitDofs f = run.Dofs(part.unit);
+            const double norm = run.test.prepare(f.f1, f.f2);
             results.assign(part.end - part.begin, 0);
             const std::size_t slot = static_cast<std::size_t>(part.unit);
-            panels.fetch_add(
-                test.quantiles(f1, f2, norm, ascending.data() + part.begin, part.end - part.begin,
-                               cancel, results.data(), [&](std::size_t i, long long) {
-                                   const std::size_t j = order[part.begin + i];
-                                   blocks[j][slot] = results[i];
-                                   const bool go = !stop();
-                                   progress.Finished(part.unit * m + static_cast<long long>(j), go);
-                                   return go;
-                               }));
-            if (stopped.load())
+            const auto done = [&](std::size_t i, long long) {
+                const std::size_t j = sorted.order[part.begin + i];
+                blocks[j][slot] = results[i];
+                const bool go = !run.Stop();
+                run.progress.Finished(part.unit * run.m + static_cast<long long>(j), go);
+                return go;
+            };
+            run.panels.fetch_add(
+                run.test.quantiles(f.f1, f.f2, norm, sorted.ascending.data() + part.begin,
+                                   part.end - part.begin, run.cancel, results.data(), done));
+            if (run.stopped.load())
                 return;
         }
     });
-    return finish();
+}
+
+} // namespace
+
+bool ComputeTable(CriterionKind kind, const std::vector<int>& dofs,
+                  const std::vector<double>& probabilities, const ManualResetEvent* cancel,
+                  int threads, const std::function<void(const std::string&)>& setProgressText,
+                  TableBlocks& blocks, const TableComputeMethod& method) {
+    const Criterion* test = FindCriterion(kind);
+    if (!test)
+        return true; // no test, no cells
+    TableRun run(*test, dofs, probabilities, cancel, TableThreadCount(threads), setProgressText);
+    blocks.resize(probabilities.size());
+    for (std::vector<double>& block : blocks)
+        block.resize(static_cast<std::size_t>(run.units));
+    run.progress.Begin();
+    if (method.sharedWalk) {
+        const AscendingProbabilities sorted(probabilities);
+        std::vector<TablePart> parts;
+        if (PlanParts(run, sorted, parts))
+            RunParts(run, sorted, parts, blocks);
+    } else {
+        RunCellByCell(run, blocks);
+    }
+    if (method.panels)
+        *method.panels = run.panels.load();
+    return !run.stopped.load();
 }
 
 TableJobOutcome RunTableJob(const TableJobInput& input, const TableJobActions& actions,

@@ -20,6 +20,13 @@ int TruncateDof(double value) {
     return static_cast<int>(value);
 }
 
+UnitDofs DofsOfUnit(const std::vector<int>& dofs, bool pairs, long long unit) {
+    const std::size_t u = static_cast<std::size_t>(unit);
+    if (!pairs)
+        return {dofs[u], 0};
+    return {dofs[u / dofs.size()], dofs[u % dofs.size()]};
+}
+
 CellState TableCellState(double value) {
     // The C library writes a NaN with the sign bit as "-nan"; no format should depend on
     // which NaN a computation produced.

@@ -19,6 +19,14 @@ struct Criterion;
 // two n * n values (element a * n + b for f1 = dofs[a], f2 = dofs[b]).
 using TableBlocks = std::vector<std::vector<double>>;
 
+// The degrees of freedom of a block's element (a unit): with pairs (a test with two)
+// f1 = dofs[unit / n] and f2 = dofs[unit % n], otherwise f1 = dofs[unit] and f2 = 0.
+struct UnitDofs {
+    int f1;
+    int f2;
+};
+UnitDofs DofsOfUnit(const std::vector<int>& dofs, bool pairs, long long unit);
+
 // A degrees-of-freedom value of a list truncated toward zero; values beyond the int range
 // saturate at its ends (a conversion out of range would be undefined), NaN gives 0.
 int TruncateDof(double value);
