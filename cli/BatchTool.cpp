@@ -295,21 +295,37 @@ std::string Number(double value, int digits) {
     return zavrilon::FormatC("%.*f", digits, value);
 }
 
+// What value and probability both take: the test, its degrees of freedom and one number
+// (--p or --x), checked in that order.
+struct PointRequest {
+    CriterionKind kind = Student;
+    int f1 = 0;
+    int f2 = 0;
+    double number = 0;
+};
+
+// The options of value or probability: allowed and flags are the command's own, besides
+// the test, the degrees of freedom and --digits; numberOption is the number and missing
+// says what it is for. False after a refusal.
+bool ParsePointRequest(const std::vector<std::string>& args, std::vector<std::string> allowed,
+                       const std::vector<std::string>& flags, const std::string& numberOption,
+                       const std::string& missing, Options& options, PointRequest& request,
+                       const Refusal& refuse, int& status) {
+    allowed.insert(allowed.end(), {"--test", "--f1", "--f2", numberOption, "--digits"});
+    return ParseOptions(args, allowed, flags, options, refuse, status) &&
+           ParseDistribution(options, request.kind, request.f1, request.f2, refuse, status) &&
+           ParseNumber(options, numberOption, missing, request.number, refuse, status);
+}
+
 int RunValue(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
              const Refusal& refuse) {
     Options options;
+    PointRequest request;
     int status = kBatchOk;
-    if (!ParseOptions(args, {"--test", "--f1", "--f2", "--p", "--digits"}, {"--exact", "--number"},
-                      options, refuse, status))
+    if (!ParsePointRequest(args, {}, {"--exact", "--number"}, "--p", "a probability from 0 to 1",
+                           options, request, refuse, status))
         return status;
-    CriterionKind kind;
-    int f1 = 0;
-    int f2 = 0;
-    if (!ParseDistribution(options, kind, f1, f2, refuse, status))
-        return status;
-    double p = 0;
-    if (!ParseNumber(options, "--p", "a probability from 0 to 1", p, refuse, status))
-        return status;
+    const double p = request.number;
     if (p < 0 || p > 1)
         return refuse("--p must be a probability from 0 to 1, not '" + options["--p"] + "'");
     const bool number = options.count("--number") > 0;
@@ -320,12 +336,12 @@ int RunValue(const std::vector<std::string>& args, std::ostream& out, std::ostre
         return status;
 
     const bool exact = options.count("--exact") > 0;
-    const double value = CriterionValue(kind, f1, f2, p, exact);
+    const double value = CriterionValue(request.kind, request.f1, request.f2, p, exact);
     const int result = value < 0 ? kBatchFailureValue : kBatchOk;
     if (number)
         return Print(out, err, Number(value, digits) + "\n", result);
     // The window's lines end in CR LF; a terminal's and a script's in LF.
-    std::string text = CriterionText(kind, f1, f2, p, value, exact);
+    std::string text = CriterionText(request.kind, request.f1, request.f2, p, value, exact);
     for (std::size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at))
         text.erase(at, 1);
     return Print(out, err, text + "\n", result);
@@ -334,23 +350,16 @@ int RunValue(const std::vector<std::string>& args, std::ostream& out, std::ostre
 int RunProbability(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
                    const Refusal& refuse) {
     Options options;
+    PointRequest request;
     int status = kBatchOk;
-    if (!ParseOptions(args, {"--test", "--f1", "--f2", "--x", "--digits"}, {}, options, refuse,
-                      status))
-        return status;
-    CriterionKind kind;
-    int f1 = 0;
-    int f2 = 0;
-    if (!ParseDistribution(options, kind, f1, f2, refuse, status))
-        return status;
-    double x = 0;
-    if (!ParseNumber(options, "--x", "the statistic whose probability is wanted", x, refuse,
-                     status))
+    if (!ParsePointRequest(args, {}, {}, "--x", "the statistic whose probability is wanted",
+                           options, request, refuse, status))
         return status;
     int digits = 3;
     if (!ParseDigits(options, digits, refuse, status))
         return status;
-    const double probability = ExactProbability(kind, f1, f2, x);
+    const double probability =
+        ExactProbability(request.kind, request.f1, request.f2, request.number);
     return Print(out, err, Number(probability, digits) + "\n",
                  probability < 0 ? kBatchFailureValue : kBatchOk);
 }
@@ -377,37 +386,49 @@ private:
     std::size_t m_width = 0;
 };
 
-int RunTable(const std::vector<std::string>& args, std::ostream& err, const Refusal& refuse) {
-    Options options;
-    int status = kBatchOk;
-    if (!ParseOptions(args,
-                      {"--test", "--dof", "--p", "--output", "--threads", "--format", "--digits"},
-                      {"--exact"}, options, refuse, status))
-        return status;
-    CriterionKind kind;
-    if (!ParseTest(options, kind, refuse, status))
-        return status;
-    TableFormat format = TableFormat::Html;
+// --threads: 0 (one per core) when not given.
+bool ParseThreads(Options& options, int& threads, const Refusal& refuse, int& status) {
+    threads = 0;
+    if (!options.count("--threads"))
+        return true;
+    const std::optional<long long> value = ParseWhole(options["--threads"]);
+    if (!value || *value < 1 || *value > 1024) {
+        status = refuse("--threads must be a whole number from 1 to 1024");
+        return false;
+    }
+    threads = static_cast<int>(*value);
+    return true;
+}
+
+// --format and --digits of table.
+bool ParseTableFormat(Options& options, TableJobInput& input, const Refusal& refuse, int& status) {
     if (options.count("--format")) {
         const std::string& name = options["--format"];
         if (name == "csv")
-            format = TableFormat::Csv;
+            input.format = TableFormat::Csv;
         else if (name == "markdown")
-            format = TableFormat::Markdown;
-        else if (name != "html")
-            return refuse("--format must be html, csv or markdown, not '" + name + "'");
+            input.format = TableFormat::Markdown;
+        else if (name != "html") {
+            status = refuse("--format must be html, csv or markdown, not '" + name + "'");
+            return false;
+        }
     }
-    int digits = kTableDefaultDigits;
-    if (options.count("--digits")) {
-        if (format == TableFormat::Html)
-            return refuse(
-                "--digits is for --format csv or markdown: the page has its own decimals");
-        if (!ParseDigits(options, digits, refuse, status))
-            return status;
+    input.digits = kTableDefaultDigits;
+    if (!options.count("--digits"))
+        return true;
+    if (input.format == TableFormat::Html) {
+        status = refuse("--digits is for --format csv or markdown: the page has its own decimals");
+        return false;
     }
+    return ParseDigits(options, input.digits, refuse, status);
+}
 
-    TableJobInput input;
-    input.kind = kind;
+// The options of table into the job's input, checked in the order of their messages; false
+// after a refusal.
+bool ParseTableRequest(Options& options, TableJobInput& input, const Refusal& refuse, int& status) {
+    if (!ParseTest(options, input.kind, refuse, status) ||
+        !ParseTableFormat(options, input, refuse, status))
+        return false;
     // The lists are checked as the table generator checks them, in the same order.
     const struct {
         const char* option;
@@ -420,26 +441,28 @@ int RunTable(const std::vector<std::string>& args, std::ostream& err, const Refu
         const std::string text = it == options.end() ? list.fallback : it->second;
         int count = 0;
         const int bad = CountListItems(text, count);
-        if (bad != -1)
-            return refuse(std::string(list.option) + ": " +
-                          zavrilon::FormatC("Error in %d value", bad + 1));
+        if (bad != -1) {
+            status = refuse(std::string(list.option) + ": " +
+                            zavrilon::FormatC("Error in %d value", bad + 1));
+            return false;
+        }
         ParseList(text, count, list.values);
     }
-    if (!options.count("--output"))
-        return refuse("--output is required: the path of the page to write");
+    if (!options.count("--output")) {
+        status = refuse("--output is required: the path of the page to write");
+        return false;
+    }
     input.outputFile = options["--output"];
     input.exact = options.count("--exact") > 0;
-    input.format = format;
-    input.digits = digits;
-    if (input.outputFile.empty())
-        return refuse("--output: Parameter is empty");
-    if (options.count("--threads")) {
-        const std::optional<long long> threads = ParseWhole(options["--threads"]);
-        if (!threads || *threads < 1 || *threads > 1024)
-            return refuse("--threads must be a whole number from 1 to 1024");
-        input.threads = static_cast<int>(*threads);
+    if (input.outputFile.empty()) {
+        status = refuse("--output: Parameter is empty");
+        return false;
     }
+    return ParseThreads(options, input.threads, refuse, status);
+}
 
+// Runs the job of input and says how it went.
+int RunTableRequest(const TableJobInput& input, std::ostream& err, const Refusal& refuse) {
     // Progress only for a person watching: never into a pipe or a log.
     const bool showProgress = &err == &std::cerr && isatty(STDERR_FILENO) == 1;
     TerminalProgress progress(err);
@@ -474,6 +497,18 @@ int RunTable(const std::vector<std::string>& args, std::ostream& err, const Refu
     return kBatchFailed;
 }
 
+int RunTable(const std::vector<std::string>& args, std::ostream& err, const Refusal& refuse) {
+    Options options;
+    TableJobInput input;
+    int status = kBatchOk;
+    if (!ParseOptions(args,
+                      {"--test", "--dof", "--p", "--output", "--threads", "--format", "--digits"},
+                      {"--exact"}, options, refuse, status) ||
+        !ParseTableRequest(options, input, refuse, status))
+        return status;
+    return RunTableRequest(input, err, refuse);
+}
+
 int RunAccuracy(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
                 const Refusal& refuse) {
     Options options;
@@ -484,12 +519,8 @@ int RunAccuracy(const std::vector<std::string>& args, std::ostream& out, std::os
     if (format != "markdown" && format != "html")
         return refuse("--format must be markdown or html, not '" + format + "'");
     int threads = 0;
-    if (options.count("--threads")) {
-        const std::optional<long long> value = ParseWhole(options["--threads"]);
-        if (!value || *value < 1 || *value > 1024)
-            return refuse("--threads must be a whole number from 1 to 1024");
-        threads = static_cast<int>(*value);
-    }
+    if (!ParseThreads(options, threads, refuse, status))
+        return status;
     const std::vector<AccuracyRegion> regions = MeasureAccuracy(threads);
     return Print(out, err, format == "html" ? AccuracyHtml(regions) : AccuracyMarkdown(regions),
                  kBatchOk);
