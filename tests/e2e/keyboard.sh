@@ -3,27 +3,11 @@
 # during and after a computation, Enter never cancels a running table, Alt+Space opens the
 # window menu, and the captions are exactly the templates'. Usage: keyboard.sh ZAVRILON ZAVRILON_CLI
 set -euo pipefail
-exe=$(realpath "$1")
-cli=$(realpath "$2")
-here=$(realpath "$(dirname "$0")")
-. "$here/lib.sh"
-e2e_prepare
+. "$(dirname "$0")/lib.sh"
 
-"$here/xvfb.sh" 800x700x24 bash -s "$exe" "$cli" "$work" "$here/lib.sh" <<'INNER'
-set -euo pipefail
-exe=$1
-cli=$2
-work=$3
-. "$4"
-e2e_name="keyboard"
+e2e_run keyboard "$1" "$2" <<'INNER'
 # The title the desktop shows, not only the old-style name.
 caption() { xprop -id "$1" _NET_WM_NAME | sed 's/^[^"]*"\(.*\)"$/\1/'; }
-result() {
-    click $RESULT
-    xdotool key ctrl+a ctrl+c
-    sleep 0.3
-    xclip -selection clipboard -o 2>/dev/null | tr -d '\r' || true
-}
 plot() { import -window root -crop "$((W * 194 / 252))x$((H * 164 / 301))+$((W * 51 / 252))+$((H * 106 / 301))" "$work/$1.png"; }
 same() { [ "$(compare -metric AE "$work/$1.png" "$work/$2.png" null: 2>&1 || true)" = 0 ]; }
 
@@ -126,11 +110,6 @@ xdotool search --onlyvisible --name '^Table generator$' >/dev/null 2>&1 && fail 
 plot again
 same fresh again || fail "Return during Calc did not redraw the plot"
 xdotool key Escape
-for _ in $(seq 50); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$pid" 2>/dev/null && fail "still running 5 s after closing"
-wait "$pid"
+e2e_ended
 INNER
 echo "keyboard passed"

@@ -1,5 +1,22 @@
 # Shared by the real-window runs; sourced, never run on its own.
 
+e2e_lib=$(realpath "${BASH_SOURCE[0]}")
+
+# Outside the server: runs the script on standard input in a private server, with this file
+# sourced, e2e_name set to NAME and exe, cli and work set (in the caller too). After
+# e2e_prepare, which it calls. Usage: e2e_run NAME ZAVRILON [ZAVRILON_CLI] <<'INNER' ...
+e2e_run() {
+    e2e_name=$1
+    exe=$(realpath "$2")
+    cli=${3:+$(realpath "$3")}
+    e2e_prepare
+    {
+        printf 'set -euo pipefail\n. %q\ne2e_name=%q exe=%q cli=%q work=%q\n' \
+            "$e2e_lib" "$e2e_name" "$exe" "$cli" "$work"
+        cat
+    } | "$(dirname "$e2e_lib")/xvfb.sh" 800x700x24 bash -s
+}
+
 # Outside the server: a scratch folder (removed at exit) holding out/ for pages, and a
 # desktop "open" that records what it is given instead of starting a browser. Sets work.
 e2e_prepare() {
@@ -54,3 +71,22 @@ e2e_start_main() {
 }
 at() { xdotool mousemove "$((W * $1 / 252))" "$((H * $2 / 301))"; }
 click() { at "$1" "$2"; xdotool click 1; sleep 0.2; }
+
+# The result box's text as a user would copy it, without the window's CRs (RESULT is the
+# box's place).
+result() {
+    click $RESULT
+    xdotool key ctrl+a ctrl+c
+    sleep 0.3
+    xclip -selection clipboard -o 2>/dev/null | tr -d '\r' || true
+}
+
+# After a close: the program ends within 5 s, and its status is the run's.
+e2e_ended() {
+    for _ in $(seq 50); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$pid" 2>/dev/null && fail "still running 5 s after closing"
+    wait "$pid"
+}

@@ -3,26 +3,9 @@
 # compute, switch to Fisher, zoom the plot, write a table, open the About box, and close
 # during a long computation. Usage: whole_flow.sh ZAVRILON ZAVRILON_CLI
 set -euo pipefail
-exe=$(realpath "$1")
-cli=$(realpath "$2")
-here=$(realpath "$(dirname "$0")")
-. "$here/lib.sh"
-e2e_prepare
+. "$(dirname "$0")/lib.sh"
 
-"$here/xvfb.sh" 800x700x24 bash -s "$exe" "$cli" "$work" "$here/lib.sh" <<'INNER'
-set -euo pipefail
-exe=$1
-cli=$2
-work=$3
-. "$4"
-e2e_name="whole flow"
-# The result box's text, as a user would copy it.
-result() {
-    xdotool key ctrl+a ctrl+c
-    sleep 0.3
-    xclip -selection clipboard -o 2>/dev/null || true
-}
-
+e2e_run "whole flow" "$1" "$2" <<'INNER'
 e2e_start_main "$exe"
 
 # Controls are found by their place in the 252 x 301 dialog-unit layout.
@@ -32,7 +15,6 @@ SHOW="25 121"; TABLE="226 29"; BACKGROUND="20 200"
 # 1. The default value.
 click $CALC
 sleep 1
-click $RESULT
 result | grep -q "The criterion value = 2.776" || fail "default value not shown"
 
 # 2. Fisher 4/5.
@@ -40,7 +22,6 @@ click $CRITERION
 xdotool key Down Down Return
 click $CALC
 sleep 1
-click $RESULT
 result | grep -q "The criterion value = 5.192" || fail "Fisher 4/5 not 5.192"
 
 # 3. Rescale, then a click on the x labels (the bottom of the plot) widens the plot.
@@ -93,12 +74,7 @@ xdotool key ctrl+a 1
 click $CALC
 sleep 0.3
 xdotool key Escape
-for _ in $(seq 50); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$pid" 2>/dev/null && fail "still running 5 s after closing"
-wait "$pid"
+e2e_ended
 INNER
 pgrep -f "^$exe" >/dev/null && { echo "whole flow: a process was left behind" >&2; exit 1; }
 echo "whole flow passed"
