@@ -1,3 +1,4 @@
+#include "res/ControlNames.h"
 #include "res/Templates.h"
 
 #include "core/math/CriterionKind.h"
@@ -20,6 +21,40 @@ const char* CriterionItem(CriterionKind kind) {
     return nullptr;
 }
 
+const char* NameOf(MainControl id) {
+    switch (id) {
+    case kCloseButton:
+        return "kCloseButton";
+    case kHelpButton:
+        return "kHelpButton";
+    case kCriterionCombo:
+        return "kCriterionCombo";
+    case kF1Edit:
+        return "kF1Edit";
+    case kF2Edit:
+        return "kF2Edit";
+    case kF1Spin:
+        return "kF1Spin";
+    case kF2Spin:
+        return "kF2Spin";
+    case kPlotButton:
+        return "kPlotButton";
+    case kCalcButton:
+        return "kCalcButton";
+    case kPlotFrame:
+        return "kPlotFrame";
+    case kResultText:
+        return "kResultText";
+    case kProbabilityCombo:
+        return "kProbabilityCombo";
+    case kTableButton:
+        return "kTableButton";
+    case kF2Label:
+        return "kF2Label";
+    }
+    return "";
+}
+
 std::vector<std::string> CriterionItems() {
     std::vector<std::string> items;
     for (int k = 0; const char* item = CriterionItem(static_cast<CriterionKind>(k)); ++k)
@@ -29,74 +64,77 @@ std::vector<std::string> CriterionItems() {
 
 } // namespace
 
-// Dialog 102, the main window. Template order is also the tab order.
+// The main window. Template order is also the tab order.
 const DialogTemplate& MainDialogTemplate() {
-    static const DialogTemplate t{
-        "Zavrilon",
-        "MS Sans Serif",
-        8,
-        252,
-        301,
-        kDialogSystemMenu,
+    static const DialogTemplate t = Named(
         {
-            {-1, ControlKind::Static, "Criterion", kStyleNone, 7, 15, 72, 9},
-            {1000, ControlKind::ComboDropList, "", kStyleTabStop | kStyleVScroll, 7, 29, 72, 61,
-             CriterionItems()},
-            {-1, ControlKind::GroupBox, "Degrees of freedom", kStyleNone, 7, 46, 72, 55},
-            {-1, ControlKind::Static, "f1", kStyleNone, 15, 58, 10, 13},
-            {1002, ControlKind::Edit, "", kStyleBorder | kStyleTabStop, 35, 57, 35, 13},
-            {1004, ControlKind::UpDown, "Spin1", kStyleNone, 63, 57, 11, 13},
-            {1016, ControlKind::Static, "f2", kStyleNone, 15, 80, 10, 13},
-            {1003, ControlKind::Edit, "", kStyleBorder | kStyleTabStop, 35, 79, 35, 13},
-            {1005, ControlKind::UpDown, "Spin1", kStyleNone, 63, 81, 11, 13},
-            {1006,
-             ControlKind::PushButton,
-             "Show",
-             kStyleDefaultButton | kStyleIcon | kStyleTabStop,
-             7,
-             106,
-             37,
-             30,
-             {},
-             0,
-             "Draw the density"},
-            {-1, ControlKind::Static, "Probability", kStyleNone, 87, 15, 42, 9},
-            {1010,
-             ControlKind::ComboDropDown,
-             "",
-             kStyleTabStop | kStyleVScroll,
-             87,
-             29,
-             60,
-             63,
-             {"0.99", "0.95", "0.90", "0.50", "0.10"}},
-            {1007,
-             ControlKind::PushButton,
-             "Show",
-             kStyleIcon | kStyleTabStop,
-             160,
-             15,
-             37,
-             30,
-             {},
-             0,
-             "Calculate the critical value"},
-            {1011,
-             ControlKind::PushButton,
-             "Show",
-             kStyleIcon | kStyleTabStop,
-             208,
-             14,
-             37,
-             30,
-             {},
-             0,
-             "Make a table"},
-            {1008, ControlKind::Static, "", kStyleSunken, 51, 106, 194, 164},
-            {1009, ControlKind::MultiLineEdit, "", kStyleReadOnly | kStyleTabStop, 88, 49, 157, 52},
-            {1, ControlKind::PushButton, "Close", kStyleTabStop, 59, 280, 50, 14},
-            {9, ControlKind::PushButton, "Help", kStyleTabStop, 145, 279, 48, 15},
+            "Zavrilon",
+            "MS Sans Serif",
+            8,
+            252,
+            301,
+            kDialogSystemMenu,
+            {
+                {-1, ControlKind::Static, "Criterion", kStyleNone, 7, 15, 72, 9},
+                {kCriterionCombo, ControlKind::ComboDropList, "", kStyleTabStop | kStyleVScroll, 7,
+                 29, 72, 61, CriterionItems()},
+                {-1, ControlKind::GroupBox, "Degrees of freedom", kStyleNone, 7, 46, 72, 55},
+                {-1, ControlKind::Static, "f1", kStyleNone, 15, 58, 10, 13},
+                {kF1Edit, ControlKind::Edit, "", kStyleBorder | kStyleTabStop, 35, 57, 35, 13},
+                {kF1Spin, ControlKind::UpDown, "Spin1", kStyleNone, 63, 57, 11, 13},
+                {kF2Label, ControlKind::Static, "f2", kStyleNone, 15, 80, 10, 13},
+                {kF2Edit, ControlKind::Edit, "", kStyleBorder | kStyleTabStop, 35, 79, 35, 13},
+                {kF2Spin, ControlKind::UpDown, "Spin1", kStyleNone, 63, 81, 11, 13},
+                {kPlotButton,
+                 ControlKind::PushButton,
+                 "Show",
+                 kStyleDefaultButton | kStyleIcon | kStyleTabStop,
+                 7,
+                 106,
+                 37,
+                 30,
+                 {},
+                 0,
+                 "Draw the density"},
+                {-1, ControlKind::Static, "Probability", kStyleNone, 87, 15, 42, 9},
+                {kProbabilityCombo,
+                 ControlKind::ComboDropDown,
+                 "",
+                 kStyleTabStop | kStyleVScroll,
+                 87,
+                 29,
+                 60,
+                 63,
+                 {"0.99", "0.95", "0.90", "0.50", "0.10"}},
+                {kCalcButton,
+                 ControlKind::PushButton,
+                 "Show",
+                 kStyleIcon | kStyleTabStop,
+                 160,
+                 15,
+                 37,
+                 30,
+                 {},
+                 0,
+                 "Calculate the critical value"},
+                {kTableButton,
+                 ControlKind::PushButton,
+                 "Show",
+                 kStyleIcon | kStyleTabStop,
+                 208,
+                 14,
+                 37,
+                 30,
+                 {},
+                 0,
+                 "Make a table"},
+                {kPlotFrame, ControlKind::Static, "", kStyleSunken, 51, 106, 194, 164},
+                {kResultText, ControlKind::MultiLineEdit, "", kStyleReadOnly | kStyleTabStop, 88,
+                 49, 157, 52},
+                {kCloseButton, ControlKind::PushButton, "Close", kStyleTabStop, 59, 280, 50, 14},
+                {kHelpButton, ControlKind::PushButton, "Help", kStyleTabStop, 145, 279, 48, 15},
+            },
         },
-    };
+        NameOf);
     return t;
 }

@@ -9,7 +9,7 @@ CAboutDlg::CAboutDlg(Window* parent) : Dialog(AboutDialogTemplate(), parent) {}
 
 bool CAboutDlg::OnInitDialog() {
     Dialog::OnInitDialog();
-    Control* address = GetDlgItem(1017);
+    Control* address = GetDlgItem(kAddressText);
     // No cursor and no background: the pointer is the link's to set, and the dialog's
     // background shows behind the text.
     const std::string linkClass = RegisterWindowClass(0, Cursor{}, BackgroundBrush::None);
@@ -22,6 +22,6 @@ bool CAboutDlg::OnInitDialog() {
                   Rect{}, this, 0);
     m_link.m_url = address->GetWindowText();
     // The move lays the text out; the address and the font are in place by now.
-    PlaceOver(m_link, 1017);
+    PlaceOver(m_link, kAddressText);
     return true;
 }

@@ -1,11 +1,11 @@
 #include "desktop/about/InternetLink.h"
 
 #include "platform/gui/Shell.h"
+#include "res/ResourceIds.h"
 
 using namespace zavrilon;
 
 namespace {
-constexpr int kHandCursor = 132;
 constexpr ColorRef kHoverColour = Rgb(0, 0, 255);
 constexpr ColorRef kNormalColour = Rgb(0, 0, 0);
 

@@ -10,6 +10,7 @@
 #include "platform/Thread.h"
 #include "platform/gui/DeviceContext.h"
 #include "platform/gui/Shell.h"
+#include "res/ResourceIds.h"
 #include "res/Templates.h"
 
 #include <thread>
@@ -19,7 +20,6 @@ using namespace zavrilon;
 namespace {
 
 constexpr int kAboutCommand = 16;
-constexpr int kAboutString = 101;
 // Outside 16 to 31, which are all About.
 constexpr int kExactValuesCommand = 32;
 const char* const kExactValuesText = "&Exact values";
@@ -53,18 +53,18 @@ struct CriterionWorkerState {
 CMainDlg::CMainDlg(Window* parent)
     : Dialog(MainDialogTemplate(), parent), m_dofList(kDefaultDofList),
       m_probabilityList(kDefaultProbabilityList), m_outputFile("default.html"), m_probability(0.95),
-      m_kind(Student), m_f1(4), m_f2(5), m_hIcon(LoadIcon(128)) {
-    OnSelChange(1000, [this] { OnCriterionSelChange(); });
-    OnClicked(1006, [this] { OnShowPlot(); });
-    OnClicked(1007, [this] { OnShowValue(); });
-    OnClicked(1011, [this] { OnShowTableGenerator(); });
-    OnClicked(9, [this] { OnHelpButton(); });
+      m_kind(Student), m_f1(4), m_f2(5), m_hIcon(LoadIcon(kAppIcon)) {
+    OnSelChange(kCriterionCombo, [this] { OnCriterionSelChange(); });
+    OnClicked(kPlotButton, [this] { OnShowPlot(); });
+    OnClicked(kCalcButton, [this] { OnShowValue(); });
+    OnClicked(kTableButton, [this] { OnShowTableGenerator(); });
+    OnClicked(kHelpButton, [this] { OnHelpButton(); });
 }
 
 CMainDlg::~CMainDlg() = default;
 
 void CMainDlg::ShowF2Controls(int showCommand) {
-    for (int id : {1003, 1005, 1016}) {
+    for (int id : {kF2Edit, kF2Spin, kF2Label}) {
         if (Control* control = GetDlgItem(id))
             control->ShowWindow(showCommand);
     }
@@ -72,19 +72,19 @@ void CMainDlg::ShowF2Controls(int showCommand) {
 
 void CMainDlg::DoDataExchange(DataExchange& dx) {
     int kind = m_kind;
-    DDX_CBIndex(dx, 1000, kind);
+    DDX_CBIndex(dx, kCriterionCombo, kind);
     m_kind = static_cast<CriterionKind>(kind);
-    if (!DDX_Text(dx, 1002, m_f1) || !DDV_MinMaxInt(dx, m_f1, 1, 1000))
+    if (!DDX_Text(dx, kF1Edit, m_f1) || !DDV_MinMaxInt(dx, m_f1, 1, 1000))
         return;
-    if (!DDX_CBString(dx, 1010, m_probabilityText))
+    if (!DDX_CBString(dx, kProbabilityCombo, m_probabilityText))
         return;
     if (HasSecondDof(m_kind) || !dx.Saving()) {
-        if (!DDX_Text(dx, 1003, m_f2) || !DDV_MinMaxInt(dx, m_f2, 1, 1000))
+        if (!DDX_Text(dx, kF2Edit, m_f2) || !DDV_MinMaxInt(dx, m_f2, 1, 1000))
             return;
     }
     // The parse and the range check refuse the probability, not f2, which may have been
     // exchanged after it: a refusal puts the focus on the probability box.
-    dx.PrepareControl(1010);
+    dx.PrepareControl(kProbabilityCombo);
     double value = 0;
     if (!ParseDouble(value, m_probabilityText)) {
         MessageBoxPrompt(kPromptNotANumber);
@@ -99,7 +99,7 @@ void CMainDlg::DoDataExchange(DataExchange& dx) {
 bool CMainDlg::OnInitDialog() {
     Dialog::OnInitDialog();
     if (SystemMenu* menu = GetSystemMenu()) {
-        const std::string about = LoadString(kAboutString);
+        const std::string about = LoadString(kAboutMenuString);
         menu->AppendSeparator();
         if (!about.empty())
             menu->AppendItem(kAboutCommand, about);
@@ -116,19 +116,19 @@ bool CMainDlg::OnInitDialog() {
     m_plot.Create(plotClass, "Zavrilon_CGView_PlotViewWindow", kWsChild | kWsBorder, Rect{}, this,
                   0);
 
-    PlaceOver(m_plot, 1008);
+    PlaceOver(m_plot, kPlotFrame);
 
-    GetDlgItem(1006)->SetIcon(LoadIcon(130));
-    GetDlgItem(1007)->SetIcon(LoadIcon(131));
-    GetDlgItem(1011)->SetIcon(LoadIcon(132));
-    GetDlgItem(1009)->SetWindowText(kHint);
-    GetDlgItem(1010)->SetCurSel(1);
+    GetDlgItem(kPlotButton)->SetIcon(LoadIcon(kPlotIcon));
+    GetDlgItem(kCalcButton)->SetIcon(LoadIcon(kCalcIcon));
+    GetDlgItem(kTableButton)->SetIcon(LoadIcon(kTableIcon));
+    GetDlgItem(kResultText)->SetWindowText(kHint);
+    GetDlgItem(kProbabilityCombo)->SetCurSel(1);
     ShowF2Controls(HasSecondDof(m_kind) ? kSwShow : kSwHide);
     return true;
 }
 
 void CMainDlg::OnCriterionSelChange() {
-    m_kind = static_cast<CriterionKind>(GetDlgItem(1000)->GetCurSel());
+    m_kind = static_cast<CriterionKind>(GetDlgItem(kCriterionCombo)->GetCurSel());
     ShowF2Controls(HasSecondDof(m_kind) ? kSwShow : kSwHide);
 }
 
@@ -140,8 +140,8 @@ void CMainDlg::OnShowPlot() {
 void CMainDlg::OnShowValue() {
     if (!UpdateData(true))
         return;
-    GetDlgItem(1007)->EnableWindow(false);
-    GetDlgItem(kIdOk)->EnableWindow(false);
+    GetDlgItem(kCalcButton)->EnableWindow(false);
+    GetDlgItem(kCloseButton)->EnableWindow(false);
     m_busy = true;
     m_stopRequested = false;
     auto state = std::make_shared<CriterionWorkerState>();
@@ -159,9 +159,9 @@ void CMainDlg::OnShowValue() {
         poster.Post([state, this, text = std::move(text)] {
             if (state->stopRequested || m_stopRequested)
                 return;
-            GetDlgItem(1009)->SetWindowText(text);
-            GetDlgItem(1007)->EnableWindow(true);
-            GetDlgItem(kIdOk)->EnableWindow(true);
+            GetDlgItem(kResultText)->SetWindowText(text);
+            GetDlgItem(kCalcButton)->EnableWindow(true);
+            GetDlgItem(kCloseButton)->EnableWindow(true);
             m_busy = false;
         });
     }).detach();

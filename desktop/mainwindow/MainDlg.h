@@ -20,7 +20,7 @@ public:
 
     PlotSettings GetPlotSettings() const override { return {m_kind, m_f1, m_f2, m_probability}; }
 
-    // Shows or hides edit 1003, spin 1005 and label 1016, in that order.
+    // Shows or hides the f2 edit, its spin and its label, in that order.
     void ShowF2Controls(int showCommand);
     // The picture shown while the window is dragged minimised.
     zavrilon::Icon OnQueryDragIcon() const;

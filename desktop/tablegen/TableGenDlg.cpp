@@ -12,19 +12,13 @@ using namespace zavrilon;
 
 namespace {
 
-constexpr int kIdDofList = 1014;
-constexpr int kIdProbabilityList = 1011;
-constexpr int kIdOutputFile = 1012;
-constexpr int kIdBrowse = 1013;
-constexpr int kIdStatus = 1015;
-
 // Cancel's wait for the worker; the destructor waits for the rest.
 constexpr int kCancelWaitMs = 5000;
 
 } // namespace
 
 CTableGenDlg::CTableGenDlg(Window* parent) : Dialog(TableGeneratorTemplate(), parent) {
-    OnClicked(kIdBrowse, [this] { OnBrowse(); });
+    OnClicked(kBrowseButton, [this] { OnBrowse(); });
 }
 
 CTableGenDlg::~CTableGenDlg() {
@@ -39,9 +33,9 @@ CTableGenDlg::~CTableGenDlg() {
 }
 
 void CTableGenDlg::DoDataExchange(DataExchange& dx) {
-    DDX_Text(dx, kIdDofList, m_dofList);
-    DDX_Text(dx, kIdOutputFile, m_outputFile);
-    DDX_Text(dx, kIdProbabilityList, m_probabilityList);
+    DDX_Text(dx, kDofListEdit, m_dofList);
+    DDX_Text(dx, kOutputFileEdit, m_outputFile);
+    DDX_Text(dx, kProbabilityListEdit, m_probabilityList);
 }
 
 void CTableGenDlg::OnOK() {
@@ -57,23 +51,23 @@ void CTableGenDlg::OnOK() {
     };
     int r = CountListItems(m_dofList, m_dofCount);
     if (r != -1)
-        return refuse(FormatC("Error in %d value", r + 1), kIdDofList);
+        return refuse(FormatC("Error in %d value", r + 1), kDofListEdit);
     r = CountListItems(m_probabilityList, m_probabilityCount);
     if (r != -1)
-        return refuse(FormatC("Error in %d value", r + 1), kIdProbabilityList);
+        return refuse(FormatC("Error in %d value", r + 1), kProbabilityListEdit);
     if (m_outputFile.empty())
-        return refuse("Parameter is empty", kIdOutputFile);
+        return refuse("Parameter is empty", kOutputFileEdit);
     std::string tooLarge;
     if (!CheckTableSize(m_kind, static_cast<std::size_t>(m_dofCount),
                         static_cast<std::size_t>(m_probabilityCount), tooLarge))
-        return refuse(tooLarge, kIdDofList);
+        return refuse(tooLarge, kDofListEdit);
     ParseList(m_dofList, m_dofCount, m_dofValues);
     ParseList(m_probabilityList, m_probabilityCount, m_probabilityValues);
     StartJob();
 }
 
 void CTableGenDlg::StartJob() {
-    for (int id : {kIdOk, kIdBrowse}) {
+    for (int id : {kTableOkButton, kBrowseButton}) {
         if (Control* control = GetDlgItem(id))
             control->EnableWindow(false);
     }
@@ -127,7 +121,7 @@ void CTableGenDlg::ShowStatus() {
         text = m_statusText;
         m_statusPosted = false;
     }
-    if (Control* status = GetDlgItem(kIdStatus))
+    if (Control* status = GetDlgItem(kStatusText))
         status->SetWindowText(text);
 }
 
@@ -147,13 +141,13 @@ void CTableGenDlg::OnJobFailed(TableJobOutcome outcome, const std::string& messa
     m_cancelEvent.reset();
     m_doneEvent.reset();
     MessageBox(message);
-    for (int id : {kIdOk, kIdBrowse}) {
+    for (int id : {kTableOkButton, kBrowseButton}) {
         if (Control* control = GetDlgItem(id))
             control->EnableWindow(true);
     }
     // The lists stay as typed: a write failure wants another path, a refusal shorter lists.
     if (Control* control =
-            GetDlgItem(outcome == TableJobOutcome::TooLarge ? kIdDofList : kIdOutputFile))
+            GetDlgItem(outcome == TableJobOutcome::TooLarge ? kDofListEdit : kOutputFileEdit))
         control->SetFocus();
 }
 
@@ -177,7 +171,7 @@ void CTableGenDlg::OnBrowse() {
     request.filter = "HTML Files (*.html, *.htm)|*.html; *.htm|All Files (*.*)|*.*||";
     std::string path;
     if (SaveFileDialog(request, this, path)) {
-        if (Control* edit = GetDlgItem(kIdOutputFile))
+        if (Control* edit = GetDlgItem(kOutputFileEdit))
             edit->SetWindowText(path);
     }
 }

@@ -12,8 +12,8 @@
 #include <thread>
 #include <vector>
 
-// The table generator dialog (template 131): two number lists and an output path; OK runs
-// the table job on a worker thread, which writes the page, opens it and ends the dialog.
+// The table generator dialog: two number lists and an output path; OK runs the table job
+// on a worker thread, which writes the page, opens it and ends the dialog.
 class CTableGenDlg : public zavrilon::Dialog {
 public:
     explicit CTableGenDlg(zavrilon::Window* parent = nullptr);

@@ -191,6 +191,8 @@ QWidget* DialogImpl::BuildControl(const ControlTemplate& c, QWidget* previous) {
     } else if (c.kind != ControlKind::UpDown) {
         result->setFocusPolicy((c.style & kStyleTabStop) ? Qt::StrongFocus : Qt::ClickFocus);
     }
+    if (!c.name.empty())
+        result->setObjectName(ToQt(c.name));
     if (c.style & kStyleHidden)
         result->hide();
     if (c.style & kStyleDisabled)

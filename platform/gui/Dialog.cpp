@@ -4,9 +4,39 @@
 #include "platform/gui/Internal.h"
 #include "platform/gui/QtAccess.h"
 
+#include <QFile>
 #include <QWidget>
 
 namespace zavrilon {
+
+namespace {
+
+// For the real-window test runs only: where the controls of each dialog that opens are,
+// one "name x y width height" line each, in pixels from the dialog's top-left corner, so
+// that a script finds a control by its name. Nothing is written unless the variable is set.
+constexpr const char* kControlMapVariable = "ZAVRILON_CONTROL_MAP";
+
+void AppendControlMap(const DialogImpl& dialog) {
+    const QString path = qEnvironmentVariable(kControlMapVariable);
+    if (path.isEmpty())
+        return;
+    QFile file(path);
+    if (!file.open(QIODevice::Append | QIODevice::Text))
+        return;
+    QByteArray lines;
+    for (const auto& [id, control] : dialog.controls) {
+        const QWidget* w = control->Widget();
+        if (!w || w->objectName().isEmpty())
+            continue;
+        const QPoint at = w->mapTo(dialog.widget.data(), QPoint(0, 0));
+        lines += w->objectName().toUtf8() + ' ' + QByteArray::number(at.x()) + ' ' +
+                 QByteArray::number(at.y()) + ' ' + QByteArray::number(w->width()) + ' ' +
+                 QByteArray::number(w->height()) + '\n';
+    }
+    file.write(lines);
+}
+
+} // namespace
 
 Dialog::Dialog(const DialogTemplate& dialogTemplate, Window* parent)
     : m_dialog(new DialogImpl{*this, dialogTemplate, parent, {}, {}, {}, {}, {}}) {}
@@ -52,6 +82,7 @@ int Dialog::DoModal() {
             }
         }
     }
+    AppendControlMap(*m_dialog);
     int result = m_dialog->endCode;
     if (!m_dialog->endRequested) {
         m_dialog->running = true;

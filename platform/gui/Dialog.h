@@ -12,9 +12,6 @@
 
 namespace zavrilon {
 
-constexpr int kIdOk = 1;
-constexpr int kIdCancel = 2;
-
 // The system command that closes a window; the dialog's context menu always offers it.
 constexpr int kScClose = 0xF060;
 

@@ -9,6 +9,10 @@
 
 namespace zavrilon {
 
+// The ids a template gives its OK and Cancel buttons; a modal run returns them as well.
+constexpr int kIdOk = 1;
+constexpr int kIdCancel = 2;
+
 enum class ControlKind {
     Static,        // text label; also a hidden placeholder
     Picture,       // a bitmap at its own size
@@ -50,7 +54,8 @@ struct ControlTemplate {
     int height;
     std::vector<std::string> items = {}; // combo items, in this order, never sorted
     int imageId = 0;                     // bitmap of a picture
-    std::string tip = {}; // tooltip and accessible name of a button that shows a picture
+    std::string tip = {};  // tooltip and accessible name of a button that shows a picture
+    std::string name = {}; // the widget's object name, by which scripts and tests find it
 };
 
 // Dialog style bits.

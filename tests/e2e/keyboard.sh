@@ -8,23 +8,21 @@ set -euo pipefail
 e2e_run keyboard "$1" "$2" <<'INNER'
 # The title the desktop shows, not only the old-style name.
 caption() { xprop -id "$1" _NET_WM_NAME | sed 's/^[^"]*"\(.*\)"$/\1/'; }
-plot() { import -window root -crop "$((W * 194 / 252))x$((H * 164 / 301))+$((W * 51 / 252))+$((H * 106 / 301))" "$work/$1.png"; }
+plot() { control kPlotFrame; import -window root -crop "${cw}x${ch}+${cx}+${cy}" "$work/$1.png"; }
 same() { [ "$(compare -metric AE "$work/$1.png" "$work/$2.png" null: 2>&1 || true)" = 0 ]; }
 
 e2e_start_main "$exe"
 [ "$(caption "$win")" = "Zavrilon" ] || fail "main caption is '$(caption "$win")'"
-CALC="178 30"; RESULT="166 75"; CRITERION="43 35"; F1="47 63"; F2="47 85"
-PROBABILITY="110 35"; SHOW="25 121"; TABLE="226 29"; XLABELS="148 264"
 
 # 1. Fisher 4/7 with P = 1.5: the range prompt, Return on it, and the corrected
 # probability typed straight away replaces 1.5, not f2.
-click $CRITERION
+click kCriterionCombo
 xdotool key Down Down Return
-click $F2
+click kF2Edit
 xdotool key ctrl+a 7
-click $PROBABILITY
+click kProbabilityCombo
 xdotool key ctrl+a 1 period 5
-click $CALC
+click kCalcButton
 box=$(window '^Zavrilon$' 2) || fail "no prompt for P = 1.5"
 [ "$box" != "$win" ] || box=$(window '^Zavrilon$' 1)
 [ "$(caption "$box")" = "Zavrilon" ] || fail "prompt caption is '$(caption "$box")'"
@@ -34,19 +32,19 @@ sleep 0.5
 [ "$(xdotool search --onlyvisible --name '^Zavrilon$' | wc -l)" = 1 ] || fail "prompt still open"
 xdotool windowfocus --sync "$win"
 xdotool type --delay 20 "0.9"
-click $CALC
+click kCalcButton
 sleep 1
 expected=$("$cli" value --test fisher --f1 4 --f2 7 --p 0.9 | tr -d '\r')
 [ "$(result)" = "$expected" ] || fail "after the correction: '$(result)', not '$expected'"
 
 # 2. Return after Calc (the focus back on Calc) is Show: it undoes a zoom, and never
 # opens the table generator.
-click $SHOW
+click kPlotButton
 plot fresh
-at $XLABELS; xdotool click 1; sleep 0.3
+at_x_labels; xdotool click 1; sleep 0.3
 plot zoomed
 same fresh zoomed && fail "the zoom click changed nothing"
-click $CALC
+click kCalcButton
 sleep 1
 xdotool key Return
 sleep 0.5
@@ -56,7 +54,7 @@ same fresh again || fail "Return after Calc did not redraw the plot"
 
 # 3. Alt+Space in an edit opens the window menu (About, then Exact values, at its end) and
 # types nothing.
-click $F1
+click kF1Edit
 xdotool key alt+space
 sleep 0.4
 xdotool key Up Up Return
@@ -69,14 +67,13 @@ xdotool windowfocus --sync "$win"
 
 # 4. The table generator: OK clicked, then Return, Tab to Cancel and Return again; the
 # table is written all the same.
-click $TABLE
+click kTableButton
 tables=$(window '^Table generator$') || fail "no table generator"
 [ "$(caption "$tables")" = "Table generator" ] || fail "table caption is '$(caption "$tables")'"
 xdotool windowfocus --sync "$tables"
 xdotool key Tab Tab ctrl+a
 xdotool type --delay 5 "$work/out/fisher.html"
-eval "$(xdotool getwindowgeometry --shell "$tables")"
-xdotool mousemove "$((X + WIDTH * 62 / 212))" "$((Y + HEIGHT * 150 / 164))" click 1
+click kTableOkButton "$tables"
 xdotool key Return
 xdotool key Tab Return
 for _ in $(seq 600); do
@@ -94,16 +91,16 @@ gone '^Table generator$' || fail "table generator still open"
 # 5. Return during a computation that does not end soon (Student, f1 = 1, P = 1) is Show
 # as well; then Escape closes.
 xdotool windowfocus --sync "$win"
-click $CRITERION
+click kCriterionCombo
 xdotool key Up Up Return
-click $F1
+click kF1Edit
 xdotool key ctrl+a 1
-click $PROBABILITY
+click kProbabilityCombo
 xdotool key ctrl+a 1
-click $SHOW
+click kPlotButton
 plot fresh
-at $XLABELS; xdotool click 1; sleep 0.3
-click $CALC
+at_x_labels; xdotool click 1; sleep 0.3
+click kCalcButton
 xdotool key Return
 sleep 0.5
 xdotool search --onlyvisible --name '^Table generator$' >/dev/null 2>&1 && fail "Return opened the table generator"

@@ -30,6 +30,8 @@ echo "\$@" >> "$work/opened.txt"
 OPEN
     chmod +x "$work/bin/xdg-open"
     export PATH="$work/bin:$PATH"
+    # Where the program says its controls stand; see control below.
+    export ZAVRILON_CONTROL_MAP="$work/controls.txt"
     cd "$work"
 }
 
@@ -55,8 +57,8 @@ gone() {
     return 1
 }
 
-# Starts the program (pid), waits for its main window (win) at the screen's corner with the
-# focus, and places controls by their spot in the 252 x 301 dialog-unit layout (at, click).
+# Starts the program (pid) and waits for its main window (win) at the screen's corner with
+# the focus.
 e2e_start_main() {
     # Under load the server may be slow to answer its first client.
     for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
@@ -65,17 +67,30 @@ e2e_start_main() {
     win=$(window '^Zavrilon$') || fail "no main window"
     xdotool windowmove --sync "$win" 0 0
     xdotool windowfocus --sync "$win"
-    eval "$(xdotool getwindowgeometry --shell "$win")"
-    W=$WIDTH
-    H=$HEIGHT
 }
-at() { xdotool mousemove "$((W * $1 / 252))" "$((H * $2 / 301))"; }
-click() { at "$1" "$2"; xdotool click 1; sleep 0.2; }
 
-# The result box's text as a user would copy it, without the window's CRs (RESULT is the
-# box's place).
+# Sets cx, cy, cw, ch to the screen rectangle of the control named $1 (the name of its id
+# in res/Templates.h) in the window $2 (default: the main window), from the map that each
+# dialog writes when it opens.
+control() {
+    local r
+    r=$(awk -v n="$1" '$1 == n { r = $2 " " $3 " " $4 " " $5 } END { if (r == "") exit 1; print r }' \
+        "$ZAVRILON_CONTROL_MAP") || fail "no control $1 in the control map"
+    eval "$(xdotool getwindowgeometry --shell "${2:-$win}")"
+    set -- $r
+    cx=$((X + $1)); cy=$((Y + $2)); cw=$3; ch=$4
+}
+# The pointer to the centre of a named control; a click there.
+at() { control "$@"; xdotool mousemove "$((cx + cw / 2))" "$((cy + ch / 2))"; }
+click() { at "$@"; xdotool click 1; sleep 0.2; }
+# The pointer on the plot's x labels, which a click widens or narrows.
+at_x_labels() { control kPlotFrame; xdotool mousemove "$((cx + cw / 2))" "$((cy + ch - 6))"; }
+# The pointer on the main window's own face, clear of every control.
+at_face() { eval "$(xdotool getwindowgeometry --shell "$win")"; xdotool mousemove "$((X + 3))" "$((Y + 3))"; }
+
+# The result box's text as a user would copy it, without the window's CRs.
 result() {
-    click $RESULT
+    click kResultText
     xdotool key ctrl+a ctrl+c
     sleep 0.3
     xclip -selection clipboard -o 2>/dev/null | tr -d '\r' || true

@@ -8,33 +8,30 @@ set -euo pipefail
 e2e_run "whole flow" "$1" "$2" <<'INNER'
 e2e_start_main "$exe"
 
-# Controls are found by their place in the 252 x 301 dialog-unit layout.
-CALC="178 30"; RESULT="166 75"; CRITERION="43 35"; F1="47 63"; PROBABILITY="110 35"
-SHOW="25 121"; TABLE="226 29"; BACKGROUND="20 200"
-
 # 1. The default value.
-click $CALC
+click kCalcButton
 sleep 1
 result | grep -q "The criterion value = 2.776" || fail "default value not shown"
 
 # 2. Fisher 4/5.
-click $CRITERION
+click kCriterionCombo
 xdotool key Down Down Return
-click $CALC
+click kCalcButton
 sleep 1
 result | grep -q "The criterion value = 5.192" || fail "Fisher 4/5 not 5.192"
 
 # 3. Rescale, then a click on the x labels (the bottom of the plot) widens the plot.
-click $SHOW
+click kPlotButton
 import -window root "$work/before.png"
-xdotool mousemove "$((W * (51 + 97) / 252))" "$((H * (106 + 164) / 301 - 6))" click 1
+at_x_labels
+xdotool click 1
 sleep 0.5
 import -window root "$work/after.png"
 changed=$(compare -metric AE "$work/before.png" "$work/after.png" null: 2>&1 || true)
 [ "${changed%% *}" -gt 0 ] || fail "the zoom click changed nothing"
 
 # 4. The table generator writes the default Fisher page and asks the desktop to open it.
-click $TABLE
+click kTableButton
 tables=$(window '^Table generator$') || fail "no table generator"
 xdotool windowfocus --sync "$tables"
 xdotool key Tab Tab ctrl+a
@@ -53,7 +50,7 @@ cmp "$work/out/fisher.html" "$work/out/cli.html" || fail "window and batch tool 
 
 # 5. The About box from the context menu, closed with Escape.
 xdotool windowfocus --sync "$win"
-at $BACKGROUND
+at_face
 xdotool click 3
 sleep 0.4
 xdotool key Down Down Return
@@ -65,13 +62,13 @@ if xdotool search --onlyvisible --name '^About$' >/dev/null 2>&1; then fail "Abo
 
 # 6. Close during a long computation: Student, f1 = 1, P = 1.
 xdotool windowfocus --sync "$win"
-click $CRITERION
+click kCriterionCombo
 xdotool key Up Up Return
-click $F1
+click kF1Edit
 xdotool key ctrl+a 1
-click $PROBABILITY
+click kProbabilityCombo
 xdotool key ctrl+a 1
-click $CALC
+click kCalcButton
 sleep 0.3
 xdotool key Escape
 e2e_ended

@@ -4,6 +4,7 @@
 #include "desktop/about/AboutDlg.h"
 #include "platform/gui/QtAccess.h"
 #include "res/HomePage.h"
+#include "res/Templates.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -47,9 +48,9 @@ TEST_F(AboutTest, LinkStandsCentredOverTheAddressStatic) {
     RunModal(dialog, [&] {
         CInternetLink& link = dialog.m_link;
         EXPECT_EQ(link.m_url, kHomePageAddress);
-        EXPECT_FALSE(dialog.GetDlgItem(1017)->IsVisible());
+        EXPECT_FALSE(dialog.GetDlgItem(kAddressText)->IsVisible());
         EXPECT_TRUE(link.IsVisible());
-        EXPECT_EQ(link.Widget()->geometry(), dialog.GetDlgItem(1017)->Widget()->geometry());
+        EXPECT_EQ(link.Widget()->geometry(), dialog.GetDlgItem(kAddressText)->Widget()->geometry());
         const QFontMetrics metrics(dialog.Widget()->font());
         EXPECT_EQ(QtFont(*link.m_font), dialog.Widget()->font()) << "a copy of the dialog's font";
         const int width = metrics.horizontalAdvance(QString::fromUtf8(kHomePageAddress));
@@ -124,7 +125,7 @@ TEST_F(AboutTest, ClickOnTheTextOpensTheAddress) {
         Mouse(link, QEvent::MouseButtonPress, {link.m_textRect.left, link.m_textRect.top});
         EXPECT_FALSE(link.m_hover);
         EXPECT_EQ(opened.size(), 1u);
-        qobject_cast<QPushButton*>(dialog.GetDlgItem(kIdOk)->Widget())->click();
+        qobject_cast<QPushButton*>(dialog.GetDlgItem(kAboutOkButton)->Widget())->click();
     });
     EXPECT_EQ(result, kIdOk);
 }
@@ -133,7 +134,7 @@ TEST_F(AboutTest, TabReachesTheLinkWhichEnterAndSpaceOpen) {
     CAboutDlg dialog;
     const int result = RunModal(dialog, [&] {
         CInternetLink& link = dialog.m_link;
-        Control* okButton = dialog.GetDlgItem(kIdOk);
+        Control* okButton = dialog.GetDlgItem(kAboutOkButton);
         QWidget* ok = okButton->Widget();
         okButton->SetFocus();
         const Rect text = link.m_textRect;

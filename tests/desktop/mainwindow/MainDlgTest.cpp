@@ -3,6 +3,7 @@
 #include "cli/BatchTool.h"
 #include "core/result/CriterionText.h"
 #include "desktop/mainwindow/MainDlg.h"
+#include "res/Templates.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -57,20 +58,20 @@ TEST_F(MainWindowTest, FirstStartShowsTheDefaults) {
     CMainDlg dialog;
     EXPECT_DOUBLE_EQ(dialog.m_probability, 0.95) << "constructor";
     RunModal(dialog, [&] {
-        EXPECT_EQ(Combo(dialog, 1000)->currentText(), "t (Student)");
-        EXPECT_EQ(Edit(dialog, 1002)->text(), "4");
-        EXPECT_EQ(Edit(dialog, 1003)->text(), "5") << "loaded although hidden";
-        EXPECT_EQ(Combo(dialog, 1010)->currentIndex(), 1);
-        EXPECT_EQ(Combo(dialog, 1010)->currentText(), "0.95");
-        for (int id : {1003, 1005, 1016})
+        EXPECT_EQ(Combo(dialog, kCriterionCombo)->currentText(), "t (Student)");
+        EXPECT_EQ(Edit(dialog, kF1Edit)->text(), "4");
+        EXPECT_EQ(Edit(dialog, kF2Edit)->text(), "5") << "loaded although hidden";
+        EXPECT_EQ(Combo(dialog, kProbabilityCombo)->currentIndex(), 1);
+        EXPECT_EQ(Combo(dialog, kProbabilityCombo)->currentText(), "0.95");
+        for (int id : {kF2Edit, kF2Spin, kF2Label})
             EXPECT_FALSE(dialog.GetDlgItem(id)->IsVisible()) << id;
-        EXPECT_EQ(dialog.GetDlgItem(1009)->GetWindowText(),
+        EXPECT_EQ(dialog.GetDlgItem(kResultText)->GetWindowText(),
                   "Enter value in Probability editbox and click Calc button");
         EXPECT_EQ(dialog.m_probability, 0.0) << "the loading exchange parsed the empty text";
         // The plot stands where the hidden placeholder is.
-        EXPECT_FALSE(dialog.GetDlgItem(1008)->IsVisible());
+        EXPECT_FALSE(dialog.GetDlgItem(kPlotFrame)->IsVisible());
         EXPECT_TRUE(dialog.m_plot.IsVisible());
-        EXPECT_EQ(dialog.m_plot.Widget()->geometry(), W(dialog, 1008)->geometry());
+        EXPECT_EQ(dialog.m_plot.Widget()->geometry(), W(dialog, kPlotFrame)->geometry());
         EXPECT_TRUE(dialog.UpdateData(true));
         EXPECT_DOUBLE_EQ(dialog.m_probability, 0.95);
         EXPECT_EQ(dialog.m_dofList, "1;2;3;4;5;6;7;8;9;10;12;15;20;24;30;40;60;120");
@@ -121,10 +122,10 @@ TEST_F(MainWindowTest, ExchangeRefusalsAndWhatTheyLeave) {
             dialog.m_f1 = 4;
             dialog.m_f2 = 5;
             dialog.m_probability = 0.5;
-            Combo(dialog, 1000)->setCurrentIndex(c.kind);
-            Edit(dialog, 1002)->setText(c.f1);
-            Edit(dialog, 1003)->setText(c.f2);
-            Combo(dialog, 1010)->setEditText(c.p);
+            Combo(dialog, kCriterionCombo)->setCurrentIndex(c.kind);
+            Edit(dialog, kF1Edit)->setText(c.f1);
+            Edit(dialog, kF2Edit)->setText(c.f2);
+            Combo(dialog, kProbabilityCombo)->setEditText(c.p);
             messages.clear();
             EXPECT_EQ(dialog.UpdateData(true), c.ok) << c.name;
             EXPECT_EQ(messages.size(), c.ok ? 0u : 1u) << c.name;
@@ -140,17 +141,17 @@ TEST_F(MainWindowTest, ExchangeRefusalsAndWhatTheyLeave) {
 TEST_F(MainWindowTest, PickingFisherShowsF2AtOnceWithoutValidation) {
     CMainDlg dialog;
     RunModal(dialog, [&] {
-        Edit(dialog, 1002)->setText("not a number");
-        Combo(dialog, 1000)->setFocus();
-        Key(Combo(dialog, 1000), Qt::Key_Down);
-        Key(Combo(dialog, 1000), Qt::Key_Down);
+        Edit(dialog, kF1Edit)->setText("not a number");
+        Combo(dialog, kCriterionCombo)->setFocus();
+        Key(Combo(dialog, kCriterionCombo), Qt::Key_Down);
+        Key(Combo(dialog, kCriterionCombo), Qt::Key_Down);
         EXPECT_EQ(dialog.m_kind, Fisher);
-        for (int id : {1003, 1005, 1016})
+        for (int id : {kF2Edit, kF2Spin, kF2Label})
             EXPECT_TRUE(dialog.GetDlgItem(id)->IsVisible()) << id;
         EXPECT_TRUE(messages.empty());
-        Key(Combo(dialog, 1000), Qt::Key_Up);
+        Key(Combo(dialog, kCriterionCombo), Qt::Key_Up);
         EXPECT_EQ(dialog.m_kind, ChiSquare);
-        EXPECT_FALSE(dialog.GetDlgItem(1003)->IsVisible());
+        EXPECT_FALSE(dialog.GetDlgItem(kF2Edit)->IsVisible());
         dialog.EndDialog(kIdOk);
     });
 }
@@ -159,10 +160,10 @@ TEST_F(MainWindowTest, EnterRedrawsThePlotAndTheWindowStaysOpen) {
     CMainDlg dialog;
     bool stillOpen = false;
     RunModal(dialog, [&] {
-        Edit(dialog, 1002)->setText("7");
-        Edit(dialog, 1002)->setFocus();
-        Key(Edit(dialog, 1002), Qt::Key_Return);
-        EXPECT_EQ(dialog.m_f1, 7) << "button 1006 ran the exchange";
+        Edit(dialog, kF1Edit)->setText("7");
+        Edit(dialog, kF1Edit)->setFocus();
+        Key(Edit(dialog, kF1Edit), Qt::Key_Return);
+        EXPECT_EQ(dialog.m_f1, 7) << "the plot button ran the exchange";
         stillOpen = dialog.Widget()->isVisible();
         dialog.EndDialog(kIdOk);
     });
@@ -172,26 +173,27 @@ TEST_F(MainWindowTest, EnterRedrawsThePlotAndTheWindowStaysOpen) {
 TEST_F(MainWindowTest, CalcDeliversTheTextAndEnablesTheButtonsAgain) {
     CMainDlg dialog;
     RunModal(dialog, [&] {
-        Click(dialog, 1007);
-        EXPECT_FALSE(dialog.GetDlgItem(1007)->IsEnabled());
-        EXPECT_FALSE(dialog.GetDlgItem(kIdOk)->IsEnabled());
+        Click(dialog, kCalcButton);
+        EXPECT_FALSE(dialog.GetDlgItem(kCalcButton)->IsEnabled());
+        EXPECT_FALSE(dialog.GetDlgItem(kCloseButton)->IsEnabled());
         EXPECT_TRUE(dialog.m_busy);
         // A change of test while it runs reaches neither the computation nor its text.
-        Combo(dialog, 1000)->setFocus();
-        Key(Combo(dialog, 1000), Qt::Key_Down);
+        Combo(dialog, kCriterionCombo)->setFocus();
+        Key(Combo(dialog, kCriterionCombo), Qt::Key_Down);
         EXPECT_EQ(dialog.m_kind, ChiSquare);
         ASSERT_TRUE(WaitFor([&] { return !dialog.m_busy; }));
-        EXPECT_EQ(dialog.GetDlgItem(1009)->GetWindowText(),
+        EXPECT_EQ(dialog.GetDlgItem(kResultText)->GetWindowText(),
                   CalculateCriterion(Student, 4, 5, 0.95));
-        EXPECT_NE(dialog.GetDlgItem(1009)->GetWindowText().find("= 2.776"), std::string::npos);
-        EXPECT_TRUE(dialog.GetDlgItem(1007)->IsEnabled());
-        EXPECT_TRUE(dialog.GetDlgItem(kIdOk)->IsEnabled());
+        EXPECT_NE(dialog.GetDlgItem(kResultText)->GetWindowText().find("= 2.776"),
+                  std::string::npos);
+        EXPECT_TRUE(dialog.GetDlgItem(kCalcButton)->IsEnabled());
+        EXPECT_TRUE(dialog.GetDlgItem(kCloseButton)->IsEnabled());
 
         // A refused exchange starts nothing.
-        Edit(dialog, 1002)->setText("0");
-        Click(dialog, 1007);
+        Edit(dialog, kF1Edit)->setText("0");
+        Click(dialog, kCalcButton);
         EXPECT_FALSE(dialog.m_busy);
-        EXPECT_TRUE(dialog.GetDlgItem(1007)->IsEnabled());
+        EXPECT_TRUE(dialog.GetDlgItem(kCalcButton)->IsEnabled());
         dialog.EndDialog(kIdOk);
     });
 }
@@ -210,28 +212,28 @@ TEST_F(MainWindowTest, RefusedProbabilityWithFisherTakesTheFocusAndF2IsLeftAlone
     };
     CMainDlg dialog;
     RunModal(dialog, [&] {
-        Combo(dialog, 1000)->setFocus();
-        Key(Combo(dialog, 1000), Qt::Key_Down);
-        Key(Combo(dialog, 1000), Qt::Key_Down);
+        Combo(dialog, kCriterionCombo)->setFocus();
+        Key(Combo(dialog, kCriterionCombo), Qt::Key_Down);
+        Key(Combo(dialog, kCriterionCombo), Qt::Key_Down);
         ASSERT_EQ(dialog.m_kind, Fisher);
-        Edit(dialog, 1003)->setText("7");
+        Edit(dialog, kF2Edit)->setText("7");
         for (const auto& c : cases) {
             messages.clear();
-            Combo(dialog, 1010)->setEditText(c.p);
-            W(dialog, 1007)->setFocus(Qt::MouseFocusReason);
-            Click(dialog, 1007);
+            Combo(dialog, kProbabilityCombo)->setEditText(c.p);
+            W(dialog, kCalcButton)->setFocus(Qt::MouseFocusReason);
+            Click(dialog, kCalcButton);
             ASSERT_EQ(messages.size(), 1u) << c.p;
             EXPECT_EQ(messages[0].rfind(c.prompt, 0), 0u) << messages[0];
             EXPECT_FALSE(dialog.m_busy) << c.p;
-            EXPECT_TRUE(dialog.GetDlgItem(1010)->HasFocus()) << c.p;
-            EXPECT_EQ(Combo(dialog, 1010)->lineEdit()->selectedText(), c.p);
+            EXPECT_TRUE(dialog.GetDlgItem(kProbabilityCombo)->HasFocus()) << c.p;
+            EXPECT_EQ(Combo(dialog, kProbabilityCombo)->lineEdit()->selectedText(), c.p);
 
             TypeToFocus(dialog.Widget(), "0.9");
-            EXPECT_EQ(Combo(dialog, 1010)->currentText(), "0.9") << c.p;
-            EXPECT_EQ(Edit(dialog, 1003)->text(), "7") << c.p;
-            Click(dialog, 1007);
+            EXPECT_EQ(Combo(dialog, kProbabilityCombo)->currentText(), "0.9") << c.p;
+            EXPECT_EQ(Edit(dialog, kF2Edit)->text(), "7") << c.p;
+            Click(dialog, kCalcButton);
             ASSERT_TRUE(WaitFor([&] { return !dialog.m_busy; }));
-            EXPECT_EQ(dialog.GetDlgItem(1009)->GetWindowText(),
+            EXPECT_EQ(dialog.GetDlgItem(kResultText)->GetWindowText(),
                       CalculateCriterion(Fisher, 4, 7, 0.9))
                 << c.p;
         }
@@ -256,10 +258,10 @@ TEST_F(MainWindowTest, ReturnPressesShowDuringAndAfterAComputation) {
         window = dialog.Widget();
         // The result arrives through the event loop, which this script does not run: the
         // computation counts as running until the end of the script.
-        W(dialog, 1007)->setFocus(Qt::MouseFocusReason);
-        Click(dialog, 1007);
+        W(dialog, kCalcButton)->setFocus(Qt::MouseFocusReason);
+        Click(dialog, kCalcButton);
         ASSERT_TRUE(dialog.m_busy);
-        for (int id : {1007, 1011, kIdOk, 9})
+        for (int id : {kCalcButton, kTableButton, kCloseButton, kHelpButton})
             EXPECT_FALSE(dialog.GetDlgItem(id)->HasFocus()) << id;
 
         // Enter is Show: the exchange runs again (f1 is read) and nothing else opens.
@@ -269,7 +271,7 @@ TEST_F(MainWindowTest, ReturnPressesShowDuringAndAfterAComputation) {
             int f1After;
         } keys[] = {{Qt::Key_Return, "3", 3}, {Qt::Key_Space, "8", 3}, {Qt::Key_Enter, "6", 6}};
         for (const auto& k : keys) {
-            Edit(dialog, 1002)->setText(k.f1);
+            Edit(dialog, kF1Edit)->setText(k.f1);
             noModal();
             KeyToFocus(window, k.key);
             EXPECT_EQ(dialog.m_f1, k.f1After) << k.key;
@@ -281,14 +283,14 @@ TEST_F(MainWindowTest, ReturnPressesShowDuringAndAfterAComputation) {
     CMainDlg quick;
     RunModal(quick, [&] {
         window = quick.Widget();
-        W(quick, 1007)->setFocus(Qt::MouseFocusReason);
-        Click(quick, 1007);
+        W(quick, kCalcButton)->setFocus(Qt::MouseFocusReason);
+        Click(quick, kCalcButton);
         ASSERT_TRUE(WaitFor([&] { return !quick.m_busy; }));
-        EXPECT_TRUE(quick.GetDlgItem(1007)->HasFocus()) << "the focus is back on Calc";
+        EXPECT_TRUE(quick.GetDlgItem(kCalcButton)->HasFocus()) << "the focus is back on Calc";
         // Enter still means Show, even with the focus on Calc, Table or Help.
-        for (int id : {1007, 1011, 9}) {
+        for (int id : {kCalcButton, kTableButton, kHelpButton}) {
             W(quick, id)->setFocus(Qt::TabFocusReason);
-            Edit(quick, 1002)->setText(QString::number(10 + id % 100));
+            Edit(quick, kF1Edit)->setText(QString::number(10 + id % 100));
             noModal();
             KeyToFocus(window, Qt::Key_Return);
             EXPECT_EQ(quick.m_f1, 10 + id % 100) << id;
@@ -305,13 +307,13 @@ TEST_F(MainWindowTest, PictureButtonsAndEditsHaveNamesForScreenReaders) {
         const char* name;
         bool tip; // the name is also the tooltip
     } cases[] = {
-        {1006, "Draw the density", true},
-        {1007, "Calculate the critical value", true},
-        {1011, "Make a table", true},
-        {1000, "Criterion", false},
-        {1002, "f1", false},
-        {1003, "f2", false},
-        {1010, "Probability", false},
+        {kPlotButton, "Draw the density", true},
+        {kCalcButton, "Calculate the critical value", true},
+        {kTableButton, "Make a table", true},
+        {kCriterionCombo, "Criterion", false},
+        {kF1Edit, "f1", false},
+        {kF2Edit, "f2", false},
+        {kProbabilityCombo, "Probability", false},
     };
     CMainDlg dialog;
     RunModal(dialog, [&] {
@@ -337,13 +339,13 @@ TEST_F(MainWindowTest, NumbersUseTheFullStopWhateverTheLocale) {
         GTEST_SKIP() << "no locale with a decimal comma is installed";
     CMainDlg dialog;
     RunModal(dialog, [&] {
-        Combo(dialog, 1010)->setEditText("0,95");
+        Combo(dialog, kProbabilityCombo)->setEditText("0,95");
         EXPECT_FALSE(dialog.UpdateData(true)) << "a comma is not a decimal separator";
-        Combo(dialog, 1010)->setEditText("0.9");
-        Click(dialog, 1007);
+        Combo(dialog, kProbabilityCombo)->setEditText("0.9");
+        Click(dialog, kCalcButton);
         ASSERT_TRUE(WaitFor([&] { return !dialog.m_busy; }));
         EXPECT_EQ(
-            dialog.GetDlgItem(1009)->GetWindowText(),
+            dialog.GetDlgItem(kResultText)->GetWindowText(),
             "The function is Student criterion\r\nP=0.9;  f1=4\r\nThe criterion value = 2.132");
         dialog.EndDialog(kIdOk);
     });
@@ -353,17 +355,17 @@ TEST_F(MainWindowTest, NumbersUseTheFullStopWhateverTheLocale) {
 TEST_F(MainWindowTest, EscapeClosesWhileIdleAndWhileComputing) {
     {
         CMainDlg dialog;
-        EXPECT_EQ(RunModal(dialog, [&] { Key(Edit(dialog, 1002), Qt::Key_Escape); }), kIdOk);
+        EXPECT_EQ(RunModal(dialog, [&] { Key(Edit(dialog, kF1Edit), Qt::Key_Escape); }), kIdOk);
     }
     {
         CMainDlg dialog;
         std::string textAtClose;
         QElapsedTimer clock;
         const int result = RunModal(dialog, [&] {
-            Click(dialog, 1007);
+            Click(dialog, kCalcButton);
             clock.start();
-            textAtClose = dialog.GetDlgItem(1009)->GetWindowText();
-            Key(Edit(dialog, 1002), Qt::Key_Escape);
+            textAtClose = dialog.GetDlgItem(kResultText)->GetWindowText();
+            Key(Edit(dialog, kF1Edit), Qt::Key_Escape);
         });
         EXPECT_EQ(result, kIdOk);
         EXPECT_GE(clock.elapsed(), 900) << "the close waited for the computation";
@@ -418,14 +420,14 @@ TEST_F(MainWindowTest, HelpOpensOneCopyOfTheHelpFileInTheUsersCache) {
     const QStringList before = OpeningFolders();
     CMainDlg dialog;
     RunModal(dialog, [&] {
-        Click(dialog, 9);
-        Click(dialog, 9);
+        Click(dialog, kHelpButton);
+        Click(dialog, kHelpButton);
         Key(dialog.Widget(), Qt::Key_F1);
         // A newer help file replaces the copy at the next press.
         PutFile(help, "<html>second, longer</html>");
         QFile(help).setFileTime(QDateTime::currentDateTime().addSecs(10),
                                 QFileDevice::FileModificationTime);
-        Click(dialog, 9);
+        Click(dialog, kHelpButton);
         dialog.EndDialog(kIdOk);
     });
     QDir::setCurrent(start);
@@ -456,7 +458,7 @@ TEST_F(MainWindowTest, HelpLooksInTheCurrentFolderFirstThenBesideTheProgram) {
         CMainDlg dialog;
         RunModal(dialog, [&] {
             opened.clear();
-            Click(dialog, 9);
+            Click(dialog, kHelpButton);
             shown.push_back(opened.empty() ? QByteArray("nothing") : FileBytes(cache.Copy()));
             dialog.EndDialog(kIdOk);
         });
@@ -542,13 +544,13 @@ TEST_F(MainWindowTest, ExactValuesSwitchCalcAndTheTablesAndStartOff) {
     std::vector<std::string> values;
     std::vector<std::string> pages;
     RunModal(dialog, [&] {
-        Combo(dialog, 1000)->setCurrentIndex(Fisher);
+        Combo(dialog, kCriterionCombo)->setCurrentIndex(Fisher);
         const auto calc = [&](const char* f1, const char* p) {
-            Edit(dialog, 1002)->setText(f1);
-            Combo(dialog, 1010)->setEditText(p);
-            Click(dialog, 1007);
+            Edit(dialog, kF1Edit)->setText(f1);
+            Combo(dialog, kProbabilityCombo)->setEditText(p);
+            Click(dialog, kCalcButton);
             EXPECT_TRUE(WaitFor([&] { return !dialog.m_busy; }));
-            const std::string text = dialog.GetDlgItem(1009)->GetWindowText();
+            const std::string text = dialog.GetDlgItem(kResultText)->GetWindowText();
             values.push_back(text.substr(text.rfind("\r\n") + 2));
         };
         const auto table = [&] {
@@ -560,7 +562,7 @@ TEST_F(MainWindowTest, ExactValuesSwitchCalcAndTheTablesAndStartOff) {
                         button->click();
                 }
             });
-            Click(dialog, 1011);
+            Click(dialog, kTableButton);
             pages.push_back(ReadFile(page));
             QFile::remove(page);
         };

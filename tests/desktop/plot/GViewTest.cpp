@@ -8,6 +8,7 @@
 #include "desktop/mainwindow/MainDlg.h"
 #include "platform/CText.h"
 #include "platform/Cp1251.h"
+#include "res/Templates.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -820,10 +821,10 @@ TEST_F(PlotTest, RefusedEntriesInTheWindowLeaveTitleAndCurveTogether) {
     };
     WithPlot(Student, 4, 5, [&] {
         CGView& p = plot();
-        auto* criterion = qobject_cast<QComboBox*>(dlg->GetDlgItem(1000)->Widget());
-        auto* probability = qobject_cast<QComboBox*>(dlg->GetDlgItem(1010)->Widget());
-        auto* f1 = qobject_cast<QLineEdit*>(dlg->GetDlgItem(1002)->Widget());
-        auto* f2 = qobject_cast<QLineEdit*>(dlg->GetDlgItem(1003)->Widget());
+        auto* criterion = qobject_cast<QComboBox*>(dlg->GetDlgItem(kCriterionCombo)->Widget());
+        auto* probability = qobject_cast<QComboBox*>(dlg->GetDlgItem(kProbabilityCombo)->Widget());
+        auto* f1 = qobject_cast<QLineEdit*>(dlg->GetDlgItem(kF1Edit)->Widget());
+        auto* f2 = qobject_cast<QLineEdit*>(dlg->GetDlgItem(kF2Edit)->Widget());
         auto pick = [&](int kind) {
             criterion->setCurrentIndex(kind);
             criterion->activated(kind);
@@ -832,7 +833,7 @@ TEST_F(PlotTest, RefusedEntriesInTheWindowLeaveTitleAndCurveTogether) {
             f1->setText(a);
             f2->setText(b);
             probability->setEditText(probabilityText);
-            qobject_cast<QPushButton*>(dlg->GetDlgItem(1006)->Widget())->click();
+            qobject_cast<QPushButton*>(dlg->GetDlgItem(kPlotButton)->Widget())->click();
         };
         const std::vector<double> samples = p.m_samples;
         const Rendered title = Render(p.m_font.get(), "1/2 Student criterion");

@@ -3,6 +3,7 @@
 #include "../../core/tables/TableTestSupport.h"
 #include "GuiFixture.h"
 #include "platform/gui/Shell.h"
+#include "res/Templates.h"
 
 #include <QAccessible>
 #include <QCoreApplication>
@@ -18,14 +19,6 @@
 namespace {
 
 using namespace zavrilon;
-
-constexpr int kOk = 1;
-constexpr int kCancel = 2;
-constexpr int kDofEdit = 1014;
-constexpr int kProbabilityEdit = 1011;
-constexpr int kPathEdit = 1012;
-constexpr int kBrowse = 1013;
-constexpr int kStatus = 1015;
 
 class TableGenTest : public GuiTest {
 protected:
@@ -82,38 +75,41 @@ TEST_F(TableGenTest, TemplateHasItsControlsInTabOrderAndLoadsTheMembers) {
                       EXPECT_EQ(dialog.Widget()->size(), QSize(size.x, size.y));
                       const Point status = dialog.DialogUnitsToPixels(7, 110);
                       const Point statusSize = dialog.DialogUnitsToPixels(197, 26);
-                      EXPECT_EQ(dialog.GetDlgItem(kStatus)->Widget()->geometry(),
+                      EXPECT_EQ(dialog.GetDlgItem(kStatusText)->Widget()->geometry(),
                                 QRect(status.x, status.y, statusSize.x, statusSize.y));
-                      EXPECT_EQ(dialog.GetDlgItem(kStatus)->GetWindowText(), "");
-                      EXPECT_EQ(dialog.GetDlgItem(kBrowse)->GetWindowText(), "Browse...");
+                      EXPECT_EQ(dialog.GetDlgItem(kStatusText)->GetWindowText(), "");
+                      EXPECT_EQ(dialog.GetDlgItem(kBrowseButton)->GetWindowText(), "Browse...");
                       // Loaded by the initial exchange; the first edit has the focus.
-                      EXPECT_EQ(Edit(dialog, kDofEdit)->text(), "1;2");
-                      EXPECT_EQ(Edit(dialog, kProbabilityEdit)->text(), "0.95");
-                      EXPECT_EQ(Edit(dialog, kPathEdit)->text(), "out.html");
-                      EXPECT_TRUE(dialog.GetDlgItem(kDofEdit)->HasFocus());
+                      EXPECT_EQ(Edit(dialog, kDofListEdit)->text(), "1;2");
+                      EXPECT_EQ(Edit(dialog, kProbabilityListEdit)->text(), "0.95");
+                      EXPECT_EQ(Edit(dialog, kOutputFileEdit)->text(), "out.html");
+                      EXPECT_TRUE(dialog.GetDlgItem(kDofListEdit)->HasFocus());
                       std::vector<QWidget*> chain;
-                      for (QWidget* w = Edit(dialog, kDofEdit); chain.size() < 6;
+                      for (QWidget* w = Edit(dialog, kDofListEdit); chain.size() < 6;
                            w = w->nextInFocusChain()) {
                           if (w->focusPolicy() & Qt::TabFocus)
                               chain.push_back(w);
                       }
                       const std::vector<QWidget*> expected = {
-                          Edit(dialog, kDofEdit),           Edit(dialog, kProbabilityEdit),
-                          Edit(dialog, kPathEdit),          dialog.GetDlgItem(kBrowse)->Widget(),
-                          dialog.GetDlgItem(kOk)->Widget(), dialog.GetDlgItem(kCancel)->Widget()};
+                          Edit(dialog, kDofListEdit),
+                          Edit(dialog, kProbabilityListEdit),
+                          Edit(dialog, kOutputFileEdit),
+                          dialog.GetDlgItem(kBrowseButton)->Widget(),
+                          dialog.GetDlgItem(kTableOkButton)->Widget(),
+                          dialog.GetDlgItem(kTableCancelButton)->Widget()};
                       EXPECT_EQ(chain, expected);
                       // Each edit is named by the label above it.
                       const std::pair<int, const char*> labels[] = {
-                          {kDofEdit, "Degrees of freedom (splited by semicolons)"},
-                          {kProbabilityEdit, "Probabilities (splited by semicolons)"},
-                          {kPathEdit, "Output file"}};
+                          {kDofListEdit, "Degrees of freedom (splited by semicolons)"},
+                          {kProbabilityListEdit, "Probabilities (splited by semicolons)"},
+                          {kOutputFileEdit, "Output file"}};
                       for (const auto& [id, label] : labels) {
                           QAccessibleInterface* item =
                               QAccessible::queryAccessibleInterface(Edit(dialog, id));
                           ASSERT_NE(item, nullptr);
                           EXPECT_EQ(item->text(QAccessible::Name), label);
                       }
-                      Click(dialog, kCancel);
+                      Click(dialog, kTableCancelButton);
                   }),
               kIdCancel);
     EXPECT_EQ(dialog.m_cancelEvent, nullptr) << "Cancel before OK ends at once";
@@ -127,12 +123,12 @@ TEST_F(TableGenTest, OkChecksTheListsThenThePathAndFocusesTheFirstBadEntry) {
         const char* message;
         int focus;
     } cases[] = {
-        {"", "", "", "Error in 1 value", kDofEdit},
-        {"1;x;3", "0.95;;", "", "Error in 2 value", kDofEdit},
-        {"1;2; ", "0.95", "p.html", "Error in 3 value", kDofEdit},
-        {"1;2", " ", "p.html", "Error in 1 value", kProbabilityEdit},
-        {"1;2", "0.95;0,5", "", "Error in 2 value", kProbabilityEdit},
-        {"1;2;", "0.95;0.99;", "", "Parameter is empty", kPathEdit},
+        {"", "", "", "Error in 1 value", kDofListEdit},
+        {"1;x;3", "0.95;;", "", "Error in 2 value", kDofListEdit},
+        {"1;2; ", "0.95", "p.html", "Error in 3 value", kDofListEdit},
+        {"1;2", " ", "p.html", "Error in 1 value", kProbabilityListEdit},
+        {"1;2", "0.95;0,5", "", "Error in 2 value", kProbabilityListEdit},
+        {"1;2;", "0.95;0.99;", "", "Parameter is empty", kOutputFileEdit},
     };
     CTableGenDlg dialog;
     dialog.m_kind = Student;
@@ -140,19 +136,19 @@ TEST_F(TableGenTest, OkChecksTheListsThenThePathAndFocusesTheFirstBadEntry) {
                   [&] {
                       for (const auto& c : cases) {
                           messages.clear();
-                          Type(dialog, kDofEdit, c.dofs);
-                          Type(dialog, kProbabilityEdit, c.probabilities);
-                          Type(dialog, kPathEdit, c.path);
-                          dialog.GetDlgItem(kBrowse)->SetFocus();
-                          Click(dialog, kOk);
+                          Type(dialog, kDofListEdit, c.dofs);
+                          Type(dialog, kProbabilityListEdit, c.probabilities);
+                          Type(dialog, kOutputFileEdit, c.path);
+                          dialog.GetDlgItem(kBrowseButton)->SetFocus();
+                          Click(dialog, kTableOkButton);
                           ASSERT_EQ(messages.size(), 1u) << c.dofs << " / " << c.probabilities;
                           EXPECT_EQ(messages[0], c.message);
                           EXPECT_TRUE(dialog.GetDlgItem(c.focus)->HasFocus()) << c.message;
-                          EXPECT_TRUE(dialog.GetDlgItem(kOk)->IsEnabled());
-                          EXPECT_EQ(Edit(dialog, kDofEdit)->text().toStdString(), c.dofs);
+                          EXPECT_TRUE(dialog.GetDlgItem(kTableOkButton)->IsEnabled());
+                          EXPECT_EQ(Edit(dialog, kDofListEdit)->text().toStdString(), c.dofs);
                           EXPECT_EQ(dialog.m_cancelEvent, nullptr) << "no job started";
                       }
-                      Click(dialog, kCancel);
+                      Click(dialog, kTableCancelButton);
                   }),
               kIdCancel);
 }
@@ -162,8 +158,8 @@ TEST_F(TableGenTest, BrowseOffersTheAcceptedPathAndFillsTheEdit) {
     dialog.m_outputFile = "start.html";
     EXPECT_EQ(Run(dialog,
                   [&] {
-                      Type(dialog, kPathEdit, "typed.html");
-                      Click(dialog, kBrowse); // the recorder cancels: savePath is empty
+                      Type(dialog, kOutputFileEdit, "typed.html");
+                      Click(dialog, kBrowseButton); // the recorder cancels: savePath is empty
                       ASSERT_EQ(saveRequests.size(), 1u);
                       const SaveFileRequest& request = saveRequests[0];
                       EXPECT_EQ(request.defaultExtension, "*.html");
@@ -172,12 +168,12 @@ TEST_F(TableGenTest, BrowseOffersTheAcceptedPathAndFillsTheEdit) {
                       EXPECT_EQ(request.flags, 0x80006u);
                       EXPECT_EQ(request.filter,
                                 "HTML Files (*.html, *.htm)|*.html; *.htm|All Files (*.*)|*.*||");
-                      EXPECT_EQ(Edit(dialog, kPathEdit)->text(), "typed.html");
+                      EXPECT_EQ(Edit(dialog, kOutputFileEdit)->text(), "typed.html");
 
                       savePath = "/somewhere/chosen.html";
-                      Click(dialog, kBrowse);
-                      EXPECT_EQ(Edit(dialog, kPathEdit)->text(), "/somewhere/chosen.html");
-                      Click(dialog, kCancel);
+                      Click(dialog, kBrowseButton);
+                      EXPECT_EQ(Edit(dialog, kOutputFileEdit)->text(), "/somewhere/chosen.html");
+                      Click(dialog, kTableCancelButton);
                   }),
               kIdCancel);
     EXPECT_EQ(dialog.m_outputFile, "start.html") << "Cancel takes nothing from the edits";
@@ -190,16 +186,16 @@ TEST_F(TableGenTest, CompletedJobWritesOpensAndEndsWithOk) {
     dialog.m_outputFile = "unused.html";
     EXPECT_EQ(Run(dialog,
                   [&] {
-                      Type(dialog, kDofEdit, "2.9;1;-0.5;1;500");
-                      Type(dialog, kProbabilityEdit, "0.95;0.5;0.99");
-                      Type(dialog, kPathEdit, path);
-                      Click(dialog, kOk);
+                      Type(dialog, kDofListEdit, "2.9;1;-0.5;1;500");
+                      Type(dialog, kProbabilityListEdit, "0.95;0.5;0.99");
+                      Type(dialog, kOutputFileEdit, path);
+                      Click(dialog, kTableOkButton);
                       // The job ends the dialog only through the loop, after this script:
                       // until then OK and Browse are off, the rest on.
-                      EXPECT_FALSE(dialog.GetDlgItem(kOk)->IsEnabled());
-                      EXPECT_FALSE(dialog.GetDlgItem(kBrowse)->IsEnabled());
-                      EXPECT_TRUE(dialog.GetDlgItem(kCancel)->IsEnabled());
-                      EXPECT_TRUE(dialog.GetDlgItem(kPathEdit)->IsEnabled());
+                      EXPECT_FALSE(dialog.GetDlgItem(kTableOkButton)->IsEnabled());
+                      EXPECT_FALSE(dialog.GetDlgItem(kBrowseButton)->IsEnabled());
+                      EXPECT_TRUE(dialog.GetDlgItem(kTableCancelButton)->IsEnabled());
+                      EXPECT_TRUE(dialog.GetDlgItem(kOutputFileEdit)->IsEnabled());
                   }),
               kIdOk);
     EXPECT_EQ(ReadBytes(path), GoldenPage("chisquare-small.html"));
@@ -228,11 +224,11 @@ TEST_F(TableGenTest, EnterAfterOkNeverCancelsTheJob) {
     EXPECT_EQ(Run(dialog,
                   [&] {
                       QWidget* window = dialog.Widget();
-                      dialog.GetDlgItem(kOk)->SetFocus(); // as a mouse click leaves it
-                      Click(dialog, kOk);
-                      EXPECT_FALSE(dialog.GetDlgItem(kCancel)->HasFocus());
+                      dialog.GetDlgItem(kTableOkButton)->SetFocus(); // as a mouse click leaves it
+                      Click(dialog, kTableOkButton);
+                      EXPECT_FALSE(dialog.GetDlgItem(kTableCancelButton)->HasFocus());
                       KeyToFocus(window, Qt::Key_Return);
-                      for (int id : {kCancel, kPathEdit}) {
+                      for (int id : {kTableCancelButton, kOutputFileEdit}) {
                           dialog.GetDlgItem(id)->SetFocus();
                           KeyToFocus(window, Qt::Key_Return);
                           KeyToFocus(window, Qt::Key_Enter);
@@ -255,11 +251,12 @@ TEST_F(TableGenTest, CancelDuringTheJobStopsItAndLeavesTheFileAlone) {
     dialog.m_outputFile = path;
     EXPECT_EQ(Run(dialog,
                   [&] {
-                      Click(dialog, kOk);
+                      Click(dialog, kTableOkButton);
                       ASSERT_TRUE(SpinUntil(
-                          [&] { return dialog.GetDlgItem(kStatus)->GetWindowText() != ""; }));
-                      EXPECT_EQ(dialog.GetDlgItem(kStatus)->GetWindowText().rfind("t(1.5,", 0), 0u);
-                      Click(dialog, kCancel);
+                          [&] { return dialog.GetDlgItem(kStatusText)->GetWindowText() != ""; }));
+                      EXPECT_EQ(dialog.GetDlgItem(kStatusText)->GetWindowText().rfind("t(1.5,", 0),
+                                0u);
+                      Click(dialog, kTableCancelButton);
                       EXPECT_TRUE(dialog.m_doneEvent->IsSet()) << "Cancel waited for the worker";
                   }),
               kIdCancel);
@@ -280,7 +277,7 @@ TEST_F(TableGenTest, DialogEndedUnderARunningJobWaitsForItsWorker) {
         dialog.m_outputFile = path;
         EXPECT_EQ(Run(dialog,
                       [&] {
-                          Click(dialog, kOk);
+                          Click(dialog, kTableOkButton);
                           dialog.EndDialog(kIdCancel);
                       }),
                   kIdCancel);
@@ -299,18 +296,18 @@ TEST_F(TableGenTest, WriteFailureIsToldAndAnotherPathCanBeTried) {
     dialog.m_outputFile = bad;
     EXPECT_EQ(Run(dialog,
                   [&] {
-                      Click(dialog, kOk);
+                      Click(dialog, kTableOkButton);
                       ASSERT_TRUE(SpinUntil([&] { return !messages.empty(); }));
                       ASSERT_EQ(messages.size(), 1u);
                       EXPECT_NE(messages[0].find("\"" + bad + "\""), std::string::npos);
                       EXPECT_NE(messages[0].find("No such file or directory"), std::string::npos)
                           << messages[0];
-                      EXPECT_TRUE(dialog.GetDlgItem(kOk)->IsEnabled());
-                      EXPECT_TRUE(dialog.GetDlgItem(kBrowse)->IsEnabled());
-                      EXPECT_TRUE(dialog.GetDlgItem(kPathEdit)->HasFocus());
-                      EXPECT_EQ(Edit(dialog, kDofEdit)->text(), "2.9;1;-0.5;1;5");
-                      Type(dialog, kPathEdit, good);
-                      Click(dialog, kOk);
+                      EXPECT_TRUE(dialog.GetDlgItem(kTableOkButton)->IsEnabled());
+                      EXPECT_TRUE(dialog.GetDlgItem(kBrowseButton)->IsEnabled());
+                      EXPECT_TRUE(dialog.GetDlgItem(kOutputFileEdit)->HasFocus());
+                      EXPECT_EQ(Edit(dialog, kDofListEdit)->text(), "2.9;1;-0.5;1;5");
+                      Type(dialog, kOutputFileEdit, good);
+                      Click(dialog, kTableOkButton);
                   }),
               kIdOk);
     EXPECT_EQ(ReadBytes(good), GoldenPage("student-small.html"));
@@ -330,14 +327,14 @@ TEST_F(TableGenTest, TableTooLargeForMemoryIsRefusedAtOk) {
     dialog.m_outputFile = folder.File("huge.html");
     EXPECT_EQ(Run(dialog,
                   [&] {
-                      dialog.GetDlgItem(kPathEdit)->SetFocus();
-                      Click(dialog, kOk);
+                      dialog.GetDlgItem(kOutputFileEdit)->SetFocus();
+                      Click(dialog, kTableOkButton);
                       ASSERT_EQ(messages.size(), 1u);
                       EXPECT_EQ(messages[0].rfind("The table is too large", 0), 0u) << messages[0];
-                      EXPECT_TRUE(dialog.GetDlgItem(kDofEdit)->HasFocus());
-                      EXPECT_TRUE(dialog.GetDlgItem(kOk)->IsEnabled());
+                      EXPECT_TRUE(dialog.GetDlgItem(kDofListEdit)->HasFocus());
+                      EXPECT_TRUE(dialog.GetDlgItem(kTableOkButton)->IsEnabled());
                       EXPECT_EQ(dialog.m_cancelEvent, nullptr);
-                      Click(dialog, kCancel);
+                      Click(dialog, kTableCancelButton);
                   }),
               kIdCancel);
     EXPECT_FALSE(std::filesystem::exists(folder.File("huge.html")));
@@ -355,7 +352,7 @@ TEST_F(TableGenTest, AListLongerThanAnEditsDefaultLimitReachesTheJobWhole) {
     dialog.m_dofList = dofs;
     dialog.m_probabilityList = "0.5";
     dialog.m_outputFile = path;
-    EXPECT_EQ(Run(dialog, [&] { Click(dialog, kOk); }), kIdOk);
+    EXPECT_EQ(Run(dialog, [&] { Click(dialog, kTableOkButton); }), kIdOk);
     EXPECT_TRUE(messages.empty());
     EXPECT_EQ(dialog.m_dofCount, 7000);
     const std::string page = ReadBytes(path);
@@ -371,7 +368,7 @@ TEST_F(TableGenTest, ColonNamesAndADashAreFilesOpenedAsFileUrls) {
         dialog.m_dofList = "1";
         dialog.m_probabilityList = "0.95";
         dialog.m_outputFile = name;
-        EXPECT_EQ(Run(dialog, [&] { Click(dialog, kOk); }), kIdOk) << name;
+        EXPECT_EQ(Run(dialog, [&] { Click(dialog, kTableOkButton); }), kIdOk) << name;
         const std::string absolute = folder.File(name);
         EXPECT_TRUE(std::filesystem::is_regular_file(absolute)) << name;
         ASSERT_FALSE(opened.empty());

@@ -2,6 +2,7 @@
 
 #include "core/tables/NumberLists.h"
 #include "platform/gui/Dialog.h"
+#include "res/Templates.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -11,14 +12,28 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QWidget>
 
+#include <map>
 #include <optional>
+#include <set>
 #include <thread>
 
 namespace {
 
 using namespace zavrilon;
+
+enum TestControl : int {
+    kKindCombo = 1000,
+    kNumberEdit = 1002,
+    kNumberSpin = 1004,
+    kUnplacedButton = 1006, // has a handler but no control
+    kPlaceholder = 1008,
+    kTextBox = 1009,
+    kProbabilityBox = 1010,
+    kNoSuchControl = 4242,
+};
 
 const DialogTemplate kTemplate = {
     "Test dialog",
@@ -29,7 +44,7 @@ const DialogTemplate kTemplate = {
     kDialogSystemMenu,
     {
         {-1, ControlKind::Static, "Label", kStyleNone, 7, 5, 40, 9},
-        {1000,
+        {kKindCombo,
          ControlKind::ComboDropList,
          "",
          kStyleTabStop,
@@ -38,9 +53,9 @@ const DialogTemplate kTemplate = {
          60,
          60,
          {"t (Student)", "X-square", "Fisher"}},
-        {1002, ControlKind::Edit, "", kStyleBorder | kStyleTabStop, 7, 34, 35, 13},
-        {1004, ControlKind::UpDown, "Spin1", kStyleNone, 35, 34, 11, 13},
-        {1010,
+        {kNumberEdit, ControlKind::Edit, "", kStyleBorder | kStyleTabStop, 7, 34, 35, 13},
+        {kNumberSpin, ControlKind::UpDown, "Spin1", kStyleNone, 35, 34, 11, 13},
+        {kProbabilityBox,
          ControlKind::ComboDropDown,
          "",
          kStyleTabStop,
@@ -49,8 +64,8 @@ const DialogTemplate kTemplate = {
          60,
          60,
          {"0.99", "0.95", "0.90"}},
-        {1008, ControlKind::Static, "", kStyleHidden | kStyleSunken, 80, 40, 100, 40},
-        {1009, ControlKind::MultiLineEdit, "", kStyleReadOnly | kStyleTabStop, 80, 82, 100, 20},
+        {kPlaceholder, ControlKind::Static, "", kStyleHidden | kStyleSunken, 80, 40, 100, 40},
+        {kTextBox, ControlKind::MultiLineEdit, "", kStyleReadOnly | kStyleTabStop, 80, 82, 100, 20},
         {1, ControlKind::PushButton, "OK", kStyleDefaultButton | kStyleTabStop, 40, 104, 50, 14},
         {2, ControlKind::PushButton, "Cancel", kStyleTabStop, 110, 104, 50, 14},
     },
@@ -61,8 +76,8 @@ const DialogTemplate kTemplate = {
 class TestDialog : public Dialog {
 public:
     TestDialog() : Dialog(kTemplate) {
-        OnClicked(1006, [this] { ++clicks; });
-        OnSelChange(1000, [this] { selected = GetDlgItem(1000)->GetCurSel(); });
+        OnClicked(kUnplacedButton, [this] { ++clicks; });
+        OnSelChange(kKindCombo, [this] { selected = GetDlgItem(kKindCombo)->GetCurSel(); });
     }
 
     int kind = 0;
@@ -92,10 +107,10 @@ protected:
     }
 
     void DoDataExchange(DataExchange& dx) override {
-        DDX_CBIndex(dx, 1000, kind);
-        DDX_Text(dx, 1002, f1);
+        DDX_CBIndex(dx, kKindCombo, kind);
+        DDX_Text(dx, kNumberEdit, f1);
         DDV_MinMaxInt(dx, f1, 1, 1000);
-        DDX_CBString(dx, 1010, probabilityText);
+        DDX_CBString(dx, kProbabilityBox, probabilityText);
         if (dx.Failed())
             return;
         double value = 0;
@@ -136,22 +151,22 @@ TEST_F(DialogTest, ControlsStandAtTheirConvertedPositions) {
         const auto px = [&](int dlu) { return (dlu * baseX + 2) / 4; };
         const auto py = [&](int dlu) { return (dlu * baseY + 4) / 8; };
         EXPECT_EQ(dialog.Widget()->size(), QSize(px(200), py(120)));
-        EXPECT_EQ(dialog.GetDlgItem(1008)->Widget()->geometry(),
+        EXPECT_EQ(dialog.GetDlgItem(kPlaceholder)->Widget()->geometry(),
                   QRect(px(80), py(40), px(100), py(40)));
-        EXPECT_EQ(dialog.GetDlgItem(1)->Widget()->geometry(),
+        EXPECT_EQ(dialog.GetDlgItem(kIdOk)->Widget()->geometry(),
                   QRect(px(40), py(104), px(50), py(14)));
         // The up-down sits at its buddy's right edge and takes its width from the buddy.
-        const QRect edit = dialog.GetDlgItem(1002)->Widget()->geometry();
-        const QRect spin = dialog.GetDlgItem(1004)->Widget()->geometry();
+        const QRect edit = dialog.GetDlgItem(kNumberEdit)->Widget()->geometry();
+        const QRect spin = dialog.GetDlgItem(kNumberSpin)->Widget()->geometry();
         EXPECT_EQ(edit.width(), px(35) - px(11));
         EXPECT_EQ(spin.left(), edit.right() + 1);
         EXPECT_EQ(spin.height(), edit.height());
-        EXPECT_EQ(dialog.GetDlgItem(4242), nullptr);
-        EXPECT_FALSE(dialog.GetDlgItem(1008)->IsVisible());
+        EXPECT_EQ(dialog.GetDlgItem(kNoSuchControl), nullptr);
+        EXPECT_FALSE(dialog.GetDlgItem(kPlaceholder)->IsVisible());
         EXPECT_EQ(dialog.GetWindowText(), "Test dialog");
         // Items in template order, none selected until the exchange selects one.
-        ASSERT_EQ(dialog.GetDlgItem(1010)->GetCount(), 3);
-        EXPECT_EQ(dialog.GetDlgItem(1010)->GetItemText(2), "0.90");
+        ASSERT_EQ(dialog.GetDlgItem(kProbabilityBox)->GetCount(), 3);
+        EXPECT_EQ(dialog.GetDlgItem(kProbabilityBox)->GetItemText(2), "0.90");
         dialog.EndDialog(kIdCancel);
     };
     EXPECT_EQ(dialog.DoModal(), kIdCancel);
@@ -162,9 +177,9 @@ TEST_F(DialogTest, ExchangeLoadsThenSavesAndRefusesWithPromptAndFocus) {
     TestDialog dialog;
     dialog.script = [&] {
         // The loading exchange ran before the initialisation went on.
-        EXPECT_EQ(Edit(dialog, 1002)->text(), "4");
-        EXPECT_EQ(Combo(dialog, 1000)->currentIndex(), 0);
-        EXPECT_EQ(Combo(dialog, 1010)->currentText(), "");
+        EXPECT_EQ(Edit(dialog, kNumberEdit)->text(), "4");
+        EXPECT_EQ(Combo(dialog, kKindCombo)->currentIndex(), 0);
+        EXPECT_EQ(Combo(dialog, kProbabilityBox)->currentText(), "");
 
         struct Step {
             const char* f1;
@@ -174,19 +189,20 @@ TEST_F(DialogTest, ExchangeLoadsThenSavesAndRefusesWithPromptAndFocus) {
             int focus;
         };
         const Step steps[] = {
-            {"abc", "0.5", false, "Please enter an integer.", 1002},
-            {"0", "0.5", false, "Please enter an integer between 1 and 1000.", 1002},
-            {"1001", "0.5", false, "Please enter an integer between 1 and 1000.", 1002},
+            {"abc", "0.5", false, "Please enter an integer.", kNumberEdit},
+            {"0", "0.5", false, "Please enter an integer between 1 and 1000.", kNumberEdit},
+            {"1001", "0.5", false, "Please enter an integer between 1 and 1000.", kNumberEdit},
             {" 12 ", "0.95 ", false,
-             "Please enter a number.\n(The decimal separator is the full stop, as in 0.95.)", 1010},
-            {"12", "1.0001", false, "Please enter a number between 0 and 1.", 1010},
+             "Please enter a number.\n(The decimal separator is the full stop, as in 0.95.)",
+             kProbabilityBox},
+            {"12", "1.0001", false, "Please enter a number between 0 and 1.", kProbabilityBox},
             {"12", "", true, nullptr, 0},
             {"1000", "9.5e-1", true, nullptr, 0},
         };
         for (const Step& s : steps) {
             messages.clear();
-            Edit(dialog, 1002)->setText(QString::fromUtf8(s.f1));
-            Combo(dialog, 1010)->setEditText(QString::fromUtf8(s.probability));
+            Edit(dialog, kNumberEdit)->setText(QString::fromUtf8(s.f1));
+            Combo(dialog, kProbabilityBox)->setEditText(QString::fromUtf8(s.probability));
             EXPECT_EQ(dialog.UpdateData(true), s.ok) << s.f1 << " / " << s.probability;
             if (s.ok) {
                 EXPECT_TRUE(messages.empty());
@@ -201,10 +217,10 @@ TEST_F(DialogTest, ExchangeLoadsThenSavesAndRefusesWithPromptAndFocus) {
         EXPECT_EQ(dialog.probabilityText, "9.5e-1");
 
         // A refused integer leaves the member; a refused range has stored it already.
-        Edit(dialog, 1002)->setText("x");
+        Edit(dialog, kNumberEdit)->setText("x");
         dialog.UpdateData(true);
         EXPECT_EQ(dialog.f1, 1000);
-        Edit(dialog, 1002)->setText("0");
+        Edit(dialog, kNumberEdit)->setText("0");
         dialog.UpdateData(true);
         EXPECT_EQ(dialog.f1, 0);
 
@@ -213,9 +229,9 @@ TEST_F(DialogTest, ExchangeLoadsThenSavesAndRefusesWithPromptAndFocus) {
         dialog.f1 = 7;
         dialog.probabilityText = "0.90";
         EXPECT_TRUE(dialog.UpdateData(false));
-        EXPECT_EQ(Combo(dialog, 1000)->currentText(), "Fisher");
-        EXPECT_EQ(Edit(dialog, 1002)->text(), "7");
-        EXPECT_EQ(Combo(dialog, 1010)->currentText(), "0.90");
+        EXPECT_EQ(Combo(dialog, kKindCombo)->currentText(), "Fisher");
+        EXPECT_EQ(Edit(dialog, kNumberEdit)->text(), "7");
+        EXPECT_EQ(Combo(dialog, kProbabilityBox)->currentText(), "0.90");
         dialog.EndDialog(kIdCancel);
     };
     dialog.DoModal();
@@ -225,10 +241,10 @@ TEST_F(DialogTest, EnterPressesTheDefaultButtonAndEscapeCancels) {
     {
         TestDialog dialog;
         dialog.script = [&] {
-            Edit(dialog, 1002)->setText("9");
-            Combo(dialog, 1010)->setEditText("0.5");
-            Edit(dialog, 1002)->setFocus();
-            Key(Edit(dialog, 1002), Qt::Key_Return);
+            Edit(dialog, kNumberEdit)->setText("9");
+            Combo(dialog, kProbabilityBox)->setEditText("0.5");
+            Edit(dialog, kNumberEdit)->setFocus();
+            Key(Edit(dialog, kNumberEdit), Qt::Key_Return);
         };
         EXPECT_EQ(dialog.DoModal(), kIdOk);
         EXPECT_EQ(dialog.f1, 9);
@@ -237,10 +253,10 @@ TEST_F(DialogTest, EnterPressesTheDefaultButtonAndEscapeCancels) {
         // Enter in the editable combo also reaches the default button, and adds no item.
         TestDialog dialog;
         dialog.script = [&] {
-            Combo(dialog, 1010)->setEditText("0.5");
-            Combo(dialog, 1010)->setFocus();
-            Key(Combo(dialog, 1010)->lineEdit(), Qt::Key_Return);
-            EXPECT_EQ(Combo(dialog, 1010)->count(), 3);
+            Combo(dialog, kProbabilityBox)->setEditText("0.5");
+            Combo(dialog, kProbabilityBox)->setFocus();
+            Key(Combo(dialog, kProbabilityBox)->lineEdit(), Qt::Key_Return);
+            EXPECT_EQ(Combo(dialog, kProbabilityBox)->count(), 3);
         };
         EXPECT_EQ(dialog.DoModal(), kIdOk);
     }
@@ -248,10 +264,10 @@ TEST_F(DialogTest, EnterPressesTheDefaultButtonAndEscapeCancels) {
         // A refused exchange keeps the dialog open.
         TestDialog dialog;
         dialog.script = [&] {
-            Edit(dialog, 1002)->setText("0");
-            Key(Edit(dialog, 1002), Qt::Key_Return);
+            Edit(dialog, kNumberEdit)->setText("0");
+            Key(Edit(dialog, kNumberEdit), Qt::Key_Return);
             EXPECT_EQ(messages.size(), 1u);
-            Key(Edit(dialog, 1002), Qt::Key_Escape);
+            Key(Edit(dialog, kNumberEdit), Qt::Key_Escape);
         };
         EXPECT_EQ(dialog.DoModal(), kIdCancel);
     }
@@ -283,22 +299,23 @@ TEST_F(DialogTest, ClicksSelectionsSpinAndSystemMenuReachTheirHandlers) {
     TestDialog dialog;
     dialog.script = [&] {
         // Programmatic selection is not a user's choice; the user's is.
-        dialog.GetDlgItem(1000)->SetCurSel(1);
+        dialog.GetDlgItem(kKindCombo)->SetCurSel(1);
         EXPECT_EQ(dialog.selected, -1);
-        Key(Combo(dialog, 1000), Qt::Key_Down);
+        Key(Combo(dialog, kKindCombo), Qt::Key_Down);
         EXPECT_EQ(dialog.selected, 2);
 
-        Edit(dialog, 1002)->setText("4");
-        Key(Edit(dialog, 1002), Qt::Key_Up);
-        EXPECT_EQ(Edit(dialog, 1002)->text(), "5");
-        Key(Edit(dialog, 1002), Qt::Key_Down);
-        Key(Edit(dialog, 1002), Qt::Key_Down);
-        EXPECT_EQ(Edit(dialog, 1002)->text(), "3");
+        Edit(dialog, kNumberEdit)->setText("4");
+        Key(Edit(dialog, kNumberEdit), Qt::Key_Up);
+        EXPECT_EQ(Edit(dialog, kNumberEdit)->text(), "5");
+        Key(Edit(dialog, kNumberEdit), Qt::Key_Down);
+        Key(Edit(dialog, kNumberEdit), Qt::Key_Down);
+        EXPECT_EQ(Edit(dialog, kNumberEdit)->text(), "3");
 
-        dialog.GetDlgItem(1009)->SetWindowText("one\r\ntwo");
-        EXPECT_EQ(qobject_cast<QPlainTextEdit*>(dialog.GetDlgItem(1009)->Widget())->toPlainText(),
-                  "one\ntwo");
-        EXPECT_EQ(dialog.GetDlgItem(1009)->GetWindowText(), "one\r\ntwo");
+        dialog.GetDlgItem(kTextBox)->SetWindowText("one\r\ntwo");
+        EXPECT_EQ(
+            qobject_cast<QPlainTextEdit*>(dialog.GetDlgItem(kTextBox)->Widget())->toPlainText(),
+            "one\ntwo");
+        EXPECT_EQ(dialog.GetDlgItem(kTextBox)->GetWindowText(), "one\r\ntwo");
 
         dialog.GetSystemMenu()->AppendSeparator();
         dialog.GetSystemMenu()->AppendItem(16, "&About...");
@@ -324,8 +341,8 @@ TEST_F(DialogTest, ClicksSelectionsSpinAndSystemMenuReachTheirHandlers) {
             menu->setActiveAction(menu->actions().front());
             Key(menu, Qt::Key_Return);
         });
-        Combo(dialog, 1000)->setFocus();
-        Key(Combo(dialog, 1000), Qt::Key_Menu);
+        Combo(dialog, kKindCombo)->setFocus();
+        Key(Combo(dialog, kKindCombo), Qt::Key_Menu);
         EXPECT_EQ(dialog.sysCommand, kScClose);
         dialog.EndDialog(kIdOk);
     };
@@ -339,10 +356,14 @@ TEST_F(DialogTest, AltSpaceOpensTheSystemMenuAnywhereAndEditsKeepTheirOwnMenu) {
         bool altSpace; // else the menu key
         bool systemMenu;
     } cases[] = {
-        {"alt_space_in_edit", 1002, true, true},  {"alt_space_in_typed_combo", 1010, true, true},
-        {"alt_space_in_list", 1000, true, true},  {"alt_space_in_result", 1009, true, true},
-        {"menu_key_in_edit", 1002, false, false}, {"menu_key_in_typed_combo", 1010, false, false},
-        {"menu_key_in_list", 1000, false, true},  {"menu_key_in_result", 1009, false, false},
+        {"alt_space_in_edit", kNumberEdit, true, true},
+        {"alt_space_in_typed_combo", kProbabilityBox, true, true},
+        {"alt_space_in_list", kKindCombo, true, true},
+        {"alt_space_in_result", kTextBox, true, true},
+        {"menu_key_in_edit", kNumberEdit, false, false},
+        {"menu_key_in_typed_combo", kProbabilityBox, false, false},
+        {"menu_key_in_list", kKindCombo, false, true},
+        {"menu_key_in_result", kTextBox, false, false},
     };
     TestDialog dialog;
     dialog.script = [&] {
@@ -352,8 +373,8 @@ TEST_F(DialogTest, AltSpaceOpensTheSystemMenuAnywhereAndEditsKeepTheirOwnMenu) {
             dialog.Widget()->activateWindow();
             for (int i = 0; i < 50 && QApplication::activeWindow() != dialog.Widget(); ++i)
                 QApplication::processEvents(QEventLoop::AllEvents, 10);
-            Edit(dialog, 1002)->setText("12");
-            Combo(dialog, 1010)->setEditText("0.5");
+            Edit(dialog, kNumberEdit)->setText("12");
+            Combo(dialog, kProbabilityBox)->setEditText("0.5");
             std::optional<bool> system;
             QTimer::singleShot(0, qApp, [&] {
                 auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
@@ -376,12 +397,60 @@ TEST_F(DialogTest, AltSpaceOpensTheSystemMenuAnywhereAndEditsKeepTheirOwnMenu) {
                 QApplication::processEvents(QEventLoop::AllEvents, 10);
             ASSERT_TRUE(system.has_value()) << c.name << ": no menu";
             EXPECT_EQ(*system, c.systemMenu) << c.name;
-            EXPECT_EQ(Edit(dialog, 1002)->text(), "12") << c.name;
-            EXPECT_EQ(Combo(dialog, 1010)->currentText(), "0.5") << c.name;
+            EXPECT_EQ(Edit(dialog, kNumberEdit)->text(), "12") << c.name;
+            EXPECT_EQ(Combo(dialog, kProbabilityBox)->currentText(), "0.5") << c.name;
         }
         dialog.EndDialog(kIdOk);
     };
     dialog.DoModal();
+}
+
+// Scripts that drive the real window find the program's controls by name in the map the
+// dialogs write when the variable names a file: every control with an id, at its place.
+TEST_F(DialogTest, TheProgramsControlsAreFoundByNameInTheControlMap) {
+    const struct {
+        const char* name;
+        const DialogTemplate& layout;
+    } dialogs[] = {
+        {"main", MainDialogTemplate()},
+        {"table_generator", TableGeneratorTemplate()},
+        {"about", AboutDialogTemplate()},
+    };
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    std::set<QString> allNames;
+    for (const auto& d : dialogs) {
+        SCOPED_TRACE(d.name);
+        const QString mapPath = dir.filePath(QString::fromUtf8(d.name) + ".txt");
+        qputenv("ZAVRILON_CONTROL_MAP", mapPath.toUtf8());
+        Dialog dialog(d.layout);
+        std::map<QString, QRect> expected;
+        RunModal(dialog, [&] {
+            for (const ControlTemplate& c : d.layout.controls) {
+                if (c.id == -1)
+                    continue;
+                const QWidget* w = dialog.GetDlgItem(c.id)->Widget();
+                expected[w->objectName()] = QRect(w->mapTo(dialog.Widget(), QPoint()), w->size());
+            }
+            dialog.EndDialog(kIdOk);
+        });
+        qunsetenv("ZAVRILON_CONTROL_MAP");
+
+        std::map<QString, QRect> found;
+        QFile map(mapPath);
+        ASSERT_TRUE(map.open(QIODevice::ReadOnly | QIODevice::Text));
+        while (!map.atEnd()) {
+            const QList<QByteArray> f = map.readLine().trimmed().split(' ');
+            ASSERT_EQ(f.size(), 5) << f.join(' ').toStdString();
+            found[QString::fromUtf8(f[0])] =
+                QRect(f[1].toInt(), f[2].toInt(), f[3].toInt(), f[4].toInt());
+        }
+        EXPECT_EQ(found, expected);
+        for (const auto& [name, rect] : expected) {
+            EXPECT_TRUE(name.startsWith('k')) << name.toStdString();
+            EXPECT_TRUE(allNames.insert(name).second) << "twice: " << name.toStdString();
+        }
+    }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "platform/gui/QtAccess.h"
 #include "platform/gui/Resources.h"
+#include "res/ResourceIds.h"
 
 #include <QImage>
 #include <gtest/gtest.h>
@@ -36,7 +37,7 @@ CaptionInk CaptionOf(int iconId) {
 }
 
 TEST(ButtonPictures, CaptionsKeepTheirColoursOnALightFaceAndTurnLightOnADarkOne) {
-    for (int id : {130, 131, 132}) {
+    for (int id : {kPlotIcon, kCalcIcon, kTableIcon}) {
         SCOPED_TRACE(id);
         const CaptionInk normal = CaptionOf(id);
         EXPECT_GT(normal.own, 10);

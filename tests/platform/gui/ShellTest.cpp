@@ -6,6 +6,7 @@
 #include "platform/gui/Resources.h"
 #include "platform/gui/Shell.h"
 #include "platform/gui/Window.h"
+#include "res/ResourceIds.h"
 
 #include <QDialog>
 #include <QDir>
@@ -122,8 +123,14 @@ TEST_F(ShellTest, OpeningAMissingFileAsksNothing) {
 }
 
 TEST_F(ShellTest, ResourcesAreFoundById) {
-    EXPECT_FALSE(LoadIcon(128).IsNull());
-    EXPECT_FALSE(QtIcon(LoadIcon(128)).pixmap(32, 32).isNull());
+    // Every id the program names is in the index.
+    for (int id : {kAppIcon, kPlotIcon, kCalcIcon, kTableIcon}) {
+        EXPECT_FALSE(LoadIcon(id).IsNull()) << id;
+        EXPECT_FALSE(QtIcon(LoadIcon(id)).pixmap(32, 32).isNull()) << id;
+    }
+    EXPECT_FALSE(LoadCursor(kHandCursor).IsNull());
+    EXPECT_FALSE(LoadBitmap(kAboutBitmap).IsNull());
+    EXPECT_FALSE(LoadString(kAboutMenuString).empty());
     EXPECT_TRUE(LoadIcon(99999).IsNull());
     EXPECT_TRUE(LoadCursor(99999).IsNull());
     EXPECT_FALSE(ArrowCursor().IsNull());
