@@ -30,12 +30,14 @@ void BM_ExactValue(benchmark::State& state) {
 }
 
 void BM_ExactDefaultTable(benchmark::State& state) {
-    const auto kind = static_cast<CriterionKind>(state.range(0));
+    CriterionRequest request = MakeRequest(static_cast<CriterionKind>(state.range(0)));
+    request.method = Method::Exact;
     const std::vector<int> dofs = DefaultDofs();
     const std::vector<double> probabilities = DefaultProbabilities();
     for (auto _ : state) {
         TableBlocks blocks;
-        benchmark::DoNotOptimize(ComputeExactTable(kind, dofs, probabilities, nullptr, {}, blocks));
+        benchmark::DoNotOptimize(
+            ComputeExactTable(request, dofs, probabilities, nullptr, {}, blocks));
         benchmark::DoNotOptimize(blocks.data());
     }
 }

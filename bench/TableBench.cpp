@@ -34,8 +34,8 @@ void BM_DefaultTable(benchmark::State& state) {
     const int threads = static_cast<int>(state.range(2));
     for (auto _ : state) {
         TableBlocks blocks;
-        const bool done =
-            ComputeTable(kind, dofs, probabilities, nullptr, threads, {}, blocks, method);
+        const bool done = ComputeTable(MakeRequest(kind), dofs, probabilities, nullptr, threads, {},
+                                       blocks, method);
         benchmark::DoNotOptimize(done);
         benchmark::DoNotOptimize(blocks.data());
     }

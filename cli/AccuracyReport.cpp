@@ -32,17 +32,19 @@ AccuracyRegion Measure(const std::string& name, const Criterion& test, const std
                        const std::vector<double>& probabilities, int decimals, int threads) {
     TableBlocks search;
     TableBlocks exact;
-    ComputeTable(test.kind, dofs, probabilities, nullptr, threads, {}, search);
-    ComputeExactTable(test.kind, dofs, probabilities, nullptr, {}, exact);
+    CriterionRequest request = MakeRequest(test.kind);
+    ComputeTable(request, dofs, probabilities, nullptr, threads, {}, search);
+    request.method = Method::Exact;
+    ComputeExactTable(request, dofs, probabilities, nullptr, {}, exact);
 
     AccuracyRegion region;
     region.name = name;
     region.decimals = decimals;
     std::vector<AccuracyCell> cells;
     const std::size_t n = dofs.size();
-    const std::size_t units = test.hasSecondDof ? n * n : n;
+    const std::size_t units = TableUnits(test, n);
     for (std::size_t u = 0; u < units; ++u) {
-        const auto [f1, f2] = DofsOfUnit(dofs, test.hasSecondDof, static_cast<long long>(u));
+        const auto [f1, f2] = DofsOfUnit(test, dofs, static_cast<long long>(u));
         for (std::size_t j = 0; j < probabilities.size(); ++j) {
             const double s = search[j][u];
             const double e = exact[j][u];
@@ -154,7 +156,7 @@ std::vector<AccuracyRegion> MeasureAccuracy(int threads) {
                                   probabilities, test->pageDecimals, threads));
     for (const Criterion* test : AllCriteria())
         regions.push_back(Measure(std::string(test->reportName) + ", wide grid", *test,
-                                  test->hasSecondDof ? widePairDofs : wideDofs, wideProbabilities,
+                                  test->HasSecondDof() ? widePairDofs : wideDofs, wideProbabilities,
                                   3, threads));
     return regions;
 }

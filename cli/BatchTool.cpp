@@ -201,7 +201,7 @@ bool ParseOptions(const std::vector<std::string>& args, const std::vector<std::s
     return true;
 }
 
-bool ParseTest(Options& options, CriterionKind& kind, const Refusal& refuse, int& status) {
+bool ParseTest(Options& options, CriterionRequest& request, const Refusal& refuse, int& status) {
     if (!options.count("--test")) {
         status = refuse("--test is required: " + TestNames(", ", " or "));
         return false;
@@ -209,7 +209,7 @@ bool ParseTest(Options& options, CriterionKind& kind, const Refusal& refuse, int
     const std::string& name = options["--test"];
     for (const Criterion* test : AllCriteria()) {
         if (name == test->option) {
-            kind = test->kind;
+            request = MakeRequest(test->kind);
             return true;
         }
     }
@@ -234,9 +234,9 @@ int Print(std::ostream& out, std::ostream& err, const std::string& text, int sta
 }
 
 // The test and its degrees of freedom, checked as the window checks them.
-bool ParseDistribution(Options& options, CriterionKind& kind, int& f1, int& f2,
-                       const Refusal& refuse, int& status) {
-    if (!ParseTest(options, kind, refuse, status))
+bool ParseDistribution(Options& options, CriterionRequest& request, const Refusal& refuse,
+                       int& status) {
+    if (!ParseTest(options, request, refuse, status))
         return false;
     const auto dof = [&](const std::string& name, int& result) -> bool {
         const auto it = options.find(name);
@@ -248,14 +248,12 @@ bool ParseDistribution(Options& options, CriterionKind& kind, int& f1, int& f2,
         result = static_cast<int>(*value);
         return true;
     };
-    f1 = 0;
-    f2 = 0;
-    if (!dof("--f1", f1)) {
+    if (!dof("--f1", request.f1)) {
         status = refuse("--f1 must be a whole number from 1 to 1000");
         return false;
     }
-    const Criterion* test = FindCriterion(kind);
-    if (test->hasSecondDof && !dof("--f2", f2)) {
+    const Criterion* test = request.test;
+    if (test->HasSecondDof() && !dof("--f2", request.f2)) {
         status = refuse(std::string("--f2 must be a whole number from 1 to 1000 for the ") +
                         test->option + " test");
         return false;
@@ -295,37 +293,29 @@ std::string Number(double value, int digits) {
     return zavrilon::FormatC("%.*f", digits, value);
 }
 
-// What value and probability both take: the test, its degrees of freedom and one number
-// (--p or --x), checked in that order.
-struct PointRequest {
-    CriterionKind kind = Student;
-    int f1 = 0;
-    int f2 = 0;
-    double number = 0;
-};
-
-// The options of value or probability: allowed and flags are the command's own, besides
-// the test, the degrees of freedom and --digits; numberOption is the number and missing
-// says what it is for. False after a refusal.
+// The options of value or probability: the test, its degrees of freedom and one number
+// (--p or --x, into number), checked in that order. allowed and flags are the command's
+// own, besides the test, the degrees of freedom and --digits; missing says what the number
+// is for. False after a refusal.
 bool ParsePointRequest(const std::vector<std::string>& args, std::vector<std::string> allowed,
                        const std::vector<std::string>& flags, const std::string& numberOption,
-                       const std::string& missing, Options& options, PointRequest& request,
-                       const Refusal& refuse, int& status) {
+                       const std::string& missing, Options& options, CriterionRequest& request,
+                       double& number, const Refusal& refuse, int& status) {
     allowed.insert(allowed.end(), {"--test", "--f1", "--f2", numberOption, "--digits"});
     return ParseOptions(args, allowed, flags, options, refuse, status) &&
-           ParseDistribution(options, request.kind, request.f1, request.f2, refuse, status) &&
-           ParseNumber(options, numberOption, missing, request.number, refuse, status);
+           ParseDistribution(options, request, refuse, status) &&
+           ParseNumber(options, numberOption, missing, number, refuse, status);
 }
 
 int RunValue(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
              const Refusal& refuse) {
     Options options;
-    PointRequest request;
+    CriterionRequest request;
     int status = kBatchOk;
     if (!ParsePointRequest(args, {}, {"--exact", "--number"}, "--p", "a probability from 0 to 1",
-                           options, request, refuse, status))
+                           options, request, request.probability, refuse, status))
         return status;
-    const double p = request.number;
+    const double p = request.probability;
     if (p < 0 || p > 1)
         return refuse("--p must be a probability from 0 to 1, not '" + options["--p"] + "'");
     const bool number = options.count("--number") > 0;
@@ -335,13 +325,14 @@ int RunValue(const std::vector<std::string>& args, std::ostream& out, std::ostre
     if (!ParseDigits(options, digits, refuse, status))
         return status;
 
-    const bool exact = options.count("--exact") > 0;
-    const double value = CriterionValue(request.kind, request.f1, request.f2, p, exact);
+    if (options.count("--exact"))
+        request.method = Method::Exact;
+    const double value = CriterionValue(request);
     const int result = value < 0 ? kBatchFailureValue : kBatchOk;
     if (number)
         return Print(out, err, Number(value, digits) + "\n", result);
     // The window's lines end in CR LF; a terminal's and a script's in LF.
-    std::string text = CriterionText(request.kind, request.f1, request.f2, p, value, exact);
+    std::string text = CriterionText(request, value);
     for (std::size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at))
         text.erase(at, 1);
     return Print(out, err, text + "\n", result);
@@ -350,16 +341,16 @@ int RunValue(const std::vector<std::string>& args, std::ostream& out, std::ostre
 int RunProbability(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
                    const Refusal& refuse) {
     Options options;
-    PointRequest request;
+    CriterionRequest request;
     int status = kBatchOk;
     if (!ParsePointRequest(args, {}, {}, "--x", "the statistic whose probability is wanted",
-                           options, request, refuse, status))
+                           options, request, request.statistic, refuse, status))
         return status;
     int digits = 3;
     if (!ParseDigits(options, digits, refuse, status))
         return status;
     const double probability =
-        ExactProbability(request.kind, request.f1, request.f2, request.number);
+        ExactProbability(request.test->kind, request.f1, request.f2, request.statistic);
     return Print(out, err, Number(probability, digits) + "\n",
                  probability < 0 ? kBatchFailureValue : kBatchOk);
 }
@@ -426,7 +417,7 @@ bool ParseTableFormat(Options& options, TableJobInput& input, const Refusal& ref
 // The options of table into the job's input, checked in the order of their messages; false
 // after a refusal.
 bool ParseTableRequest(Options& options, TableJobInput& input, const Refusal& refuse, int& status) {
-    if (!ParseTest(options, input.kind, refuse, status) ||
+    if (!ParseTest(options, input.request, refuse, status) ||
         !ParseTableFormat(options, input, refuse, status))
         return false;
     // The lists are checked as the table generator checks them, in the same order.
@@ -453,7 +444,8 @@ bool ParseTableRequest(Options& options, TableJobInput& input, const Refusal& re
         return false;
     }
     input.outputFile = options["--output"];
-    input.exact = options.count("--exact") > 0;
+    if (options.count("--exact"))
+        input.request.method = Method::Exact;
     if (input.outputFile.empty()) {
         status = refuse("--output: Parameter is empty");
         return false;

@@ -2,6 +2,7 @@
 
 #include "core/math/CriterionKind.h"
 #include "core/math/Quantile.h"
+#include "core/math/Tail.h"
 
 #include <cstddef>
 #include <string>
@@ -13,13 +14,16 @@ class ManualResetEvent;
 
 // Everything the program knows of one test: its names wherever they are shown, and its
 // mathematics. Each test fills one in its own file (math/criteria/); every layer asks the
-// description instead of comparing kinds. f2 is read only where hasSecondDof is true.
+// description instead of comparing kinds. Every function takes f1 and f2; a test reads
+// only as many of them as it has degrees of freedom.
 struct Criterion {
     CriterionKind kind;
-    // A second degrees of freedom (f2) is asked for, shown and used.
-    bool hasSecondDof;
-    // P is the probability between -x and x, not the one below x.
-    bool twoSided;
+    // How many degrees of freedom the test takes (0, 1 or 2: f1, then f2), and what each
+    // is, for help and messages.
+    int dofCount;
+    const char* dofNames[2];
+    // The area P means for the search and by default.
+    Tail defaultTail;
     // The density can be unbounded at 0, so the plot cuts its samples.
     bool mayBeUnboundedAtZero;
 
@@ -61,9 +65,12 @@ struct Criterion {
                            const zavrilon::ManualResetEvent* cancel, double* estimates);
 
     // Exact values (Boost.Math) for valid degrees of freedom: the critical value for
-    // 0 < P < 1, and the probability above a finite x > 0 (outside -x..x when twoSided).
+    // 0 < P < 1, and the probability above a finite x > 0 (outside -x..x when the default
+    // tail is two-sided).
     double (*exactQuantile)(int f1, int f2, double P);
     double (*exactUpperTail)(int f1, int f2, double x);
+
+    bool HasSecondDof() const { return dofCount == 2; }
 };
 
 // The description of the test kind names; null for a value that is no test.
@@ -71,9 +78,6 @@ const Criterion* FindCriterion(CriterionKind kind);
 
 // Every test, in the order of their kinds (the criterion combo's order).
 std::vector<const Criterion*> AllCriteria();
-
-// False also for a value that is no test.
-bool HasSecondDof(CriterionKind kind);
 
 // The percentage of the status line after k of cells cells, truncated toward zero.
 int TablePercent(long long k, long long cells);

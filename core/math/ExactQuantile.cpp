@@ -10,7 +10,7 @@ namespace {
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
 bool DofsValid(const Criterion& c, int f1, int f2) {
-    return f1 >= 1 && (!c.hasSecondDof || f2 >= 1);
+    return (c.dofCount < 1 || f1 >= 1) && (c.dofCount < 2 || f2 >= 1);
 }
 
 double Checked(double value) {
@@ -42,7 +42,7 @@ double ExactProbability(CriterionKind kind, int f1, int f2, double x) {
         return kExactBadDof;
     if (std::isnan(x))
         return kExactBadArgument;
-    if (c->twoSided)
+    if (c->defaultTail == Tail::TwoSided)
         x = std::fabs(x);
     if (x <= 0)
         return 0;

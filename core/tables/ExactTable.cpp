@@ -5,25 +5,27 @@
 #include "core/tables/TableJob.h"
 #include "platform/ManualResetEvent.h"
 
-bool ComputeExactTable(CriterionKind kind, const std::vector<int>& dofs,
+bool ComputeExactTable(const CriterionRequest& request, const std::vector<int>& dofs,
                        const std::vector<double>& probabilities,
                        const zavrilon::ManualResetEvent* cancel,
                        const std::function<void(const std::string&)>& setProgressText,
                        TableBlocks& blocks) {
     const std::size_t n = dofs.size();
     const std::size_t m = probabilities.size();
+    if (!request.test)
+        return true; // no test, no cells
+    const Criterion& test = *request.test;
     // A unit is a degrees of freedom, or a pair of them for a test with two.
-    const bool pairs = HasSecondDof(kind);
-    const std::size_t units = pairs ? n * n : n;
+    const std::size_t units = TableUnits(test, n);
     blocks.assign(m, std::vector<double>(units));
     const long long cells = static_cast<long long>(units * m);
     long long k = 0;
     for (std::size_t u = 0; u < units; ++u) {
-        const auto [f1, f2] = DofsOfUnit(dofs, pairs, static_cast<long long>(u));
+        const auto [f1, f2] = DofsOfUnit(test, dofs, static_cast<long long>(u));
         for (std::size_t j = 0; j < m; ++j, ++k) {
             if (setProgressText)
-                setProgressText(TableProgressText(kind, probabilities[j], f1, f2, k, cells));
-            blocks[j][u] = ExactQuantile(kind, f1, f2, probabilities[j]);
+                setProgressText(test.progressText(probabilities[j], f1, f2, k, cells));
+            blocks[j][u] = ExactQuantile(test.kind, f1, f2, probabilities[j]);
             if (cancel && cancel->IsSet())
                 return false;
         }

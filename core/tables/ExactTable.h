@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/math/CriterionKind.h"
+#include "core/math/CriterionRequest.h"
 #include "core/tables/TableLayout.h"
 
 #include <functional>
@@ -11,11 +11,11 @@ namespace zavrilon {
 class ManualResetEvent;
 }
 
-// The cells of a table from the exact quantiles, in the layout and the order of the
-// search's table (ComputeTable), with the same progress texts and a cancel test after
+// The cells of the table of the request's test from the exact quantiles, in the layout and the
+// order of the search's table (ComputeTable), with the same progress texts and a cancel test after
 // every cell. An exact value takes microseconds, so one thread does it. False when
 // cancelled.
-bool ComputeExactTable(CriterionKind kind, const std::vector<int>& dofs,
+bool ComputeExactTable(const CriterionRequest& request, const std::vector<int>& dofs,
                        const std::vector<double>& probabilities,
                        const zavrilon::ManualResetEvent* cancel,
                        const std::function<void(const std::string&)>& setProgressText,

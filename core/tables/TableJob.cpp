@@ -67,7 +67,7 @@ private:
     void Show() {
         const long long m = static_cast<long long>(m_probabilities.size());
         const double p = m_probabilities[static_cast<std::size_t>(m_first % m)];
-        const UnitDofs f = DofsOfUnit(m_dofs, m_test.hasSecondDof, m_first / m);
+        const UnitDofs f = DofsOfUnit(m_test, m_dofs, m_first / m);
         std::string text = m_test.progressText(p, f.f1, f.f2, m_done, m_cells);
         // Several workers finish many cells under one text; one worker shows every cell.
         if (!m_oneWorker && text == m_shown)
@@ -158,27 +158,23 @@ int TableThreadCount(int requested) {
     return cores > 0 ? static_cast<int>(cores) : 1;
 }
 
-double TableCellCount(CriterionKind kind, std::size_t dofCount, std::size_t probabilityCount) {
+double TableCellCount(const Criterion& test, std::size_t dofCount, std::size_t probabilityCount) {
     const double n = static_cast<double>(dofCount);
     const double m = static_cast<double>(probabilityCount);
-    return HasSecondDof(kind) ? n * n * m : n * m;
+    return test.HasSecondDof() ? n * n * m : n * m;
 }
 
-bool CheckTableSize(CriterionKind kind, std::size_t dofCount, std::size_t probabilityCount,
-                    std::string& message) {
-    const double cells = TableCellCount(kind, dofCount, probabilityCount);
+bool CheckTableSize(const CriterionRequest& request, std::size_t dofCount,
+                    std::size_t probabilityCount, std::string& message) {
+    if (!request.test)
+        return true;
+    const double cells = TableCellCount(*request.test, dofCount, probabilityCount);
     if (cells <= kMaxTableCells)
         return true;
     message = FormatC("The table is too large: %.0f cells, at most %d can be computed. "
                       "Please shorten the lists.",
                       cells, kMaxTableCells);
     return false;
-}
-
-std::string TableProgressText(CriterionKind kind, double probability, int f1, int f2, long long k,
-                              long long cells) {
-    const Criterion* test = FindCriterion(kind);
-    return test ? test->progressText(probability, f1, f2, k, cells) : std::string();
 }
 
 namespace {
@@ -201,7 +197,7 @@ struct TableRun {
              long long workers, const std::function<void(const std::string&)>& setProgressText)
         : test(test), dofs(dofs), probabilities(probabilities), cancel(cancel),
           n(static_cast<long long>(dofs.size())), m(static_cast<long long>(probabilities.size())),
-          units(test.hasSecondDof ? n * n : n), workers(workers),
+          units(static_cast<long long>(TableUnits(test, dofs.size()))), workers(workers),
           progress(test, dofs, probabilities, units * m, workers == 1, setProgressText) {}
 
     // The cancel test after every cell; once one worker has seen it, all stop.
@@ -215,7 +211,7 @@ struct TableRun {
         return false;
     }
 
-    UnitDofs Dofs(long long unit) const { return DofsOfUnit(dofs, test.hasSecondDof, unit); }
+    UnitDofs Dofs(long long unit) const { return DofsOfUnit(test, dofs, unit); }
 
     const Criterion& test;
     const std::vector<int>& dofs;
@@ -404,11 +400,11 @@ void RunParts(TableRun& run, const AscendingProbabilities& sorted,
 
 } // namespace
 
-bool ComputeTable(CriterionKind kind, const std::vector<int>& dofs,
+bool ComputeTable(const CriterionRequest& request, const std::vector<int>& dofs,
                   const std::vector<double>& probabilities, const ManualResetEvent* cancel,
                   int threads, const std::function<void(const std::string&)>& setProgressText,
                   TableBlocks& blocks, const TableComputeMethod& method) {
-    const Criterion* test = FindCriterion(kind);
+    const Criterion* test = request.test;
     if (!test)
         return true; // no test, no cells
     TableRun run(*test, dofs, probabilities, cancel, TableThreadCount(threads), setProgressText);
@@ -431,7 +427,7 @@ bool ComputeTable(CriterionKind kind, const std::vector<int>& dofs,
 
 TableJobOutcome RunTableJob(const TableJobInput& input, const TableJobActions& actions,
                             const ManualResetEvent* cancel) {
-    const Criterion* test = FindCriterion(input.kind);
+    const Criterion* test = input.request.test;
     if (!test)
         return TableJobOutcome::NoTable;
     const auto fail = [&](TableJobOutcome outcome, const std::string& message) {
@@ -443,7 +439,7 @@ TableJobOutcome RunTableJob(const TableJobInput& input, const TableJobActions& a
     const std::size_t n = input.dofValues.size();
     const std::size_t m = input.probabilityValues.size();
     std::string message;
-    if (!CheckTableSize(input.kind, n, m, message))
+    if (!CheckTableSize(input.request, n, m, message))
         return fail(TableJobOutcome::TooLarge, message);
 
     std::vector<int> dofs;
@@ -452,17 +448,17 @@ TableJobOutcome RunTableJob(const TableJobInput& input, const TableJobActions& a
         dofs.reserve(n);
         for (double value : input.dofValues)
             dofs.push_back(TruncateDof(value));
-        blocks.assign(m, std::vector<double>(test->hasSecondDof ? n * n : n));
+        blocks.assign(m, std::vector<double>(TableUnits(*test, n)));
     } catch (const std::bad_alloc&) {
         return fail(TableJobOutcome::TooLarge,
                     "There is not enough memory for a table of this size. Please shorten the "
                     "lists.");
     }
 
-    const bool computed = input.exact
-                              ? ComputeExactTable(input.kind, dofs, input.probabilityValues, cancel,
-                                                  actions.setProgressText, blocks)
-                              : ComputeTable(input.kind, dofs, input.probabilityValues, cancel,
+    const bool computed = input.request.method == Method::Exact
+                              ? ComputeExactTable(input.request, dofs, input.probabilityValues,
+                                                  cancel, actions.setProgressText, blocks)
+                              : ComputeTable(input.request, dofs, input.probabilityValues, cancel,
                                              input.threads, actions.setProgressText, blocks);
     if (!computed)
         return TableJobOutcome::Cancelled;
@@ -473,7 +469,7 @@ TableJobOutcome RunTableJob(const TableJobInput& input, const TableJobActions& a
     if (actions.setProgressText)
         actions.setProgressText("");
     // The page goes out row by row: the memory it takes is the result table and one row.
-    const TableLayout layout(*test, dofs, input.probabilityValues, blocks, input.exact);
+    const TableLayout layout(input.request, dofs, input.probabilityValues, blocks);
     zavrilon::OutputFile file;
     std::string error;
     bool written = false;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/math/CriterionKind.h"
+#include "core/math/CriterionRequest.h"
 #include "core/tables/TableLayout.h"
 
 #include <functional>
@@ -40,14 +40,13 @@ struct TableJobActions {
 };
 
 struct TableJobInput {
-    CriterionKind kind = Student;
+    // The test, the tail and the method; the lists give the degrees of freedom and P.
+    CriterionRequest request = MakeRequest(Student);
     std::vector<double> dofValues;
     std::vector<double> probabilityValues;
     std::string outputFile;
     // Threads computing the cells; 0 for one per core.
     int threads = 0;
-    // Exact values (ExactQuantile) instead of the search's, on an exact page.
-    bool exact = false;
     // The window writes the page; the batch tool may ask for the text formats.
     TableFormat format = TableFormat::Html;
     int digits = kTableDefaultDigits;
@@ -57,17 +56,12 @@ struct TableJobInput {
 int TableThreadCount(int requested);
 
 // The number of cells of a table, as a double so that it cannot overflow; exact up to 2^53.
-double TableCellCount(CriterionKind kind, std::size_t dofCount, std::size_t probabilityCount);
+double TableCellCount(const Criterion& test, std::size_t dofCount, std::size_t probabilityCount);
 
-// False with a message when the table has more than kMaxTableCells cells.
-bool CheckTableSize(CriterionKind kind, std::size_t dofCount, std::size_t probabilityCount,
-                    std::string& message);
-
-// The status text of cell k (counted from 0 in computation order) of a table of cells
-// cells: the probability, the degrees of freedom and the percentage done, as the test's
-// description words it (Fisher's percentage lags one cell behind). Empty for no test.
-std::string TableProgressText(CriterionKind kind, double probability, int f1, int f2, long long k,
-                              long long cells);
+// False with a message when the table has more than kMaxTableCells cells; true for a
+// request without a test, which has none.
+bool CheckTableSize(const CriterionRequest& request, std::size_t dofCount,
+                    std::size_t probabilityCount, std::string& message);
 
 // How ComputeTable goes about it. sharedWalk false searches every cell on its own, unit
 // after unit in list order (kept for comparison); the pages are the same either way.
@@ -77,15 +71,15 @@ struct TableComputeMethod {
     long long* panels = nullptr;
 };
 
-// Computes the cells of a test's table on threads threads (see TableThreadCount) into blocks
-// (sized to the layout of TableLayout.h). The cells of one unit (a degrees of freedom, or a
-// pair for a test with two) share one first pass; with several threads
-// the longest units go first and long units are split between threads where that ends the
-// table sooner. cancel is tested after every cell and stops every worker; false when
-// cancelled. setProgressText, when given, receives the status text: the first cell in list
-// order not finished yet and the percentage of finished cells, never going back. With one
-// thread that is exactly one text per cell in list order, each before its cell.
-bool ComputeTable(CriterionKind kind, const std::vector<int>& dofs,
+// Computes the cells of the table of the request's test on threads threads (see TableThreadCount)
+// into blocks (sized to the layout of TableLayout.h). The cells of one unit (a degrees of freedom,
+// or a pair for a test with two) share one first pass; with several threads the longest units go
+// first and long units are split between threads where that ends the table sooner. cancel is tested
+// after every cell and stops every worker; false when cancelled. setProgressText, when given,
+// receives the status text: the first cell in list order not finished yet and the percentage of
+// finished cells, never going back. With one thread that is exactly one text per cell in list
+// order, each before its cell.
+bool ComputeTable(const CriterionRequest& request, const std::vector<int>& dofs,
                   const std::vector<double>& probabilities,
                   const zavrilon::ManualResetEvent* cancel, int threads,
                   const std::function<void(const std::string&)>& setProgressText,

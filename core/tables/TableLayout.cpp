@@ -20,9 +20,13 @@ int TruncateDof(double value) {
     return static_cast<int>(value);
 }
 
-UnitDofs DofsOfUnit(const std::vector<int>& dofs, bool pairs, long long unit) {
+std::size_t TableUnits(const Criterion& test, std::size_t n) {
+    return test.HasSecondDof() ? n * n : n;
+}
+
+UnitDofs DofsOfUnit(const Criterion& test, const std::vector<int>& dofs, long long unit) {
     const std::size_t u = static_cast<std::size_t>(unit);
-    if (!pairs)
+    if (!test.HasSecondDof())
         return {dofs[u], 0};
     return {dofs[u / dofs.size()], dofs[u % dofs.size()]};
 }
@@ -35,11 +39,10 @@ CellState TableCellState(double value) {
     return value < 0 ? CellState::Failure : CellState::Value;
 }
 
-TableLayout::TableLayout(const Criterion& criterion, const std::vector<int>& dofs,
-                         const std::vector<double>& probabilities, const TableBlocks& blocks,
-                         bool exact)
-    : m_criterion(criterion), m_dofs(dofs), m_probabilities(probabilities), m_blocks(blocks),
-      m_exact(exact), m_perProbability(criterion.hasSecondDof) {}
+TableLayout::TableLayout(const CriterionRequest& request, const std::vector<int>& dofs,
+                         const std::vector<double>& probabilities, const TableBlocks& blocks)
+    : m_request(request), m_dofs(dofs), m_probabilities(probabilities), m_blocks(blocks),
+      m_perProbability(request.test->HasSecondDof()) {}
 
 std::size_t TableLayout::Blocks() const {
     return m_perProbability ? m_probabilities.size() : 1;
@@ -63,7 +66,7 @@ TableCell TableLayout::Cell(std::size_t block, std::size_t row, std::size_t colu
         cell.probability = m_probabilities[column];
     }
     cell.state = TableCellState(cell.value);
-    cell.shown = m_criterion.pageShowsValue(cell.value);
+    cell.shown = Test().pageShowsValue(cell.value);
     return cell;
 }
 

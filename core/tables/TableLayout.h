@@ -1,13 +1,11 @@
 #pragma once
 
-#include "core/math/CriterionKind.h"
+#include "core/math/CriterionRequest.h"
 
 #include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
-
-struct Criterion;
 
 // A table of critical values laid out once for every format: blocks of rows and columns,
 // each cell a value or why it is none. The writers (TablePages.h, TableCsv.h,
@@ -19,13 +17,17 @@ struct Criterion;
 // two n * n values (element a * n + b for f1 = dofs[a], f2 = dofs[b]).
 using TableBlocks = std::vector<std::vector<double>>;
 
-// The degrees of freedom of a block's element (a unit): with pairs (a test with two)
-// f1 = dofs[unit / n] and f2 = dofs[unit % n], otherwise f1 = dofs[unit] and f2 = 0.
+// The elements of a block (units) for n listed degrees of freedom: n * n for a test with
+// two, otherwise n.
+std::size_t TableUnits(const Criterion& test, std::size_t n);
+
+// The degrees of freedom of a block's element (a unit): for a test with two f1 =
+// dofs[unit / n] and f2 = dofs[unit % n], otherwise f1 = dofs[unit] and f2 = 0.
 struct UnitDofs {
     int f1;
     int f2;
 };
-UnitDofs DofsOfUnit(const std::vector<int>& dofs, bool pairs, long long unit);
+UnitDofs DofsOfUnit(const Criterion& test, const std::vector<int>& dofs, long long unit);
 
 // A degrees-of-freedom value of a list truncated toward zero; values beyond the int range
 // saturate at its ends (a conversion out of range would be undefined), NaN gives 0.
@@ -56,13 +58,15 @@ using PageSink = std::function<bool(const std::string& piece)>;
 
 class TableLayout {
 public:
-    // The table of criterion; the lists and blocks are used, not copied, and must outlive it.
-    TableLayout(const Criterion& criterion, const std::vector<int>& dofs,
-                const std::vector<double>& probabilities, const TableBlocks& blocks, bool exact);
+    // The table of the request's test, which must be one; the lists and blocks are used,
+    // not copied, and must outlive it.
+    TableLayout(const CriterionRequest& request, const std::vector<int>& dofs,
+                const std::vector<double>& probabilities, const TableBlocks& blocks);
 
-    const Criterion& Test() const { return m_criterion; }
+    const Criterion& Test() const { return *m_request.test; }
+    const CriterionRequest& Request() const { return m_request; }
     // Exact values: the title and the heading say so.
-    bool Exact() const { return m_exact; }
+    bool Exact() const { return m_request.method == Method::Exact; }
     // A test with two degrees of freedom has one block per probability, columns f1 and rows
     // f2; a test with one has a single block, rows the degrees of freedom and columns the
     // probabilities.
@@ -81,11 +85,10 @@ public:
     TableCell Cell(std::size_t block, std::size_t row, std::size_t column) const;
 
 private:
-    const Criterion& m_criterion;
+    CriterionRequest m_request;
     const std::vector<int>& m_dofs;
     const std::vector<double>& m_probabilities;
     const TableBlocks& m_blocks;
-    bool m_exact;
     bool m_perProbability;
 };
 

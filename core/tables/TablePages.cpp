@@ -96,12 +96,10 @@ std::string CollectPage(const std::function<bool(const PageSink&)>& write) {
     return page;
 }
 
-std::string TablePage(CriterionKind kind, const std::vector<int>& dofs,
-                      const std::vector<double>& probabilities, const TableBlocks& blocks,
-                      bool exact) {
-    const Criterion* test = FindCriterion(kind);
-    if (!test)
+std::string TablePage(const CriterionRequest& request, const std::vector<int>& dofs,
+                      const std::vector<double>& probabilities, const TableBlocks& blocks) {
+    if (!request.test)
         return {};
-    const TableLayout layout(*test, dofs, probabilities, blocks, exact);
+    const TableLayout layout(request, dofs, probabilities, blocks);
     return CollectPage([&](const PageSink& sink) { return WriteHtmlPage(layout, sink); });
 }

@@ -17,11 +17,10 @@
 // stopped it.
 bool WriteHtmlPage(const TableLayout& layout, const PageSink& sink);
 
-// The page of the test kind as one text (layout of TableLayout.h); empty for a kind that is
-// no test.
-std::string TablePage(CriterionKind kind, const std::vector<int>& dofs,
-                      const std::vector<double>& probabilities, const TableBlocks& blocks,
-                      bool exact = false);
+// The page of the request's test as one text (layout of TableLayout.h); empty for a request
+// without a test.
+std::string TablePage(const CriterionRequest& request, const std::vector<int>& dofs,
+                      const std::vector<double>& probabilities, const TableBlocks& blocks);
 
 // The whole of what a writer gives, as one text.
 std::string CollectPage(const std::function<bool(const PageSink&)>& write);

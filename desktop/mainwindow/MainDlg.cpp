@@ -63,6 +63,12 @@ CMainDlg::CMainDlg(Window* parent)
 
 CMainDlg::~CMainDlg() = default;
 
+CriterionRequest CMainDlg::Request() const {
+    CriterionRequest request = MakeRequest(m_kind, m_f1, m_f2, m_probability);
+    request.method = m_exactValues ? Method::Exact : Method::Search;
+    return request;
+}
+
 void CMainDlg::ShowF2Controls(int showCommand) {
     for (int id : {kF2Edit, kF2Spin, kF2Label}) {
         if (Control* control = GetDlgItem(id))
@@ -78,7 +84,8 @@ void CMainDlg::DoDataExchange(DataExchange& dx) {
         return;
     if (!DDX_CBString(dx, kProbabilityCombo, m_probabilityText))
         return;
-    if (HasSecondDof(m_kind) || !dx.Saving()) {
+    const Criterion* test = FindCriterion(m_kind);
+    if ((test && test->HasSecondDof()) || !dx.Saving()) {
         if (!DDX_Text(dx, kF2Edit, m_f2) || !DDV_MinMaxInt(dx, m_f2, 1, 1000))
             return;
     }
@@ -123,13 +130,15 @@ bool CMainDlg::OnInitDialog() {
     GetDlgItem(kTableButton)->SetIcon(LoadIcon(kTableIcon));
     GetDlgItem(kResultText)->SetWindowText(kHint);
     GetDlgItem(kProbabilityCombo)->SetCurSel(1);
-    ShowF2Controls(HasSecondDof(m_kind) ? kSwShow : kSwHide);
+    const Criterion* test = FindCriterion(m_kind);
+    ShowF2Controls(test && test->HasSecondDof() ? kSwShow : kSwHide);
     return true;
 }
 
 void CMainDlg::OnCriterionSelChange() {
     m_kind = static_cast<CriterionKind>(GetDlgItem(kCriterionCombo)->GetCurSel());
-    ShowF2Controls(HasSecondDof(m_kind) ? kSwShow : kSwHide);
+    const Criterion* test = FindCriterion(m_kind);
+    ShowF2Controls(test && test->HasSecondDof() ? kSwShow : kSwHide);
 }
 
 void CMainDlg::OnShowPlot() {
@@ -146,16 +155,12 @@ void CMainDlg::OnShowValue() {
     m_stopRequested = false;
     auto state = std::make_shared<CriterionWorkerState>();
     m_worker = state;
-    const CriterionKind kind = m_kind;
-    const int f1 = m_f1;
-    const int f2 = m_f2;
-    const double p = m_probability;
-    const bool exact = m_exactValues;
+    const CriterionRequest request = Request();
     const UiPoster poster = Poster();
     // The worker touches no window: it hands the text to the user-interface thread,
     // which delivers it unless the dialog has begun to close.
-    std::thread([state, poster, kind, f1, f2, p, exact, this] {
-        std::string text = CalculateCriterion(kind, f1, f2, p, exact);
+    std::thread([state, poster, request, this] {
+        std::string text = CalculateCriterion(request);
         poster.Post([state, this, text = std::move(text)] {
             if (state->stopRequested || m_stopRequested)
                 return;
@@ -173,8 +178,7 @@ void CMainDlg::OnShowTableGenerator() {
     tables.m_outputFile = m_outputFile;
     tables.m_dofList = m_dofList;
     tables.m_probabilityList = m_probabilityList;
-    tables.m_kind = m_kind;
-    tables.m_exact = m_exactValues;
+    tables.m_request = Request();
     if (tables.DoModal() == kIdOk) {
         m_outputFile = tables.m_outputFile;
         m_dofList = tables.m_dofList;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/math/CriterionKind.h"
+#include "core/math/CriterionRequest.h"
 #include "desktop/plot/GView.h"
 #include "platform/gui/Dialog.h"
 #include "platform/gui/Resources.h"
@@ -18,7 +18,10 @@ public:
     explicit CMainDlg(zavrilon::Window* parent = nullptr);
     ~CMainDlg() override;
 
-    PlotSettings GetPlotSettings() const override { return {m_kind, m_f1, m_f2, m_probability}; }
+    PlotSettings GetPlotSettings() const override { return Request(); }
+    // The settings as one request: the test, f1, f2, the probability and how to find the
+    // value.
+    CriterionRequest Request() const;
 
     // Shows or hides the f2 edit, its spin and its label, in that order.
     void ShowF2Controls(int showCommand);

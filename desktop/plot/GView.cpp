@@ -40,8 +40,8 @@ int TruncPixel(double v) {
 // f2 counts only for a test that has it: a t or chi-square plot never fails on what the
 // hidden f2 box holds.
 bool SettingsUsable(const PlotSettings& settings) {
-    const Criterion* c = FindCriterion(settings.kind);
-    return c && settings.f1 > 0 && (!c->hasSecondDof || settings.f2 > 0) &&
+    const Criterion* c = settings.test;
+    return c && (c->dofCount < 1 || settings.f1 > 0) && (c->dofCount < 2 || settings.f2 > 0) &&
            settings.probability >= 0 && settings.probability <= 99.99;
 }
 
@@ -65,7 +65,7 @@ void CGView::Rescale(bool recomputeRanges, bool redraw, bool resample) {
     // stored already, never reaches the picture.
     if (recomputeRanges)
         m_shown = m_settingsSource->GetPlotSettings();
-    const Criterion* criterion = FindCriterion(m_shown.kind);
+    const Criterion* criterion = m_shown.test;
 
     if (recomputeRanges && criterion) {
         criterion->peak(m_shown.f1, m_shown.f2, m_yRange, m_xRange);
@@ -180,11 +180,11 @@ void CGView::DrawPicture(DC& dc, Pen& curvePen) const {
     }
 
     // Only usable settings are drawn, so the test is known.
-    const Criterion& criterion = *FindCriterion(settings.kind);
+    const Criterion& criterion = *settings.test;
     const std::string title = std::string(criterion.plotName) + " criterion";
     const Size titleSize = dc.GetTextExtent(title);
     dc.TextOut(m_width - titleSize.cx - kTitleInset, 0, title);
-    const std::string degrees = criterion.hasSecondDof
+    const std::string degrees = criterion.HasSecondDof()
                                     ? FormatC("f1=%d, f2=%d", settings.f1, settings.f2)
                                     : FormatC("f=%d", settings.f1);
     const Size degreesSize = dc.GetTextExtent(degrees);

@@ -1,15 +1,10 @@
 #pragma once
 
-#include "core/math/CriterionKind.h"
+#include "core/math/CriterionRequest.h"
 
-// The settings a plot shows: the test, its degrees of freedom (f2 counts for Fisher only)
-// and the probability.
-struct PlotSettings {
-    CriterionKind kind = Student;
-    int f1 = 0;
-    int f2 = 0;
-    double probability = 0;
-};
+// The settings a plot shows: the window's request (test, degrees of freedom, probability
+// and tail).
+using PlotSettings = CriterionRequest;
 
 // The window whose settings the plot shows. The plot owns this small interface, so that it
 // knows nothing else of that window.

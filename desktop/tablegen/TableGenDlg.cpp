@@ -58,7 +58,7 @@ void CTableGenDlg::OnOK() {
     if (m_outputFile.empty())
         return refuse("Parameter is empty", kOutputFileEdit);
     std::string tooLarge;
-    if (!CheckTableSize(m_kind, static_cast<std::size_t>(m_dofCount),
+    if (!CheckTableSize(m_request, static_cast<std::size_t>(m_dofCount),
                         static_cast<std::size_t>(m_probabilityCount), tooLarge))
         return refuse(tooLarge, kDofListEdit);
     ParseList(m_dofList, m_dofCount, m_dofValues);
@@ -78,12 +78,11 @@ void CTableGenDlg::StartJob() {
     m_jobPath = m_outputFile == kStandardOutputPath ? "./-" : m_outputFile;
 
     TableJobInput input;
-    input.kind = m_kind;
+    input.request = m_request;
     input.dofValues = m_dofValues;
     input.probabilityValues = m_probabilityValues;
     input.outputFile = m_jobPath;
     input.threads = m_threads;
-    input.exact = m_exact;
 
     // The poster is taken here, on the user-interface thread. Its calls are dropped once
     // the window is gone, so `this` is only used while the dialog runs. Nothing here waits

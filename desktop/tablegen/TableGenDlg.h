@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/math/CriterionKind.h"
+#include "core/math/CriterionRequest.h"
 #include "core/tables/TableJob.h"
 #include "platform/ManualResetEvent.h"
 #include "platform/gui/Dialog.h"
@@ -24,7 +24,8 @@ public:
     int m_probabilityCount = 0;
     std::vector<double> m_dofValues;
     std::vector<double> m_probabilityValues;
-    CriterionKind m_kind = Student;
+    // The test, the tail and the method of the main window; its lists give the rest.
+    CriterionRequest m_request = MakeRequest(Student);
     // Both exist from OK until the job has ended; null while editing.
     std::unique_ptr<zavrilon::ManualResetEvent> m_cancelEvent;
     std::unique_ptr<zavrilon::ManualResetEvent> m_doneEvent;
@@ -34,8 +35,6 @@ public:
 
     // Threads computing the cells; 0 for one per core.
     int m_threads = 0;
-    // Exact values on an exact page instead of the search's.
-    bool m_exact = false;
 
 protected:
     void DoDataExchange(zavrilon::DataExchange& dx) override;

@@ -10,8 +10,9 @@ const Criterion& ChiSquareCriterion() {
     static const Criterion c = [] {
         Criterion d{};
         d.kind = ChiSquare;
-        d.hasSecondDof = false;
-        d.twoSided = false;
+        d.dofCount = 1;
+        d.dofNames[0] = "degrees of freedom";
+        d.defaultTail = Tail::Lower;
         d.mayBeUnboundedAtZero = true; // f = 1
         d.resultName = "X2";
         d.plotName = "X2";

@@ -29,8 +29,10 @@ const Criterion& FisherCriterion() {
     static const Criterion c = [] {
         Criterion d{};
         d.kind = Fisher;
-        d.hasSecondDof = true;
-        d.twoSided = false;
+        d.dofCount = 2;
+        d.dofNames[0] = "numerator degrees of freedom";
+        d.dofNames[1] = "denominator degrees of freedom";
+        d.defaultTail = Tail::Lower;
         d.mayBeUnboundedAtZero = true; // f1 = 1
         d.resultName = "Fisher";
         d.plotName = "Fisher";

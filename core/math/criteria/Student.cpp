@@ -10,8 +10,9 @@ const Criterion& StudentCriterion() {
     static const Criterion c = [] {
         Criterion d{};
         d.kind = Student;
-        d.hasSecondDof = false;
-        d.twoSided = true;
+        d.dofCount = 1;
+        d.dofNames[0] = "degrees of freedom";
+        d.defaultTail = Tail::TwoSided;
         d.mayBeUnboundedAtZero = false;
         d.resultName = "Student";
         d.plotName = "1/2 Student";

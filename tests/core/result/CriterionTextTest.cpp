@@ -22,7 +22,9 @@ class CriterionText : public testing::TestWithParam<Case> {};
 
 TEST_P(CriterionText, IsByteForByte) {
     const Case& c = GetParam();
-    EXPECT_EQ(CalculateCriterion(c.kind, c.f1, c.f2, c.p, c.exact), c.text);
+    CriterionRequest request = MakeRequest(c.kind, c.f1, c.f2, c.p);
+    request.method = c.exact ? Method::Exact : Method::Search;
+    EXPECT_EQ(CalculateCriterion(request), c.text);
 }
 
 const Case kCases[] = {

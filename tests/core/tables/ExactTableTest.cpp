@@ -24,7 +24,7 @@ JobRun Job(CriterionKind kind, const std::string& dofs, const std::string& proba
            bool exact, const zavrilon::ManualResetEvent* cancel = nullptr) {
     ScratchFolder folder;
     TableJobInput input;
-    input.kind = kind;
+    input.request = MakeRequest(kind);
     int count = 0;
     CountListItems(dofs, count);
     ParseList(dofs, count, input.dofValues);
@@ -32,7 +32,7 @@ JobRun Job(CriterionKind kind, const std::string& dofs, const std::string& proba
     ParseList(probabilities, count, input.probabilityValues);
     input.outputFile = folder.File("page.html");
     input.threads = 1;
-    input.exact = exact;
+    input.request.method = exact ? Method::Exact : Method::Search;
     JobRun run;
     TableJobActions actions;
     actions.setProgressText = [&](const std::string& text) { run.texts.push_back(text); };

@@ -57,8 +57,14 @@ const Criterion& TestOf(const Table& t) {
     return *FindCriterion(t.kind);
 }
 
+CriterionRequest RequestOf(const Table& t) {
+    CriterionRequest request = MakeRequest(t.kind);
+    request.method = t.exact ? Method::Exact : Method::Search;
+    return request;
+}
+
 std::string Written(TableFormat format, const Table& t, int digits = kTableDefaultDigits) {
-    const TableLayout layout(TestOf(t), t.dofs, t.probabilities, t.blocks, t.exact);
+    const TableLayout layout(RequestOf(t), t.dofs, t.probabilities, t.blocks);
     return CollectPage(
         [&](const PageSink& sink) { return WriteTable(format, layout, sink, digits); });
 }
@@ -86,7 +92,7 @@ std::vector<std::string> HtmlValueCells(const std::string& page) {
 
 TEST(TableLayout, CellsCarryTheirDegreesOfFreedomProbabilityAndState) {
     const Table& fisher = kTables[2];
-    const TableLayout f(TestOf(fisher), fisher.dofs, fisher.probabilities, fisher.blocks, false);
+    const TableLayout f(RequestOf(fisher), fisher.dofs, fisher.probabilities, fisher.blocks);
     ASSERT_TRUE(f.PerProbability());
     ASSERT_EQ(f.Blocks(), 2u);
     // Columns f1, rows f2.
@@ -99,7 +105,7 @@ TEST(TableLayout, CellsCarryTheirDegreesOfFreedomProbabilityAndState) {
     EXPECT_EQ(f.Cell(1, 1, 0).state, CellState::NotANumber);
 
     const Table& chi = kTables[1];
-    const TableLayout x(TestOf(chi), chi.dofs, chi.probabilities, chi.blocks, true);
+    const TableLayout x(RequestOf(chi), chi.dofs, chi.probabilities, chi.blocks);
     ASSERT_FALSE(x.PerProbability());
     ASSERT_EQ(x.Blocks(), 1u);
     ASSERT_EQ(x.Columns(), 3u);
@@ -114,21 +120,21 @@ TEST(TableLayout, CellsCarryTheirDegreesOfFreedomProbabilityAndState) {
 TEST(TableFormats, HtmlIsThePage) {
     for (const Table& t : kTables)
         EXPECT_EQ(Written(TableFormat::Html, t),
-                  TablePage(t.kind, t.dofs, t.probabilities, t.blocks, t.exact))
+                  TablePage(RequestOf(t), t.dofs, t.probabilities, t.blocks))
             << t.name;
 }
 
 TEST(TableFormats, CsvHasOneHeaderAndOneRecordPerCellReadingBackExactly) {
     for (const Table& t : kTables) {
         SCOPED_TRACE(t.name);
-        const bool two = TestOf(t).hasSecondDof;
+        const bool two = TestOf(t).HasSecondDof();
         const std::string csv = Written(TableFormat::Csv, t);
         ASSERT_GE(csv.size(), 2u);
         ASSERT_EQ(csv.substr(csv.size() - 2), "\r\n");
         std::vector<std::string> lines = Split(csv.substr(0, csv.size() - 2), "\r\n");
         EXPECT_EQ(lines[0], two ? "f1,f2,p,value,failure" : "f1,p,value,failure");
         const std::size_t fields = two ? 5 : 4;
-        const TableLayout layout(TestOf(t), t.dofs, t.probabilities, t.blocks, t.exact);
+        const TableLayout layout(RequestOf(t), t.dofs, t.probabilities, t.blocks);
         ASSERT_EQ(lines.size(), 1 + layout.Blocks() * layout.Rows() * layout.Columns());
         std::size_t line = 1;
         for (std::size_t b = 0; b < layout.Blocks(); ++b) {
@@ -183,7 +189,7 @@ TEST(TableFormats, MarkdownShowsThePagesCellsInConsistentTables) {
         SCOPED_TRACE(t.name);
         const std::string markdown = Written(TableFormat::Markdown, t);
         const std::vector<std::string> html =
-            HtmlValueCells(TablePage(t.kind, t.dofs, t.probabilities, t.blocks, t.exact));
+            HtmlValueCells(TablePage(RequestOf(t), t.dofs, t.probabilities, t.blocks));
         const std::string title =
             std::string("## ") + TestOf(t).pageTitle + (t.exact ? " (exact)" : "") + "\n";
         EXPECT_EQ(markdown.rfind(title, 0), 0u) << markdown;
@@ -215,7 +221,7 @@ TEST(TableFormats, MarkdownShowsThePagesCellsInConsistentTables) {
             for (std::size_t i = 2; i + 1 < parts.size(); ++i)
                 cells.push_back(parts[i].substr(1, parts[i].size() - 2));
         }
-        EXPECT_EQ(tables, TestOf(t).hasSecondDof ? t.probabilities.size() : 1u);
+        EXPECT_EQ(tables, TestOf(t).HasSecondDof() ? t.probabilities.size() : 1u);
         EXPECT_EQ(cells, html);
     }
 }
@@ -223,7 +229,7 @@ TEST(TableFormats, MarkdownShowsThePagesCellsInConsistentTables) {
 TEST(TableFormats, SinkThatStopsEndsTheWriting) {
     for (TableFormat format : {TableFormat::Html, TableFormat::Csv, TableFormat::Markdown}) {
         for (const Table& t : kTables) {
-            const TableLayout layout(TestOf(t), t.dofs, t.probabilities, t.blocks, t.exact);
+            const TableLayout layout(RequestOf(t), t.dofs, t.probabilities, t.blocks);
             int calls = 0;
             EXPECT_FALSE(WriteTable(format, layout, [&](const std::string&) {
                 return ++calls < 2;

@@ -64,7 +64,7 @@ std::vector<int> Dofs(const std::string& text) {
 TableJobInput Input(CriterionKind kind, const std::string& dofs, const std::string& probabilities,
                     const std::string& path, int threads = 1) {
     TableJobInput input;
-    input.kind = kind;
+    input.request = MakeRequest(kind);
     input.dofValues = List(dofs);
     input.probabilityValues = List(probabilities);
     input.outputFile = path;
@@ -175,7 +175,7 @@ TEST(TableJob, OneThreadShowsEveryCellInOrderThenClears) {
             TableComputeMethod method;
             method.sharedWalk = sharedWalk;
             ComputeTable(
-                c.kind, Dofs(c.dofs), List(c.probabilities), nullptr, 1,
+                MakeRequest(c.kind), Dofs(c.dofs), List(c.probabilities), nullptr, 1,
                 [&](const std::string& text) { texts.push_back(text); }, blocks, method);
             EXPECT_EQ(texts, c.texts) << c.name << (sharedWalk ? " shared walk" : " cell by cell");
         }
@@ -221,12 +221,12 @@ TEST(TableJob, SharedWalkOnAnyNumberOfThreadsGivesTheCellByCellTable) {
         TableBlocks expected;
         TableComputeMethod cellByCell;
         cellByCell.sharedWalk = false;
-        ASSERT_TRUE(
-            ComputeTable(t.kind, t.dofs, t.probabilities, nullptr, 1, {}, expected, cellByCell));
+        ASSERT_TRUE(ComputeTable(MakeRequest(t.kind), t.dofs, t.probabilities, nullptr, 1, {},
+                                 expected, cellByCell));
         for (int threads : {1, 3, 8, 0}) {
             TableBlocks blocks;
-            ASSERT_TRUE(
-                ComputeTable(t.kind, t.dofs, t.probabilities, nullptr, threads, {}, blocks));
+            ASSERT_TRUE(ComputeTable(MakeRequest(t.kind), t.dofs, t.probabilities, nullptr, threads,
+                                     {}, blocks));
             ASSERT_EQ(blocks.size(), expected.size());
             for (std::size_t j = 0; j < blocks.size(); ++j) {
                 ASSERT_EQ(blocks[j].size(), expected[j].size());
@@ -420,14 +420,15 @@ TEST(TableJob, TooLargeTablesAreRefusedBeforeAnyCell) {
     };
     for (const auto& s : sizes) {
         std::string message;
-        EXPECT_EQ(CheckTableSize(s.kind, s.n, s.m, message), s.fits) << s.kind << " " << s.n;
+        EXPECT_EQ(CheckTableSize(MakeRequest(s.kind), s.n, s.m, message), s.fits)
+            << s.kind << " " << s.n;
         EXPECT_EQ(message.empty(), s.fits);
     }
 
     // A Fisher table of 50 000 degrees of freedom would need 100 GB.
     ScratchFolder folder;
     TableJobInput input;
-    input.kind = Fisher;
+    input.request = MakeRequest(Fisher);
     input.dofValues.assign(50'000, 4.0);
     input.probabilityValues = {0.95, 0.99, 0.9, 0.5, 0.1};
     input.outputFile = folder.File("huge.html");
@@ -447,7 +448,7 @@ TEST(TableJob, EmptyListsComputeNothingAndShowNothing) {
             std::vector<std::string> texts;
             TableBlocks blocks;
             EXPECT_TRUE(ComputeTable(
-                Student, lists.first, lists.second, nullptr, threads,
+                MakeRequest(Student), lists.first, lists.second, nullptr, threads,
                 [&](const std::string& text) { texts.push_back(text); }, blocks));
             EXPECT_TRUE(texts.empty()) << threads << " threads";
         }

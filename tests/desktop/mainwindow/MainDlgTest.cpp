@@ -183,7 +183,7 @@ TEST_F(MainWindowTest, CalcDeliversTheTextAndEnablesTheButtonsAgain) {
         EXPECT_EQ(dialog.m_kind, ChiSquare);
         ASSERT_TRUE(WaitFor([&] { return !dialog.m_busy; }));
         EXPECT_EQ(dialog.GetDlgItem(kResultText)->GetWindowText(),
-                  CalculateCriterion(Student, 4, 5, 0.95));
+                  CalculateCriterion(MakeRequest(Student, 4, 5, 0.95)));
         EXPECT_NE(dialog.GetDlgItem(kResultText)->GetWindowText().find("= 2.776"),
                   std::string::npos);
         EXPECT_TRUE(dialog.GetDlgItem(kCalcButton)->IsEnabled());
@@ -234,7 +234,7 @@ TEST_F(MainWindowTest, RefusedProbabilityWithFisherTakesTheFocusAndF2IsLeftAlone
             Click(dialog, kCalcButton);
             ASSERT_TRUE(WaitFor([&] { return !dialog.m_busy; }));
             EXPECT_EQ(dialog.GetDlgItem(kResultText)->GetWindowText(),
-                      CalculateCriterion(Fisher, 4, 7, 0.9))
+                      CalculateCriterion(MakeRequest(Fisher, 4, 7, 0.9)))
                 << c.p;
         }
         dialog.EndDialog(kIdOk);

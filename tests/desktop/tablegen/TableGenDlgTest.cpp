@@ -131,7 +131,7 @@ TEST_F(TableGenTest, OkChecksTheListsThenThePathAndFocusesTheFirstBadEntry) {
         {"1;2;", "0.95;0.99;", "", "Parameter is empty", kOutputFileEdit},
     };
     CTableGenDlg dialog;
-    dialog.m_kind = Student;
+    dialog.m_request = MakeRequest(Student);
     EXPECT_EQ(Run(dialog,
                   [&] {
                       for (const auto& c : cases) {
@@ -182,7 +182,7 @@ TEST_F(TableGenTest, BrowseOffersTheAcceptedPathAndFillsTheEdit) {
 TEST_F(TableGenTest, CompletedJobWritesOpensAndEndsWithOk) {
     const std::string path = folder.File("chi.html");
     CTableGenDlg dialog;
-    dialog.m_kind = ChiSquare;
+    dialog.m_request = MakeRequest(ChiSquare);
     dialog.m_outputFile = "unused.html";
     EXPECT_EQ(Run(dialog,
                   [&] {
@@ -217,7 +217,7 @@ TEST_F(TableGenTest, EnterAfterOkNeverCancelsTheJob) {
     // the job runs, Enter presses the (disabled) default button, and the table is written.
     const std::string path = folder.File("enter.html");
     CTableGenDlg dialog;
-    dialog.m_kind = Student;
+    dialog.m_request = MakeRequest(Student);
     dialog.m_dofList = "2.9;1;-0.5;1;5";
     dialog.m_probabilityList = "0.95;0.5;0.99";
     dialog.m_outputFile = path;
@@ -244,7 +244,7 @@ TEST_F(TableGenTest, CancelDuringTheJobStopsItAndLeavesTheFileAlone) {
     const std::string path = folder.File("existing.html");
     WriteBytes(path, "old page");
     CTableGenDlg dialog;
-    dialog.m_kind = Student;
+    dialog.m_request = MakeRequest(Student);
     // P > 1 is never reached: the cells run until they are cancelled.
     dialog.m_dofList = "5;6";
     dialog.m_probabilityList = "1.5;1.5";
@@ -271,7 +271,7 @@ TEST_F(TableGenTest, DialogEndedUnderARunningJobWaitsForItsWorker) {
     const std::string path = folder.File("never.html");
     {
         CTableGenDlg dialog;
-        dialog.m_kind = Fisher;
+        dialog.m_request = MakeRequest(Fisher);
         dialog.m_dofList = "5;6;7";
         dialog.m_probabilityList = "1.5";
         dialog.m_outputFile = path;
@@ -290,7 +290,7 @@ TEST_F(TableGenTest, WriteFailureIsToldAndAnotherPathCanBeTried) {
     const std::string bad = folder.File("missing-folder/page.html");
     const std::string good = folder.File("page.html");
     CTableGenDlg dialog;
-    dialog.m_kind = Student;
+    dialog.m_request = MakeRequest(Student);
     dialog.m_dofList = "2.9;1;-0.5;1;5";
     dialog.m_probabilityList = "0.95;0.5;0.99";
     dialog.m_outputFile = bad;
@@ -321,7 +321,7 @@ TEST_F(TableGenTest, TableTooLargeForMemoryIsRefusedAtOk) {
     for (int i = 1; i < 50'000; ++i)
         dofs += ";1";
     CTableGenDlg dialog;
-    dialog.m_kind = Fisher;
+    dialog.m_request = MakeRequest(Fisher);
     dialog.m_dofList = dofs;
     dialog.m_probabilityList = "0.99;0.95;0.90;0.50;0.10";
     dialog.m_outputFile = folder.File("huge.html");
@@ -348,7 +348,7 @@ TEST_F(TableGenTest, AListLongerThanAnEditsDefaultLimitReachesTheJobWhole) {
     dofs += "7";
     const std::string path = folder.File("long.html");
     CTableGenDlg dialog;
-    dialog.m_kind = ChiSquare;
+    dialog.m_request = MakeRequest(ChiSquare);
     dialog.m_dofList = dofs;
     dialog.m_probabilityList = "0.5";
     dialog.m_outputFile = path;
@@ -364,7 +364,7 @@ TEST_F(TableGenTest, ColonNamesAndADashAreFilesOpenedAsFileUrls) {
     std::filesystem::current_path(folder.File(""));
     for (const char* name : {"notes:v1.html", "https:x.html", "-"}) {
         CTableGenDlg dialog;
-        dialog.m_kind = Student;
+        dialog.m_request = MakeRequest(Student);
         dialog.m_dofList = "1";
         dialog.m_probabilityList = "0.95";
         dialog.m_outputFile = name;

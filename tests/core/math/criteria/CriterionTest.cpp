@@ -1,5 +1,6 @@
 #include "core/math/Criterion.h"
 
+#include "core/math/CriterionRequest.h"
 #include "core/math/Distributions.h"
 #include "core/math/ExactQuantile.h"
 #include "core/math/Quantile.h"
@@ -18,8 +19,8 @@ namespace {
 // What each test's description must say. No default: a new kind does not compile here until
 // its row is written.
 struct Expected {
-    bool hasSecondDof;
-    bool twoSided;
+    int dofCount;
+    Tail defaultTail;
     bool mayBeUnboundedAtZero;
     const char* resultName;
     const char* plotName;
@@ -34,8 +35,8 @@ struct Expected {
 Expected ExpectedOf(CriterionKind kind) {
     switch (kind) {
     case Student:
-        return {false,
-                true,
+        return {1,
+                Tail::TwoSided,
                 false,
                 "Student",
                 "1/2 Student",
@@ -46,8 +47,8 @@ Expected ExpectedOf(CriterionKind kind) {
                 "t(0.95,4):  50%",
                 "t(4; 0.95)"};
     case ChiSquare:
-        return {false,
-                false,
+        return {1,
+                Tail::Lower,
                 true,
                 "X2",
                 "X2",
@@ -59,8 +60,8 @@ Expected ExpectedOf(CriterionKind kind) {
                 "X2(4; 0.95)"};
     case Fisher:
         // Fisher's percentage lags one cell behind.
-        return {true,
-                false,
+        return {2,
+                Tail::Lower,
                 true,
                 "Fisher",
                 "Fisher",
@@ -88,7 +89,7 @@ TEST(Criterion, EveryKindFindsItsOwnDescriptionInComboOrder) {
     }
     for (int kind : {-1, 3, 7, INT_MIN, INT_MAX}) {
         EXPECT_EQ(FindCriterion(static_cast<CriterionKind>(kind)), nullptr) << kind;
-        EXPECT_FALSE(HasSecondDof(static_cast<CriterionKind>(kind))) << kind;
+        EXPECT_EQ(MakeRequest(static_cast<CriterionKind>(kind)).test, nullptr) << kind;
     }
 }
 
@@ -96,9 +97,15 @@ TEST(Criterion, NamesAreTheProgramsTexts) {
     for (const Criterion* c : AllCriteria()) {
         const Expected e = ExpectedOf(c->kind);
         SCOPED_TRACE(e.option);
-        EXPECT_EQ(c->hasSecondDof, e.hasSecondDof);
-        EXPECT_EQ(HasSecondDof(c->kind), e.hasSecondDof);
-        EXPECT_EQ(c->twoSided, e.twoSided);
+        EXPECT_EQ(c->dofCount, e.dofCount);
+        for (int i = 0; i < 2; ++i)
+            EXPECT_EQ(c->dofNames[i] != nullptr, i < e.dofCount) << i;
+        EXPECT_EQ(c->defaultTail, e.defaultTail);
+        // A request for the test starts with its own tail and the search.
+        const CriterionRequest request = MakeRequest(c->kind, 4, 5, 0.95);
+        EXPECT_EQ(request.test, c);
+        EXPECT_EQ(request.tail, e.defaultTail);
+        EXPECT_EQ(request.method, Method::Search);
         EXPECT_EQ(c->mayBeUnboundedAtZero, e.mayBeUnboundedAtZero);
         EXPECT_STREQ(c->resultName, e.resultName);
         EXPECT_STREQ(c->plotName, e.plotName);
@@ -164,7 +171,7 @@ TEST(Criterion, FunctionsAreTheTestsOwn) {
 // A test's f2 is read only where it has one: the hidden f2 box never changes a value.
 TEST(Criterion, SecondDofIsReadOnlyWhereTheTestHasOne) {
     for (const Criterion* c : AllCriteria()) {
-        if (c->hasSecondDof)
+        if (c->HasSecondDof())
             continue;
         const double norm = c->prepare(5, 1);
         EXPECT_TRUE(SameBits(norm, c->prepare(5, 1000))) << c->option;
