@@ -64,14 +64,21 @@ struct Criterion {
     void (*estimatePanels)(int f1, int f2, double norm, const double* P, std::size_t count,
                            const zavrilon::ManualResetEvent* cancel, double* estimates);
 
-    // Exact values (Boost.Math) for valid degrees of freedom: the critical value for
-    // 0 < P < 1, and the probability above a finite x > 0 (outside -x..x when the default
-    // tail is two-sided).
-    double (*exactQuantile)(int f1, int f2, double P);
-    double (*exactUpperTail)(int f1, int f2, double x);
+    // Exact values (Boost.Math) for valid degrees of freedom and a tail the test offers
+    // (OffersTail): the critical value whose tail holds P (0 <= P <= 1), and the
+    // probability of that tail at x (not a number). The smaller tail is computed itself,
+    // never as 1 minus the other.
+    double (*exactQuantile)(int f1, int f2, double P, Tail tail);
+    double (*exactProbability)(int f1, int f2, double x, Tail tail);
 
     bool HasSecondDof() const { return dofCount == 2; }
 };
+
+// A two-sided P needs a density symmetric about 0, as the tests whose default is
+// two-sided have; every test has both one-sided tails.
+inline bool OffersTail(const Criterion& c, Tail tail) {
+    return tail != Tail::TwoSided || c.defaultTail == Tail::TwoSided;
+}
 
 // The description of the test kind names; null for a value that is no test.
 const Criterion* FindCriterion(CriterionKind kind);

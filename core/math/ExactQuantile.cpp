@@ -7,47 +7,37 @@
 
 namespace {
 
-constexpr double kInfinity = std::numeric_limits<double>::infinity();
+constexpr double kNoValue = std::numeric_limits<double>::quiet_NaN();
 
-bool DofsValid(const Criterion& c, int f1, int f2) {
-    return (c.dofCount < 1 || f1 >= 1) && (c.dofCount < 2 || f2 >= 1);
-}
-
-double Checked(double value) {
-    return std::isnan(value) || value < 0 ? kExactNoResult : value;
+const Criterion* Valid(CriterionKind kind, int f1, int f2, Tail tail) {
+    const Criterion* c = FindCriterion(kind);
+    if (!c || (c->dofCount >= 1 && f1 < 1) || (c->dofCount >= 2 && f2 < 1) || !OffersTail(*c, tail))
+        return nullptr;
+    return c;
 }
 
 } // namespace
 
+double ExactQuantile(CriterionKind kind, int f1, int f2, double P, Tail tail) {
+    const Criterion* c = Valid(kind, f1, f2, tail);
+    if (!c || !(P >= 0 && P <= 1))
+        return kNoValue;
+    return c->exactQuantile(f1, f2, P, tail);
+}
+
 double ExactQuantile(CriterionKind kind, int f1, int f2, double P) {
     const Criterion* c = FindCriterion(kind);
-    if (!c)
-        return kExactBadArgument;
-    if (!DofsValid(*c, f1, f2))
-        return kExactBadDof;
-    if (!(P >= 0 && P <= 1))
-        return kExactBadArgument;
-    if (P == 0)
-        return 0;
-    if (P == 1)
-        return kInfinity;
-    return Checked(c->exactQuantile(f1, f2, P));
+    return c ? ExactQuantile(kind, f1, f2, P, c->defaultTail) : kNoValue;
+}
+
+double ExactProbability(CriterionKind kind, int f1, int f2, double x, Tail tail) {
+    const Criterion* c = Valid(kind, f1, f2, tail);
+    if (!c || std::isnan(x))
+        return kNoValue;
+    return c->exactProbability(f1, f2, x, tail);
 }
 
 double ExactProbability(CriterionKind kind, int f1, int f2, double x) {
     const Criterion* c = FindCriterion(kind);
-    if (!c)
-        return kExactBadArgument;
-    if (!DofsValid(*c, f1, f2))
-        return kExactBadDof;
-    if (std::isnan(x))
-        return kExactBadArgument;
-    if (c->defaultTail == Tail::TwoSided)
-        x = std::fabs(x);
-    if (x <= 0)
-        return 0;
-    if (std::isinf(x))
-        return 1;
-    // From the upper tail, whose digits are the ones that matter near P = 1.
-    return Checked(1 - c->exactUpperTail(f1, f2, x));
+    return c ? ExactProbability(kind, f1, f2, x, c->defaultTail) : kNoValue;
 }

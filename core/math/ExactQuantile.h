@@ -1,19 +1,20 @@
 #pragma once
 
 #include "core/math/CriterionKind.h"
+#include "core/math/Tail.h"
 
-// Exact critical values and probabilities (Boost.Math), with the meaning of P that the
-// search has: two-sided for Student, lower tail for chi-square and Fisher. f2 is read for
-// Fisher only. Nothing here throws.
+// Exact critical values and probabilities (Boost.Math), to the last digits of a double.
+// P is the probability of the tail: between -x and x, below x or above x. Without a tail,
+// the test's own meaning of P, the one the search has (its default tail: two-sided for Student,
+// lower for chi-square and Fisher). f2 is read for Fisher only. Nothing here throws.
 //
-// Failures are negative, as the search's are, and apart from its values:
-constexpr double kExactBadDof = -4;      // a degrees of freedom below 1
-constexpr double kExactBadArgument = -5; // P outside 0..1, x not a number, or no such test
-constexpr double kExactNoResult = -6;    // Boost.Math returned no usable number
+// Not a number for degrees of freedom below 1, P outside 0..1, x not a number, a tail the
+// test does not offer (OffersTail) or a value that is no test.
 
-// The critical value for P: 0 for P = 0, +infinity for P = 1.
+// The critical value for P; at P = 0 and P = 1 the end of the range (0 or an infinity).
+double ExactQuantile(CriterionKind kind, int f1, int f2, double P, Tail tail);
 double ExactQuantile(CriterionKind kind, int f1, int f2, double P);
 
-// The P whose critical value is x: for Student the probability between -|x| and |x|, for
-// the others the probability below x (0 for x <= 0). Infinite x gives 1.
+// The P of the tail at x; infinite x gives 0 or 1.
+double ExactProbability(CriterionKind kind, int f1, int f2, double x, Tail tail);
 double ExactProbability(CriterionKind kind, int f1, int f2, double x);

@@ -4,7 +4,78 @@
 
 #include "core/math/BoostMath.h"
 #include "core/math/Distributions.h"
+#include "core/math/ExactRefine.h"
 #include "platform/CText.h"
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+namespace bm = boost::math;
+using Real = long double;
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+
+Real Below(int f, Real x) {
+    return bm::gamma_p(Real(f) / 2, x / 2);
+}
+
+Real Above(int f, Real x) {
+    return bm::gamma_q(Real(f) / 2, x / 2);
+}
+
+Real Density(int f, Real x) {
+    return bm::pdf(bm::chi_squared_distribution<Real>(f), x);
+}
+
+// The x with Prob(X <= x) = below and Prob(X > x) = above, from the smaller of the two,
+// where 1 - P is exact.
+double FromTails(int f, double below, double above) {
+    if (below == 0)
+        return 0;
+    if (above == 0)
+        return kInfinity;
+    const bm::chi_squared dist(f);
+    const bool lower = below <= above;
+    double x = lower ? bm::quantile(dist, below) : bm::quantile(bm::complement(dist, above));
+    // 0 is a value too small for a double.
+    if (x == 0)
+        return 0;
+    if (!(x > 0) || !std::isfinite(x))
+        x = f;
+    const auto density = [f](double v) { return Density(f, v); };
+    if (lower)
+        return RefineQuantile(
+            x, below, true, [f](double v) { return Below(f, v); }, density);
+    return RefineQuantile(
+        x, above, false, [f](double v) { return Above(f, v); }, density);
+}
+
+double ChiSquareExactQuantile(int f, int, double P, Tail tail) {
+    switch (tail) {
+    case Tail::Lower:
+        return FromTails(f, P, 1 - P);
+    case Tail::Upper:
+        return FromTails(f, 1 - P, P);
+    case Tail::TwoSided:
+        break;
+    }
+    return std::numeric_limits<double>::quiet_NaN();
+}
+
+double ChiSquareExactProbability(int f, int, double x, Tail tail) {
+    switch (tail) {
+    case Tail::Lower:
+        return x <= 0 ? 0 : std::isinf(x) ? 1 : static_cast<double>(Below(f, x));
+    case Tail::Upper:
+        return x <= 0 ? 1 : std::isinf(x) ? 0 : static_cast<double>(Above(f, x));
+    case Tail::TwoSided:
+        break;
+    }
+    return std::numeric_limits<double>::quiet_NaN();
+}
+
+} // namespace
 
 const Criterion& ChiSquareCriterion() {
     static const Criterion c = [] {
@@ -54,16 +125,8 @@ const Criterion& ChiSquareCriterion() {
                               const zavrilon::ManualResetEvent* cancel, double* estimates) {
             ChiSquareEstimatePanels(f1, norm, P, count, cancel, estimates);
         };
-        // Above P = 0.5 through the upper tail, where 1 - P is exact and carries the digits
-        // that matter.
-        d.exactQuantile = [](int f1, int, double P) {
-            const boost::math::chi_squared dist(f1);
-            return P > 0.5 ? boost::math::quantile(boost::math::complement(dist, 1 - P))
-                           : boost::math::quantile(dist, P);
-        };
-        d.exactUpperTail = [](int f1, int, double x) {
-            return boost::math::cdf(boost::math::complement(boost::math::chi_squared(f1), x));
-        };
+        d.exactQuantile = ChiSquareExactQuantile;
+        d.exactProbability = ChiSquareExactProbability;
         return d;
     }();
     return c;

@@ -109,19 +109,21 @@ TEST(ExactQuantile, EndsAndFailuresAreValuesNotCrashes) {
         {"p1_student", Student, 1, 0, 1, inf},
         {"p1_chi", ChiSquare, 1000, 0, 1, inf},
         {"p1_fisher", Fisher, 4, 5, 1, inf},
-        {"f1_0", Student, 0, 0, 0.95, kExactBadDof},
-        {"f1_negative", ChiSquare, -3, 0, 0.95, kExactBadDof},
-        {"f2_0", Fisher, 4, 0, 0.95, kExactBadDof},
+        {"f1_0", Student, 0, 0, 0.95, nan},
+        {"f1_negative", ChiSquare, -3, 0, 0.95, nan},
+        {"f2_0", Fisher, 4, 0, 0.95, nan},
         {"f2_ignored_for_chi", ChiSquare, 4, 0, 0.95, ExactQuantile(ChiSquare, 4, 9, 0.95)},
-        {"p_below_0", Student, 4, 0, -0.1, kExactBadArgument},
-        {"p_above_1", Fisher, 4, 5, 1.5, kExactBadArgument},
-        {"p_nan", ChiSquare, 4, 0, nan, kExactBadArgument},
-        {"no_such_test", static_cast<CriterionKind>(3), 4, 5, 0.95, kExactBadArgument},
+        {"p_below_0", Student, 4, 0, -0.1, nan},
+        {"p_above_1", Fisher, 4, 5, 1.5, nan},
+        {"p_nan", ChiSquare, 4, 0, nan, nan},
+        {"no_such_test", static_cast<CriterionKind>(3), 4, 5, 0.95, nan},
         {"dof_beyond_any_table_is_normal", Student, 2147483647, 0, 0.95, 1.959963984540054},
     };
     for (const Case& c : cases) {
         const double v = ExactQuantile(c.kind, c.f1, c.f2, c.p);
-        if (std::isfinite(c.expected) && c.expected > 0)
+        if (std::isnan(c.expected))
+            EXPECT_TRUE(std::isnan(v)) << c.name << " " << v;
+        else if (std::isfinite(c.expected) && c.expected > 0)
             EXPECT_NEAR(v, c.expected, 1e-8 * c.expected) << c.name;
         else
             EXPECT_EQ(v, c.expected) << c.name;
@@ -130,6 +132,7 @@ TEST(ExactQuantile, EndsAndFailuresAreValuesNotCrashes) {
 
 TEST(ExactProbability, ConventionAtTheEdges) {
     constexpr double inf = std::numeric_limits<double>::infinity();
+    constexpr double nan = std::numeric_limits<double>::quiet_NaN();
     struct Case {
         const char* name;
         CriterionKind kind;
@@ -144,11 +147,66 @@ TEST(ExactProbability, ConventionAtTheEdges) {
         {"fisher_0", Fisher, 1, 1, 0, 0},
         {"fisher_inf", Fisher, 3, 4, inf, 1},
         {"student_inf", Student, 1, 0, -inf, 1},
-        {"x_nan", Student, 3, 0, std::nan(""), kExactBadArgument},
-        {"f2_0", Fisher, 3, 0, 1, kExactBadDof},
+        {"x_nan", Student, 3, 0, nan, nan},
+        {"f2_0", Fisher, 3, 0, 1, nan},
     };
-    for (const Case& c : cases)
-        EXPECT_NEAR(ExactProbability(c.kind, c.f1, c.f2, c.x), c.expected, 1e-12) << c.name;
+    for (const Case& c : cases) {
+        const double p = ExactProbability(c.kind, c.f1, c.f2, c.x);
+        if (std::isnan(c.expected))
+            EXPECT_TRUE(std::isnan(p)) << c.name << " " << p;
+        else
+            EXPECT_NEAR(p, c.expected, 1e-12) << c.name;
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The ends of each tail, and zero always +0: a "-0.000" is no value.
+TEST(ExactQuantile, EachTailEndsWhereItsAreaDoes) {
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    struct Case {
+        const char* name;
+        CriterionKind kind;
+        Tail tail;
+        double p;
+        double expected;
+    } const cases[] = {
+        {"student_two_sided_0", Student, Tail::TwoSided, 0, 0},
+        {"student_two_sided_1", Student, Tail::TwoSided, 1, inf},
+        {"student_lower_0", Student, Tail::Lower, 0, -inf},
+        {"student_lower_half", Student, Tail::Lower, 0.5, 0},
+        {"student_lower_1", Student, Tail::Lower, 1, inf},
+        {"student_upper_0", Student, Tail::Upper, 0, inf},
+        {"student_upper_half", Student, Tail::Upper, 0.5, 0},
+        {"student_upper_1", Student, Tail::Upper, 1, -inf},
+        {"chi_lower_0", ChiSquare, Tail::Lower, 0, 0},
+        {"chi_lower_1", ChiSquare, Tail::Lower, 1, inf},
+        {"chi_upper_0", ChiSquare, Tail::Upper, 0, inf},
+        {"chi_upper_1", ChiSquare, Tail::Upper, 1, 0},
+        {"fisher_lower_0", Fisher, Tail::Lower, 0, 0},
+        {"fisher_upper_0", Fisher, Tail::Upper, 0, inf},
+        {"fisher_upper_1", Fisher, Tail::Upper, 1, 0},
+    };
+    for (const Case& c : cases) {
+        const double v = ExactQuantile(c.kind, 3, 4, c.p, c.tail);
+        EXPECT_EQ(v, c.expected) << c.name;
+        EXPECT_FALSE(std::signbit(v) && v == 0) << c.name << ": -0";
+    }
+    EXPECT_TRUE(std::isnan(ExactQuantile(ChiSquare, 3, 0, 0.5, Tail::TwoSided)));
+    EXPECT_TRUE(std::isnan(ExactProbability(Fisher, 3, 4, 1, Tail::TwoSided)));
+}
+
+// Where the old route through (1 - P) / 2 or 1 - the other tail kept no digit.
+TEST(ExactQuantile, SmallTwoSidedStudentKeepsItsDigits) {
+    const double pi = 3.14159265358979323846;
+    for (double p : {1e-17, 1e-100, 1e-300}) {
+        // f = 1 is Cauchy: P = 2 atan(t) / pi, so t = P pi / 2 this close to 0.
+        EXPECT_NEAR(ExactQuantile(Student, 1, 0, p), p * pi / 2, 1e-15 * p * pi / 2) << p;
+        EXPECT_NEAR(ExactProbability(Student, 1, 0, p * pi / 2), p, 1e-15 * p) << p;
+    }
+    EXPECT_NEAR(ExactProbability(Student, 1, 0, -1e-10), 2e-10 / pi, 1e-25);
 }
 
 } // namespace

@@ -1,0 +1,94 @@
+// Exact values against a reference made at 60 digits by scripts/make-exact-reference
+// (mpmath): every quantile and every probability to 1e-14 relative, for each test and tail.
+
+#include "core/math/ExactQuantile.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+constexpr double kTolerance = 1e-14;
+
+struct Group {
+    const char* name;
+    const char* test; // the reference's name
+    const char* tail;
+    CriterionKind kind;
+    Tail tailValue;
+};
+
+const Group kGroups[] = {
+    {"student_two_sided", "student", "two-sided", Student, Tail::TwoSided},
+    {"student_lower", "student", "lower", Student, Tail::Lower},
+    {"student_upper", "student", "upper", Student, Tail::Upper},
+    {"chi_square_lower", "chi-square", "lower", ChiSquare, Tail::Lower},
+    {"chi_square_upper", "chi-square", "upper", ChiSquare, Tail::Upper},
+    {"fisher_lower", "fisher", "lower", Fisher, Tail::Lower},
+    {"fisher_upper", "fisher", "upper", Fisher, Tail::Upper},
+};
+
+void PrintTo(const Group& group, std::ostream* os) {
+    *os << group.name;
+}
+
+double Relative(double value, double reference) {
+    return value == reference ? 0 : std::fabs(value - reference) / std::fabs(reference);
+}
+
+class ExactReference : public testing::TestWithParam<Group> {};
+
+TEST_P(ExactReference, QuantilesAndProbabilitiesToTheLastDigits) {
+    const Group& group = GetParam();
+    std::ifstream in(ZAVRILON_TEST_DATA "/exact-reference.txt");
+    ASSERT_TRUE(in) << "tests/data/exact-reference.txt";
+    std::string line;
+    int cells = 0;
+    double worstQuantile = 0;
+    double worstProbability = 0;
+    std::string worstQuantileCell;
+    std::string worstProbabilityCell;
+    while (std::getline(in, line)) {
+        std::istringstream fields(line);
+        std::string test, tail, p, x, px;
+        int f1 = 0, f2 = 0;
+        if (line.empty() || line[0] == '#' || !(fields >> test >> tail >> f1 >> f2 >> p >> x >> px))
+            continue;
+        if (test != group.test || tail != group.tail)
+            continue;
+        ++cells;
+        // strtod reads each as the double nearest to it, as the script's float() did.
+        const double P = std::strtod(p.c_str(), nullptr);
+        const double value = std::strtod(x.c_str(), nullptr);
+        const double probability = std::strtod(px.c_str(), nullptr);
+        const std::string cell =
+            test + " " + tail + " " + std::to_string(f1) + " " + std::to_string(f2) + " " + p;
+        const double q = Relative(ExactQuantile(group.kind, f1, f2, P, group.tailValue), value);
+        if (!(q <= worstQuantile)) {
+            worstQuantile = q;
+            worstQuantileCell = cell;
+        }
+        const double r =
+            Relative(ExactProbability(group.kind, f1, f2, value, group.tailValue), probability);
+        if (!(r <= worstProbability)) {
+            worstProbability = r;
+            worstProbabilityCell = cell + " at x = " + x;
+        }
+    }
+    EXPECT_GT(cells, 150);
+    EXPECT_LE(worstQuantile, kTolerance) << worstQuantileCell;
+    EXPECT_LE(worstProbability, kTolerance) << worstProbabilityCell;
+    std::printf("%s: %d cells, quantiles within %.2g, probabilities within %.2g\n", group.name,
+                cells, worstQuantile, worstProbability);
+}
+
+INSTANTIATE_TEST_SUITE_P(Reference, ExactReference, testing::ValuesIn(kGroups),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
