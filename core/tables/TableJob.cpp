@@ -144,7 +144,7 @@ long long CountFailedCells(const TableBlocks& blocks) {
     long long failed = 0;
     for (const std::vector<double>& block : blocks) {
         for (double v : block)
-            failed += v < 0;
+            failed += !(v >= 0); // not a number too
     }
     return failed;
 }

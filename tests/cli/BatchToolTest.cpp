@@ -350,7 +350,7 @@ TEST_F(BatchTable, CsvAndMarkdownFormatsHoldThePagesCells) {
          {"f1,p,value,failure\r\n1,0.5,0.45,\r\n1,0,,-320000.00\r\n"}},
         {{"--test", "fisher", "--dof", "4;5", "--p", "0.95", "--format=csv", "--exact"},
          kBatchOk,
-         {"f1,f2,p,value,failure\r\n4,4,0.95,6.388232908695868,\r\n"}},
+         {"f1,f2,p,value,failure\r\n4,4,0.95,6.388232908695867,\r\n"}},
         {{"--test", "fisher", "--dof", "4;5", "--p", "0.95;0.5", "--format", "markdown"},
          kBatchOk,
          {"## Fisher coefficients table\n\n### P=0.95\n\n| f2 \\ f1 | 4 | 5 |\n|---|---:|---:|\n",

@@ -43,12 +43,12 @@ double FromTails(int f, double below, double above) {
         return 0;
     if (!(x > 0) || !std::isfinite(x))
         x = f;
-    const auto density = [f](double v) { return Density(f, v); };
+    const auto density = [f](Real v) { return Density(f, v); };
     if (lower)
         return RefineQuantile(
-            x, below, true, [f](double v) { return Below(f, v); }, density);
+            x, below, true, [f](Real v) { return Below(f, v); }, density);
     return RefineQuantile(
-        x, above, false, [f](double v) { return Above(f, v); }, density);
+        x, above, false, [f](Real v) { return Above(f, v); }, density);
 }
 
 double ChiSquareExactQuantile(int f, int, double P, Tail tail) {

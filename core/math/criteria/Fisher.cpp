@@ -58,12 +58,12 @@ double FromTails(int f1, int f2, double below, double above) {
     double x = f2 * z / (f1 * y);
     if (!(x > 0) || !std::isfinite(x))
         x = 1;
-    const auto density = [f1, f2](double v) { return Density(f1, f2, v); };
+    const auto density = [f1, f2](Real v) { return Density(f1, f2, v); };
     if (lower)
         return RefineQuantile(
-            x, below, true, [f1, f2](double v) { return Below(f1, f2, v); }, density);
+            x, below, true, [f1, f2](Real v) { return Below(f1, f2, v); }, density);
     return RefineQuantile(
-        x, above, false, [f1, f2](double v) { return Above(f1, f2, v); }, density);
+        x, above, false, [f1, f2](Real v) { return Above(f1, f2, v); }, density);
 }
 
 double FisherExactQuantile(int f1, int f2, double P, Tail tail) {

@@ -57,12 +57,12 @@ double FromCentral(int f, double C, double O) {
         t = C <= O ? linear
                    : std::exp((std::log(2 * density0 / O) + (f - 1) * 0.5 * std::log(f)) / f);
     }
-    const auto twice = [f](double v) { return 2 * Density(f, v); };
+    const auto twice = [f](Real v) { return 2 * Density(f, v); };
     if (C <= O)
         return RefineQuantile(
-            t, C, true, [f](double v) { return Central(f, v); }, twice);
+            t, C, true, [f](Real v) { return Central(f, v); }, twice);
     return RefineQuantile(
-        t, O, false, [f](double v) { return Outside(f, v); }, twice);
+        t, O, false, [f](Real v) { return Outside(f, v); }, twice);
 }
 
 // The t with Prob(T > t) = P.

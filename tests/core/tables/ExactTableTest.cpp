@@ -62,8 +62,8 @@ TEST(ExactTable, SameLayoutAndProgressWithExactValuesAndMarkedHead) {
          Student,
          "636;-0.5",
          "0.95;0.999;1;1.5",
-         {"<tr><td>636</td><td>1.964</td><td>3.306</td><td>inf</td><td>-5.000</td></tr>",
-          "<tr><td>0</td><td>-4.000</td><td>-4.000</td><td>-4.000</td><td>-4.000</td></tr>"},
+         {"<tr><td>636</td><td>1.964</td><td>3.306</td><td>inf</td><td>nan</td></tr>",
+          "<tr><td>0</td><td>nan</td><td>nan</td><td>nan</td><td>nan</td></tr>"},
          5},
         {"ChiSquare",
          ChiSquare,
@@ -76,7 +76,7 @@ TEST(ExactTable, SameLayoutAndProgressWithExactValuesAndMarkedHead) {
          Fisher,
          "20;1;0",
          "0.99",
-         {"<tr align=center><td><b>1<b></td><td>6208.73</td><td>4052.18</td><td>-4.00</td>"},
+         {"<tr align=center><td><b>1<b></td><td>6208.73</td><td>4052.18</td><td>nan</td>"},
          5},
     };
     for (const auto& c : cases) {
