@@ -70,6 +70,9 @@ struct Criterion {
     // never as 1 minus the other.
     double (*exactQuantile)(int f1, int f2, double P, Tail tail);
     double (*exactProbability)(int f1, int f2, double x, Tail tail);
+    // The density at x >= 0 (Boost.Math), which holds where the document's arithmetic
+    // overflows (large degrees of freedom).
+    double (*exactDensity)(int f1, int f2, double x);
 
     bool HasSecondDof() const { return dofCount == 2; }
 };

@@ -160,11 +160,14 @@ void CMainDlg::OnShowValue() {
     // The worker touches no window: it hands the text to the user-interface thread,
     // which delivers it unless the dialog has begun to close.
     std::thread([state, poster, request, this] {
-        std::string text = CalculateCriterion(request);
-        poster.Post([state, this, text = std::move(text)] {
+        const double value = CriterionValue(request);
+        std::string text = CriterionText(request, value);
+        poster.Post([state, this, text = std::move(text), request, value] {
             if (state->stopRequested || m_stopRequested)
                 return;
             GetDlgItem(kResultText)->SetWindowText(text);
+            // Negative values are the search's failure values.
+            m_plot.ShowResult({request, value, !(value >= 0)});
             GetDlgItem(kCalcButton)->EnableWindow(true);
             GetDlgItem(kCloseButton)->EnableWindow(true);
             m_busy = false;

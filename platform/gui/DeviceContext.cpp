@@ -80,6 +80,8 @@ ColorRef GetSysColor(SysColor which) {
         return FromQColor(palette.color(QPalette::Window));
     case SysColor::HotLight:
         return FromQColor(palette.color(QPalette::Link));
+    case SysColor::Highlight:
+        return FromQColor(palette.color(QPalette::Highlight));
     }
     return Rgb(0, 0, 0);
 }
@@ -244,6 +246,22 @@ void DC::SetTextColor(ColorRef colour) {
 
 void DC::SetBkMode(BkMode mode) {
     m_impl->mode = mode;
+}
+
+void DC::FillPolygon(const std::vector<Point>& points, ColorRef colour) {
+    QPainter* painter = m_impl->painter;
+    if (!painter || points.size() < 3)
+        return;
+    QPolygon polygon;
+    for (const Point& p : points)
+        polygon << QPoint(p.x, p.y);
+    painter->save();
+    // Its own outline in the fill colour, so that edges at any scale are covered as a
+    // line over them would cover them.
+    painter->setPen(QPen(ToQColor(colour), 0));
+    painter->setBrush(ToQColor(colour));
+    painter->drawPolygon(polygon);
+    painter->restore();
 }
 
 void DC::DrawIcon(int x, int y, const Icon& icon) {

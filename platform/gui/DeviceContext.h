@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class QPainter;
 
@@ -64,6 +65,7 @@ enum class SysColor {
     WindowText, // text on a dialog's face
     Face,       // a dialog's background
     HotLight,   // a hyperlink
+    Highlight,  // the background of selected items
 };
 ColorRef GetSysColor(SysColor which);
 
@@ -90,6 +92,9 @@ public:
     Size GetTextExtent(const std::string& text) const;
     void SetTextColor(ColorRef colour);
     void SetBkMode(BkMode mode);
+
+    // Fills the polygon through the points, its edges included, without outline.
+    void FillPolygon(const std::vector<Point>& points, ColorRef colour);
 
     void DrawIcon(int x, int y, const Icon& icon);
     // The mark of the keyboard focus along the rectangle's inner edge: dotted, in the

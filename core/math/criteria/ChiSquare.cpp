@@ -127,6 +127,9 @@ const Criterion& ChiSquareCriterion() {
         };
         d.exactQuantile = ChiSquareExactQuantile;
         d.exactProbability = ChiSquareExactProbability;
+        d.exactDensity = [](int f1, int, double x) {
+            return boost::math::pdf(boost::math::chi_squared(f1), x);
+        };
         return d;
     }();
     return c;

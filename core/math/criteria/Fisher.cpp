@@ -135,6 +135,9 @@ const Criterion& FisherCriterion() {
         d.estimatePanels = FisherEstimatePanels;
         d.exactQuantile = FisherExactQuantile;
         d.exactProbability = FisherExactProbability;
+        d.exactDensity = [](int f1, int f2, double x) {
+            return boost::math::pdf(boost::math::fisher_f(f1, f2), x);
+        };
         return d;
     }();
     return c;

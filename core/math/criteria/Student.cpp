@@ -162,6 +162,9 @@ const Criterion& StudentCriterion() {
         };
         d.exactQuantile = StudentExactQuantile;
         d.exactProbability = StudentExactProbability;
+        d.exactDensity = [](int f1, int, double x) {
+            return boost::math::pdf(boost::math::students_t(f1), x);
+        };
         return d;
     }();
     return c;

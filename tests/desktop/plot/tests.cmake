@@ -1,2 +1,3 @@
 # The density plot inside the real main window, offscreen.
-zavrilon_gui_test(plot_tests SOURCES desktop/plot/GViewTest.cpp LIBS zavrilon_mainwindow)
+zavrilon_gui_test(plot_tests SOURCES desktop/plot/GViewTest.cpp desktop/plot/PlotResultTest.cpp
+                  LIBS zavrilon_mainwindow)

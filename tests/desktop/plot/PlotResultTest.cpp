@@ -1,0 +1,286 @@
+// The plot after a computed value, inside the real main window, offscreen: the area P
+// shaded, the value marked, the true curve for large degrees of freedom, and what the
+// shading keeps and loses as the user goes on.
+
+#include "DarkPalette.h"
+#include "GuiFixture.h"
+
+#include "desktop/mainwindow/MainDlg.h"
+#include "res/Templates.h"
+
+#include <QElapsedTimer>
+#include <QImage>
+#include <QPushButton>
+#include <QWidget>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <string>
+
+namespace {
+
+using namespace zavrilon;
+
+constexpr int kWidth = 300;
+constexpr int kHeight = 200;
+
+bool IsWhite(QColor c) {
+    return c == QColor(Qt::white);
+}
+bool IsBlue(QColor c) {
+    return c == QColor(0, 0, 255);
+}
+
+class PlotResultTest : public GuiTest {
+protected:
+    // Runs body inside the main window's modal loop with the plot at a fixed client size,
+    // showing the settings given.
+    void WithPlot(CriterionKind kind, int f1, int f2, const std::function<void()>& body) {
+        CMainDlg dialog;
+        dlg = &dialog;
+        RunModal(dialog, [&] {
+            plot().MoveWindow(0, 0, kWidth + 2, kHeight + 2);
+            Grab();
+            Set(kind, f1, f2, 0.95);
+            plot().Rescale(true, true, true);
+            body();
+            dialog.EndDialog(1);
+        });
+        dlg = nullptr;
+    }
+    void Set(CriterionKind kind, int f1, int f2, double p) {
+        dlg->m_kind = kind;
+        dlg->m_f1 = f1;
+        dlg->m_f2 = f2;
+        dlg->m_probability = p;
+    }
+    static PlotResult Result(CriterionKind kind, int f1, int f2, double p, Tail tail, double value,
+                             bool failed = false) {
+        CriterionRequest request = MakeRequest(kind, f1, f2, p);
+        request.tail = tail;
+        return {request, value, failed};
+    }
+    CGView& plot() const { return dlg->m_plot; }
+    QImage Grab() { return plot().Widget()->grab().toImage(); }
+    // Client pixels (the frame is one pixel wide).
+    static QColor At(const QImage& image, int x, int y) { return image.pixelColor(x + 1, y + 1); }
+    int Column(double x) const {
+        return plot().m_leftMargin + static_cast<int>(x * plot().m_xScale);
+    }
+    int AxisRow() const { return kHeight - plot().m_lineHeight; }
+    // Pixels of the colour in column x between the top and the x axis.
+    int CountInColumn(const QImage& image, int x, QColor colour) const {
+        int n = 0;
+        for (int y = 0; y < AxisRow(); ++y)
+            n += At(image, x, y) == colour ? 1 : 0;
+        return n;
+    }
+    // The colour that fills most of column x just above the x axis.
+    QColor Floor(const QImage& image, int x) const { return At(image, x, AxisRow() - 2); }
+
+    CMainDlg* dlg = nullptr;
+};
+
+struct ShadeCase {
+    const char* name;
+    CriterionKind kind;
+    int f1;
+    int f2;
+    Tail tail;
+    double value;
+    // Points of the x axis inside and outside the area.
+    double inside;
+    double outside;
+};
+
+const ShadeCase kShadeCases[] = {
+    {"StudentTwoSided", Student, 4, 5, Tail::TwoSided, 2.776, 1.0, 4.0},
+    {"ChiSquareLower", ChiSquare, 10, 5, Tail::Lower, 18.307, 10.0, 21.0},
+    {"FisherLower", Fisher, 4, 5, Tail::Lower, 5.192, 0.5, 5.5},
+    {"ChiSquareUpper", ChiSquare, 10, 5, Tail::Upper, 10.0, 15.0, 5.0},
+};
+
+class PlotShadeTest : public PlotResultTest, public testing::WithParamInterface<ShadeCase> {};
+
+TEST_P(PlotShadeTest, AreaUnderTheCurveOnItsSideOfTheValueAndTheValueMarked) {
+    const ShadeCase& c = GetParam();
+    WithPlot(c.kind, c.f1, c.f2, [&] {
+        plot().ShowResult(Result(c.kind, c.f1, c.f2, 0.95, c.tail, c.value));
+        EXPECT_TRUE(plot().HasResult());
+        const QImage image = Grab();
+        const QColor shade = Floor(image, Column(c.inside));
+        EXPECT_FALSE(IsWhite(shade));
+        EXPECT_FALSE(IsBlue(shade));
+        EXPECT_TRUE(IsWhite(Floor(image, Column(c.outside))));
+        // The value's line from the axis up, in a colour of its own.
+        const int line = Column(c.value);
+        const QColor mark = At(image, line, AxisRow() - 5);
+        EXPECT_FALSE(IsWhite(mark) || IsBlue(mark) || mark == shade);
+        EXPECT_GT(CountInColumn(image, line, mark), AxisRow() / 2);
+        // The curve stays on top of the area.
+        EXPECT_GT(CountInColumn(image, Column(c.inside), QColor(0, 0, 255)), 0);
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PlotShadeTest, testing::ValuesIn(kShadeCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A picture with no result is the document's own: nothing but white, black and blue.
+TEST_F(PlotResultTest, WithoutAResultThePictureHasOnlyItsThreeColours) {
+    WithPlot(Student, 4, 5, [&] {
+        const QImage image = Grab();
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x) {
+                const QColor c = At(image, x, y);
+                // Text may be smoothed in greys.
+                ASSERT_TRUE(IsBlue(c) || (c.red() == c.green() && c.green() == c.blue()))
+                    << x << ", " << y;
+            }
+    });
+}
+
+TEST_F(PlotResultTest, ValueBeyondTheRangeWidensItOrGetsAnArrowAtTheEdge) {
+    WithPlot(Student, 1, 5, [&] {
+        // 63.657 fits in the widest range the zoom reaches: it is drawn at five sixths.
+        plot().ShowResult(Result(Student, 1, 5, 0.99, Tail::TwoSided, 63.657));
+        EXPECT_NEAR(plot().m_xRange, 63.657 * 1.2, 1e-9);
+        EXPECT_NE(plot().Description().find("between -63.657 and 63.657"), std::string::npos);
+        // Home is the view Show and the value gave.
+        plot().WidenX();
+        plot().RestoreHome();
+        EXPECT_NEAR(plot().m_xRange, 63.657 * 1.2, 1e-9);
+
+        // 6366.198 does not: the range stays as the peak gives it, the whole visible part
+        // is shaded and the value stands by an arrow at the right edge.
+        plot().ShowResult(Result(Student, 1, 5, 0.9999, Tail::TwoSided, 6366.198));
+        EXPECT_NEAR(plot().m_xRange, 63.657 * 1.2, 1e-9) << "the same settings keep the zoom";
+        plot().Rescale(true, true, true);
+        plot().ShowResult(Result(Student, 1, 5, 0.9999, Tail::TwoSided, 6366.198));
+        const QImage image = Grab();
+        EXPECT_FALSE(IsWhite(Floor(image, kWidth - 20)));
+        EXPECT_NE(plot().Description().find("right of the drawn range"), std::string::npos);
+        int marked = 0;
+        for (int x = kWidth - 14; x < kWidth; ++x)
+            for (int y = 0; y < AxisRow() / 2; ++y) {
+                const QColor c = At(image, x, y);
+                marked += !IsWhite(c) && !IsBlue(c) && c != Floor(image, kWidth - 20) ? 1 : 0;
+            }
+        EXPECT_GT(marked, 10) << "the arrow";
+
+        // Infinity (P = 1, exact) is an arrow too.
+        plot().ShowResult(
+            Result(Student, 1, 5, 1, Tail::TwoSided, std::numeric_limits<double>::infinity()));
+        EXPECT_NE(plot().Description().find("right of the drawn range"), std::string::npos);
+    });
+}
+
+TEST_F(PlotResultTest, ShadingFollowsTheSettingsOfItsResult) {
+    WithPlot(Student, 4, 5, [&] {
+        CGView& p = plot();
+        // Another test's value draws that test.
+        p.ShowResult(Result(ChiSquare, 10, 5, 0.95, Tail::Lower, 18.307));
+        EXPECT_EQ(p.m_shown.test->kind, ChiSquare);
+        EXPECT_NEAR(p.m_xRange, 24, 1e-12);
+        EXPECT_TRUE(p.HasResult());
+        // Zoom steps keep it.
+        p.WidenX();
+        p.NarrowX();
+        p.RaiseY();
+        EXPECT_TRUE(p.HasResult());
+        // Show with the settings of the result keeps it; with others it goes.
+        Set(ChiSquare, 10, 5, 0.95);
+        p.Rescale(true, true, true);
+        EXPECT_TRUE(p.HasResult());
+        Set(ChiSquare, 10, 5, 0.99);
+        p.Rescale(true, true, true);
+        EXPECT_FALSE(p.HasResult());
+        const QImage image = Grab();
+        EXPECT_TRUE(IsWhite(Floor(image, Column(10))));
+
+        // A failure value of the search draws its settings without an area.
+        p.ShowResult(Result(ChiSquare, 1, 5, 0, Tail::Lower, -320000.001, true));
+        EXPECT_TRUE(IsWhite(Floor(Grab(), Column(1))));
+        EXPECT_NE(p.Description().find("no critical value"), std::string::npos);
+    });
+}
+
+// Calc in the window: the delivered value reaches the plot, and the description names it.
+TEST_F(PlotResultTest, CalcShadesTheDefaultResult) {
+    CMainDlg dialog;
+    RunModal(dialog, [&] {
+        dlg = &dialog;
+        Grab();
+        qobject_cast<QPushButton*>(dialog.GetDlgItem(kCalcButton)->Widget())->click();
+        QElapsedTimer clock;
+        clock.start();
+        while (dialog.m_busy && clock.elapsed() < 20000)
+            QApplication::processEvents(QEventLoop::AllEvents, 20);
+        EXPECT_TRUE(plot().HasResult());
+        EXPECT_NE(plot().Description().find("shaded: P = 0.95 between -2.776 and 2.776"),
+                  std::string::npos)
+            << plot().Description();
+        dialog.EndDialog(1);
+    });
+}
+
+TEST_F(PlotResultTest, InADarkPaletteTheAreaStaysVisible) {
+    const DarkPalette dark;
+    WithPlot(Student, 4, 5, [&] {
+        plot().ShowResult(Result(Student, 4, 5, 0.95, Tail::TwoSided, 2.776));
+        const QImage image = Grab();
+        const QColor shade = Floor(image, Column(1));
+        EXPECT_FALSE(IsWhite(shade));
+        EXPECT_GT(shade.lightness(), 128) << "a light area keeps the curve and axes legible";
+    });
+}
+
+struct CurveCase {
+    const char* name;
+    CriterionKind kind;
+    int f1;
+    int f2;
+};
+
+const CurveCase kLargeDof[] = {
+    {"ChiSquare226", ChiSquare, 226, 1},     {"ChiSquare280", ChiSquare, 280, 1},
+    {"ChiSquare300", ChiSquare, 300, 1},     {"ChiSquare343", ChiSquare, 343, 1},
+    {"ChiSquare1000", ChiSquare, 1000, 1},   {"Fisher500_10", Fisher, 500, 10},
+    {"Fisher1000_1000", Fisher, 1000, 1000},
+};
+
+class PlotLargeDofTest : public PlotResultTest, public testing::WithParamInterface<CurveCase> {};
+
+// The true curve: every sample a number within the y range, the peak touching the top,
+// and one continuous curve (no vertical line) from the y axis to the right edge.
+TEST_P(PlotLargeDofTest, TrueCurveReachesThePeakWithoutJumps) {
+    const CurveCase& c = GetParam();
+    WithPlot(c.kind, c.f1, c.f2, [&] {
+        CGView& p = plot();
+        EXPECT_LT(p.m_yRange, 10) << "not the substitute height";
+        double highest = 0;
+        for (int i = 0; i < p.m_sampleCount; ++i) {
+            ASSERT_TRUE(std::isfinite(p.m_samples[i])) << "sample " << i;
+            ASSERT_LE(p.m_samples[i], p.m_yRange * (1 + 1e-9)) << "sample " << i;
+            highest = std::max(highest, p.m_samples[i]);
+        }
+        EXPECT_GT(highest, 0.9 * p.m_yRange);
+        const QImage image = Grab();
+        int previous = -1;
+        for (int x = p.m_leftMargin + 1; x < kWidth - p.m_leftMargin; ++x) {
+            int blue = 0;
+            for (int y = 0; y <= AxisRow(); ++y)
+                blue += IsBlue(At(image, x, y)) ? 1 : 0;
+            ASSERT_GT(blue, 0) << "column " << x;
+            // A column may hold a steep flank, not a line from the axis to the top.
+            ASSERT_LT(blue, AxisRow() * 3 / 4) << "column " << x;
+            previous = blue;
+        }
+        EXPECT_GE(previous, 0);
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PlotLargeDofTest, testing::ValuesIn(kLargeDof),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
