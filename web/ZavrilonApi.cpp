@@ -1,0 +1,284 @@
+// The page's way into the core: plain C functions over numbers and texts, so that the
+// script needs nothing of C++ and a change in the core touches this file only. Texts are
+// returned in a buffer that the next call replaces; the script copies them at once.
+
+#include "core/math/Criterion.h"
+#include "core/math/ExactQuantile.h"
+#include "core/result/CriterionText.h"
+#include "core/tables/NumberLists.h"
+#include "core/tables/TableJob.h"
+#include "core/tables/TableLayout.h"
+#include "core/tables/TablePages.h"
+#include "platform/CText.h"
+
+#include <emscripten/emscripten.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string g_text;
+double g_number = 0;
+int g_count = 0;
+
+const char* Give(std::string text) {
+    g_text = std::move(text);
+    return g_text.c_str();
+}
+
+CriterionKind Kind(int kind) {
+    return static_cast<CriterionKind>(kind);
+}
+
+// The table the page or a worker works on: the lists as the job uses them and the cells.
+struct Table {
+    CriterionKind kind = Student;
+    bool exact = false;
+    std::vector<int> dofs;
+    std::vector<double> probabilities;
+    TableBlocks blocks;
+    // The probabilities in ascending order, not-a-number first, as the job walks them.
+    std::vector<std::size_t> order;
+    std::vector<double> ascending;
+    // Cells of the last Compute, unit after unit, each in list order of the probabilities.
+    std::vector<double> computed;
+};
+
+Table g_table;
+
+bool ParseListText(const char* text, std::vector<double>& values) {
+    int count = 0;
+    return CountListItems(text, count) == -1 && ParseList(text, count, values);
+}
+
+} // namespace
+
+extern "C" {
+
+// --- One value ---
+
+// The value itself is then zv_number().
+EMSCRIPTEN_KEEPALIVE const char* zv_result_text(int kind, int f1, int f2, double p, int exact) {
+    g_number = CriterionValue(Kind(kind), f1, f2, p, exact != 0);
+    return Give(CriterionText(Kind(kind), f1, f2, p, g_number, exact != 0));
+}
+
+EMSCRIPTEN_KEEPALIVE double zv_value(int kind, int f1, int f2, double p, int exact) {
+    return CriterionValue(Kind(kind), f1, f2, p, exact != 0);
+}
+
+EMSCRIPTEN_KEEPALIVE double zv_probability(int kind, int f1, int f2, double x) {
+    return ExactProbability(Kind(kind), f1, f2, x);
+}
+
+// --- Numbers and lists ---
+
+// 1 when the whole text is a number; the number is then zv_number().
+EMSCRIPTEN_KEEPALIVE int zv_parse_double(const char* text) {
+    return ParseDouble(g_number, text) ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE double zv_number() {
+    return g_number;
+}
+
+// -1 when every item is good, with the count in zv_count(); else the bad item's position.
+EMSCRIPTEN_KEEPALIVE int zv_list_check(const char* list) {
+    return CountListItems(list, g_count);
+}
+
+EMSCRIPTEN_KEEPALIVE int zv_count() {
+    return g_count;
+}
+
+EMSCRIPTEN_KEEPALIVE const char* zv_format(const char* format, double value) {
+    return Give(zavrilon::FormatC(format, value));
+}
+
+// --- The test's description, for the form and the plot ---
+
+EMSCRIPTEN_KEEPALIVE int zv_test_count() {
+    return static_cast<int>(AllCriteria().size());
+}
+
+// 1 a second degrees of freedom, 2 two-sided, 4 unbounded at 0; -1 for no test.
+EMSCRIPTEN_KEEPALIVE int zv_test_flags(int kind) {
+    const Criterion* c = FindCriterion(Kind(kind));
+    if (!c)
+        return -1;
+    return (c->hasSecondDof ? 1 : 0) | (c->twoSided ? 2 : 0) | (c->mayBeUnboundedAtZero ? 4 : 0);
+}
+
+EMSCRIPTEN_KEEPALIVE const char* zv_test_name(int kind, int which) {
+    const Criterion* c = FindCriterion(Kind(kind));
+    if (!c)
+        return Give("");
+    switch (which) {
+    case 0:
+        return Give(c->plotName);
+    case 1:
+        return Give(c->option);
+    default:
+        return Give(c->resultName);
+    }
+}
+
+EMSCRIPTEN_KEEPALIVE double zv_prepare(int kind, int f1, int f2) {
+    const Criterion* c = FindCriterion(Kind(kind));
+    return c ? c->prepare(f1, f2) : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE double zv_density(int kind, double x, int f1, int f2, double norm) {
+    const Criterion* c = FindCriterion(Kind(kind));
+    return c ? c->density(x, f1, f2, norm) : 0;
+}
+
+// The peak's height; its abscissa is zv_number().
+EMSCRIPTEN_KEEPALIVE double zv_peak(int kind, int f1, int f2) {
+    const Criterion* c = FindCriterion(Kind(kind));
+    double height = 0;
+    g_number = 0;
+    if (c)
+        c->peak(f1, f2, height, g_number);
+    return height;
+}
+
+// --- Tables ---
+
+// Takes the lists for a table; 0 when a list is bad or the table too large (the message is
+// then zv_message()), otherwise the number of units (rows of work) the table has.
+EMSCRIPTEN_KEEPALIVE int zv_table_set(int kind, const char* dofList, const char* probabilityList,
+                                      int exact) {
+    Table t;
+    t.kind = Kind(kind);
+    t.exact = exact != 0;
+    std::vector<double> dofValues;
+    const Criterion* c = FindCriterion(t.kind);
+    if (!c || !ParseListText(dofList, dofValues) ||
+        !ParseListText(probabilityList, t.probabilities)) {
+        Give("The lists are not valid.");
+        return 0;
+    }
+    std::string message;
+    if (!CheckTableSize(t.kind, dofValues.size(), t.probabilities.size(), message)) {
+        Give(message);
+        return 0;
+    }
+    for (double v : dofValues)
+        t.dofs.push_back(TruncateDof(v));
+    const std::size_t n = t.dofs.size();
+    const std::size_t units = c->hasSecondDof ? n * n : n;
+    t.blocks.assign(t.probabilities.size(), std::vector<double>(units));
+    const std::size_t m = t.probabilities.size();
+    t.order.resize(m);
+    std::iota(t.order.begin(), t.order.end(), std::size_t{0});
+    std::stable_sort(t.order.begin(), t.order.end(), [&](std::size_t a, std::size_t b) {
+        const double pa = t.probabilities[a];
+        const double pb = t.probabilities[b];
+        if (std::isnan(pa) || std::isnan(pb))
+            return std::isnan(pa) && !std::isnan(pb);
+        return pa < pb;
+    });
+    for (std::size_t i : t.order)
+        t.ascending.push_back(t.probabilities[i]);
+    g_table = std::move(t);
+    return static_cast<int>(units);
+}
+
+EMSCRIPTEN_KEEPALIVE const char* zv_message() {
+    return g_text.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE int zv_table_probabilities() {
+    return static_cast<int>(g_table.probabilities.size());
+}
+
+// Computes the cells of units [begin, end) as the job does (one walk per unit over the
+// ascending probabilities), and returns them unit after unit in the list's order of
+// probabilities. Each unit depends on nothing else, so any split gives the same cells.
+EMSCRIPTEN_KEEPALIVE const double* zv_table_compute(int begin, int end) {
+    Table& t = g_table;
+    const Criterion* c = FindCriterion(t.kind);
+    const std::size_t m = t.probabilities.size();
+    const std::size_t n = t.dofs.size();
+    t.computed.assign(static_cast<std::size_t>(std::max(0, end - begin)) * m, 0);
+    if (!c)
+        return t.computed.data();
+    std::vector<double> results(m);
+    for (int u = begin; u < end; ++u) {
+        const std::size_t unit = static_cast<std::size_t>(u);
+        const int f1 = c->hasSecondDof ? t.dofs[unit / n] : t.dofs[unit];
+        const int f2 = c->hasSecondDof ? t.dofs[unit % n] : 0;
+        double* cells = t.computed.data() + static_cast<std::size_t>(u - begin) * m;
+        if (t.exact) {
+            for (std::size_t j = 0; j < m; ++j)
+                cells[j] = ExactQuantile(t.kind, f1, f2, t.probabilities[j]);
+            continue;
+        }
+        c->quantiles(f1, f2, c->prepare(f1, f2), t.ascending.data(), m, nullptr, results.data(),
+                     {});
+        for (std::size_t i = 0; i < m; ++i)
+            cells[t.order[i]] = results[i];
+    }
+    return t.computed.data();
+}
+
+// Room for the cells of units [begin, end), laid out as zv_table_compute gives them; the
+// page writes a worker's cells there and then calls zv_table_store.
+EMSCRIPTEN_KEEPALIVE double* zv_table_room(int begin, int end) {
+    g_table.computed.assign(
+        static_cast<std::size_t>(std::max(0, end - begin)) * g_table.probabilities.size(), 0);
+    return g_table.computed.data();
+}
+
+EMSCRIPTEN_KEEPALIVE void zv_table_store(int begin, int end) {
+    Table& t = g_table;
+    const std::size_t m = t.probabilities.size();
+    for (int u = begin; u < end; ++u) {
+        for (std::size_t j = 0; j < m; ++j)
+            t.blocks[j][static_cast<std::size_t>(u)] =
+                t.computed[static_cast<std::size_t>(u - begin) * m + j];
+    }
+}
+
+// The status text of cell k of the table (as the window's status line words it).
+EMSCRIPTEN_KEEPALIVE const char* zv_table_progress(int first, int done) {
+    const Table& t = g_table;
+    const Criterion* c = FindCriterion(t.kind);
+    const std::size_t m = t.probabilities.size();
+    if (!c || m == 0)
+        return Give("");
+    const std::size_t n = t.dofs.size();
+    const std::size_t unit = static_cast<std::size_t>(first) / m;
+    const double p = t.probabilities[static_cast<std::size_t>(first) % m];
+    const int f1 = c->hasSecondDof ? t.dofs[unit / n] : t.dofs[unit];
+    const int f2 = c->hasSecondDof ? t.dofs[unit % n] : 0;
+    const long long cells = static_cast<long long>((c->hasSecondDof ? n * n : n) * m);
+    return Give(c->progressText(p, f1, f2, done, cells));
+}
+
+// The stored table written in format (0 the page, 1 CSV, 2 Markdown); its length is
+// zv_count().
+EMSCRIPTEN_KEEPALIVE const char* zv_table_write(int format, int digits) {
+    const Table& t = g_table;
+    const Criterion* c = FindCriterion(t.kind);
+    if (!c)
+        return Give("");
+    const TableLayout layout(*c, t.dofs, t.probabilities, t.blocks, t.exact);
+    std::string bytes;
+    WriteTable(
+        static_cast<TableFormat>(format), layout,
+        [&bytes](const std::string& piece) {
+            bytes += piece;
+            return true;
+        },
+        digits);
+    g_count = static_cast<int>(bytes.size());
+    return Give(std::move(bytes));
+}
+
+} // extern "C"

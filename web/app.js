@@ -1,0 +1,459 @@
+"use strict";
+// The page: the calculator, the plot and the table generator over the core (core.js).
+// Every number, text and page comes from the core; this file only moves them between the
+// form, the address, the workers and the downloads.
+
+(async () => {
+  const $ = (id) => document.getElementById(id);
+
+  // The module's text runs once here; the same text starts every worker.
+  (0, eval)(self.ZAVRILON_CORE_TEXT);
+  const core = await ZavrilonModule();
+
+  const str = (name, args) => core.ccall(name, "string", args.map(() => "number"), args);
+  const api = {
+    resultText: (kind, f1, f2, p, exact) => str("zv_result_text", [kind, f1, f2, p, exact ? 1 : 0]),
+    value: (kind, f1, f2, p, exact) => core._zv_value(kind, f1, f2, p, exact ? 1 : 0),
+    probability: (kind, f1, f2, x) => core._zv_probability(kind, f1, f2, x),
+    // The number, or null when the text is not a number from its first to its last letter.
+    parseDouble: (text) =>
+      core.ccall("zv_parse_double", "number", ["string"], [text]) ? core._zv_number() : null,
+    // -1 when the list is good; otherwise the position of its first bad item.
+    checkList: (text) => core.ccall("zv_list_check", "number", ["string"], [text]),
+    format: (format, v) => core.ccall("zv_format", "string", ["string", "number"], [format, v]),
+    hasSecondDof: (kind) => (core._zv_test_flags(kind) & 1) !== 0,
+    mayBeUnboundedAtZero: (kind) => (core._zv_test_flags(kind) & 4) !== 0,
+    plotName: (kind) => str("zv_test_name", [kind, 0]),
+    option: (kind) => str("zv_test_name", [kind, 1]),
+    prepare: (kind, f1, f2) => core._zv_prepare(kind, f1, f2),
+    density: (kind, x, f1, f2, norm) => core._zv_density(kind, x, f1, f2, norm),
+    peak: (kind, f1, f2) => {
+      const height = core._zv_peak(kind, f1, f2);
+      return { height, x: core._zv_number() };
+    },
+    tableSet: (kind, dofList, probabilityList, exact) =>
+      core.ccall("zv_table_set", "number", ["number", "string", "string", "number"],
+                 [kind, dofList, probabilityList, exact ? 1 : 0]),
+    message: () => core.UTF8ToString(core._zv_message()),
+    tableProgress: (first, done) => str("zv_table_progress", [first, done]),
+    tableWrite: (format) => {
+      const at = core._zv_table_write(format, -1);
+      return core.HEAPU8.slice(at, at + core._zv_count());
+    },
+  };
+
+  const plot = new DensityPlot(api, $("plot"), $("plot-text"));
+
+  // --- Workers ---
+
+  const query = new URLSearchParams(location.search);
+  const askedWorkers = query.has("workers") ? Number(query.get("workers")) : NaN;
+  const workerCount = Number.isInteger(askedWorkers) && askedWorkers >= 0
+      ? askedWorkers : Math.max(1, Math.min(navigator.hardwareConcurrency || 1, 32));
+  let workerUrl = null;
+  try {
+    workerUrl = URL.createObjectURL(new Blob([self.ZAVRILON_CORE_TEXT, "\n", self.ZAVRILON_WORKER_TEXT],
+                                             { type: "text/javascript" }));
+  } catch (error) {
+    workerUrl = null;
+  }
+
+  // A started worker, ready once its module runs; null when this browser gives none.
+  function startWorker() {
+    if (!workerUrl || workerCount === 0)
+      return Promise.resolve(null);
+    return new Promise((resolve) => {
+      let worker;
+      try {
+        worker = new Worker(workerUrl);
+      } catch (error) {
+        resolve(null);
+        return;
+      }
+      worker.onerror = () => resolve(null);
+      worker.onmessage = (event) => resolve(event.data.type === "ready" ? worker : null);
+    });
+  }
+
+  let pool = null; // a promise of the table workers
+  function tableWorkers() {
+    if (!pool) {
+      pool = Promise.all(Array.from({ length: Math.max(1, workerCount) }, startWorker))
+          .then((workers) => workers.filter((w) => w));
+    }
+    return pool;
+  }
+  function dropWorkers() {
+    if (pool)
+      pool.then((workers) => workers.forEach((w) => w.terminate()));
+    pool = null;
+  }
+
+  function say(element, text) {
+    element.textContent = text;
+    element.hidden = text === "";
+  }
+
+  // --- The calculator ---
+
+  const form = {
+    test: $("test"), f1: $("f1"), f2: $("f2"), p: $("p"), exact: $("exact"), x: $("x"),
+  };
+  const message = $("message");
+  const result = $("result");
+
+  // An integer with optional blanks or tabs around it and an optional sign, as the
+  // window's integer boxes take it.
+  function parseInteger(text) {
+    const m = /^[ \t]*([+-]?)([0-9]+)[ \t]*$/.exec(text);
+    if (!m)
+      return null;
+    const v = Number(m[1] + m[2]);
+    return v >= -2147483648 && v <= 2147483647 ? v : null;
+  }
+
+  // The window's checks, in its order; the settings, or null after the message is shown
+  // and the refused box has the focus.
+  function readSettings() {
+    say(message, "");
+    const refuse = (text, box) => {
+      say(message, text);
+      box.focus();
+      if (box.select)
+        box.select();
+      return null;
+    };
+    const kind = form.test.selectedIndex;
+    const integer = (box) => {
+      const v = parseInteger(box.value);
+      if (v === null)
+        return refuse("Please enter an integer.", box);
+      if (v < 1 || v > 1000)
+        return refuse("Please enter an integer between 1 and 1000.", box);
+      return v;
+    };
+    const f1 = integer(form.f1);
+    if (f1 === null)
+      return null;
+    let f2 = Number(form.f2.value) | 0;
+    if (api.hasSecondDof(kind)) {
+      f2 = integer(form.f2);
+      if (f2 === null)
+        return null;
+    }
+    const probability = api.parseDouble(form.p.value);
+    if (probability === null)
+      return refuse("Please enter a number.\n(The decimal separator is the full stop, as in 0.95.)",
+                    form.p);
+    if (!(probability >= 0 && probability <= 1))
+      return refuse("Please enter a number between 0 and 1.", form.p);
+    return { kind, f1, f2, probability, exact: form.exact.checked };
+  }
+
+  function showF2() {
+    const shown = api.hasSecondDof(form.test.selectedIndex);
+    form.f2.hidden = !shown;
+    $("f2-label").hidden = !shown;
+  }
+
+  // The value is computed off the page where a worker is to be had, as the window does on
+  // its worker thread: a search can take a while, and the page stays usable meanwhile.
+  const valueWorker = startWorker();
+  let valueRequest = 0;
+  async function computeValue(s) {
+    const worker = await valueWorker;
+    if (!worker)
+      return { text: api.resultText(s.kind, s.f1, s.f2, s.probability, s.exact),
+               value: core._zv_number() };
+    return new Promise((resolve) => {
+      const id = ++valueRequest;
+      const listener = (event) => {
+        if (event.data.type === "value" && event.data.id === id) {
+          worker.removeEventListener("message", listener);
+          resolve(event.data);
+        }
+      };
+      worker.addEventListener("message", listener);
+      worker.postMessage(Object.assign({ type: "value", id }, s));
+    });
+  }
+
+  let busy = false;
+  async function calculate() {
+    const s = readSettings();
+    if (!s || busy)
+      return;
+    busy = true;
+    $("calc").disabled = true;
+    try {
+      const answer = await computeValue(s);
+      result.textContent = answer.text;
+      plot.setShade(s, answer.value);
+    } finally {
+      busy = false;
+      $("calc").disabled = false;
+    }
+  }
+
+  function showPlot() {
+    const s = readSettings();
+    if (s)
+      plot.show(s);
+  }
+
+  function probabilityFromX() {
+    const s = readSettings();
+    if (!s)
+      return;
+    const x = api.parseDouble(form.x.value);
+    if (x === null || form.x.value.trim() === "") {
+      say(message, "Please enter a number.\n(The decimal separator is the full stop, as in 0.95.)");
+      form.x.focus();
+      return;
+    }
+    const p = api.probability(s.kind, s.f1, s.f2, x);
+    $("p-result").textContent = p < 0 ? "No probability for these settings."
+                                      : "P=" + api.format("%.6f", p);
+  }
+
+  // --- The address: the settings of the form ---
+
+  function writeAddress() {
+    const kind = form.test.selectedIndex;
+    const parts = [["test", api.option(kind)], ["f1", form.f1.value]];
+    if (api.hasSecondDof(kind))
+      parts.push(["f2", form.f2.value]);
+    parts.push(["p", form.p.value]);
+    if (form.exact.checked)
+      parts.push(["exact", "1"]);
+    if (form.x.value !== "")
+      parts.push(["x", form.x.value]);
+    const hash = "#" + parts.map(([k, v]) => k + "=" + encodeURIComponent(v)).join("&");
+    if (location.hash !== hash)
+      history.replaceState(null, "", hash);
+  }
+
+  // Fills the form from the address; true when it held settings.
+  function readAddress() {
+    const params = new URLSearchParams(location.hash.replace(/^#/, ""));
+    if (!params.has("test") && !params.has("f1") && !params.has("p"))
+      return false;
+    for (let k = 0; k < core._zv_test_count(); ++k) {
+      if (api.option(k) === params.get("test"))
+        form.test.selectedIndex = k;
+    }
+    for (const key of ["f1", "f2", "p", "x"]) {
+      if (params.has(key))
+        form[key].value = params.get(key);
+    }
+    form.exact.checked = params.get("exact") === "1";
+    showF2();
+    return true;
+  }
+
+  // --- The table generator ---
+
+  const table = {
+    dofList: $("dof-list"), probabilityList: $("probability-list"), format: $("table-format"),
+    file: $("output-file"), status: $("table-status"), message: $("table-message"),
+    generate: $("generate"), cancel: $("cancel"),
+  };
+  const kExtensions = [".html", ".csv", ".md"];
+  const kTypes = ["text/html", "text/csv", "text/markdown"];
+  let job = null;
+
+  function refuseTable(text, box) {
+    say(table.message, text);
+    box.focus();
+    return null;
+  }
+
+  // The table's bytes, computed by the workers (or by the page where there are none);
+  // null when cancelled or refused. onProgress receives the status texts.
+  async function computeTable(kind, dofList, probabilityList, exact, format, onProgress) {
+    const units = api.tableSet(kind, dofList, probabilityList, exact);
+    if (units === 0)
+      return { refused: api.message() };
+    const m = core._zv_table_probabilities();
+    const mine = { cancelled: false };
+    job = mine;
+    const done = new Uint8Array(units);
+    let finished = 0;
+    let first = 0;
+    let shown = "";
+    const progress = () => {
+      while (first < units && done[first])
+        ++first;
+      if (first >= units)
+        return;
+      const text = api.tableProgress(first * m, finished * m);
+      if (text !== shown)
+        onProgress(shown = text);
+    };
+    const store = (begin, end, cells) => {
+      core.HEAPF64.set(cells, core._zv_table_room(begin, end) / 8);
+      core._zv_table_store(begin, end);
+      for (let u = begin; u < end; ++u)
+        done[u] = 1;
+      finished += end - begin;
+      progress();
+    };
+    progress();
+    const workers = await tableWorkers();
+    if (mine.cancelled)
+      return null;
+    // Small pieces, handed out as workers become free, so that long rows do not hold up
+    // the end; the cells go into the page's table at their own places.
+    const chunk = Math.max(1, Math.floor(units / (Math.max(1, workers.length) * 16)));
+    let next = 0;
+    if (workers.length === 0) {
+      setMode("Tables are computed in this page itself: this browser gives it no workers here.");
+      while (next < units) {
+        const end = Math.min(units, next + chunk);
+        const at = core._zv_table_compute(next, end) / 8;
+        const cells = core.HEAPF64.slice(at, at + (end - next) * m);
+        store(next, end, cells);
+        next = end;
+        await new Promise((r) => setTimeout(r, 0));
+        if (mine.cancelled)
+          return null;
+      }
+    } else {
+      setMode(`Tables are computed by ${workers.length} worker${workers.length > 1 ? "s" : ""}, ` +
+              "each with its own copy of the core.");
+      await new Promise((resolve) => {
+        let running = 0;
+        const feed = (worker) => {
+          if (mine.cancelled)
+            return;
+          if (next >= units) {
+            if (running === 0)
+              resolve();
+            return;
+          }
+          const end = Math.min(units, next + chunk);
+          worker.postMessage({ type: "units", begin: next, end });
+          next = end;
+          ++running;
+        };
+        mine.stop = resolve;
+        for (const worker of workers) {
+          worker.onmessage = (event) => {
+            const d = event.data;
+            if (mine.cancelled)
+              return;
+            if (d.type === "table") {
+              feed(worker);
+            } else if (d.type === "units") {
+              --running;
+              store(d.begin, d.end, d.cells);
+              feed(worker);
+            }
+          };
+          worker.postMessage({ type: "table", kind, dofList, probabilityList, exact });
+        }
+      });
+      if (mine.cancelled)
+        return null;
+    }
+    onProgress("");
+    return { bytes: api.tableWrite(format) };
+  }
+
+  function setMode(text) {
+    $("worker-mode").textContent = text;
+  }
+
+  async function generate() {
+    say(table.message, "");
+    if (job)
+      return;
+    const kind = form.test.selectedIndex;
+    let r = api.checkList(table.dofList.value);
+    if (r !== -1)
+      return refuseTable(`Error in ${r + 1} value`, table.dofList);
+    r = api.checkList(table.probabilityList.value);
+    if (r !== -1)
+      return refuseTable(`Error in ${r + 1} value`, table.probabilityList);
+    const name = table.file.value.trim();
+    if (name === "")
+      return refuseTable("Parameter is empty", table.file);
+    table.generate.disabled = true;
+    table.cancel.disabled = false;
+    const format = table.format.selectedIndex;
+    try {
+      const out = await computeTable(kind, table.dofList.value, table.probabilityList.value,
+                                     form.exact.checked, format,
+                                     (text) => { table.status.textContent = text; });
+      if (!out)
+        return;
+      if (out.refused)
+        return refuseTable(out.refused, table.dofList);
+      download(out.bytes, name, kTypes[format]);
+      table.status.textContent = `Saved ${name}, ${out.bytes.length} bytes.`;
+    } finally {
+      job = null;
+      table.generate.disabled = false;
+      table.cancel.disabled = true;
+    }
+  }
+
+  function download(bytes, name, type) {
+    const url = URL.createObjectURL(new Blob([bytes], { type }));
+    const a = document.createElement("a");
+    a.href = url;
+    a.download = name.replace(/^.*[\\/]/, "");
+    document.body.appendChild(a);
+    a.click();
+    a.remove();
+    setTimeout(() => URL.revokeObjectURL(url), 60000);
+  }
+
+  function cancel() {
+    if (!job)
+      return;
+    job.cancelled = true;
+    if (job.stop)
+      job.stop();
+    // A worker in the middle of a search stops only when it is ended.
+    dropWorkers();
+    table.status.textContent = "Cancelled: nothing was saved.";
+  }
+
+  // --- Wiring ---
+
+  $("value-form").addEventListener("submit", (e) => { e.preventDefault(); calculate(); });
+  $("show-plot").addEventListener("click", showPlot);
+  $("x-form").addEventListener("submit", (e) => { e.preventDefault(); probabilityFromX(); });
+  $("table-form").addEventListener("submit", (e) => { e.preventDefault(); generate(); });
+  table.cancel.addEventListener("click", cancel);
+  form.test.addEventListener("change", showF2);
+  for (const box of Object.values(form)) {
+    box.addEventListener("input", writeAddress);
+    box.addEventListener("change", writeAddress);
+  }
+  table.format.addEventListener("change", () => {
+    const i = table.format.selectedIndex;
+    table.file.value = table.file.value.replace(/\.(html|csv|md)$/i, kExtensions[i]);
+  });
+  window.addEventListener("hashchange", () => { if (readAddress()) calculate(); });
+
+  setMode(workerUrl && workerCount > 0 ? `Tables are computed by up to ${workerCount} workers.`
+                                       : "Tables are computed in this page itself.");
+  showF2();
+  $("loading").hidden = true;
+  const linked = readAddress();
+  plot.show(readSettings() || { kind: 0, f1: 4, f2: 5, probability: 0.95 });
+  if (linked)
+    await calculate();
+  else
+    writeAddress();
+
+  // For the tests and the benchmark.
+  window.zavrilon = { api, core, computeTable, workers: tableWorkers, readyAt: performance.now() };
+  document.documentElement.dataset.ready = "1";
+})().catch((error) => {
+  const loading = document.getElementById("loading");
+  loading.hidden = false;
+  loading.textContent = "The calculator could not start: " + error;
+});

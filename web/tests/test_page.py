@@ -1,0 +1,351 @@
+#!/usr/bin/python3
+"""The web page in headless Chromium: the page's own inputs, its texts and its downloads.
+
+Usage: test_page.py SITE_DIR [unittest options]. ZAVRILON_GOLDEN is the folder of the
+golden pages (default: tests/data beside this tree), ZAVRILON_CLI the native batch tool to
+compare downloads with (skipped when not given), ZAVRILON_WEB_SCREENSHOT a path for a
+picture of the page.
+"""
+
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
+from selenium.webdriver.support.ui import WebDriverWait
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+SITE = None
+GOLDEN = os.environ.get("ZAVRILON_GOLDEN", os.path.join(HERE, "..", "..", "tests", "data"))
+CLI = os.environ.get("ZAVRILON_CLI", "")
+WAIT = 60  # seconds: a bound for a stuck page, not a speed check
+
+
+def start_browser(download_dir):
+    options = webdriver.ChromeOptions()
+    options.binary_location = "/usr/bin/chromium"
+    for flag in ("--headless=new", "--no-sandbox", "--disable-gpu", "--disable-dev-shm-usage",
+                 "--window-size=1000,1400", "--lang=en-US", "--force-color-profile=srgb",
+                 "--force-prefers-reduced-motion"):
+        options.add_argument(flag)
+    options.add_experimental_option("prefs", {
+        "download.default_directory": download_dir,
+        "download.prompt_for_download": False,
+    })
+    driver = webdriver.Chrome(service=Service(executable_path="/usr/bin/chromedriver"),
+                              options=options)
+    driver.execute_cdp_cmd("Page.setDownloadBehavior",
+                           {"behavior": "allow", "downloadPath": download_dir})
+    return driver
+
+
+class PageTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.downloads = tempfile.mkdtemp(prefix="zavrilon-web-")
+        cls.native = tempfile.mkdtemp(prefix="zavrilon-web-native-")
+        cls.driver = start_browser(cls.downloads)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.driver.quit()
+        shutil.rmtree(cls.downloads, ignore_errors=True)
+        shutil.rmtree(cls.native, ignore_errors=True)
+
+    def setUp(self):
+        for name in os.listdir(self.downloads):
+            os.remove(os.path.join(self.downloads, name))
+
+    # --- helpers ---
+
+    def open(self, hash_part="", query=""):
+        url = "file://" + os.path.join(SITE, "index.html") + query + hash_part
+        # A new document each time, even when only the hash differs.
+        self.driver.get("about:blank")
+        self.driver.get(url)
+        WebDriverWait(self.driver, WAIT).until(
+            lambda d: d.execute_script("return document.documentElement.dataset.ready === '1'"))
+
+    def js(self, script, *args):
+        return self.driver.execute_script(script, *args)
+
+    def text(self, element_id):
+        return self.js("return document.getElementById(arguments[0]).textContent", element_id)
+
+    def wait_text(self, element_id, predicate):
+        WebDriverWait(self.driver, WAIT).until(lambda d: predicate(self.text(element_id)))
+        return self.text(element_id)
+
+    def set_value(self, element_id, value):
+        box = self.driver.find_element(By.ID, element_id)
+        box.clear()
+        box.send_keys(value)
+
+    def pick(self, element_id, index):
+        self.js("const s = document.getElementById(arguments[0]); s.selectedIndex = arguments[1];"
+                "s.dispatchEvent(new Event('change'));", element_id, index)
+
+    def downloaded(self, name):
+        path = os.path.join(self.downloads, name)
+        WebDriverWait(self.driver, WAIT).until(lambda d: os.path.exists(path))
+        with open(path, "rb") as f:
+            return f.read()
+
+    def generate(self, kind, dofs, probabilities, fmt=0, name="t.html", exact=False):
+        self.pick("test", kind)
+        if self.driver.find_element(By.ID, "exact").is_selected() != exact:
+            self.driver.find_element(By.ID, "exact").click()
+        self.pick("table-format", fmt)
+        self.set_value("dof-list", dofs)
+        self.set_value("probability-list", probabilities)
+        self.set_value("output-file", name)
+        self.driver.find_element(By.ID, "generate").click()
+        return self.downloaded(name)
+
+    # --- the calculator ---
+
+    def test_links_show_the_window_texts(self):
+        cases = [
+            ("fisher", "#test=fisher&f1=4&f2=5&p=0.95",
+             "The function is Fisher criterion\r\nP=0.95;  f1=4;  f2=5\r\nThe criterion value = 5.192"),
+            ("student", "#test=student&f1=4&p=0.95",
+             "The function is Student criterion\r\nP=0.95;  f1=4\r\nThe criterion value = 2.776"),
+            ("chi_square", "#test=chi-square&f1=4&p=0.95",
+             "The function is X2 criterion\r\nP=0.95;  f1=4\r\nThe criterion value = 9.488"),
+            ("p_printed_with_g", "#test=student&f1=10&p=0.90",
+             "The function is Student criterion\r\nP=0.9;  f1=10\r\nThe criterion value = 1.812"),
+            ("failure_shown_as_number", "#test=chi-square&f1=1&p=0",
+             "The function is X2 criterion\r\nP=0;  f1=1\r\nThe criterion value = -320000.001"),
+            ("exact_fisher", "#test=fisher&f1=60&f2=5&p=0.99&exact=1",
+             "The function is Fisher criterion\r\nP=0.99;  f1=60;  f2=5\r\n"
+             "The exact criterion value = 9.202"),
+            ("exact_where_the_search_fails", "#test=chi-square&f1=1&p=0&exact=1",
+             "The function is X2 criterion\r\nP=0;  f1=1\r\nThe exact criterion value = 0.000"),
+            ("exact_at_p_1", "#test=student&f1=1&p=1&exact=1",
+             "The function is Student criterion\r\nP=1;  f1=1\r\nThe exact criterion value = inf"),
+        ]
+        for name, link, expected in cases:
+            with self.subTest(name):
+                self.open(link)
+                self.assertEqual(self.wait_text("result", lambda t: t.startswith("The")), expected)
+
+    def test_refused_entries_say_why_and_keep_the_focus(self):
+        cases = [
+            ("f1_not_an_integer", 0, {"f1": "4x"}, "Please enter an integer.", "f1"),
+            ("f1_zero", 0, {"f1": "0"}, "Please enter an integer between 1 and 1000.", "f1"),
+            ("f1_above_1000", 0, {"f1": "1001"}, "Please enter an integer between 1 and 1000.", "f1"),
+            ("f2_zero_for_fisher", 2, {"f2": "0"}, "Please enter an integer between 1 and 1000.", "f2"),
+            ("decimal_comma", 0, {"p": "0,95"},
+             "Please enter a number.\n(The decimal separator is the full stop, as in 0.95.)", "p"),
+            ("blank_after_p", 0, {"p": "0.95 "},
+             "Please enter a number.\n(The decimal separator is the full stop, as in 0.95.)", "p"),
+            ("p_above_1", 0, {"p": "1.0001"}, "Please enter a number between 0 and 1.", "p"),
+        ]
+        for name, kind, values, expected, focus in cases:
+            with self.subTest(name):
+                self.open()
+                self.pick("test", kind)
+                for box, value in values.items():
+                    self.set_value(box, value)
+                self.driver.find_element(By.ID, "calc").click()
+                self.assertEqual(self.wait_text("message", bool), expected)
+                self.assertEqual(self.js("return document.activeElement.id"), focus)
+        with self.subTest("hidden_f2_is_not_checked"):
+            self.open()
+            self.pick("test", 2)
+            self.set_value("f2", "x")
+            self.pick("test", 0)
+            self.driver.find_element(By.ID, "calc").click()
+            self.assertIn("= 2.776", self.wait_text("result", lambda t: "=" in t))
+
+    def test_address_follows_the_inputs(self):
+        self.open()
+        self.pick("test", 2)
+        self.set_value("f1", "7")
+        self.set_value("f2", "9")
+        self.set_value("p", "0.99")
+        self.driver.find_element(By.ID, "exact").click()
+        self.assertEqual(self.js("return location.hash"), "#test=fisher&f1=7&f2=9&p=0.99&exact=1")
+        # The same address opened anew gives the same settings and their result at once.
+        self.open("#test=fisher&f1=7&f2=9&p=0.99&exact=1")
+        self.assertEqual(self.js("return document.getElementById('f2').value"), "9")
+        self.assertIn("P=0.99;  f1=7;  f2=9", self.wait_text("result", lambda t: "=" in t))
+
+    def test_probability_from_a_statistic(self):
+        self.open("#test=student&f1=10&p=0.95&x=2.228")
+        self.driver.find_element(By.ID, "calc-p").click()
+        self.assertEqual(self.wait_text("p-result", bool), "P=0.949988")
+
+    # --- the plot ---
+
+    def test_plot_is_drawn_described_and_zooms_on_its_axes(self):
+        self.open("#test=student&f1=4&p=0.95")
+        self.wait_text("result", lambda t: "=" in t)
+        words = self.text("plot-text")
+        self.assertTrue(words.startswith("Density of the 1/2 Student criterion, f=4: x from 0 to 6,"),
+                        words)
+        self.assertIn("Shaded: the area P=0.95 from 0 to 2.776.", words)
+        curve = self.js("""
+            const c = document.getElementById('plot');
+            const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+            let blue = 0;
+            for (let i = 0; i < d.length; i += 4)
+              if (d[i + 2] > 200 && d[i] < 150 && d[i + 1] < 190) ++blue;
+            return blue;""")
+        self.assertGreater(curve, 100)
+        canvas = self.driver.find_element(By.ID, "plot")
+        size = canvas.size
+        below_x_axis = (size["width"] // 2 - size["width"] // 2, size["height"] // 2 - 3)
+        left_of_y_axis = (-size["width"] // 2 + 3, 0)
+        actions = ActionChains(self.driver)
+        actions.move_to_element_with_offset(canvas, *below_x_axis).click().perform()
+        self.assertIn("x from 0 to 7,", self.text("plot-text"))
+        actions.move_to_element_with_offset(canvas, *below_x_axis).context_click().perform()
+        actions.move_to_element_with_offset(canvas, *below_x_axis).context_click().perform()
+        self.assertIn("x from 0 to 5,", self.text("plot-text"))
+        actions.move_to_element_with_offset(canvas, *left_of_y_axis).click().perform()
+        self.assertRegex(self.text("plot-text"), r"density from 0 to 0\.575")
+        # The keyboard does the same with the plot focused.
+        canvas.send_keys(Keys.ARROW_RIGHT)
+        self.assertIn("x from 0 to 6,", self.text("plot-text"))
+        canvas.send_keys(Keys.ARROW_DOWN)
+        self.assertRegex(self.text("plot-text"), r"density from 0 to 0\.375")
+
+    # --- the keyboard ---
+
+    def test_keyboard_alone_reaches_a_result(self):
+        self.open()
+        body = self.driver.find_element(By.TAG_NAME, "body")
+        body.send_keys(Keys.TAB)
+        self.assertEqual(self.js("return document.activeElement.className"), "skip")
+        ActionChains(self.driver).send_keys(Keys.ENTER).perform()
+        steps = 0
+        while self.js("return document.activeElement.id") != "test" and steps < 20:
+            ActionChains(self.driver).send_keys(Keys.TAB).perform()
+            steps += 1
+        self.assertEqual(self.js("return document.activeElement.id"), "test")
+        self.assertNotEqual(self.js("return getComputedStyle(document.activeElement).outlineStyle"),
+                            "none")
+        ActionChains(self.driver).send_keys(Keys.TAB).send_keys("2").send_keys(Keys.TAB) \
+            .send_keys(Keys.TAB).send_keys(Keys.ENTER).perform()
+        # Tab into f1 selects its text: the 2 replaces the 4.
+        self.assertIn("f1=2\r\n", self.wait_text("result", lambda t: "=" in t))
+        self.assertIn("The criterion value = 4.303", self.text("result"))
+
+    # --- the tables ---
+
+    def test_downloads_are_the_golden_pages_with_any_number_of_workers(self):
+        cases = [
+            ("student_small", 0, "2.9;1;-0.5;1;5", "0.95;0.5;0.99", "student-small.html"),
+            ("chisquare_small", 1, "2.9;1;-0.5;1;500", "0.95;0.5;0.99", "chisquare-small.html"),
+            ("fisher_small", 2, "3;1.5;-0.5;3", "0.95;0.5;1e-5", "fisher-small.html"),
+            ("fisher_default", 2, "1;2;3;4;5;6;7;8;9;10;12;15;20;24;30;40;60;120",
+             "0.99;0.95;0.90;0.50;0.10", "fisher-default.html"),
+        ]
+        for query in ("", "?workers=3", "?workers=0"):
+            self.open(query=query)
+            for name, kind, dofs, probabilities, golden in cases:
+                if query == "?workers=0" and name == "fisher_default":
+                    continue  # the page alone gives the same bytes; the small pages show it
+                with self.subTest(name + query):
+                    self.setUp()
+                    with open(os.path.join(GOLDEN, golden), "rb") as f:
+                        expected = f.read()
+                    self.assertEqual(self.generate(kind, dofs, probabilities, name=golden), expected)
+            mode = self.text("worker-mode")
+            if query == "?workers=0":
+                self.assertIn("in this page itself", mode)
+            elif query == "?workers=3":
+                self.assertIn("by 3 workers", mode)
+
+    @unittest.skipUnless(CLI, "no native batch tool given")
+    def test_text_formats_match_the_batch_tool(self):
+        cases = [
+            ("csv_search", 2, "1;3;10", "0.99;0.5", 1, False, ["--format", "csv"]),
+            ("markdown_search", 0, "1;2;30", "0.95;0.1", 2, False, ["--format", "markdown"]),
+            ("markdown_exact", 1, "1;2;250", "0.95;0.1", 2, True, ["--format", "markdown", "--exact"]),
+        ]
+        self.open()
+        names = {0: "student", 1: "chi-square", 2: "fisher"}
+        for name, kind, dofs, probabilities, fmt, exact, flags in cases:
+            with self.subTest(name):
+                self.setUp()
+                out = os.path.join(self.native, name + ".out")
+                subprocess.run([CLI, "table", "--test", names[kind], "--dof", dofs, "--p",
+                                probabilities, "--output", out] + flags, check=False)
+                with open(out, "rb") as f:
+                    expected = f.read()
+                self.assertEqual(self.generate(kind, dofs, probabilities, fmt, name + ".txt", exact),
+                                 expected)
+
+    @unittest.skipUnless(CLI, "no native batch tool given")
+    def test_exact_csv_is_within_1e15_of_the_batch_tool(self):
+        self.open()
+        out = os.path.join(self.native, "exact.csv")
+        subprocess.run([CLI, "table", "--test", "fisher", "--dof", "1;5;30", "--p",
+                        "0.99;0.95;0.5", "--format", "csv", "--exact", "--output", out], check=False)
+        with open(out, "rb") as f:
+            native = f.read().decode().splitlines()
+        web = self.generate(2, "1;5;30", "0.99;0.95;0.5", 1, "exact.csv", True).decode().splitlines()
+        self.assertEqual(len(web), len(native))
+        self.assertEqual(web[0], native[0])
+        for a, b in zip(web[1:], native[1:]):
+            va, vb = a.split(","), b.split(",")
+            self.assertEqual(va[:3], vb[:3])
+            self.assertLessEqual(abs(float(va[3]) - float(vb[3])), 1e-15 * abs(float(vb[3])), (a, b))
+
+    def test_refused_lists_name_the_bad_item(self):
+        cases = [
+            ("empty_dofs", "dof-list", "", "Error in 1 value"),
+            ("bad_second_probability", "probability-list", "0.95;x;0.5", "Error in 2 value"),
+            ("no_file_name", "output-file", "", "Parameter is empty"),
+        ]
+        for name, box, value, expected in cases:
+            with self.subTest(name):
+                self.open()
+                self.set_value(box, value)
+                self.driver.find_element(By.ID, "generate").click()
+                self.assertEqual(self.wait_text("table-message", bool), expected)
+                self.assertEqual(self.js("return document.activeElement.id"), box)
+
+    def test_cancel_stops_the_table_and_saves_nothing(self):
+        self.open(query="?workers=2")
+        self.pick("test", 2)
+        self.set_value("dof-list", ";".join(str(f) for f in range(1, 200)))
+        self.set_value("output-file", "cancelled.html")
+        self.driver.find_element(By.ID, "generate").click()
+        self.wait_text("table-status", lambda t: t.startswith("F("))
+        self.driver.find_element(By.ID, "cancel").click()
+        self.assertEqual(self.text("table-status"), "Cancelled: nothing was saved.")
+        self.assertTrue(self.driver.find_element(By.ID, "generate").is_enabled())
+        # A new table after a cancel is computed by new workers, in full.
+        with open(os.path.join(GOLDEN, "student-small.html"), "rb") as f:
+            expected = f.read()
+        self.assertEqual(self.generate(0, "2.9;1;-0.5;1;5", "0.95;0.5;0.99", name="after.html"),
+                         expected)
+        self.assertFalse(os.path.exists(os.path.join(self.downloads, "cancelled.html")))
+
+    def test_screenshot(self):
+        path = os.environ.get("ZAVRILON_WEB_SCREENSHOT")
+        if not path:
+            self.skipTest("no ZAVRILON_WEB_SCREENSHOT")
+        self.driver.set_window_size(900, 1200)
+        self.open("#test=student&f1=4&p=0.95")
+        self.wait_text("result", lambda t: "=" in t)
+        time.sleep(0.3)  # the plot redraws on its new size; a picture, not a check
+        self.driver.save_screenshot(path)
+
+
+if __name__ == "__main__":
+    if len(sys.argv) < 2:
+        sys.exit(__doc__)
+    SITE = os.path.abspath(sys.argv.pop(1))
+    unittest.main()

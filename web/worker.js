@@ -1,0 +1,25 @@
+"use strict";
+// A table worker: a module instance of its own, which computes the cells of the units it is
+// given and sends them back. It runs after the module's text in the same Blob.
+const ready = ZavrilonModule();
+self.onmessage = async (event) => {
+  const core = await ready;
+  const job = event.data;
+  if (job.type === "value") {
+    const args = [job.kind, job.f1, job.f2, job.probability, job.exact ? 1 : 0];
+    const text = core.ccall("zv_result_text", "string", args.map(() => "number"), args);
+    const value = core._zv_number();
+    self.postMessage({ type: "value", id: job.id, text, value });
+  } else if (job.type === "table") {
+    const units = core.ccall("zv_table_set", "number", ["number", "string", "string", "number"],
+                             [job.kind, job.dofList, job.probabilityList, job.exact ? 1 : 0]);
+    self.postMessage({ type: "table", units });
+  } else if (job.type === "units") {
+    const m = core._zv_table_probabilities();
+    const at = core._zv_table_compute(job.begin, job.end) / 8;
+    const cells = core.HEAPF64.slice(at, at + (job.end - job.begin) * m);
+    self.postMessage({ type: "units", begin: job.begin, end: job.end, cells }, [cells.buffer]);
+  }
+};
+ready.then(() => self.postMessage({ type: "ready" }),
+           (error) => self.postMessage({ type: "failed", message: String(error) }));
