@@ -3,6 +3,7 @@
 // returned in a buffer that the next call replaces; the script copies them at once.
 
 #include "core/math/Criterion.h"
+#include "core/math/CriterionRequest.h"
 #include "core/math/ExactQuantile.h"
 #include "core/result/CriterionText.h"
 #include "core/tables/NumberLists.h"
@@ -34,10 +35,16 @@ CriterionKind Kind(int kind) {
     return static_cast<CriterionKind>(kind);
 }
 
+// The request of the window's inputs: the test's default tail, by its search or exactly.
+CriterionRequest Request(int kind, int f1, int f2, double p, int exact) {
+    CriterionRequest request = MakeRequest(Kind(kind), f1, f2, p);
+    request.method = exact ? Method::Exact : Method::Search;
+    return request;
+}
+
 // The table the page or a worker works on: the lists as the job uses them and the cells.
 struct Table {
-    CriterionKind kind = Student;
-    bool exact = false;
+    CriterionRequest request;
     std::vector<int> dofs;
     std::vector<double> probabilities;
     TableBlocks blocks;
@@ -63,12 +70,13 @@ extern "C" {
 
 // The value itself is then zv_number().
 EMSCRIPTEN_KEEPALIVE const char* zv_result_text(int kind, int f1, int f2, double p, int exact) {
-    g_number = CriterionValue(Kind(kind), f1, f2, p, exact != 0);
-    return Give(CriterionText(Kind(kind), f1, f2, p, g_number, exact != 0));
+    const CriterionRequest request = Request(kind, f1, f2, p, exact);
+    g_number = CriterionValue(request);
+    return Give(CriterionText(request, g_number));
 }
 
 EMSCRIPTEN_KEEPALIVE double zv_value(int kind, int f1, int f2, double p, int exact) {
-    return CriterionValue(Kind(kind), f1, f2, p, exact != 0);
+    return CriterionValue(Request(kind, f1, f2, p, exact));
 }
 
 EMSCRIPTEN_KEEPALIVE double zv_probability(int kind, int f1, int f2, double x) {
@@ -110,7 +118,8 @@ EMSCRIPTEN_KEEPALIVE int zv_test_flags(int kind) {
     const Criterion* c = FindCriterion(Kind(kind));
     if (!c)
         return -1;
-    return (c->hasSecondDof ? 1 : 0) | (c->twoSided ? 2 : 0) | (c->mayBeUnboundedAtZero ? 4 : 0);
+    return (c->HasSecondDof() ? 1 : 0) | (c->defaultTail == Tail::TwoSided ? 2 : 0) |
+           (c->mayBeUnboundedAtZero ? 4 : 0);
 }
 
 EMSCRIPTEN_KEEPALIVE const char* zv_test_name(int kind, int which) {
@@ -154,24 +163,22 @@ EMSCRIPTEN_KEEPALIVE double zv_peak(int kind, int f1, int f2) {
 EMSCRIPTEN_KEEPALIVE int zv_table_set(int kind, const char* dofList, const char* probabilityList,
                                       int exact) {
     Table t;
-    t.kind = Kind(kind);
-    t.exact = exact != 0;
+    t.request = Request(kind, 0, 0, 0, exact);
     std::vector<double> dofValues;
-    const Criterion* c = FindCriterion(t.kind);
+    const Criterion* c = t.request.test;
     if (!c || !ParseListText(dofList, dofValues) ||
         !ParseListText(probabilityList, t.probabilities)) {
         Give("The lists are not valid.");
         return 0;
     }
     std::string message;
-    if (!CheckTableSize(t.kind, dofValues.size(), t.probabilities.size(), message)) {
+    if (!CheckTableSize(t.request, dofValues.size(), t.probabilities.size(), message)) {
         Give(message);
         return 0;
     }
     for (double v : dofValues)
         t.dofs.push_back(TruncateDof(v));
-    const std::size_t n = t.dofs.size();
-    const std::size_t units = c->hasSecondDof ? n * n : n;
+    const std::size_t units = TableUnits(*c, t.dofs.size());
     t.blocks.assign(t.probabilities.size(), std::vector<double>(units));
     const std::size_t m = t.probabilities.size();
     t.order.resize(m);
@@ -202,21 +209,18 @@ EMSCRIPTEN_KEEPALIVE int zv_table_probabilities() {
 // probabilities. Each unit depends on nothing else, so any split gives the same cells.
 EMSCRIPTEN_KEEPALIVE const double* zv_table_compute(int begin, int end) {
     Table& t = g_table;
-    const Criterion* c = FindCriterion(t.kind);
+    const Criterion* c = t.request.test;
     const std::size_t m = t.probabilities.size();
-    const std::size_t n = t.dofs.size();
     t.computed.assign(static_cast<std::size_t>(std::max(0, end - begin)) * m, 0);
     if (!c)
         return t.computed.data();
     std::vector<double> results(m);
     for (int u = begin; u < end; ++u) {
-        const std::size_t unit = static_cast<std::size_t>(u);
-        const int f1 = c->hasSecondDof ? t.dofs[unit / n] : t.dofs[unit];
-        const int f2 = c->hasSecondDof ? t.dofs[unit % n] : 0;
+        const auto [f1, f2] = DofsOfUnit(*c, t.dofs, u);
         double* cells = t.computed.data() + static_cast<std::size_t>(u - begin) * m;
-        if (t.exact) {
+        if (t.request.method == Method::Exact) {
             for (std::size_t j = 0; j < m; ++j)
-                cells[j] = ExactQuantile(t.kind, f1, f2, t.probabilities[j]);
+                cells[j] = ExactQuantile(c->kind, f1, f2, t.probabilities[j]);
             continue;
         }
         c->quantiles(f1, f2, c->prepare(f1, f2), t.ascending.data(), m, nullptr, results.data(),
@@ -248,16 +252,14 @@ EMSCRIPTEN_KEEPALIVE void zv_table_store(int begin, int end) {
 // The status text of cell k of the table (as the window's status line words it).
 EMSCRIPTEN_KEEPALIVE const char* zv_table_progress(int first, int done) {
     const Table& t = g_table;
-    const Criterion* c = FindCriterion(t.kind);
+    const Criterion* c = t.request.test;
     const std::size_t m = t.probabilities.size();
     if (!c || m == 0)
         return Give("");
-    const std::size_t n = t.dofs.size();
-    const std::size_t unit = static_cast<std::size_t>(first) / m;
+    const long long unit = static_cast<long long>(static_cast<std::size_t>(first) / m);
     const double p = t.probabilities[static_cast<std::size_t>(first) % m];
-    const int f1 = c->hasSecondDof ? t.dofs[unit / n] : t.dofs[unit];
-    const int f2 = c->hasSecondDof ? t.dofs[unit % n] : 0;
-    const long long cells = static_cast<long long>((c->hasSecondDof ? n * n : n) * m);
+    const auto [f1, f2] = DofsOfUnit(*c, t.dofs, unit);
+    const long long cells = static_cast<long long>(TableUnits(*c, t.dofs.size()) * m);
     return Give(c->progressText(p, f1, f2, done, cells));
 }
 
@@ -265,10 +267,9 @@ EMSCRIPTEN_KEEPALIVE const char* zv_table_progress(int first, int done) {
 // zv_count().
 EMSCRIPTEN_KEEPALIVE const char* zv_table_write(int format, int digits) {
     const Table& t = g_table;
-    const Criterion* c = FindCriterion(t.kind);
-    if (!c)
+    if (!t.request.test)
         return Give("");
-    const TableLayout layout(*c, t.dofs, t.probabilities, t.blocks, t.exact);
+    const TableLayout layout(t.request, t.dofs, t.probabilities, t.blocks);
     std::string bytes;
     WriteTable(
         static_cast<TableFormat>(format), layout,
