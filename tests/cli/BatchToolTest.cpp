@@ -159,35 +159,49 @@ TEST(BatchTool, ProbabilityInvertsTheExactValue) {
     }
 }
 
-// Each kind of failure value is printed as the window shows it, with status 3.
-TEST(BatchTool, FailureValuesExitWithStatusThree) {
-    const struct {
-        std::vector<std::string> args;
-        const char* value;
-    } cases[] = {
-        {{"--test", "chi-square", "--f1", "1", "--p", "0"}, "-320000.001"},
-        {{"--test", "chi-square", "--f1", "500", "--p", "0.5"}, "-3.000"},
-        {{"--test", "fisher", "--f1", "1", "--f2", "60", "--p", "0.10"}, "-32.000"},
-        {{"--test", "fisher", "--f1", "100", "--f2", "1", "--p", "0.999999"}, "-12707.403"},
-        {{"--test", "student", "--f1", "1", "--p", "1"}, "-2.000"},
-        // The closed form for f1 = 2 at P = 1 (the exact value is inf).
-        {{"--test", "fisher", "--f1", "2", "--f2", "2", "--p", "1"}, "-2251799813685249.000"},
-    };
-    for (const auto& c : cases) {
-        for (bool number : {false, true}) {
-            std::vector<std::string> args = {"value"};
-            if (number)
-                args.push_back("--number");
-            args.insert(args.end(), c.args.begin(), c.args.end());
-            const Outcome o = RunTool(args);
-            EXPECT_EQ(o.status, kBatchFailureValue) << c.value;
-            // The text's last line shows it after " = ".
-            const std::string shown = number ? o.out : o.out.substr(o.out.rfind(" = ") + 3);
-            EXPECT_EQ(shown, std::string(c.value) + "\n");
-            EXPECT_EQ(o.err, "");
-        }
+// Each kind of failure value is printed as the window shows it, with status 3. One test per
+// kind, so that ctest -j spreads the long searches.
+struct FailureValueCase {
+    const char* name;
+    std::vector<std::string> args;
+    const char* value;
+};
+
+class FailureValue : public testing::TestWithParam<FailureValueCase> {};
+
+TEST_P(FailureValue, ExitsWithStatusThree) {
+    const FailureValueCase& c = GetParam();
+    for (bool number : {false, true}) {
+        SCOPED_TRACE(number ? "--number" : "text");
+        std::vector<std::string> args = {"value"};
+        if (number)
+            args.push_back("--number");
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const Outcome o = RunTool(args);
+        EXPECT_EQ(o.status, kBatchFailureValue);
+        // The text's last line shows it after " = ".
+        const std::string shown = number ? o.out : o.out.substr(o.out.rfind(" = ") + 3);
+        EXPECT_EQ(shown, std::string(c.value) + "\n");
+        EXPECT_EQ(o.err, "");
     }
 }
+
+const FailureValueCase kFailureValues[] = {
+    {"chi_1_p0", {"--test", "chi-square", "--f1", "1", "--p", "0"}, "-320000.001"},
+    {"chi_500", {"--test", "chi-square", "--f1", "500", "--p", "0.5"}, "-3.000"},
+    {"fisher_1_60", {"--test", "fisher", "--f1", "1", "--f2", "60", "--p", "0.10"}, "-32.000"},
+    {"fisher_100_1",
+     {"--test", "fisher", "--f1", "100", "--f2", "1", "--p", "0.999999"},
+     "-12707.403"},
+    {"student_1_p1", {"--test", "student", "--f1", "1", "--p", "1"}, "-2.000"},
+    // The closed form for f1 = 2 at P = 1 (the exact value is inf).
+    {"fisher_2_2_p1",
+     {"--test", "fisher", "--f1", "2", "--f2", "2", "--p", "1"},
+     "-2251799813685249.000"},
+};
+
+INSTANTIATE_TEST_SUITE_P(BatchTool, FailureValue, testing::ValuesIn(kFailureValues),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(BatchTool, VersionIsTheProjectVersion) {
     const Outcome o = RunTool({"--version"});

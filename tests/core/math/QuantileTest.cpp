@@ -136,33 +136,40 @@ TEST(Quantile, TwoThreadsGiveTheSameResultsAsOneAfterTheOther) {
 }
 
 // Searches that cannot reach P, or whose densities are not finite, still end, negatively.
-TEST(Quantile, HopelessSearchesEndWithAFailureValue) {
-    struct Hopeless {
-        Search search;
-        double expected; // 0: any negative value
-    };
-    const Hopeless cases[] = {
-        {{"student_1_p1_power_tail", Student, 1, 0, 1}, kQuantileExhausted},
-        {{"fisher_3_1_p1_power_tail", Fisher, 3, 1, 1}, kQuantileExhausted},
-        {{"student_f0", Student, 0, 0, 0.95}, kQuantileNotFinite},
-        {{"student_negative", Student, -3, 0, 0.95}, kQuantileNotFinite},
-        {{"chi_f0", ChiSquare, 0, 0, 0.95}, kQuantileNotFinite},
-        {{"chi_1000_underflowed_normaliser", ChiSquare, 1000, 0, 0.95}, kQuantileNotFinite},
-        {{"chi_int_max", ChiSquare, INT_MAX, 0, 0.95}, kQuantileNotFinite},
-        {{"fisher_int_min", Fisher, INT_MIN, INT_MIN, 0.95}, kQuantileNotFinite},
-        {{"fisher_1_0", Fisher, 1, 0, 0.95}, kQuantileNotFinite},
-        {{"fisher_1_negative", Fisher, 1, -4, 0.95}, 0},
-        // Chi-square's tail vanishes exactly: the cut-off ends it.
-        {{"chi_3_p2", ChiSquare, 3, 0, 2}, 0},
-    };
-    for (const Hopeless& c : cases) {
-        const double v = Solve(c.search);
-        if (c.expected != 0) {
-            EXPECT_EQ(v, c.expected) << c.search.name;
-        }
-        EXPECT_LT(v, 0) << c.search.name;
+// One row each, so that ctest -j spreads the long ones.
+struct Hopeless {
+    Search search;
+    double expected; // 0: any negative value
+};
+
+class HopelessSearch : public testing::TestWithParam<Hopeless> {};
+
+TEST_P(HopelessSearch, EndsWithAFailureValue) {
+    const Hopeless& c = GetParam();
+    const double v = Solve(c.search);
+    if (c.expected != 0) {
+        EXPECT_EQ(v, c.expected);
     }
+    EXPECT_LT(v, 0);
 }
+
+const Hopeless kHopeless[] = {
+    {{"student_1_p1_power_tail", Student, 1, 0, 1}, kQuantileExhausted},
+    {{"fisher_3_1_p1_power_tail", Fisher, 3, 1, 1}, kQuantileExhausted},
+    {{"student_f0", Student, 0, 0, 0.95}, kQuantileNotFinite},
+    {{"student_negative", Student, -3, 0, 0.95}, kQuantileNotFinite},
+    {{"chi_f0", ChiSquare, 0, 0, 0.95}, kQuantileNotFinite},
+    {{"chi_1000_underflowed_normaliser", ChiSquare, 1000, 0, 0.95}, kQuantileNotFinite},
+    {{"chi_int_max", ChiSquare, INT_MAX, 0, 0.95}, kQuantileNotFinite},
+    {{"fisher_int_min", Fisher, INT_MIN, INT_MIN, 0.95}, kQuantileNotFinite},
+    {{"fisher_1_0", Fisher, 1, 0, 0.95}, kQuantileNotFinite},
+    {{"fisher_1_negative", Fisher, 1, -4, 0.95}, 0},
+    // Chi-square's tail vanishes exactly: the cut-off ends it.
+    {{"chi_3_p2", ChiSquare, 3, 0, 2}, 0},
+};
+
+INSTANTIATE_TEST_SUITE_P(Quantile, HopelessSearch, testing::ValuesIn(kHopeless),
+                         [](const auto& info) { return std::string(info.param.search.name); });
 
 TEST(Quantile, CutOffReturnsTheNegatedAbscissa) {
     const double v = Solve({"chi_3_p2", ChiSquare, 3, 0, 2});
@@ -176,66 +183,75 @@ TEST(Quantile, HugeStudentDegreesOfFreedomGiveTheNormalQuantile) {
 
 // One walk per row gives, for every P of the row, the very bits and panel count of the
 // P's own search: unsorted, repeated, out-of-range and not-a-number P, closed forms,
-// failure values, the cut-off, the panel bound, and a cancel that is already set.
-TEST(QuantileRow, EveryCellIsItsOwnSearchBitForBit) {
-    const double nan = std::numeric_limits<double>::quiet_NaN();
-    const struct {
-        const char* name;
-        CriterionKind kind;
-        int f1;
-        int f2;
-        std::vector<double> p;
-    } rows[] = {
-        {"student_1_panel_bound", Student, 1, 0, {0.99, 0.5, 1, 0.5, -0.1, 0, nan, 0.95, 0.3}},
-        {"student_10_unsorted", Student, 10, 0, {0.95, 0.95, 0, 0.5, 1e-9, 0.999, -0.0, 0.2}},
-        {"student_nan_first", Student, 4, 0, {nan, 0.1, 0.9, nan, 0.9000001}},
-        {"student_f0", Student, 0, 0, {0.5, 0.95}},
-        {"chi_1_start_area", ChiSquare, 1, 0, {0, 8e-6, 7.9e-6, 0.1, 0.95, 0.99, 0.1}},
-        {"chi_2_closed_form", ChiSquare, 2, 0, {0.95, 0.5, nan, 1.5, -1}},
-        {"chi_3_cut_off", ChiSquare, 3, 0, {2, 0.95, 0.5, 3, 1, 0.95}},
-        {"chi_1000_overflow", ChiSquare, 1000, 0, {0.5, 0.95, 0.01}},
-        {"chi_250_overflow", ChiSquare, 250, 0, {0.999, 0.5, 0.995}},
-        {"fisher_5_10", Fisher, 5, 10, {0.99, 0.95, 0.9, 0.5, 0.1}},
-        {"fisher_1_10_simpson", Fisher, 1, 10, {0.1, 0.95, 0.5, 0, 1.5e-6}},
-        {"fisher_1_1000_narrow", Fisher, 1, 1000, {0.01, 0.5, 0.975, 0.25}},
-        {"fisher_1_0", Fisher, 1, 0, {0.95, 0.5}},
-        {"fisher_1_negative", Fisher, 1, -4, {0.95, 0.5}},
-        {"fisher_2_10_closed_form", Fisher, 2, 10, {0.95, 0.1, 1}},
-        {"fisher_1_1_closed_form", Fisher, 1, 1, {0.95, 0, 0.5}},
-        {"fisher_1000_1000_overflow", Fisher, 1000, 1000, {0.5, 0.01, 0.1, 0.75, 0.25}},
-        {"fisher_120_1_overflow", Fisher, 120, 1, {0.99, 0.5, 0.995}},
-        {"fisher_300_5", Fisher, 300, 5, {0.9, 0.5, 0.999}},
-        {"fisher_3_2", Fisher, 3, 2, {0.999, 0.5, 0.99, 1e-7}},
-    };
+// failure values, the cut-off, the panel bound, and a cancel that is already set. One test
+// per row, so that ctest -j spreads them.
+struct QuantileRowCase {
+    const char* name;
+    CriterionKind kind;
+    int f1;
+    int f2;
+    std::vector<double> p;
+};
+
+class QuantileRowCells : public testing::TestWithParam<QuantileRowCase> {};
+
+TEST_P(QuantileRowCells, EveryCellIsItsOwnSearchBitForBit) {
+    const QuantileRowCase& row = GetParam();
     ManualResetEvent set;
     set.Set();
     for (const ManualResetEvent* cancel : {static_cast<const ManualResetEvent*>(nullptr),
                                            static_cast<const ManualResetEvent*>(&set)}) {
-        for (const auto& row : rows) {
-            const std::string name = std::string(row.name) + (cancel ? " cancelled" : "");
-            const Criterion& c = *FindCriterion(row.kind);
-            const double norm = c.prepare(row.f1, row.f2);
-            std::vector<double> results(row.p.size(), 12345);
-            std::vector<long long> cellPanels(row.p.size(), -1);
-            std::vector<std::size_t> order;
-            c.quantiles(row.f1, row.f2, norm, row.p.data(), row.p.size(), cancel, results.data(),
-                        [&](std::size_t i, long long panels) {
-                            order.push_back(i);
-                            cellPanels[i] = panels;
-                            return true;
-                        });
-            ASSERT_EQ(order.size(), row.p.size()) << name;
-            for (std::size_t i = 0; i < row.p.size(); ++i) {
-                long long panels = 0;
-                const double single = c.quantile(row.f1, row.f2, row.p[i], norm, cancel, &panels);
-                EXPECT_EQ(std::memcmp(&results[i], &single, sizeof single), 0)
-                    << name << " P=" << row.p[i] << ": " << results[i] << " vs " << single;
-                EXPECT_EQ(cellPanels[i], panels) << name << " P=" << row.p[i];
-                EXPECT_EQ(order[i], i) << name << ": cells finish in list order";
-            }
+        SCOPED_TRACE(cancel ? "cancelled" : "not cancelled");
+        const Criterion& c = *FindCriterion(row.kind);
+        const double norm = c.prepare(row.f1, row.f2);
+        std::vector<double> results(row.p.size(), 12345);
+        std::vector<long long> cellPanels(row.p.size(), -1);
+        std::vector<std::size_t> order;
+        c.quantiles(row.f1, row.f2, norm, row.p.data(), row.p.size(), cancel, results.data(),
+                    [&](std::size_t i, long long panels) {
+                        order.push_back(i);
+                        cellPanels[i] = panels;
+                        return true;
+                    });
+        ASSERT_EQ(order.size(), row.p.size());
+        for (std::size_t i = 0; i < row.p.size(); ++i) {
+            long long panels = 0;
+            const double single = c.quantile(row.f1, row.f2, row.p[i], norm, cancel, &panels);
+            EXPECT_EQ(std::memcmp(&results[i], &single, sizeof single), 0)
+                << "P=" << row.p[i] << ": " << results[i] << " vs " << single;
+            EXPECT_EQ(cellPanels[i], panels) << "P=" << row.p[i];
+            EXPECT_EQ(order[i], i) << "cells finish in list order";
         }
     }
 }
+
+const double kNan = std::numeric_limits<double>::quiet_NaN();
+
+const QuantileRowCase kQuantileRows[] = {
+    {"student_1_panel_bound", Student, 1, 0, {0.99, 0.5, 1, 0.5, -0.1, 0, kNan, 0.95, 0.3}},
+    {"student_10_unsorted", Student, 10, 0, {0.95, 0.95, 0, 0.5, 1e-9, 0.999, -0.0, 0.2}},
+    {"student_nan_first", Student, 4, 0, {kNan, 0.1, 0.9, kNan, 0.9000001}},
+    {"student_f0", Student, 0, 0, {0.5, 0.95}},
+    {"chi_1_start_area", ChiSquare, 1, 0, {0, 8e-6, 7.9e-6, 0.1, 0.95, 0.99, 0.1}},
+    {"chi_2_closed_form", ChiSquare, 2, 0, {0.95, 0.5, kNan, 1.5, -1}},
+    {"chi_3_cut_off", ChiSquare, 3, 0, {2, 0.95, 0.5, 3, 1, 0.95}},
+    {"chi_1000_overflow", ChiSquare, 1000, 0, {0.5, 0.95, 0.01}},
+    {"chi_250_overflow", ChiSquare, 250, 0, {0.999, 0.5, 0.995}},
+    {"fisher_5_10", Fisher, 5, 10, {0.99, 0.95, 0.9, 0.5, 0.1}},
+    {"fisher_1_10_simpson", Fisher, 1, 10, {0.1, 0.95, 0.5, 0, 1.5e-6}},
+    {"fisher_1_1000_narrow", Fisher, 1, 1000, {0.01, 0.5, 0.975, 0.25}},
+    {"fisher_1_0", Fisher, 1, 0, {0.95, 0.5}},
+    {"fisher_1_negative", Fisher, 1, -4, {0.95, 0.5}},
+    {"fisher_2_10_closed_form", Fisher, 2, 10, {0.95, 0.1, 1}},
+    {"fisher_1_1_closed_form", Fisher, 1, 1, {0.95, 0, 0.5}},
+    {"fisher_1000_1000_overflow", Fisher, 1000, 1000, {0.5, 0.01, 0.1, 0.75, 0.25}},
+    {"fisher_120_1_overflow", Fisher, 120, 1, {0.99, 0.5, 0.995}},
+    {"fisher_300_5", Fisher, 300, 5, {0.9, 0.5, 0.999}},
+    {"fisher_3_2", Fisher, 3, 2, {0.999, 0.5, 0.99, 1e-7}},
+};
+
+INSTANTIATE_TEST_SUITE_P(QuantileRow, QuantileRowCells, testing::ValuesIn(kQuantileRows),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(QuantileRow, FalseFromDoneStopsTheRow) {
     const std::vector<double> p = {0.1, 0.5, 0.9};
