@@ -4,10 +4,9 @@
 
 #include "GuiFixture.h"
 
-#include "core/math/Distributions.h"
+#include "core/math/Criterion.h"
 #include "desktop/mainwindow/MainDlg.h"
 #include "platform/CText.h"
-#include "platform/Cp1251.h"
 #include "res/Templates.h"
 
 #include <QApplication>
@@ -163,6 +162,89 @@ void Click(Window& w, Point at, Qt::MouseButton button) {
     Mouse(w, QEvent::MouseButtonRelease, at, button);
 }
 
+// The picture read as a user reads it. The y axis is the first column drawn from the top
+// down to the x axis, mostly black (where the curve starts on it, blue).
+int FindYAxis(const Picture& p, int axisRow) {
+    for (int x = 0; x < p.Width(); ++x) {
+        const int black = p.Count({x, 0, x + 1, axisRow}, IsBlack);
+        if (2 * black >= axisRow && black + p.Count({x, 0, x + 1, axisRow}, IsBlue) == axisRow)
+            return x;
+    }
+    return -1;
+}
+
+// The columns of the tick marks on the x axis, left to right.
+std::vector<int> FindXTicks(const Picture& p, int yAxis, int axisRow) {
+    std::vector<int> ticks;
+    for (int x = yAxis + 1; x < p.Width(); ++x) {
+        if (IsBlack(p.At(x, axisRow - 1)) && IsBlack(p.At(x, axisRow - 2)))
+            ticks.push_back(x);
+    }
+    return ticks;
+}
+
+// The rows of the tick marks on the y axis, bottom to top.
+std::vector<int> FindYTicks(const Picture& p, int yAxis, int axisRow) {
+    std::vector<int> ticks;
+    for (int y = axisRow - 1; y >= 0; --y) {
+        if (IsBlack(p.At(yAxis + 1, y)) && IsBlack(p.At(yAxis + 2, y)))
+            ticks.push_back(y);
+    }
+    return ticks;
+}
+
+// Rows a unit of density takes, as the y tick marks (yTick apart from the x axis up) say;
+// 0 when there are too few to read. The curve may hide some ticks: the step is the
+// smallest gap between two found, and the highest tick is counted in such steps.
+double RowsPerUnit(const Picture& p, int yAxis, int axisRow, double yTick) {
+    const std::vector<int> ticks = FindYTicks(p, yAxis, axisRow);
+    if (yAxis < 0 || ticks.size() < 2)
+        return 0;
+    int gap = axisRow;
+    for (std::size_t i = 1; i < ticks.size(); ++i)
+        gap = std::min(gap, ticks[i - 1] - ticks[i]);
+    const double steps = std::round(static_cast<double>(axisRow - ticks.back()) / gap);
+    return (axisRow - ticks.back()) / (steps * yTick);
+}
+
+// The curve stands where the axes say the test's density is: the x axis runs from 0 at the
+// y axis to xRange at the right edge, and the y ticks stand yTick apart. Checked every few
+// columns, within two pixels.
+testing::AssertionResult CurveFollowsDensity(const Picture& p, int axisRow, CriterionKind kind,
+                                             int f1, int f2, double xRange, double yTick) {
+    const int yAxis = FindYAxis(p, axisRow);
+    const double rowsPerUnit = RowsPerUnit(p, yAxis, axisRow, yTick);
+    if (rowsPerUnit == 0)
+        return testing::AssertionFailure() << "no axes to read";
+    const Criterion& test = *FindCriterion(kind);
+    const double norm = test.prepare(f1, f2);
+    int checked = 0;
+    // The curve's corners: a sample every second column from the y axis.
+    for (int x = yAxis + 4; x < p.Width() - 1; x += 8) {
+        const double at = (x - yAxis) * xRange / (p.Width() - yAxis);
+        const double row = axisRow - test.density(at, f1, f2, norm) * rowsPerUnit;
+        if (row < 3 || row > axisRow - 3)
+            continue; // where the curve leaves the top or lies along the axis
+        const int near = static_cast<int>(std::lround(row));
+        if (p.Count({x, near - 2, x + 1, near + 3}, IsBlue) == 0)
+            return testing::AssertionFailure()
+                   << "column " << x << " (x = " << at << "): no curve near row " << row;
+        ++checked;
+    }
+    if (checked < 10)
+        return testing::AssertionFailure() << "only " << checked << " columns to check";
+    return testing::AssertionSuccess();
+}
+
+// The row of the curve at a column: its topmost blue pixel, -1 for none.
+int CurveRow(const Picture& p, int x) {
+    for (int y = 0; y < p.Height(); ++y) {
+        if (IsBlue(p.At(x, y)))
+            return y;
+    }
+    return -1;
+}
+
 class PlotTest : public GuiTest {
 protected:
     // Runs body inside the main window's modal loop with the plot at a fixed client size,
@@ -189,14 +271,6 @@ protected:
 
     CGView& plot() { return dlg->m_plot; }
     Picture Grab() { return Picture(plot(), 1); }
-    // The left margin for a first y label of this text.
-    int MarginFor(const std::string& label) const {
-        return metrics.charWidth * static_cast<int>(label.size()) + 2;
-    }
-    int DensityRow(double d, double yRange) const {
-        const double yScale = static_cast<double>(kHeight - metrics.lineHeight) / yRange;
-        return kHeight - static_cast<int>(d * yScale) - metrics.lineHeight;
-    }
 
     CMainDlg* dlg = nullptr;
     Metrics metrics{};
@@ -286,42 +360,38 @@ TEST_P(PlotAxesTest, RangesTicksLabelsAndTitle) {
     const AxisCase& c = GetParam();
     WithPlot(c.kind, c.f1, c.f2, [&] {
         CGView& p = plot();
-        const int margin = MarginFor(FormatC("%g", c.yTick));
-        EXPECT_NEAR(p.m_xRange, c.xRange, 1e-12);
-        EXPECT_DOUBLE_EQ(p.m_xTick, c.xTick);
-        EXPECT_DOUBLE_EQ(p.m_yTick, c.yTick);
-        EXPECT_EQ(p.m_leftMargin, margin);
-        EXPECT_EQ(p.m_sampleCount, kWidth / 2);
-        const double xScale = static_cast<double>(kWidth - margin) / p.m_xRange;
-        const double yScale = static_cast<double>(axisRow) / p.m_yRange;
-
         // Without a curve in the way: all samples 0 put it on the x axis.
         std::fill(p.m_samples.begin(), p.m_samples.end(), 0.0);
         const Picture pic = Grab();
         const int b = axisRow;
+        const int margin = FindYAxis(pic, b);
+        ASSERT_GT(margin, 0);
         for (int y = 0; y < b; ++y)
             ASSERT_TRUE(IsBlack(pic.At(margin, y))) << "y axis, row " << y;
         EXPECT_TRUE(IsBlue(pic.At(margin, b))) << "the zero curve over the x axis";
         EXPECT_TRUE(IsBlue(pic.At(kWidth - 2, b)));
 
+        // Each x label under its tick, the tick at the label's place on an axis from 0 to
+        // the x range; a step of 0 has no tick.
         Font* font = p.m_font.get();
+        const std::vector<int> xTicks = FindXTicks(pic, margin, b);
+        ASSERT_EQ(xTicks.size(), c.xTick > 0 ? c.xLabels.size() : 0u);
         double v = c.xTick;
-        for (const char* label : c.xLabels) {
-            SCOPED_TRACE(label);
-            const int px = margin + static_cast<int>(v * xScale);
+        int lastPx = margin;
+        for (std::size_t i = 0; i < c.xLabels.size(); ++i, v += c.xTick) {
+            SCOPED_TRACE(c.xLabels[i]);
+            const int px = c.xTick > 0 ? xTicks[i] : margin;
+            EXPECT_NEAR(px, margin + v / c.xRange * (kWidth - margin), 1);
             if (c.xTick > 0) {
-                EXPECT_TRUE(IsBlack(pic.At(px, b - 1)) && IsBlack(pic.At(px, b - 2)));
                 EXPECT_FALSE(IsBlack(pic.At(px, b - 3))) << "3 pixels from the axis";
-                EXPECT_FALSE(IsBlack(pic.At(px + 1, b - 1)));
             }
-            const Rendered text = Render(font, label);
+            const Rendered text = Render(font, c.xLabels[i]);
             EXPECT_TRUE(ShowsText(pic, px - text.extent.cx / 2, b + 2, text));
-            v += c.xTick;
+            lastPx = px;
         }
         // Nothing more under the axis than the labels listed: the strip right of the last
         // one, and near the origin when the step is not 0, is blank.
         const Rendered last = Render(font, c.xLabels.back());
-        const int lastPx = margin + static_cast<int>((v - c.xTick) * xScale);
         EXPECT_EQ(pic.Count({lastPx - last.extent.cx / 2 + last.extent.cx, b + 1, kWidth, kHeight},
                             [](QColor q) { return !IsWhite(q); }),
                   0);
@@ -332,17 +402,18 @@ TEST_P(PlotAxesTest, RangesTicksLabelsAndTitle) {
                 << "no label at the origin";
         }
 
-        v = c.yTick;
-        for (const char* label : c.yLabels) {
-            SCOPED_TRACE(label);
-            const int py = kHeight - static_cast<int>(v * yScale) - metrics.lineHeight;
-            EXPECT_TRUE(IsBlack(pic.At(margin + 1, py)) && IsBlack(pic.At(margin + 2, py)));
+        // Each y label left of the axis beside its tick, the ticks evenly spaced from the x
+        // axis up, and no tick more than the labels listed.
+        const std::vector<int> yTicks = FindYTicks(pic, margin, b);
+        ASSERT_EQ(yTicks.size(), c.yLabels.size());
+        for (std::size_t i = 0; i < c.yLabels.size(); ++i) {
+            SCOPED_TRACE(c.yLabels[i]);
+            const int py = yTicks[i];
+            EXPECT_NEAR(b - py, static_cast<double>(i + 1) * (b - yTicks[0]), i + 1.0);
             EXPECT_FALSE(IsBlack(pic.At(margin + 3, py)));
-            const Rendered text = Render(font, label);
+            const Rendered text = Render(font, c.yLabels[i]);
             EXPECT_TRUE(ShowsText(pic, 0, py - text.extent.cy / 2, text, margin));
-            v += c.yTick;
         }
-        EXPECT_GE(v, p.m_yRange) << "no y label left out";
 
         const Rendered title = Render(font, c.title);
         const Rendered degrees = Render(font, c.degrees);
@@ -354,28 +425,35 @@ TEST_P(PlotAxesTest, RangesTicksLabelsAndTitle) {
 INSTANTIATE_TEST_SUITE_P(Cases, PlotAxesTest, testing::ValuesIn(kAxisCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(PlotTest, CurveConnectsTheDensityEveryTwoColumnsInBlue) {
-    WithPlot(Student, 4, 5, [&] {
-        CGView& p = plot();
+// The curve as a user reads it against the axes: for each setting its density, in blue,
+// from the y axis to the right edge and never below the x axis. Chi-square with one
+// degree of freedom climbs the y axis itself and hides its ticks; its ceiling is tested
+// apart.
+class PlotCurveTest : public PlotAxesTest {};
+
+std::vector<AxisCase> CurveCases() {
+    std::vector<AxisCase> cases;
+    for (const AxisCase& c : kAxisCases) {
+        if (!(c.kind == ChiSquare && c.f1 == 1))
+            cases.push_back(c);
+    }
+    return cases;
+}
+
+TEST_P(PlotCurveTest, CurveIsTheDensityAsTheAxesReadIt) {
+    const AxisCase& c = GetParam();
+    WithPlot(c.kind, c.f1, c.f2, [&] {
         const Picture pic = Grab();
-        const int margin = MarginFor("0.09");
-        const double xScale = static_cast<double>(kWidth - margin) / 6.0;
-        const double norm = StudentPrepare(4);
-        int checked = 0;
-        for (int i = 0; margin + 2 * i < kWidth && i + 1 < p.m_sampleCount; ++i) {
-            const double d = StudentDensity(2 * i / xScale, 4, norm);
-            EXPECT_DOUBLE_EQ(p.m_samples[i], d);
-            const int row = DensityRow(d, p.m_yRange);
-            if (row >= 0 && row < kHeight) {
-                EXPECT_TRUE(IsBlue(pic.At(margin + 2 * i, row))) << "sample " << i;
-                ++checked;
-            }
-        }
-        EXPECT_GT(checked, 100);
+        EXPECT_TRUE(CurveFollowsDensity(pic, axisRow, c.kind, c.f1, c.f2, c.xRange, c.yTick));
+        const int margin = FindYAxis(pic, axisRow);
         EXPECT_EQ(pic.Count({0, 0, margin, kHeight}, IsBlue), 0);
         EXPECT_EQ(pic.Count({0, axisRow + 1, kWidth, kHeight}, IsBlue), 0);
+        EXPECT_GE(CurveRow(pic, kWidth - 1), 0) << "the curve reaches the right edge";
     });
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, PlotCurveTest, testing::ValuesIn(CurveCases()),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PlotTest, UnboundedDensitiesAreStoredAndDrawnAtTheCeiling) {
     for (const auto& [k, dof2] : {std::pair{ChiSquare, 5}, std::pair{Fisher, 5}}) {
@@ -410,8 +488,13 @@ TEST_F(PlotTest, SamplesThatAreNotFiniteStayInTheVisibleRange) {
         EXPECT_GT(pic.Count({m + 20, 0, m + 21, 2}, IsBlue), 0) << "infinity at the top";
         EXPECT_TRUE(IsBlue(pic.At(m + 40, axisRow))) << "not a number on the axis";
         EXPECT_TRUE(IsBlue(pic.At(m + 60, axisRow))) << "minus infinity on the axis";
-        const int row = DensityRow(0.1, p.m_yRange);
-        EXPECT_TRUE(IsBlue(pic.At(m + 140, row))) << "the rest as usual";
+        // The rest as usual: 0.1 is a level line just above the tick of 0.09.
+        const int row = CurveRow(pic, m + 140);
+        EXPECT_EQ(CurveRow(pic, m + 200), row);
+        const std::vector<int> ticks = FindYTicks(pic, m, axisRow);
+        ASSERT_GE(ticks.size(), 2u);
+        EXPECT_LT(row, ticks[0]);
+        EXPECT_GT(row, ticks[1]);
     });
 }
 
@@ -436,11 +519,11 @@ const Usability kUsability[] = {
     {"Probability9999", Student, 4, 5, 99.99, true},
 };
 
-TEST_F(PlotTest, UnusableSettingsShowTheCentredMessageAlone) {
+// The window refuses such settings before the plot takes them; should any reach it, it
+// draws nothing rather than a curve that means nothing.
+TEST_F(PlotTest, UnusableSettingsDrawNothing) {
     WithPlot(Student, 4, 5, [&] {
         CGView& p = plot();
-        const Rendered message =
-            Render(p.m_font.get(), Utf8ToCp1251("Не правильно заданы параметры"));
         for (const Usability& u : kUsability) {
             SCOPED_TRACE(u.name);
             dlg->m_kind = u.kind;
@@ -454,19 +537,12 @@ TEST_F(PlotTest, UnusableSettingsShowTheCentredMessageAlone) {
             EXPECT_EQ(
                 std::memcmp(p.m_samples.data(), samples.data(), samples.size() * sizeof(double)), 0)
                 << "painting changes no sample";
-            const int x = (kWidth - message.extent.cx) / 2;
-            const int y = (kHeight - message.extent.cy) / 2;
             if (u.usable) {
-                EXPECT_TRUE(IsBlack(pic.At(p.m_leftMargin, 1)));
+                EXPECT_GT(FindYAxis(pic, axisRow), 0);
                 EXPECT_GT(pic.Count({0, 0, kWidth, kHeight}, IsBlue), 100);
-                continue;
+            } else {
+                EXPECT_EQ(pic.Count({0, 0, kWidth, kHeight}, IsWhite), kWidth * kHeight);
             }
-            EXPECT_TRUE(ShowsText(pic, x, y, message));
-            const int outside =
-                pic.Count({0, 0, kWidth, kHeight}, [](QColor q) { return !IsWhite(q); }) -
-                pic.Count({x, y, x + message.extent.cx, y + message.extent.cy},
-                          [](QColor q) { return !IsWhite(q); });
-            EXPECT_EQ(outside, 0) << "nothing but the message";
         }
     });
 }
@@ -553,13 +629,14 @@ TEST_F(PlotTest, SettingsChangedWithoutRescaleLeaveTheTitleWithItsCurve) {
             Picture pic = Grab();
             EXPECT_TRUE(ShowsText(pic, kWidth - title.extent.cx - 5, 0, title));
             EXPECT_TRUE(ShowsText(pic, kWidth - degrees.extent.cx - 5, title.extent.cy, degrees));
-            EXPECT_TRUE(IsBlack(pic.At(p.m_leftMargin, 1))) << "a picture, not the message";
+            EXPECT_TRUE(IsBlack(pic.At(p.m_leftMargin, 1))) << "a picture";
             EXPECT_EQ(p.m_samples, samples);
 
             Click(p, {kWidth - 1, kHeight - 1}, Qt::RightButton);
             ASSERT_EQ(p.m_xRange, 5.0);
-            EXPECT_EQ(p.m_samples[0], StudentPrepare(4)) << "resampled for f=4";
             pic = Grab();
+            EXPECT_TRUE(CurveFollowsDensity(pic, axisRow, Student, 4, 5, 5.0, 0.09))
+                << "resampled for f=4";
             EXPECT_TRUE(ShowsText(pic, kWidth - degrees.extent.cx - 5, title.extent.cy, degrees));
 
             dlg->m_kind = Student;
@@ -692,34 +769,41 @@ TEST_F(PlotTest, DoubleClickIsTwoZoomSteps) {
 TEST_F(PlotTest, VerticalStepResamplesOnlyWhenTheAxisMovesHorizontalStepResamples) {
     WithPlot(Student, 4, 5, [&] {
         CGView& p = plot();
-        const double norm = StudentPrepare(4);
+        Font* font = p.m_font.get();
+        const int before = FindYAxis(Grab(), axisRow);
         Click(p, {0, 0}, Qt::LeftButton);
         // 0.375 + 0.2: the step 0.1 has a shorter label, so the y axis moves left and the x
         // scale changes; the curve is made again for the axis now drawn.
-        EXPECT_DOUBLE_EQ(p.m_yTick, 0.1);
-        const int margin = MarginFor("0.1");
-        EXPECT_EQ(p.m_leftMargin, margin);
-        const double xScale = (kWidth - margin) / 6.0;
-        EXPECT_DOUBLE_EQ(p.m_xScale, xScale);
-        for (int i : {0, 20, 60, 140})
-            EXPECT_DOUBLE_EQ(p.m_samples[i], StudentDensity(2 * i / xScale, 4, norm)) << i;
-        EXPECT_DOUBLE_EQ(p.m_xTick, 13 * 0.1);
+        Picture pic = Grab();
+        const int margin = FindYAxis(pic, axisRow);
+        EXPECT_LT(margin, before);
+        const std::vector<int> yTicks = FindYTicks(pic, margin, axisRow);
+        ASSERT_EQ(yTicks.size(), 5u);
+        const Rendered first = Render(font, "0.1");
+        EXPECT_TRUE(ShowsText(pic, 0, yTicks[0] - first.extent.cy / 2, first, margin));
+        EXPECT_TRUE(CurveFollowsDensity(pic, axisRow, Student, 4, 5, 6.0, 0.1));
+        const Rendered x13 = Render(font, "1.3");
+        const int tick13 = FindXTicks(pic, margin, axisRow).at(0);
+        EXPECT_TRUE(ShowsText(pic, tick13 - x13.extent.cx / 2, axisRow + 2, x13));
 
         // 0.575 + 0.2 keeps the step 0.1 and the axis: the stored samples are drawn again.
         std::fill(p.m_samples.begin(), p.m_samples.end(), 0.2);
         Click(p, {0, 0}, Qt::LeftButton);
-        EXPECT_EQ(p.m_leftMargin, margin);
         EXPECT_EQ(p.m_samples, std::vector<double>(kWidth / 2, 0.2));
-        const Picture pic = Grab();
-        const int row = DensityRow(0.2, p.m_yRange);
+        pic = Grab();
+        EXPECT_EQ(FindYAxis(pic, axisRow), margin);
+        const int row = CurveRow(pic, margin + 100);
+        EXPECT_NEAR(row, axisRow - 0.2 * RowsPerUnit(pic, margin, axisRow, 0.1), 1.5)
+            << "0.2 where the axis puts it";
         EXPECT_TRUE(IsBlue(pic.At(margin, row))) << "the stored samples from the margin";
         EXPECT_FALSE(IsBlue(pic.At(margin - 1, row)));
-        EXPECT_TRUE(IsBlue(pic.At(margin + 100, row)));
 
         Click(p, {kWidth - 1, kHeight - 1}, Qt::RightButton);
-        EXPECT_EQ(p.m_xRange, 5.0);
-        EXPECT_DOUBLE_EQ(p.m_xTick, 11 * 0.1);
-        EXPECT_EQ(p.m_samples[0], StudentPrepare(4)) << "resampled";
+        pic = Grab();
+        EXPECT_TRUE(CurveFollowsDensity(pic, axisRow, Student, 4, 5, 5.0, 0.1)) << "resampled";
+        const Rendered x11 = Render(font, "1.1");
+        const int tick11 = FindXTicks(pic, margin, axisRow).at(0);
+        EXPECT_TRUE(ShowsText(pic, tick11 - x11.extent.cx / 2, axisRow + 2, x11));
     });
 }
 
@@ -729,17 +813,17 @@ TEST_F(PlotTest, LaterSizeChangeRefitsSamplesAndKeepsTheZoom) {
         Click(p, {kWidth - 1, kHeight - 1}, Qt::LeftButton);
         ASSERT_EQ(p.m_xRange, 7.0);
         p.MoveWindow(0, 0, 291 + 2, 150 + 2);
-        EXPECT_EQ(p.m_width, 291);
-        EXPECT_EQ(p.m_sampleCount, 145);
-        ASSERT_EQ(p.m_samples.size(), 145u);
-        EXPECT_EQ(p.m_xRange, 7.0);
-        const double xScale = static_cast<double>(291 - p.m_leftMargin) / 7.0;
-        EXPECT_DOUBLE_EQ(p.m_xScale, xScale);
-        const double norm = StudentPrepare(4);
-        for (int i : {0, 72, 144})
-            EXPECT_DOUBLE_EQ(p.m_samples[i], StudentDensity(2 * i / xScale, 4, norm)) << i;
+        const int row = 150 - metrics.lineHeight;
+        const Picture pic = Grab();
+        ASSERT_EQ(pic.Width(), 291);
+        EXPECT_TRUE(CurveFollowsDensity(pic, row, Student, 4, 5, 7.0, 0.09));
+        EXPECT_GE(CurveRow(pic, 289), 0) << "the curve reaches the new right edge";
+        const int margin = FindYAxis(pic, row);
+        const Rendered x15 = Render(p.m_font.get(), "1.5");
+        const int tick15 = FindXTicks(pic, margin, row).at(0);
+        EXPECT_TRUE(ShowsText(pic, tick15 - x15.extent.cx / 2, row + 2, x15)) << "the zoom kept";
         EXPECT_EQ(p.m_xAxisArea.right, 291);
-        EXPECT_EQ(p.m_yAxisArea.bottom, 150 - metrics.lineHeight);
+        EXPECT_EQ(p.m_yAxisArea.bottom, row);
     });
 }
 
@@ -849,7 +933,7 @@ TEST_F(PlotTest, RefusedEntriesInTheWindowLeaveTitleAndCurveTogether) {
             const Picture pic = Grab();
             EXPECT_TRUE(ShowsText(pic, kWidth - title.extent.cx - 5, 0, title));
             EXPECT_TRUE(ShowsText(pic, kWidth - degrees.extent.cx - 5, title.extent.cy, degrees));
-            EXPECT_TRUE(IsBlack(pic.At(p.m_leftMargin, 1))) << "a picture, not the message";
+            EXPECT_TRUE(IsBlack(pic.At(p.m_leftMargin, 1))) << "a picture";
             EXPECT_EQ(p.m_samples, samples);
 
             pick(Student);
