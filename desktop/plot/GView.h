@@ -7,9 +7,9 @@
 #include <string>
 
 // The density plot window: the picture (PlotPicture) of the settings it was last given,
-// zoomed by clicks on the axis strips. The title, the curve, the shading and the message
-// for unusable settings all come from the settings the samples were made from, taken from
-// the source when the ranges are recomputed, or from a computed value.
+// zoomed by clicks on the axis strips. The title, the curve and the shading all come from
+// the settings the samples were made from, taken from the source when the ranges are
+// recomputed, or from a computed value.
 class CGView : public zavrilon::ChildWindow, public PlotPicture {
 public:
     CGView();

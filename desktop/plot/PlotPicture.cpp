@@ -12,11 +12,6 @@ using namespace zavrilon;
 
 namespace {
 
-// "Не правильно заданы параметры" in windows-1251, the code page the context draws.
-const char* const kBadSettingsMessage = "\xcd\xe5 \xef\xf0\xe0\xe2\xe8\xeb\xfc\xed\xee "
-                                        "\xe7\xe0\xe4\xe0\xed\xfb "
-                                        "\xef\xe0\xf0\xe0\xec\xe5\xf2\xf0\xfb";
-
 // A tick step of 0 would otherwise put ticks on the origin for ever.
 constexpr int kMaxTicks = 102;
 constexpr int kTickLength = 3;
@@ -104,8 +99,8 @@ void PlotPicture::SetSize(int width, int height) {
 }
 
 bool PlotPicture::Usable() const {
-    // f2 counts only for a test that has it: a t or chi-square plot never fails on what the
-    // hidden f2 box holds.
+    // The window refuses anything else before the picture takes it. f2 counts only for a
+    // test that has it: a t or chi-square plot never fails on what the hidden f2 box holds.
     const Criterion* c = m_shown.test;
     return c && (c->dofCount < 1 || m_shown.f1 > 0) && (c->dofCount < 2 || m_shown.f2 > 0) &&
            m_shown.probability >= 0 && m_shown.probability <= 99.99;
@@ -234,14 +229,7 @@ void PlotPicture::Draw(DC& dc) const {
     Font* previousFont = dc.SelectObject(m_font.get());
     if (Usable())
         DrawPicture(dc, curvePen);
-    else
-        DrawMessage(dc);
     dc.SelectObject(previousFont);
-}
-
-void PlotPicture::DrawMessage(DC& dc) const {
-    const Size size = dc.GetTextExtent(kBadSettingsMessage);
-    dc.TextOut((m_width - size.cx) / 2, (m_height - size.cy) / 2, kBadSettingsMessage);
 }
 
 void PlotPicture::DrawPicture(DC& dc, Pen& curvePen) const {

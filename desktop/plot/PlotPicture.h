@@ -57,7 +57,7 @@ public:
     // What the picture shows, in words.
     std::string Description() const;
 
-    // The settings are drawn as a picture rather than the message for unusable settings.
+    // The settings can be drawn; for any others the picture stays blank.
     bool Usable() const;
     // The shading is there and belongs to the settings shown.
     bool HasResult() const { return m_hasResult; }
@@ -67,7 +67,6 @@ private:
     double RangeShowingResult(double range) const;
     void Resample(const Criterion& criterion);
     void DrawPicture(zavrilon::DC& dc, zavrilon::Pen& curvePen) const;
-    void DrawMessage(zavrilon::DC& dc) const;
     void DrawShading(zavrilon::DC& dc) const;
     void DrawValue(zavrilon::DC& dc) const;
     int DensityRow(double density) const;
