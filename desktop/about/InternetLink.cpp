@@ -35,7 +35,7 @@ bool CInternetLink::Create(const std::string& className, const std::string& wind
     if (created) {
         // A copy of the parent's font, every attribute as it is.
         auto font = std::make_unique<Font>();
-        if (font->CopyFrom(*parent))
+        if (CopyWindowFont(*font, *parent))
             m_font = std::move(font);
     }
     return created;

@@ -3,6 +3,7 @@
 #include "desktop/plot/PlotPicture.h"
 #include "desktop/plot/PlotSettings.h"
 #include "platform/gui/ChildWindow.h"
+#include "platform/gui/DeviceContext.h"
 
 #include <string>
 

@@ -2,7 +2,7 @@
 
 #include "core/math/Tail.h"
 #include "desktop/plot/PlotSettings.h"
-#include "platform/gui/DeviceContext.h"
+#include "platform/paint/Drawing.h"
 
 #include <cmath>
 #include <memory>

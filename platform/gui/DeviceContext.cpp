@@ -1,308 +1,33 @@
 #include "platform/gui/DeviceContext.h"
 
-#include "platform/Cp1251.h"
 #include "platform/gui/Internal.h"
 #include "platform/gui/QtAccess.h"
+#include "platform/paint/DrawingImpl.h"
 
 #include <QApplication>
-#include <QFont>
-#include <QFontMetrics>
-#include <QGuiApplication>
 #include <QIcon>
 #include <QPainter>
-#include <QPalette>
-#include <QRect>
-#include <QScreen>
-#include <QVector>
-
-#include <algorithm>
-#include <cmath>
-#include <cstdlib>
+#include <QWidget>
 
 namespace zavrilon {
 
-struct FontImpl {
-    QFont font;
-    bool valid = false;
-};
-
-Font::Font() : m_impl(std::make_unique<FontImpl>()) {}
-Font::~Font() = default;
-
-bool Font::IsNull() const {
-    return !m_impl->valid;
-}
-
-namespace {
-
-int ScreenDpiY() {
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        return static_cast<int>(screen->logicalDotsPerInchY() + 0.5);
-    return 96;
-}
-
-bool LooksMonospaced(const QString& face) {
-    const QString lower = face.toLower();
-    return lower.contains(QLatin1String("courier")) || lower.contains(QLatin1String("mono")) ||
-           lower.contains(QLatin1String("consol")) || lower.contains(QLatin1String("fixed"));
-}
-
-QColor ToQColor(ColorRef c) {
-    return QColor(RedOf(c), GreenOf(c), BlueOf(c));
-}
-
-ColorRef FromQColor(const QColor& c) {
-    return Rgb(c.red(), c.green(), c.blue());
-}
-
-double Luminance(ColorRef c) {
-    const auto linear = [](int v) {
-        const double s = v / 255.0;
-        return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(RedOf(c)) + 0.7152 * linear(GreenOf(c)) + 0.0722 * linear(BlueOf(c));
-}
-
-} // namespace
-
-bool Legible(ColorRef text, ColorRef background) {
-    const double a = Luminance(text) + 0.05;
-    const double b = Luminance(background) + 0.05;
-    return std::max(a, b) / std::min(a, b) >= 3.0;
-}
-
-ColorRef GetSysColor(SysColor which) {
-    const QPalette palette = QApplication::palette();
-    switch (which) {
-    case SysColor::WindowText:
-        return FromQColor(palette.color(QPalette::WindowText));
-    case SysColor::Face:
-        return FromQColor(palette.color(QPalette::Window));
-    case SysColor::HotLight:
-        return FromQColor(palette.color(QPalette::Link));
-    case SysColor::Highlight:
-        return FromQColor(palette.color(QPalette::Highlight));
-    }
-    return Rgb(0, 0, 0);
-}
-
-bool Font::CreatePointFont(int tenthsOfPoint, const std::string& face, DC* dc) {
-    const QString family = ToQt(face);
-    QFont font(family);
-    if (LooksMonospaced(family)) {
-        font.setStyleHint(QFont::TypeWriter);
-        font.setFixedPitch(true);
-    } else {
-        font.setStyleHint(QFont::SansSerif);
-    }
-    // Points to pixels through the device, rounded, so that measuring and drawing agree.
-    const int dpi = dc ? dc->DpiY() : ScreenDpiY();
-    font.setPixelSize(std::max(1, (tenthsOfPoint * dpi + 360) / 720));
-    m_impl->font = font;
-    m_impl->valid = true;
-    return true;
-}
-
-bool Font::CopyFrom(const Window& window) {
+bool CopyWindowFont(Font& font, const Window& window) {
     QWidget* widget = window.Widget();
     if (!widget)
         return false;
-    m_impl->font = widget->font();
-    m_impl->valid = true;
+    font.Impl().font = widget->font();
+    font.Impl().valid = true;
     return true;
 }
 
-struct DCImpl {
-    QPainter* painter = nullptr;
-    const Window* window = nullptr;
-    int inset = 0;
-    QPoint current;
-    Pen stockPen{PenStyle::Solid, 1, Rgb(0, 0, 0)};
-    Pen* pen = &stockPen;
-    Font stockFont;
-    Font* font = &stockFont;
-    ColorRef textColour = Rgb(0, 0, 0);
-    ColorRef background = Rgb(255, 255, 255);
-    BkMode mode = BkMode::Opaque;
-
-    QFont CurrentFont() const {
-        if (font && !font->IsNull())
-            return font->Impl().font;
-        return QApplication::font();
-    }
-
-    QFontMetrics Metrics() const {
-        QPaintDevice* device = painter ? painter->device() : (window ? window->Widget() : nullptr);
-        return device ? QFontMetrics(CurrentFont(), device) : QFontMetrics(CurrentFont());
-    }
-};
-
-DC::DC(QPainter* painter, const Window* window) : m_impl(std::make_unique<DCImpl>()) {
-    m_impl->painter = painter;
-    m_impl->window = window;
-    // A fresh context starts with the system's default font, whatever the window uses.
-    m_impl->stockFont.Impl().font = QApplication::font();
-    m_impl->stockFont.Impl().valid = true;
-}
-
-DC::~DC() = default;
-
-Pen* DC::SelectObject(Pen* pen) {
-    Pen* previous = m_impl->pen;
-    if (pen)
-        m_impl->pen = pen;
-    return previous;
-}
-
-Font* DC::SelectObject(Font* font) {
-    Font* previous = m_impl->font;
-    if (font)
-        m_impl->font = font;
-    return previous;
-}
-
-void DC::MoveTo(int x, int y) {
-    m_impl->current = QPoint(x, y);
-}
-
-void DC::LineTo(int x, int y) {
-    const QPoint from = m_impl->current;
-    m_impl->current = QPoint(x, y);
-    QPainter* painter = m_impl->painter;
-    if (!painter)
-        return;
-    const Pen& pen = *m_impl->pen;
-    if (pen.Width() > 1) {
-        painter->setPen(QPen(ToQColor(pen.Colour()), pen.Width()));
-        painter->drawLine(from, QPoint(x, y));
-        return;
-    }
-    // Bresenham's walk from the start, stopping before the end point. Only the points on
-    // the device are kept, so a line to a far point costs time but no memory. Each point is
-    // a square of one logical pixel, and points next to each other on a row are one run:
-    // at any scale the squares meet edge to edge or corner to corner, so the line stays
-    // unbroken, and at scale 1 each square is exactly one pixel.
-    const QRect device =
-        painter->window().translated(-painter->transform().dx(), -painter->transform().dy());
-    QVector<QRect> runs;
-    int px = from.x();
-    int py = from.y();
-    const int dx = std::abs(x - px);
-    const int dy = -std::abs(y - py);
-    const int sx = px < x ? 1 : -1;
-    const int sy = py < y ? 1 : -1;
-    int error = dx + dy;
-    while (px != x || py != y) {
-        if (device.contains(px, py)) {
-            QRect* last = runs.isEmpty() ? nullptr : &runs.last();
-            if (last && last->top() == py && last->right() + 1 == px)
-                last->setRight(px);
-            else if (last && last->top() == py && last->left() - 1 == px)
-                last->setLeft(px);
-            else
-                runs.append(QRect(px, py, 1, 1));
-        }
-        const int e2 = 2 * error;
-        if (e2 >= dy) {
-            error += dy;
-            px += sx;
-        }
-        if (e2 <= dx) {
-            error += dx;
-            py += sy;
-        }
-    }
-    if (runs.isEmpty())
-        return;
-    const QBrush brush(ToQColor(pen.Colour()));
-    for (const QRect& run : runs)
-        painter->fillRect(run, brush);
-}
-
-void DC::TextOut(int x, int y, const std::string& text) {
-    QPainter* painter = m_impl->painter;
-    if (!painter)
-        return;
-    const QString shown = ToQt(Cp1251ToUtf8(text));
-    const QFont font = m_impl->CurrentFont();
-    const QFontMetrics metrics = m_impl->Metrics();
-    if (m_impl->mode == BkMode::Opaque)
-        painter->fillRect(x, y, metrics.horizontalAdvance(shown), metrics.height(),
-                          ToQColor(m_impl->background));
-    painter->setFont(font);
-    painter->setPen(ToQColor(m_impl->textColour));
-    painter->drawText(QPoint(x, y + metrics.ascent()), shown);
-}
-
-Size DC::GetTextExtent(const std::string& text) const {
-    const QString shown = ToQt(Cp1251ToUtf8(text));
-    const QFontMetrics metrics = m_impl->Metrics();
-    return {metrics.horizontalAdvance(shown), metrics.height()};
-}
-
-void DC::SetTextColor(ColorRef colour) {
-    m_impl->textColour = colour;
-}
-
-void DC::SetBkMode(BkMode mode) {
-    m_impl->mode = mode;
-}
-
-void DC::FillPolygon(const std::vector<Point>& points, ColorRef colour) {
-    QPainter* painter = m_impl->painter;
-    if (!painter || points.size() < 3)
-        return;
-    QPolygon polygon;
-    for (const Point& p : points)
-        polygon << QPoint(p.x, p.y);
-    painter->save();
-    // Its own outline in the fill colour, so that edges at any scale are covered as a
-    // line over them would cover them.
-    painter->setPen(QPen(ToQColor(colour), 0));
-    painter->setBrush(ToQColor(colour));
-    painter->drawPolygon(polygon);
-    painter->restore();
-}
-
-void DC::DrawIcon(int x, int y, const Icon& icon) {
-    if (m_impl->painter)
-        m_impl->painter->drawPixmap(x, y, QtIcon(icon).pixmap(32, 32));
-}
-
-void DC::DrawFocusRect(const Rect& rect) {
-    QPainter* painter = m_impl->painter;
-    if (!painter || rect.Width() <= 0 || rect.Height() <= 0)
-        return;
-    const QWidget* widget = m_impl->window ? m_impl->window->Widget() : nullptr;
-    const QColor colour =
-        (widget ? widget->palette() : QApplication::palette()).color(QPalette::WindowText);
-    // Every other logical pixel, as squares, so that the dots keep their spacing at any
-    // scale.
-    for (int x = rect.left; x < rect.right; x += 2) {
-        painter->fillRect(x, rect.top, 1, 1, colour);
-        painter->fillRect(x, rect.bottom - 1, 1, 1, colour);
-    }
-    for (int y = rect.top; y < rect.bottom; y += 2) {
-        painter->fillRect(rect.left, y, 1, 1, colour);
-        painter->fillRect(rect.right - 1, y, 1, 1, colour);
-    }
-}
-
-int DC::DpiY() const {
-    if (m_impl->painter && m_impl->painter->device())
-        return m_impl->painter->device()->logicalDpiY();
-    if (m_impl->window && m_impl->window->Widget())
-        return m_impl->window->Widget()->logicalDpiY();
-    return ScreenDpiY();
-}
-
-PaintDC::PaintDC(Window& window) : DC(nullptr, &window) {
+PaintDC::PaintDC(Window& window) {
     QWidget* widget = window.Widget();
     if (!widget)
         return;
+    m_impl->measureDevice = widget;
+    m_impl->focusColour = widget->palette().color(QPalette::WindowText);
     m_impl->painter = new QPainter(widget);
-    m_impl->inset = ClientInset(widget);
-    const int inset = m_impl->inset;
+    const int inset = ClientInset(widget);
     m_impl->painter->setClipRect(inset, inset, widget->width() - 2 * inset,
                                  widget->height() - 2 * inset);
     m_impl->painter->translate(inset, inset);
@@ -313,11 +38,14 @@ PaintDC::~PaintDC() {
     m_impl->painter = nullptr;
 }
 
-ClientDC::ClientDC(Window& window) : DC(nullptr, &window) {}
+void PaintDC::DrawIcon(int x, int y, const Icon& icon) {
+    if (m_impl->painter)
+        m_impl->painter->drawPixmap(x, y, QtIcon(icon).pixmap(32, 32));
+}
 
-} // namespace zavrilon
-
-namespace zavrilon {
+ClientDC::ClientDC(Window& window) {
+    m_impl->measureDevice = window.Widget();
+}
 
 QFont QtFont(const Font& font) {
     return font.IsNull() ? QApplication::font() : font.Impl().font;

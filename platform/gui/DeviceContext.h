@@ -1,123 +1,30 @@
 #pragma once
 
-// Drawing with the rules the program's pictures rely on: a line's end point is not drawn,
-// text is placed by its top-left corner on an opaque background unless the background
-// mode is transparent, and selecting a pen or font returns the one it replaces. Texts
-// drawn and measured here are single-byte windows-1251.
+// Device contexts of windows; the drawing itself is platform/paint/Drawing.h.
 
-#include "platform/gui/Geometry.h"
 #include "platform/gui/Resources.h"
-
-#include <memory>
-#include <string>
-#include <vector>
-
-class QPainter;
+#include "platform/paint/Drawing.h"
 
 namespace zavrilon {
 
 class Window;
-class DC;
 
-enum class PenStyle { Solid };
-
-class Pen {
-public:
-    Pen(PenStyle style, int width, ColorRef colour)
-        : m_style(style), m_width(width), m_colour(colour) {}
-    PenStyle Style() const { return m_style; }
-    int Width() const { return m_width; }
-    ColorRef Colour() const { return m_colour; }
-
-private:
-    PenStyle m_style;
-    int m_width;
-    ColorRef m_colour;
-};
-
-struct FontImpl;
-
-class Font {
-public:
-    Font();
-    ~Font();
-    Font(const Font&) = delete;
-    Font& operator=(const Font&) = delete;
-
-    // A font of tenths / 10 points in the face, converted for dc's device (the screen when
-    // dc is null). A missing face falls back to one of the same kind (a monospaced face for
-    // "Courier"). Returns false only when nothing can be created.
-    bool CreatePointFont(int tenthsOfPoint, const std::string& face, DC* dc = nullptr);
-    // A copy of the window's current font, every attribute included.
-    bool CopyFrom(const Window& window);
-    bool IsNull() const;
-
-    FontImpl& Impl() const { return *m_impl; }
-
-private:
-    std::unique_ptr<FontImpl> m_impl;
-};
-
-enum class BkMode { Opaque, Transparent };
-
-// Colours of the desktop's current palette.
-enum class SysColor {
-    WindowText, // text on a dialog's face
-    Face,       // a dialog's background
-    HotLight,   // a hyperlink
-    Highlight,  // the background of selected items
-};
-ColorRef GetSysColor(SysColor which);
-
-struct DCImpl;
-
-// A device context. PaintDC paints a window inside its paint handler; ClientDC measures
-// outside of it (it draws nothing).
-class DC {
-public:
-    virtual ~DC();
-    DC(const DC&) = delete;
-    DC& operator=(const DC&) = delete;
-
-    // Returns the pen or font replaced; select it again when done.
-    Pen* SelectObject(Pen* pen);
-    Font* SelectObject(Font* font);
-
-    void MoveTo(int x, int y);
-    // Draws from the current position up to, not including, (x, y), which becomes the
-    // current position.
-    void LineTo(int x, int y);
-
-    void TextOut(int x, int y, const std::string& text);
-    Size GetTextExtent(const std::string& text) const;
-    void SetTextColor(ColorRef colour);
-    void SetBkMode(BkMode mode);
-
-    // Fills the polygon through the points, its edges included, without outline.
-    void FillPolygon(const std::vector<Point>& points, ColorRef colour);
-
-    void DrawIcon(int x, int y, const Icon& icon);
-    // The mark of the keyboard focus along the rectangle's inner edge: dotted, in the
-    // window text colour.
-    void DrawFocusRect(const Rect& rect);
-
-    // Logical pixels per inch of the device, vertically.
-    int DpiY() const;
-
-protected:
-    DC(QPainter* painter, const Window* window);
-    std::unique_ptr<DCImpl> m_impl;
-};
-
+// Paints a window inside its paint handler.
 class PaintDC : public DC {
 public:
     explicit PaintDC(Window& window);
     ~PaintDC() override;
+
+    void DrawIcon(int x, int y, const Icon& icon);
 };
 
+// Measures outside of a paint handler; it draws nothing.
 class ClientDC : public DC {
 public:
     explicit ClientDC(Window& window);
 };
+
+// A copy of the window's current font, every attribute included.
+bool CopyWindowFont(Font& font, const Window& window);
 
 } // namespace zavrilon

@@ -4,7 +4,7 @@
 // only.
 
 #include "platform/gui/Dialog.h"
-#include "platform/gui/Geometry.h"
+#include "platform/paint/Geometry.h"
 
 #include <QDialog>
 #include <QPoint>

@@ -1,6 +1,6 @@
 #include "platform/gui/Resources.h"
 
-#include "platform/gui/Geometry.h"
+#include "platform/paint/Geometry.h"
 
 #include <QBitmap>
 #include <QBuffer>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/gui/Geometry.h"
 #include "platform/gui/Resources.h"
+#include "platform/paint/Geometry.h"
 
 #include <functional>
 #include <memory>

@@ -228,7 +228,7 @@ TEST_F(ChildWindowTest, PointFontsFallBackToTheirKind) {
         << QFontInfo(QtFont(courier)).family().toStdString();
     Font copy;
     host.Widget()->setFont(QFont(QStringLiteral("DejaVu Sans"), 13));
-    ASSERT_TRUE(copy.CopyFrom(host));
+    ASSERT_TRUE(CopyWindowFont(copy, host));
     EXPECT_EQ(QtFont(copy), host.Widget()->font());
     // Measuring with a font, outside painting.
     ClientDC dc(host);
