@@ -5,6 +5,7 @@
 #include "core/math/BoostMath.h"
 #include "core/math/Distributions.h"
 #include "core/math/ExactRefine.h"
+#include "core/math/criteria/OneDofSearch.h"
 #include "platform/CText.h"
 
 #include <cmath>
@@ -101,30 +102,8 @@ const Criterion& ChiSquareCriterion() {
         d.cellName = [](int f1, int, double P) { return zavrilon::FormatC("X2(%d; %g)", f1, P); };
         // Only values strictly between 0 and 300; not-a-number is no value either.
         d.pageShowsValue = [](double v) { return v > 0 && v < 300; };
-        d.failureMeaning = [](int, double v) {
-            return v <= -320000 ? "P overshot at the smallest step (-320000 - 100 area)"
-                                : "the density became 0 before the area reached P (-x)";
-        };
-        d.prepare = [](int f1, int) { return ChiSquarePrepare(f1); };
-        d.density = [](double x, int f1, int, double norm) {
-            return ChiSquareDensity(x, f1, norm);
-        };
-        d.peak = [](int f1, int, double& peakDensity, double& peakX) {
-            ChiSquarePeak(f1, peakDensity, peakX);
-        };
-        d.quantile = [](int f1, int, double P, double norm,
-                        const zavrilon::ManualResetEvent* cancel, long long* panels) {
-            return ChiSquareQuantile(f1, P, norm, cancel, panels);
-        };
-        d.quantiles = [](int f1, int, double norm, const double* P, std::size_t count,
-                         const zavrilon::ManualResetEvent* cancel, double* results,
-                         const QuantileCellDone& done) {
-            return ChiSquareQuantiles(f1, norm, P, count, cancel, results, done);
-        };
-        d.estimatePanels = [](int f1, int, double norm, const double* P, std::size_t count,
-                              const zavrilon::ManualResetEvent* cancel, double* estimates) {
-            ChiSquareEstimatePanels(f1, norm, P, count, cancel, estimates);
-        };
+        SetOneDofSearch<ChiSquarePrepare, ChiSquareDensity, ChiSquarePeak, ChiSquareQuantile,
+                        ChiSquareQuantiles, ChiSquareEstimatePanels>(d);
         d.exactQuantile = ChiSquareExactQuantile;
         d.exactProbability = ChiSquareExactProbability;
         d.exactDensity = [](int f1, int, double x) {

@@ -5,6 +5,7 @@
 #include "core/math/BoostMath.h"
 #include "core/math/Distributions.h"
 #include "core/math/ExactRefine.h"
+#include "core/math/criteria/OneDofSearch.h"
 #include "platform/CText.h"
 
 #include <cmath>
@@ -139,27 +140,8 @@ const Criterion& StudentCriterion() {
         };
         d.cellName = [](int f1, int, double P) { return zavrilon::FormatC("t(%d; %g)", f1, P); };
         d.pageShowsValue = [](double) { return true; };
-        d.failureMeaning = [](int, double v) {
-            return v <= -320000 ? "P overshot at the smallest step (-320000 - 100 area)"
-                                : "the density became 0 before the area reached P (-x)";
-        };
-        d.prepare = [](int f1, int) { return StudentPrepare(f1); };
-        d.density = [](double x, int f1, int, double norm) { return StudentDensity(x, f1, norm); };
-        d.peak = [](int f1, int, double& peakDensity, double& peakX) {
-            StudentPeak(f1, peakDensity, peakX);
-        };
-        d.quantile = [](int f1, int, double P, double norm,
-                        const zavrilon::ManualResetEvent* cancel,
-                        long long* panels) { return StudentQuantile(f1, P, norm, cancel, panels); };
-        d.quantiles = [](int f1, int, double norm, const double* P, std::size_t count,
-                         const zavrilon::ManualResetEvent* cancel, double* results,
-                         const QuantileCellDone& done) {
-            return StudentQuantiles(f1, norm, P, count, cancel, results, done);
-        };
-        d.estimatePanels = [](int f1, int, double norm, const double* P, std::size_t count,
-                              const zavrilon::ManualResetEvent* cancel, double* estimates) {
-            StudentEstimatePanels(f1, norm, P, count, cancel, estimates);
-        };
+        SetOneDofSearch<StudentPrepare, StudentDensity, StudentPeak, StudentQuantile,
+                        StudentQuantiles, StudentEstimatePanels>(d);
         d.exactQuantile = StudentExactQuantile;
         d.exactProbability = StudentExactProbability;
         d.exactDensity = [](int f1, int, double x) {
