@@ -231,10 +231,6 @@ void CMainDlg::OnPaint() {
     dc.DrawIcon((client.Width() - iconSize + 1) / 2, (client.Height() - iconSize + 1) / 2, m_hIcon);
 }
 
-Icon CMainDlg::OnQueryDragIcon() const {
-    return m_hIcon;
-}
-
 void CMainDlg::Close() {
     if (m_busy) {
         m_stopRequested = true;

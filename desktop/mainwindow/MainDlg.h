@@ -25,8 +25,6 @@ public:
 
     // Shows or hides the f2 edit, its spin and its label, in that order.
     void ShowF2Controls(int showCommand);
-    // The picture shown while the window is dragged minimised.
-    zavrilon::Icon OnQueryDragIcon() const;
 
     // The settings: read by the plot and the table generator, written only here on the
     // user-interface thread.
