@@ -39,17 +39,29 @@ def native_searches(build):
     return [b["real_time"] for b in medians]  # in ms, in the order of the cases
 
 
-def native_table(build):
+def native_table(build, threads=0):
     cli = os.path.join(build, "cli", "zavrilon-cli")
+    more = ["--threads", str(threads)] if threads else []
     times = []
     with tempfile.TemporaryDirectory() as folder:
         for _ in range(RUNS):
             start = time.perf_counter()
             # Status 3: the default Fisher page holds two failure values.
             subprocess.run([cli, "table", "--test", "fisher", "--output",
-                            os.path.join(folder, "f.html")], check=False,
+                            os.path.join(folder, "f.html")] + more, check=False,
                            capture_output=True)
             times.append((time.perf_counter() - start) * 1000)
+    return statistics.median(times)
+
+
+def time_tables(driver):
+    times = []
+    for _ in range(RUNS):
+        times.append(driver.execute_async_script("""
+            const done = arguments[arguments.length - 1];
+            const t = performance.now();
+            zavrilon.computeTable(2, arguments[0], arguments[1], false, 0, () => {})
+              .then(() => done(performance.now() - t));""", DEFAULT_DOFS, DEFAULT_P))
     return statistics.median(times)
 
 
@@ -81,13 +93,15 @@ def main():
                     return times[runs >> 1];""", kind, f1, f2, p, RUNS))
             cores = driver.execute_script("return navigator.hardwareConcurrency")
             driver.execute_script("return zavrilon.workers().then(() => 0)")
-            tables = []
-            for _ in range(RUNS):
-                tables.append(driver.execute_async_script("""
-                    const done = arguments[arguments.length - 1];
-                    const t = performance.now();
-                    zavrilon.computeTable(2, arguments[0], arguments[1], false, 0, () => {})
-                      .then(() => done(performance.now() - t));""", DEFAULT_DOFS, DEFAULT_P))
+            tables = time_tables(driver)
+            # One worker against one thread: the same work, less at the mercy of a busy
+            # machine.
+            driver.get("about:blank")
+            driver.get("file://" + os.path.join(site, "index.html") + "?workers=1")
+            WebDriverWait(driver, 60).until(lambda d: d.execute_script(
+                "return document.documentElement.dataset.ready === '1'"))
+            driver.execute_script("return zavrilon.workers().then(() => 0)")
+            tables_one = time_tables(driver)
         finally:
             driver.quit()
     native = native_searches(build)
@@ -95,10 +109,12 @@ def main():
     print("|---|---|---|---|")
     for (_, _, _, _, name), web, nat in zip(SEARCHES, web_searches, native):
         print("| one search, %s | %.1f | %.1f | %.2f |" % (name, web, nat, web / nat))
-    web_table = statistics.median(tables)
     nat_table = native_table(build)
     print("| default Fisher table, %d cores | %.0f | %.0f | %.2f |"
-          % (cores, web_table, nat_table, web_table / nat_table))
+          % (cores, tables, nat_table, tables / nat_table))
+    nat_one = native_table(build, 1)
+    print("| default Fisher table, 1 worker, 1 thread | %.0f | %.0f | %.2f |"
+          % (tables_one, nat_one, tables_one / nat_one))
     print("| page ready after loading from disk | %.0f | | |" % statistics.median(ready))
 
 

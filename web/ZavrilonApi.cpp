@@ -5,6 +5,7 @@
 #include "core/math/Criterion.h"
 #include "core/math/CriterionRequest.h"
 #include "core/math/ExactQuantile.h"
+#include "core/math/PlotDensity.h"
 #include "core/result/CriterionText.h"
 #include "core/tables/NumberLists.h"
 #include "core/tables/TableJob.h"
@@ -122,6 +123,8 @@ EMSCRIPTEN_KEEPALIVE int zv_test_flags(int kind) {
            (c->mayBeUnboundedAtZero ? 4 : 0);
 }
 
+// which: 0 the plot's title, 1 the batch tool's --test, 3 the report's name, else the
+// result text's.
 EMSCRIPTEN_KEEPALIVE const char* zv_test_name(int kind, int which) {
     const Criterion* c = FindCriterion(Kind(kind));
     if (!c)
@@ -131,9 +134,27 @@ EMSCRIPTEN_KEEPALIVE const char* zv_test_name(int kind, int which) {
         return Give(c->plotName);
     case 1:
         return Give(c->option);
+    case 3:
+        return Give(c->reportName);
     default:
         return Give(c->resultName);
     }
+}
+
+// The area P means for the test: 0 two-sided, 1 below x, 2 above x; -1 for no test.
+EMSCRIPTEN_KEEPALIVE int zv_test_tail(int kind) {
+    const Criterion* c = FindCriterion(Kind(kind));
+    if (!c)
+        return -1;
+    switch (c->defaultTail) {
+    case Tail::TwoSided:
+        return 0;
+    case Tail::Lower:
+        return 1;
+    case Tail::Upper:
+        return 2;
+    }
+    return -1;
 }
 
 EMSCRIPTEN_KEEPALIVE double zv_prepare(int kind, int f1, int f2) {
@@ -143,7 +164,7 @@ EMSCRIPTEN_KEEPALIVE double zv_prepare(int kind, int f1, int f2) {
 
 EMSCRIPTEN_KEEPALIVE double zv_density(int kind, double x, int f1, int f2, double norm) {
     const Criterion* c = FindCriterion(Kind(kind));
-    return c ? c->density(x, f1, f2, norm) : 0;
+    return c ? PlotDensity(*c, x, f1, f2, norm) : 0;
 }
 
 // The peak's height; its abscissa is zv_number().
@@ -152,7 +173,7 @@ EMSCRIPTEN_KEEPALIVE double zv_peak(int kind, int f1, int f2) {
     double height = 0;
     g_number = 0;
     if (c)
-        c->peak(f1, f2, height, g_number);
+        PlotPeak(*c, f1, f2, height, g_number);
     return height;
 }
 
@@ -227,6 +248,27 @@ EMSCRIPTEN_KEEPALIVE const double* zv_table_compute(int begin, int end) {
                      {});
         for (std::size_t i = 0; i < m; ++i)
             cells[t.order[i]] = results[i];
+    }
+    return t.computed.data();
+}
+
+// A rough cost of every unit, from the test's estimate of its walk (about 1 % of the
+// work), so that the page can hand out the longest first; the order changes no cell.
+EMSCRIPTEN_KEEPALIVE const double* zv_table_costs() {
+    Table& t = g_table;
+    const Criterion* c = t.request.test;
+    const std::size_t m = t.probabilities.size();
+    const std::size_t units = c ? TableUnits(*c, t.dofs.size()) : 0;
+    t.computed.assign(units, 1);
+    if (!c || t.request.method == Method::Exact || m == 0)
+        return t.computed.data();
+    std::vector<double> estimates(m);
+    for (std::size_t u = 0; u < units; ++u) {
+        const auto [f1, f2] = DofsOfUnit(*c, t.dofs, static_cast<long long>(u));
+        c->estimatePanels(f1, f2, c->prepare(f1, f2), t.ascending.data(), m, nullptr,
+                          estimates.data());
+        // The walk to the largest P, and a little for each cell's own refinement.
+        t.computed[u] = estimates[m - 1] + 30.0 * static_cast<double>(m);
     }
     return t.computed.data();
 }

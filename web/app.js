@@ -24,6 +24,9 @@
     hasSecondDof: (kind) => (core._zv_test_flags(kind) & 1) !== 0,
     mayBeUnboundedAtZero: (kind) => (core._zv_test_flags(kind) & 4) !== 0,
     plotName: (kind) => str("zv_test_name", [kind, 0]),
+    reportName: (kind) => str("zv_test_name", [kind, 3]),
+    // The area P means for the test: 0 two-sided, 1 below x, 2 above x.
+    tail: (kind) => core._zv_test_tail(kind),
     option: (kind) => str("zv_test_name", [kind, 1]),
     prepare: (kind, f1, f2) => core._zv_prepare(kind, f1, f2),
     density: (kind, x, f1, f2, norm) => core._zv_density(kind, x, f1, f2, norm),
@@ -147,7 +150,7 @@
                     form.p);
     if (!(probability >= 0 && probability <= 1))
       return refuse("Please enter a number between 0 and 1.", form.p);
-    return { kind, f1, f2, probability, exact: form.exact.checked };
+    return { kind, f1, f2, probability, exact: form.exact.checked, tail: api.tail(kind) };
   }
 
   function showF2() {
@@ -188,7 +191,7 @@
     try {
       const answer = await computeValue(s);
       result.textContent = answer.text;
-      plot.setShade(s, answer.value);
+      plot.showResult(s, answer.value);
     } finally {
       busy = false;
       $("calc").disabled = false;
@@ -259,6 +262,7 @@
     generate: $("generate"), cancel: $("cancel"),
   };
   const kExtensions = [".html", ".csv", ".md"];
+  const kMaxPlannedUnits = 20000;
   const kTypes = ["text/html", "text/csv", "text/markdown"];
   let job = null;
 
@@ -321,19 +325,32 @@
     } else {
       setMode(`Tables are computed by ${workers.length} worker${workers.length > 1 ? "s" : ""}, ` +
               "each with its own copy of the core.");
+      // Up to a size where planning pays, single units, the longest first by the core's
+      // estimate; beyond it, runs of units in list order.
+      const pieces = [];
+      if (units <= kMaxPlannedUnits) {
+        const at = core._zv_table_costs() / 8;
+        const costs = core.HEAPF64.slice(at, at + units);
+        const order = Array.from({ length: units }, (_, u) => u);
+        order.sort((a, b) => costs[b] - costs[a] || a - b);
+        for (const u of order)
+          pieces.push([u, u + 1]);
+      } else {
+        for (let u = 0; u < units; u += chunk)
+          pieces.push([u, Math.min(units, u + chunk)]);
+      }
       await new Promise((resolve) => {
         let running = 0;
         const feed = (worker) => {
           if (mine.cancelled)
             return;
-          if (next >= units) {
+          if (next >= pieces.length) {
             if (running === 0)
               resolve();
             return;
           }
-          const end = Math.min(units, next + chunk);
-          worker.postMessage({ type: "units", begin: next, end });
-          next = end;
+          const [begin, end] = pieces[next++];
+          worker.postMessage({ type: "units", begin, end });
           ++running;
         };
         mine.stop = resolve;
@@ -443,7 +460,7 @@
   showF2();
   $("loading").hidden = true;
   const linked = readAddress();
-  plot.show(readSettings() || { kind: 0, f1: 4, f2: 5, probability: 0.95 });
+  plot.show(readSettings() || { kind: 0, f1: 4, f2: 5, probability: 0.95, tail: 0 });
   if (linked)
     await calculate();
   else

@@ -10,6 +10,19 @@ const kMaxTicks = 102;
 const kTickLength = 3;
 const kTitleInset = 5;
 const kSampleCeiling = 1000.0;
+// The zoom's bounds, tested before a step.
+const kMaxXRange = 1000;
+const kMinXRange = 1.1;
+const kMaxYRange = 10;
+const kMinYRange = 0.25;
+// A value widened into view stands at five sixths of the width.
+const kValueRoom = 1.2;
+const kArrowLength = 10;
+const kArrowHead = 4;
+const kValueGap = 3;
+const kTwoSided = 0;
+const kLower = 1;
+const kUpper = 2;
 // The double nearest to 20/9: the x range over 4.5, before the cut to tenths.
 const kXTickFactor = 2.2222222222222223;
 const kLabelFont = "12px ui-monospace, monospace";
@@ -23,7 +36,11 @@ class DensityPlot {
     this.canvas = canvas;
     this.text = text;
     this.shown = null;
-    this.shade = null;
+    // The computed value shown, { settings, value, failed }, while it belongs to the
+    // settings shown.
+    this.result = null;
+    this.homeXRange = 0;
+    this.homeYRange = 0;
     this.xRange = 2.2;
     this.yRange = 0.53;
     this.xTick = 1.0;
@@ -49,21 +66,58 @@ class DensityPlot {
     this.lineHeight = kLabelHeight + 4;
   }
 
-  // The settings to draw, from the peak: { kind, f1, f2, probability }.
+  sameCurve(a, b) {
+    return a && b && a.kind === b.kind && a.f1 === b.f1 &&
+        (!this.api.hasSecondDof(a.kind) || a.f2 === b.f2);
+  }
+
+  // The settings to draw, from the peak: { kind, f1, f2, probability, tail }. The shading
+  // stays only while it belongs to them.
   show(settings) {
     this.shown = Object.assign({}, settings);
-    this.shade = null;
+    const r = this.result;
+    if (r && !(this.sameCurve(r.settings, this.shown) &&
+               r.settings.probability === this.shown.probability))
+      this.result = null;
     this.rescale(true, true, true);
   }
 
-  // The area under the curve from 0 to value, after a value was computed for these settings.
-  setShade(settings, value) {
-    const s = this.shown;
-    if (!s || s.kind !== settings.kind || s.f1 !== settings.f1 ||
-        (this.api.hasSecondDof(s.kind) && s.f2 !== settings.f2))
-      this.show(settings);
-    this.shade = value >= 0 && isFinite(value) ? { value, probability: settings.probability } : null;
-    this.paint();
+  hasValue() {
+    const r = this.result;
+    return r && !r.failed && !Number.isNaN(r.value);
+  }
+
+  // Where the value's line stands: the two-sided area is symmetric, and only its right
+  // half is drawn.
+  valuePosition() {
+    const r = this.result;
+    return r.settings.tail === kTwoSided ? Math.abs(r.value) : r.value;
+  }
+
+  // The x range, widened where the value would lie beyond it and the zoom allows.
+  rangeShowingResult(range) {
+    if (!this.hasValue())
+      return range;
+    const x = this.valuePosition();
+    if (x >= range && x < kMaxXRange)
+      return Math.min(x * kValueRoom, kMaxXRange);
+    return range;
+  }
+
+  // The picture for a computed value: its settings from the peak when they are not those
+  // shown, then the area and the value.
+  showResult(settings, value) {
+    const same = this.sameCurve(settings, this.shown);
+    this.shown = Object.assign({}, settings);
+    this.result = { settings: this.shown, value, failed: !(value >= 0) };
+    if (!same || !this.width) {
+      this.rescale(true, true, true);
+      return;
+    }
+    this.homeXRange = this.rangeShowingResult(this.homeXRange);
+    const before = this.xRange;
+    this.xRange = this.rangeShowingResult(this.xRange);
+    this.rescale(false, true, this.xRange !== before);
   }
 
   onSize() {
@@ -97,7 +151,9 @@ class DensityPlot {
       // The mode at one third of the width; a mode at 0 gives the range 6.
       if (this.xRange === 0)
         this.xRange = 2.0;
-      this.xRange *= 3.0;
+      this.xRange = this.rangeShowingResult(this.xRange * 3.0);
+      this.homeXRange = this.xRange;
+      this.homeYRange = this.yRange;
     }
     this.yScale = (this.height - this.lineHeight) / this.yRange;
     // A quarter of the range cut to one significant digit.
@@ -133,7 +189,8 @@ class DensityPlot {
 
   usable() {
     const s = this.shown;
-    return s && s.f1 > 0 && (!this.api.hasSecondDof(s.kind) || s.f2 > 0) &&
+    return s && this.api.plotName(s.kind) !== "" && s.f1 > 0 &&
+        (!this.api.hasSecondDof(s.kind) || s.f2 > 0) &&
         s.probability >= 0 && s.probability <= 99.99;
   }
 
@@ -145,6 +202,17 @@ class DensityPlot {
     const row = this.height - Math.trunc(d * this.yScale) - this.lineHeight;
     const band = 4 * this.height + 4;
     return Math.min(Math.max(row, -band), this.height + band);
+  }
+
+  // The row of the curve at a column, between the samples next to it.
+  curveRow(column) {
+    const n = this.samples.length;
+    const at = Math.max(0, (column - this.leftMargin) / 2);
+    const i = Math.min(Math.trunc(at), n - 1);
+    const next = Math.min(i + 1, n - 1);
+    const a = this.densityRow(this.samples[i]);
+    const b = this.densityRow(this.samples[next]);
+    return Math.trunc(a + (b - a) * (at - i));
   }
 
   paint() {
@@ -166,7 +234,7 @@ class DensityPlot {
       const w = Math.trunc(ctx.measureText(kBadSettingsMessage).width);
       ctx.fillText(kBadSettingsMessage, Math.trunc((this.width - w) / 2),
                    Math.trunc((this.height - kLabelHeight) / 2));
-      this.describe(kBadSettingsMessage);
+      this.describe("No density: the settings are not valid");
       return;
     }
     const s = this.shown;
@@ -178,7 +246,7 @@ class DensityPlot {
       ctx.lineTo(x1 + 0.5, y1 + 0.5);
       ctx.stroke();
     };
-    if (this.shade)
+    if (this.result)
       this.paintShade(ctx, colour("--shade"));
     line(this.leftMargin, 0, this.leftMargin, axisRow);
     line(this.leftMargin, axisRow, this.width, axisRow);
@@ -208,26 +276,99 @@ class DensityPlot {
         ctx.lineTo(this.leftMargin + 2 * i + 0.5, this.densityRow(this.samples[i]) + 0.5);
       ctx.stroke();
     }
-    let words = `Density of the ${title}, ${degrees}: x from 0 to ${api.format("%g", this.xRange)}, ` +
-        `density from 0 to ${api.format("%g", this.yRange)}.`;
-    if (this.shade)
-      words += ` Shaded: the area P=${api.format("%g", this.shade.probability)} from 0 to ` +
-          `${api.format("%.3f", this.shade.value)}.`;
-    this.describe(words);
+    if (this.result)
+      this.paintValue(ctx, colour("--value") || "#000000", line);
+    this.describe(this.description());
+  }
+
+  // What the picture shows, in words, as the desktop plot words it.
+  description() {
+    const s = this.shown;
+    const api = this.api;
+    const g = (v) => api.format("%g", v);
+    const f3 = (v) => api.format("%.3f", v);
+    let text = api.reportName(s.kind) + " density";
+    text += api.hasSecondDof(s.kind) ? `, f1 = ${s.f1}, f2 = ${s.f2}` : `, f = ${s.f1}`;
+    text += `; x from 0 to ${g(this.xRange)}, density from 0 to ${g(this.yRange)}`;
+    const r = this.result;
+    if (!r)
+      return text;
+    if (!this.hasValue())
+      return text + `; no critical value: the search gave ${f3(r.value)}`;
+    const P = g(r.settings.probability);
+    if (r.settings.tail === kTwoSided)
+      text += `; shaded: P = ${P} between -${f3(Math.abs(r.value))} and ${f3(Math.abs(r.value))}`;
+    else
+      text += `; shaded: P = ${P} ${r.settings.tail === kLower ? "below" : "above"} ${f3(r.value)}`;
+    const x = this.valuePosition();
+    if (!(x >= 0 && x < this.xRange))
+      text += x < 0 ? " (left of the drawn range)" : " (right of the drawn range)";
+    return text;
   }
 
   paintShade(ctx, fill) {
-    const end = this.leftMargin + Math.trunc(this.shade.value * this.xScale);
+    if (!this.hasValue() || this.samples.length === 0)
+      return;
+    const x = this.valuePosition();
+    let from = 0;
+    let to = this.xRange;
+    if (this.result.settings.tail === kUpper)
+      from = Math.max(from, x);
+    else
+      to = Math.min(to, x);
+    if (!(to > from))
+      return;
     const axisRow = this.height - this.lineHeight;
+    const left = this.leftMargin + from * this.xScale;
+    const right = Math.min(this.leftMargin + to * this.xScale, this.width);
     ctx.fillStyle = fill;
     ctx.beginPath();
-    ctx.moveTo(this.leftMargin, axisRow);
-    for (let i = 0; i < this.samples.length && this.leftMargin + 2 * i <= end; ++i)
-      ctx.lineTo(this.leftMargin + 2 * i, Math.max(0, this.densityRow(this.samples[i])));
-    ctx.lineTo(Math.min(end, this.width), axisRow);
+    ctx.moveTo(Math.trunc(left), axisRow);
+    ctx.lineTo(Math.trunc(left), this.curveRow(left));
+    for (let i = 0; i < this.samples.length; ++i) {
+      const column = this.leftMargin + 2 * i;
+      if (column > left && column < right)
+        ctx.lineTo(column, this.densityRow(this.samples[i]));
+    }
+    ctx.lineTo(Math.trunc(right), this.curveRow(right));
+    ctx.lineTo(Math.trunc(right), axisRow);
     ctx.closePath();
     ctx.fill();
     ctx.fillStyle = ctx.strokeStyle;
+  }
+
+  // The value's line and number, or an arrow at the edge it lies beyond.
+  paintValue(ctx, colour, line) {
+    if (!this.hasValue())
+      return;
+    const text = this.api.format("%.3f", this.result.value);
+    const width = Math.trunc(ctx.measureText(text).width);
+    const top = 2 * kLabelHeight + 6;
+    const axisRow = this.height - this.lineHeight;
+    const middle = top + Math.trunc(kLabelHeight / 2);
+    const keep = [ctx.strokeStyle, ctx.fillStyle];
+    ctx.strokeStyle = ctx.fillStyle = colour;
+    const x = this.valuePosition();
+    const column = this.leftMargin + x * this.xScale;
+    if (x >= 0 && column < this.width) {
+      const c = Math.trunc(column);
+      line(c, axisRow - 1, c, top - 1);
+      const roomRight = c + kValueGap + width <= this.width;
+      ctx.fillText(text, roomRight ? c + kValueGap : c - kValueGap - width, top);
+    } else if (x >= 0) {
+      const tip = this.width - 2;
+      line(tip - kArrowLength, middle, tip, middle);
+      line(tip - kArrowHead, middle - kArrowHead, tip, middle);
+      line(tip - kArrowHead, middle + kArrowHead, tip, middle);
+      ctx.fillText(text, tip - kArrowLength - kValueGap - width, top);
+    } else {
+      const tip = this.leftMargin + 2;
+      line(tip + kArrowLength, middle, tip, middle);
+      line(tip + kArrowHead, middle - kArrowHead, tip, middle);
+      line(tip + kArrowHead, middle + kArrowHead, tip, middle);
+      ctx.fillText(text, tip + kArrowLength + kValueGap, top);
+    }
+    [ctx.strokeStyle, ctx.fillStyle] = keep;
   }
 
   describe(words) {
@@ -236,10 +377,10 @@ class DensityPlot {
   }
 
   // Zoom steps, with the desktop plot's bounds.
-  widenX() { if (this.xRange < 1000) { this.xRange += 1.0; this.rescale(false, true, true); } }
-  narrowX() { if (this.xRange > 1.1) { this.xRange -= 1.0; this.rescale(false, true, true); } }
-  raiseY() { if (this.yRange < 10) { this.yRange += 0.2; this.rescale(false, true, false); } }
-  lowerY() { if (this.yRange > 0.25) { this.yRange -= 0.2; this.rescale(false, true, false); } }
+  widenX() { if (this.xRange < kMaxXRange) { this.xRange += 1.0; this.rescale(false, true, true); } }
+  narrowX() { if (this.xRange > kMinXRange) { this.xRange -= 1.0; this.rescale(false, true, true); } }
+  raiseY() { if (this.yRange < kMaxYRange) { this.yRange += 0.2; this.rescale(false, true, false); } }
+  lowerY() { if (this.yRange > kMinYRange) { this.yRange -= 0.2; this.rescale(false, true, false); } }
 
   onPress(e) {
     if (!this.shown)

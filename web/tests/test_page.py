@@ -190,9 +190,8 @@ class PageTest(unittest.TestCase):
         self.open("#test=student&f1=4&p=0.95")
         self.wait_text("result", lambda t: "=" in t)
         words = self.text("plot-text")
-        self.assertTrue(words.startswith("Density of the 1/2 Student criterion, f=4: x from 0 to 6,"),
-                        words)
-        self.assertIn("Shaded: the area P=0.95 from 0 to 2.776.", words)
+        self.assertEqual(words, "Student density, f = 4; x from 0 to 6, density from 0 to 0.375"
+                                "; shaded: P = 0.95 between -2.776 and 2.776")
         curve = self.js("""
             const c = document.getElementById('plot');
             const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
@@ -218,6 +217,24 @@ class PageTest(unittest.TestCase):
         self.assertIn("x from 0 to 6,", self.text("plot-text"))
         canvas.send_keys(Keys.ARROW_DOWN)
         self.assertRegex(self.text("plot-text"), r"density from 0 to 0\.375")
+
+    def test_plot_words_follow_the_value(self):
+        cases = [
+            ("value_beyond_the_peak_widens_x", "#test=fisher&f1=4&f2=5&p=0.95",
+             ["Fisher density, f1 = 4, f2 = 5; x from 0 to 6.23063,", "; shaded: P = 0.95 below 5.192"]),
+            ("failure_is_no_area", "#test=chi-square&f1=1&p=0",
+             ["chi-square density, f = 1; x from 0 to 6,",
+              "; no critical value: the search gave -320000.001"]),
+            ("beyond_the_widest_range_says_so", "#test=student&f1=1&p=0.9999&exact=1",
+             ["(right of the drawn range)"]),
+        ]
+        for name, link, pieces in cases:
+            with self.subTest(name):
+                self.open(link)
+                self.wait_text("result", lambda t: "=" in t)
+                words = self.text("plot-text")
+                for piece in pieces:
+                    self.assertIn(piece, words)
 
     # --- the keyboard ---
 
