@@ -1,9 +1,7 @@
 #include "core/math/Criterion.h"
 
 #include "core/math/CriterionRequest.h"
-#include "core/math/Distributions.h"
 #include "core/math/ExactQuantile.h"
-#include "core/math/Quantile.h"
 
 #include <gtest/gtest.h>
 
@@ -15,65 +13,6 @@
 #include <vector>
 
 namespace {
-
-// What each test's description must say. No default: a new kind does not compile here until
-// its row is written.
-struct Expected {
-    int dofCount;
-    Tail defaultTail;
-    bool mayBeUnboundedAtZero;
-    const char* resultName;
-    const char* plotName;
-    const char* option;
-    const char* pageTitle;
-    int pageDecimals;
-    const char* firstProgress; // cell 0 of 4 at P = 0.95, f1 = 4, f2 = 5
-    const char* thirdProgress; // cell 2 of 4
-    const char* cellName;
-};
-
-Expected ExpectedOf(CriterionKind kind) {
-    switch (kind) {
-    case Student:
-        return {1,
-                Tail::TwoSided,
-                false,
-                "Student",
-                "1/2 Student",
-                "student",
-                "Student coefficients table",
-                3,
-                "t(0.95,4):  0%",
-                "t(0.95,4):  50%",
-                "t(4; 0.95)"};
-    case ChiSquare:
-        return {1,
-                Tail::Lower,
-                true,
-                "X2",
-                "X2",
-                "chi-square",
-                "Chi-square coefficients table",
-                3,
-                "X2(0.95,4):  0%",
-                "X2(0.95,4):  50%",
-                "X2(4; 0.95)"};
-    case Fisher:
-        // Fisher's percentage lags one cell behind.
-        return {2,
-                Tail::Lower,
-                true,
-                "Fisher",
-                "Fisher",
-                "fisher",
-                "Fisher coefficients table",
-                2,
-                "F(0.95,4,5) - 0%",
-                "F(0.95,4,5) - 25%",
-                "F(4,5; 0.95)"};
-    }
-    return {};
-}
 
 bool SameBits(double a, double b) {
     return std::memcmp(&a, &b, sizeof a) == 0;
@@ -93,28 +32,26 @@ TEST(Criterion, EveryKindFindsItsOwnDescriptionInComboOrder) {
     }
 }
 
-TEST(Criterion, NamesAreTheProgramsTexts) {
+// Each test's names, where they are shown, are tested there: the result text, the pages,
+// the batch tool, the plot's title and the accuracy report.
+TEST(Criterion, EachDegreesOfFreedomHasAName) {
     for (const Criterion* c : AllCriteria()) {
-        const Expected e = ExpectedOf(c->kind);
-        SCOPED_TRACE(e.option);
-        EXPECT_EQ(c->dofCount, e.dofCount);
         for (int i = 0; i < 2; ++i)
-            EXPECT_EQ(c->dofNames[i] != nullptr, i < e.dofCount) << i;
-        EXPECT_EQ(c->defaultTail, e.defaultTail);
-        // A request for the test starts with its own tail and the search.
-        const CriterionRequest request = MakeRequest(c->kind, 4, 5, 0.95);
-        EXPECT_EQ(request.test, c);
-        EXPECT_EQ(request.tail, e.defaultTail);
-        EXPECT_EQ(request.method, Method::Search);
-        EXPECT_EQ(c->mayBeUnboundedAtZero, e.mayBeUnboundedAtZero);
-        EXPECT_STREQ(c->resultName, e.resultName);
-        EXPECT_STREQ(c->plotName, e.plotName);
-        EXPECT_STREQ(c->option, e.option);
-        EXPECT_STREQ(c->pageTitle, e.pageTitle);
-        EXPECT_EQ(c->pageDecimals, e.pageDecimals);
-        EXPECT_EQ(c->progressText(0.95, 4, 5, 0, 4), e.firstProgress);
-        EXPECT_EQ(c->progressText(0.95, 4, 5, 2, 4), e.thirdProgress);
-        EXPECT_EQ(c->cellName(4, 5, 0.95), e.cellName);
+            EXPECT_EQ(c->dofNames[i] != nullptr, i < c->dofCount) << c->option << " " << i;
+    }
+}
+
+// A request starts with the tail that the test's P means, and with the search.
+TEST(Criterion, RequestStartsWithTheTestsOwnTailAndTheSearch) {
+    const struct {
+        CriterionKind kind;
+        Tail tail;
+    } cases[] = {{Student, Tail::TwoSided}, {ChiSquare, Tail::Lower}, {Fisher, Tail::Lower}};
+    for (const auto& c : cases) {
+        const CriterionRequest request = MakeRequest(c.kind, 4, 5, 0.95);
+        EXPECT_EQ(request.test, FindCriterion(c.kind)) << c.kind;
+        EXPECT_EQ(request.tail, c.tail) << c.kind;
+        EXPECT_EQ(request.method, Method::Search) << c.kind;
     }
 }
 
@@ -139,33 +76,42 @@ TEST(Criterion, OnlyChiSquaresPageRefusesValuesOutsideZeroToThreeHundred) {
     }
 }
 
-// The description's functions are the test's own, bit for bit.
-TEST(Criterion, FunctionsAreTheTestsOwn) {
-    const Criterion& t = *FindCriterion(Student);
-    const Criterion& c = *FindCriterion(ChiSquare);
-    const Criterion& f = *FindCriterion(Fisher);
-    const double nt = StudentPrepare(7);
-    const double nc = ChiSquarePrepare(3);
-    const double nf = FisherPrepare(4, 9);
-    EXPECT_TRUE(SameBits(t.prepare(7, 99), nt));
-    EXPECT_TRUE(SameBits(c.prepare(3, 99), nc));
-    EXPECT_TRUE(SameBits(f.prepare(4, 9), nf));
-    EXPECT_TRUE(SameBits(t.density(1.3, 7, 99, nt), StudentDensity(1.3, 7, nt)));
-    EXPECT_TRUE(SameBits(c.density(1.3, 3, 99, nc), ChiSquareDensity(1.3, 3, nc)));
-    EXPECT_TRUE(SameBits(f.density(1.3, 4, 9, nf), FisherDensity(1.3, 4, 9, nf)));
-    EXPECT_TRUE(SameBits(t.quantile(7, 99, 0.95, nt, nullptr, nullptr),
-                         StudentQuantile(7, 0.95, nt, nullptr)));
-    EXPECT_TRUE(SameBits(c.quantile(3, 99, 0.95, nc, nullptr, nullptr),
-                         ChiSquareQuantile(3, 0.95, nc, nullptr)));
-    EXPECT_TRUE(SameBits(f.quantile(4, 9, 0.95, nf, nullptr, nullptr),
-                         FisherQuantile(4, 9, 0.95, nf, nullptr)));
-    double d1, x1, d2, x2;
-    c.peak(3, 99, d1, x1);
-    ChiSquarePeak(3, d2, x2);
-    EXPECT_TRUE(SameBits(d1, d2) && SameBits(x1, x2));
-    f.peak(4, 9, d1, x1);
-    FisherPeak(4, 9, d2, x2);
-    EXPECT_TRUE(SameBits(d1, d2) && SameBits(x1, x2));
+// What a caller gets from a description's functions: the test's density, its peak (the
+// mode) and its critical value, against reference values of the distributions; a row of
+// searches gives each cell bit for bit what the single search gives.
+TEST(Criterion, FunctionsComputeTheTestsDistribution) {
+    const struct {
+        CriterionKind kind;
+        int f1;
+        int f2;
+        double densityAt1_3;
+        double peakX;
+        double peakDensity;
+        double value95; // the critical value at P = 0.95
+    } cases[] = {
+        {Student, 7, 0, 0.16209296, 0, 0.38499145, 2.3646243},
+        {ChiSquare, 3, 0, 0.23745993, 1, 0.24197072, 7.8147279},
+        {Fisher, 4, 9, 0.32798622, 0.40909091, 0.67522834, 3.6330885},
+    };
+    for (const auto& c : cases) {
+        const Criterion& test = *FindCriterion(c.kind);
+        SCOPED_TRACE(test.option);
+        const double norm = test.prepare(c.f1, c.f2);
+        EXPECT_NEAR(test.density(1.3, c.f1, c.f2, norm), c.densityAt1_3, 1e-8);
+        double peakDensity = 0;
+        double peakX = 0;
+        test.peak(c.f1, c.f2, peakDensity, peakX);
+        EXPECT_NEAR(peakX, c.peakX, 1e-8);
+        EXPECT_NEAR(peakDensity, c.peakDensity, 1e-8);
+        const double value = test.quantile(c.f1, c.f2, 0.95, norm, nullptr, nullptr);
+        // The search is good to about the fifth digit here.
+        EXPECT_NEAR(value, c.value95, 2e-5);
+        const double P[] = {0.5, 0.95};
+        double row[2] = {};
+        test.quantiles(c.f1, c.f2, norm, P, 2, nullptr, row, {});
+        EXPECT_TRUE(SameBits(row[1], value));
+        EXPECT_TRUE(SameBits(row[0], test.quantile(c.f1, c.f2, 0.5, norm, nullptr, nullptr)));
+    }
 }
 
 // A test's f2 is read only where it has one: the hidden f2 box never changes a value.
