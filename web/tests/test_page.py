@@ -257,6 +257,24 @@ class PageTest(unittest.TestCase):
         self.assertIn("f1=2\r\n", self.wait_text("result", lambda t: "=" in t))
         self.assertIn("The criterion value = 4.303", self.text("result"))
 
+    def test_page_fits_a_phone_follows_a_dark_theme_and_loads_nothing_from_elsewhere(self):
+        self.open("#test=fisher&f1=4&f2=5&p=0.95")
+        self.wait_text("result", lambda t: "=" in t)
+        sources = self.js("return performance.getEntriesByType('resource').map(e => e.name)")
+        self.assertEqual([u for u in sources if not u.startswith(("file:", "blob:", "data:"))], [])
+        light = self.js("return getComputedStyle(document.body).backgroundColor")
+        try:
+            self.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {
+                "features": [{"name": "prefers-color-scheme", "value": "dark"}]})
+            dark = self.js("return getComputedStyle(document.body).backgroundColor")
+            self.assertNotEqual(dark, light)
+            self.driver.set_window_size(390, 844)
+            self.assertLessEqual(self.js("return document.documentElement.scrollWidth"),
+                                 self.js("return document.documentElement.clientWidth"))
+        finally:
+            self.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"features": []})
+            self.driver.set_window_size(1000, 1400)
+
     # --- the tables ---
 
     def test_downloads_are_the_golden_pages_with_any_number_of_workers(self):
