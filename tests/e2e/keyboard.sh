@@ -76,16 +76,7 @@ xdotool type --delay 5 "$work/out/fisher.html"
 click kTableOkButton "$tables"
 xdotool key Return
 xdotool key Tab Return
-for _ in $(seq 600); do
-    [ -s "$work/opened.txt" ] && break
-    sleep 0.1
-done
-grep -q "fisher.html" "$work/opened.txt" 2>/dev/null || fail "Return stopped the table"
-# The default Fisher page holds two failure values: status 3, page written.
-status=0
-"$cli" table --test fisher --output "$work/out/cli.html" 2>/dev/null || status=$?
-[ "$status" -eq 3 ] || fail "the batch tool's table ended with status $status"
-cmp "$work/out/fisher.html" "$work/out/cli.html" || fail "window and batch tool pages differ"
+e2e_fisher_page_opened "$work/out/fisher.html" "Return stopped the table"
 gone '^Table generator$' || fail "table generator still open"
 
 # 5. Return during a computation that does not end soon (Student, f1 = 1, P = 1) is Show

@@ -37,16 +37,7 @@ xdotool windowfocus --sync "$tables"
 xdotool key Tab Tab ctrl+a
 xdotool type --delay 5 "$work/out/fisher.html"
 xdotool key Return
-for _ in $(seq 600); do
-    [ -s "$work/opened.txt" ] && break
-    sleep 0.1
-done
-grep -q "fisher.html" "$work/opened.txt" 2>/dev/null || fail "the page was not opened"
-# The default Fisher page holds two failure values: status 3, page written.
-status=0
-"$cli" table --test fisher --output "$work/out/cli.html" 2>/dev/null || status=$?
-[ "$status" -eq 3 ] || fail "the batch tool's table ended with status $status"
-cmp "$work/out/fisher.html" "$work/out/cli.html" || fail "window and batch tool pages differ"
+e2e_fisher_page_opened "$work/out/fisher.html" "the page was not opened"
 
 # 5. The About box from the context menu, closed with Escape.
 xdotool windowfocus --sync "$win"
