@@ -7,6 +7,7 @@
 #include "core/tables/DefaultLists.h"
 #include "core/tables/NumberLists.h"
 #include "core/tables/TableJob.h"
+#include "core/tables/Textbook.h"
 #include "platform/CText.h"
 
 #include <algorithm>
@@ -28,14 +29,16 @@ constexpr const char* kUsage =
     "                          [--digits N]\n"
     "       zavrilon-cli table --test @TESTS@ [--dof LIST] [--p LIST]\n"
     "                          --output PATH [--threads N] [--exact]\n"
-    "                          [--format html|csv|markdown [--digits N]]\n"
+    "                          [--layout document|textbook] [--f1-dof LIST]\n"
+    "                          [--format html|html5|latex|csv|markdown [--digits N]]\n"
     "       zavrilon-cli accuracy [--format markdown|html] [--threads N]\n"
     "       zavrilon-cli --version\n"
     "\n"
     "value prints the critical value of a test as the main window shows it.\n"
     "probability prints the exact probability P whose critical value is X.\n"
     "table writes the HTML table of critical values that the table generator writes, or the\n"
-    "same table as CSV or Markdown.\n"
+    "same table as a modern HTML page, LaTeX, CSV or Markdown; or a table as textbooks\n"
+    "print them.\n"
     "accuracy measures how far the values of the search are from the exact ones, for the\n"
     "default lists and a wide grid, as the README and the help file show it.\n"
     "\n"
@@ -58,15 +61,32 @@ constexpr const char* kUsage =
     "                its owner, mode and links, and a link is followed to its target\n"
     "  --threads N   threads computing the cells (default: one per core)\n"
     "  --exact       exact values; the title and the heading end in \" (exact)\"\n"
-    "  --format F    html (default): the table generator's page\n"
+    "  --layout L    document (default): the table generator's tables, P as in value\n"
+    "                textbook: as published tables print them, with exact values; --p\n"
+    "                holds upper-tail areas (student: one-tailed, the two-tailed area in a\n"
+    "                second head row; fisher: one table per area, f1 across, f2 down) and\n"
+    "                the lists may hold inf, whose rows and columns are the limits (student:\n"
+    "                the normal quantile; fisher with f2 inf: chi-square(f1)/f1, with f1\n"
+    "                inf: f2/chi-square(f2) at the lower area). Default lists:\n"
+    "@TEXTBOOK-LISTS@"
+    "  --f1-dof LIST fisher, textbook: f1 across (default above); --dof is f2 down\n"
+    "  --format F    html (default): the table generator's page; a textbook is html5\n"
+    "                html5: a UTF-8 page with captions, the area in words with a sketch,\n"
+    "                a print style sheet (one fisher table per printed page)\n"
+    "                latex: a complete document for pdflatex (booktabs), a table\n"
+    "                environment with its caption per table\n"
     "                csv: RFC 4180, one header row (f1,p,value,failure, or\n"
     "                f1,f2,p,value,failure for fisher) and one record per cell; where a\n"
     "                cell holds no critical value, value is empty and failure holds the\n"
     "                failure value, error (a value the page shows as error) or nan\n"
+    "                (textbook: f1,alpha,value,failure, inf for infinity)\n"
     "                markdown: a GitHub table, one per probability for fisher\n"
-    "  --digits N    decimals of csv and markdown values, 0 to 17 (default: csv the\n"
-    "                fewest digits that read back as the same number, markdown the\n"
-    "                page's)\n"
+    "                Under each table html5, latex and markdown say how the values were\n"
+    "                made: the search alone, checked or exact, with the largest relative\n"
+    "                error against the exact value for the last two\n"
+    "  --digits N    decimals of the values but html's, 0 to 17 (default: csv the\n"
+    "                fewest digits that read back as the same number, the others the\n"
+    "                page's, or the textbook's rounding)\n"
     "\n"
     "Which P to type:\n"
     "  two-sided t test at level a         student, P = 1 - a   (a = 0.05: P = 0.95)\n"
@@ -101,6 +121,7 @@ constexpr const char* kUsage =
     "          zavrilon-cli value --exact --number --digits 6 --test student --f1 10 --p 0.95\n"
     "          zavrilon-cli probability --test student --f1 10 --x 2.228\n"
     "          zavrilon-cli table --test fisher --output fisher.html\n"
+    "          zavrilon-cli table --layout textbook --test student --format latex --output t.tex\n"
     "Exit status: 0 on success, 1 when the output cannot be written, 2 when an input is\n"
     "refused, 3 when the value, or a cell of the page (which is still written), is a\n"
     "failure value.\n";
@@ -126,10 +147,22 @@ std::string TestNames(const char* separator, const char* last) {
 
 std::string Usage() {
     std::string lines;
-    for (const Criterion* test : AllCriteria())
+    std::string textbook;
+    for (const Criterion* test : AllCriteria()) {
         lines += zavrilon::FormatC("%s%-12s%s\n", lines.empty() ? "  --test   " : "           ",
                                    test->option, test->optionHelp);
-    return Replaced(Replaced(kUsage, "@TESTS@", TestNames("|", "|")), "@TEST-LINES@", lines);
+        if (const TextbookConvention* convention = FindTextbook(test->kind)) {
+            textbook += zavrilon::FormatC("                  %s --p %s\n", test->option,
+                                          convention->alphaList);
+            textbook += zavrilon::FormatC("                    --dof %s\n", convention->dofList);
+            if (*convention->columnDofList)
+                textbook += zavrilon::FormatC("                    --f1-dof %s\n",
+                                              convention->columnDofList);
+        }
+    }
+    return Replaced(
+        Replaced(Replaced(kUsage, "@TESTS@", TestNames("|", "|")), "@TEST-LINES@", lines),
+        "@TEXTBOOK-LISTS@", textbook);
 }
 
 constexpr int kMinDof = 1;
@@ -391,16 +424,45 @@ bool ParseThreads(Options& options, int& threads, const Refusal& refuse, int& st
     return true;
 }
 
-// --format and --digits of table.
+// --layout of table.
+bool ParseTableLayout(Options& options, TableJobInput& input, const Refusal& refuse, int& status) {
+    input.layout = TableLayoutKind::Document;
+    if (!options.count("--layout"))
+        return true;
+    const std::string& name = options["--layout"];
+    if (name == "textbook") {
+        input.layout = TableLayoutKind::Textbook;
+    } else if (name != "document") {
+        status = refuse("--layout must be document or textbook, not '" + name + "'");
+        return false;
+    }
+    return true;
+}
+
+// --format and --digits of table; a textbook has no document's page.
 bool ParseTableFormat(Options& options, TableJobInput& input, const Refusal& refuse, int& status) {
+    const bool textbook = input.layout == TableLayoutKind::Textbook;
+    input.format = textbook ? TableFormat::Html5 : TableFormat::Html;
     if (options.count("--format")) {
         const std::string& name = options["--format"];
         if (name == "csv")
             input.format = TableFormat::Csv;
         else if (name == "markdown")
             input.format = TableFormat::Markdown;
-        else if (name != "html") {
-            status = refuse("--format must be html, csv or markdown, not '" + name + "'");
+        else if (name == "latex")
+            input.format = TableFormat::Latex;
+        else if (name == "html5")
+            input.format = TableFormat::Html5;
+        else if (name == "html")
+            input.format = TableFormat::Html;
+        else {
+            status =
+                refuse("--format must be html, html5, latex, csv or markdown, not '" + name + "'");
+            return false;
+        }
+        if (textbook && input.format == TableFormat::Html) {
+            status = refuse("--format html is the document's page: a textbook is html5, latex, "
+                            "csv or markdown");
             return false;
         }
     }
@@ -408,7 +470,8 @@ bool ParseTableFormat(Options& options, TableJobInput& input, const Refusal& ref
     if (!options.count("--digits"))
         return true;
     if (input.format == TableFormat::Html) {
-        status = refuse("--digits is for --format csv or markdown: the page has its own decimals");
+        status = refuse("--digits is for --format html5, latex, csv or markdown: the page has "
+                        "its own decimals");
         return false;
     }
     return ParseDigits(options, input.digits, refuse, status);
@@ -418,26 +481,44 @@ bool ParseTableFormat(Options& options, TableJobInput& input, const Refusal& ref
 // after a refusal.
 bool ParseTableRequest(Options& options, TableJobInput& input, const Refusal& refuse, int& status) {
     if (!ParseTest(options, input.request, refuse, status) ||
+        !ParseTableLayout(options, input, refuse, status) ||
         !ParseTableFormat(options, input, refuse, status))
         return false;
-    // The lists are checked as the table generator checks them, in the same order.
+    const bool textbook = input.layout == TableLayoutKind::Textbook;
+    const Criterion& test = *input.request.test;
+    if (options.count("--f1-dof") && !(textbook && test.HasSecondDof())) {
+        status = refuse("--f1-dof is for --layout textbook with --test fisher");
+        return false;
+    }
+    if (options.count("--exact") && textbook) {
+        status = refuse("--exact is for the document's layout: a textbook has exact values");
+        return false;
+    }
+    const TextbookConvention* convention = FindTextbook(test.kind);
+    // The lists are checked as the table generator checks them, in the same order; a
+    // textbook's may hold inf.
     const struct {
         const char* option;
         const char* fallback;
         std::vector<double>& values;
-    } lists[] = {{"--dof", kDefaultDofList, input.dofValues},
-                 {"--p", kDefaultProbabilityList, input.probabilityValues}};
+    } lists[] = {{"--dof", textbook ? convention->dofList : kDefaultDofList, input.dofValues},
+                 {"--p", textbook ? convention->alphaList : kDefaultProbabilityList,
+                  input.probabilityValues},
+                 {"--f1-dof", textbook ? convention->columnDofList : "", input.columnDofValues}};
+    const ListInfinity infinity = textbook ? ListInfinity::Allowed : ListInfinity::Refused;
     for (const auto& list : lists) {
         const auto it = options.find(list.option);
         const std::string text = it == options.end() ? list.fallback : it->second;
+        if (text.empty() && it == options.end())
+            continue; // no columns of their own
         int count = 0;
-        const int bad = CountListItems(text, count);
+        const int bad = CountListItems(text, count, infinity);
         if (bad != -1) {
             status = refuse(std::string(list.option) + ": " +
                             zavrilon::FormatC("Error in %d value", bad + 1));
             return false;
         }
-        ParseList(text, count, list.values);
+        ParseList(text, count, list.values, infinity);
     }
     if (!options.count("--output")) {
         status = refuse("--output is required: the path of the page to write");
@@ -494,7 +575,8 @@ int RunTable(const std::vector<std::string>& args, std::ostream& err, const Refu
     TableJobInput input;
     int status = kBatchOk;
     if (!ParseOptions(args,
-                      {"--test", "--dof", "--p", "--output", "--threads", "--format", "--digits"},
+                      {"--test", "--dof", "--p", "--output", "--threads", "--format", "--digits",
+                       "--layout", "--f1-dof"},
                       {"--exact"}, options, refuse, status) ||
         !ParseTableRequest(options, input, refuse, status))
         return status;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -52,7 +53,20 @@ bool IsPlainDecimal(const std::string& text) {
 // stop the walk as failed at that item. Returns -1 with count set on success, otherwise
 // the position of the failing item. The remainder is a position in the list, never a copy,
 // so the walk takes time in proportion to the list's length.
-template <class Take> int WalkList(const std::string& list, int& count, Take take) {
+bool IsInfinityWord(const std::string& list, std::size_t first, std::size_t last) {
+    if (last - first != 3)
+        return false;
+    const char* word = "inf";
+    for (std::size_t i = 0; i < 3; ++i) {
+        const char c = list[first + i];
+        if (c != word[i] && c != word[i] - ('a' - 'A'))
+            return false;
+    }
+    return true;
+}
+
+template <class Take>
+int WalkList(const std::string& list, int& count, ListInfinity infinity, Take take) {
     const std::size_t end = list.size();
     std::size_t next = 0; // start of the remainder
     int position = 0;
@@ -70,7 +84,11 @@ template <class Take> int WalkList(const std::string& list, int& count, Take tak
         while (last > first && IsSpace(list[last - 1]))
             --last;
         double value = 0;
-        if (first == last || !ParseDouble(value, list.substr(first, last - first)) || !take(value))
+        if (infinity == ListInfinity::Allowed && IsInfinityWord(list, first, last))
+            value = std::numeric_limits<double>::infinity();
+        else if (first == last || !ParseDouble(value, list.substr(first, last - first)))
+            return position;
+        if (!take(value))
             return position;
         if (position == INT_MAX)
             return position; // more items than an int can count
@@ -94,11 +112,12 @@ bool ParseDouble(double& value, const std::string& text) {
     return end == text.size() && IsPlainDecimal(text) && std::isfinite(value);
 }
 
-int CountListItems(const std::string& list, int& count) {
-    return WalkList(list, count, [](double) { return true; });
+int CountListItems(const std::string& list, int& count, ListInfinity infinity) {
+    return WalkList(list, count, infinity, [](double) { return true; });
 }
 
-bool ParseList(const std::string& list, int count, std::vector<double>& values) {
+bool ParseList(const std::string& list, int count, std::vector<double>& values,
+               ListInfinity infinity) {
     values.clear();
     if (count < 0)
         return false;
@@ -109,7 +128,7 @@ bool ParseList(const std::string& list, int count, std::vector<double>& values) 
     // reservation by the text even when count is nonsense.
     parsed.reserve(std::min<std::size_t>(static_cast<std::size_t>(count), list.size() / 2 + 1));
     int walked = 0;
-    const int result = WalkList(list, walked, [&](double value) {
+    const int result = WalkList(list, walked, infinity, [&](double value) {
         if (parsed.size() >= static_cast<std::size_t>(count))
             return false;
         parsed.push_back(value);

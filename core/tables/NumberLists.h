@@ -13,11 +13,19 @@
 // numbers too large for a double are refused. value is written in every case.
 bool ParseDouble(double& value, const std::string& text);
 
+// Whether an item may be "inf" (any case), read as +infinity: textbook lists.
+enum class ListInfinity {
+    Refused,
+    Allowed,
+};
+
 // -1 when every item is a number, with count set to the number of items; otherwise the
 // zero-based position of the first empty or bad item, and count is left alone. An empty
 // list is bad at position 0. A single semicolon at the very end closes the list.
-int CountListItems(const std::string& list, int& count);
+int CountListItems(const std::string& list, int& count,
+                   ListInfinity infinity = ListInfinity::Refused);
 
 // Fills values with the items of a list that CountListItems accepted, in list order.
 // Fails, leaving values empty, unless the list holds exactly count good items.
-bool ParseList(const std::string& list, int count, std::vector<double>& values);
+bool ParseList(const std::string& list, int count, std::vector<double>& values,
+               ListInfinity infinity = ListInfinity::Refused);

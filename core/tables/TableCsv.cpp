@@ -4,8 +4,15 @@
 
 bool WriteCsvTable(const TableLayout& layout, const PageSink& sink, int digits) {
     const bool two = layout.PerProbability();
-    if (!sink(two ? "f1,f2,p,value,failure\r\n" : "f1,p,value,failure\r\n"))
+    // A textbook's probabilities are upper-tail areas, and its degrees of freedom may be
+    // infinite.
+    const bool textbook = layout.Textbook();
+    const std::string area = textbook ? "alpha" : "p";
+    if (!sink((two ? "f1,f2," : "f1,") + area + ",value,failure\r\n"))
         return false;
+    const auto dof = [textbook](int f) {
+        return textbook && f == kInfiniteDof ? std::string("inf") : zavrilon::FormatC("%d", f);
+    };
     // Every field is a number or a plain word: nothing needs quotes.
     for (std::size_t b = 0; b < layout.Blocks(); ++b) {
         for (std::size_t r = 0; r < layout.Rows(); ++r) {
@@ -22,8 +29,7 @@ bool WriteCsvTable(const TableLayout& layout, const PageSink& sink, int digits) 
                     failure = "error";
                 else
                     value = TableNumber(cell.value, digits);
-                records += two ? zavrilon::FormatC("%d,%d,", cell.f1, cell.f2)
-                               : zavrilon::FormatC("%d,", cell.f1);
+                records += dof(cell.f1) + "," + (two ? dof(cell.f2) + "," : std::string());
                 records += TableNumber(cell.probability, kTableDefaultDigits) + "," + value + "," +
                            failure + "\r\n";
             }

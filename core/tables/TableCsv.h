@@ -12,5 +12,7 @@
 // back as the same double. Where there is none, value is empty and failure says why: the
 // failure value itself (a negative number, see the batch tool's help), "error" for a number
 // the test's page does not show (chi-square: 0 or less, 300 or more), or "nan".
-// Probabilities are written with the fewest digits that read back the same.
+// Probabilities are written with the fewest digits that read back the same. A textbook
+// table names its areas alpha (f1,alpha,value,failure) and writes an infinite degrees of
+// freedom as inf.
 bool WriteCsvTable(const TableLayout& layout, const PageSink& sink, int digits);

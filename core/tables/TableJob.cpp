@@ -3,6 +3,7 @@
 #include "core/math/Criterion.h"
 #include "core/tables/ExactTable.h"
 #include "core/tables/TableLayout.h"
+#include "core/tables/Textbook.h"
 #include "platform/CText.h"
 #include "platform/File.h"
 #include "platform/ManualResetEvent.h"
@@ -158,17 +159,21 @@ int TableThreadCount(int requested) {
     return cores > 0 ? static_cast<int>(cores) : 1;
 }
 
-double TableCellCount(const Criterion& test, std::size_t dofCount, std::size_t probabilityCount) {
+double TableCellCount(const Criterion& test, std::size_t dofCount, std::size_t probabilityCount,
+                      std::size_t columnDofCount) {
     const double n = static_cast<double>(dofCount);
     const double m = static_cast<double>(probabilityCount);
-    return test.HasSecondDof() ? n * n * m : n * m;
+    const double columns = columnDofCount > 0 ? static_cast<double>(columnDofCount) : n;
+    return test.HasSecondDof() ? n * columns * m : n * m;
 }
 
 bool CheckTableSize(const CriterionRequest& request, std::size_t dofCount,
-                    std::size_t probabilityCount, std::string& message) {
+                    std::size_t probabilityCount, std::string& message,
+                    std::size_t columnDofCount) {
     if (!request.test)
         return true;
-    const double cells = TableCellCount(*request.test, dofCount, probabilityCount);
+    const double cells =
+        TableCellCount(*request.test, dofCount, probabilityCount, columnDofCount);
     if (cells <= kMaxTableCells)
         return true;
     message = FormatC("The table is too large: %.0f cells, at most %d can be computed. "
@@ -436,30 +441,39 @@ TableJobOutcome RunTableJob(const TableJobInput& input, const TableJobActions& a
         return outcome;
     };
 
+    const bool textbook = input.layout == TableLayoutKind::Textbook;
     const std::size_t n = input.dofValues.size();
     const std::size_t m = input.probabilityValues.size();
+    const std::vector<double>& columnValues =
+        textbook && !input.columnDofValues.empty() ? input.columnDofValues : input.dofValues;
     std::string message;
-    if (!CheckTableSize(input.request, n, m, message))
+    if (!CheckTableSize(input.request, n, m, message, columnValues.size()))
         return fail(TableJobOutcome::TooLarge, message);
 
     std::vector<int> dofs;
+    std::vector<int> columnDofs;
     TableBlocks blocks;
     try {
         dofs.reserve(n);
         for (double value : input.dofValues)
             dofs.push_back(TruncateDof(value));
-        blocks.assign(m, std::vector<double>(TableUnits(*test, n)));
+        for (double value : columnValues)
+            columnDofs.push_back(TruncateDof(value));
+        blocks.assign(m, std::vector<double>(test->HasSecondDof() ? n * columnDofs.size() : n));
     } catch (const std::bad_alloc&) {
         return fail(TableJobOutcome::TooLarge,
                     "There is not enough memory for a table of this size. Please shorten the "
                     "lists.");
     }
 
-    const bool computed = input.request.method == Method::Exact
-                              ? ComputeExactTable(input.request, dofs, input.probabilityValues,
-                                                  cancel, actions.setProgressText, blocks)
-                              : ComputeTable(input.request, dofs, input.probabilityValues, cancel,
-                                             input.threads, actions.setProgressText, blocks);
+    const bool computed =
+        textbook ? ComputeTextbookTable(*test, dofs, columnDofs, input.probabilityValues, cancel,
+                                        actions.setProgressText, blocks)
+        : input.request.method == Method::Exact
+            ? ComputeExactTable(input.request, dofs, input.probabilityValues, cancel,
+                                actions.setProgressText, blocks)
+            : ComputeTable(input.request, dofs, input.probabilityValues, cancel, input.threads,
+                           actions.setProgressText, blocks);
     if (!computed)
         return TableJobOutcome::Cancelled;
     if (actions.countFailedCells)
@@ -469,7 +483,17 @@ TableJobOutcome RunTableJob(const TableJobInput& input, const TableJobActions& a
     if (actions.setProgressText)
         actions.setProgressText("");
     // The page goes out row by row: the memory it takes is the result table and one row.
-    const TableLayout layout(input.request, dofs, input.probabilityValues, blocks);
+    // Exact values are the exact values: their error against them is none. A textbook's
+    // are exact values of the upper tail.
+    CriterionRequest request = input.request;
+    if (textbook) {
+        request.tail = Tail::Upper;
+        request.method = Method::Exact;
+    }
+    const TableLayout layout(request, input.layout, dofs, columnDofs, input.probabilityValues,
+                             blocks, {request.method, 0});
+    const TableFormat format =
+        textbook && input.format == TableFormat::Html ? TableFormat::Html5 : input.format;
     zavrilon::OutputFile file;
     std::string error;
     bool written = false;
@@ -477,8 +501,8 @@ TableJobOutcome RunTableJob(const TableJobInput& input, const TableJobActions& a
         written =
             file.Open(input.outputFile) &&
             WriteTable(
-                input.format, layout,
-                [&file](const std::string& piece) { return file.Write(piece); }, input.digits) &&
+                format, layout, [&file](const std::string& piece) { return file.Write(piece); },
+                input.digits) &&
             file.Commit();
         error = file.Error();
     } catch (const std::bad_alloc&) {

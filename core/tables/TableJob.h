@@ -47,21 +47,29 @@ struct TableJobInput {
     std::string outputFile;
     // Threads computing the cells; 0 for one per core.
     int threads = 0;
-    // The window writes the page; the batch tool may ask for the text formats.
+    // The format of the output; a textbook has no document's page, so Html gives Html5.
     TableFormat format = TableFormat::Html;
     int digits = kTableDefaultDigits;
+    // Textbook: exact values of upper-tail areas (Textbook.h), whatever the request's tail
+    // and method say; the lists may hold infinity.
+    TableLayoutKind layout = TableLayoutKind::Document;
+    // A textbook's f1 across for a test with two degrees of freedom; empty for dofValues.
+    std::vector<double> columnDofValues;
 };
 
 // Threads for a request: requested when positive, otherwise one per core (at least one).
 int TableThreadCount(int requested);
 
 // The number of cells of a table, as a double so that it cannot overflow; exact up to 2^53.
-double TableCellCount(const Criterion& test, std::size_t dofCount, std::size_t probabilityCount);
+// columnDofCount is the count of f1 across where it differs from dofCount (textbook), or 0.
+double TableCellCount(const Criterion& test, std::size_t dofCount, std::size_t probabilityCount,
+                      std::size_t columnDofCount = 0);
 
 // False with a message when the table has more than kMaxTableCells cells; true for a
 // request without a test, which has none.
 bool CheckTableSize(const CriterionRequest& request, std::size_t dofCount,
-                    std::size_t probabilityCount, std::string& message);
+                    std::size_t probabilityCount, std::string& message,
+                    std::size_t columnDofCount = 0);
 
 // How ComputeTable goes about it. sharedWalk false searches every cell on its own, unit
 // after unit in list order (kept for comparison); the pages are the same either way.

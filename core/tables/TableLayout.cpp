@@ -2,8 +2,11 @@
 
 #include "core/math/Criterion.h"
 #include "core/tables/TableCsv.h"
+#include "core/tables/TableHtml5.h"
+#include "core/tables/TableLatex.h"
 #include "core/tables/TableMarkdown.h"
 #include "core/tables/TablePages.h"
+#include "core/tables/Textbook.h"
 #include "platform/CText.h"
 
 #include <climits>
@@ -41,7 +44,15 @@ CellState TableCellState(double value) {
 
 TableLayout::TableLayout(const CriterionRequest& request, const std::vector<int>& dofs,
                          const std::vector<double>& probabilities, const TableBlocks& blocks)
-    : m_request(request), m_dofs(dofs), m_probabilities(probabilities), m_blocks(blocks),
+    : TableLayout(request, TableLayoutKind::Document, dofs, dofs, probabilities, blocks,
+                  {request.method, 0}) {}
+
+TableLayout::TableLayout(const CriterionRequest& request, TableLayoutKind kind,
+                         const std::vector<int>& rowDofs, const std::vector<int>& columnDofs,
+                         const std::vector<double>& probabilities, const TableBlocks& blocks,
+                         const TableMethodNote& note)
+    : m_request(request), m_kind(kind), m_dofs(rowDofs), m_columnDofs(columnDofs),
+      m_probabilities(probabilities), m_blocks(blocks), m_note(note),
       m_perProbability(request.test->HasSecondDof()) {}
 
 std::size_t TableLayout::Blocks() const {
@@ -49,15 +60,15 @@ std::size_t TableLayout::Blocks() const {
 }
 
 std::size_t TableLayout::Columns() const {
-    return m_perProbability ? m_dofs.size() : m_probabilities.size();
+    return m_perProbability ? m_columnDofs.size() : m_probabilities.size();
 }
 
 TableCell TableLayout::Cell(std::size_t block, std::size_t row, std::size_t column) const {
     TableCell cell{};
     if (m_perProbability) {
-        // Columns are f1, rows f2: element column * n + row.
+        // Columns are f1, rows f2: element column * rows + row.
         cell.value = m_blocks[block][column * m_dofs.size() + row];
-        cell.f1 = m_dofs[column];
+        cell.f1 = m_columnDofs[column];
         cell.f2 = m_dofs[row];
         cell.probability = m_probabilities[block];
     } else {
@@ -66,7 +77,8 @@ TableCell TableLayout::Cell(std::size_t block, std::size_t row, std::size_t colu
         cell.probability = m_probabilities[column];
     }
     cell.state = TableCellState(cell.value);
-    cell.shown = Test().pageShowsValue(cell.value);
+    // The page's own rule is the document's; a textbook shows every value, infinity too.
+    cell.shown = Textbook() ? cell.state == CellState::Value : Test().pageShowsValue(cell.value);
     return cell;
 }
 
@@ -78,20 +90,69 @@ bool WriteTable(TableFormat format, const TableLayout& layout, const PageSink& s
         return WriteCsvTable(layout, sink, digits);
     case TableFormat::Markdown:
         return WriteMarkdownTable(layout, sink, digits);
+    case TableFormat::Latex:
+        return WriteLatexTable(layout, sink, digits);
+    case TableFormat::Html5:
+        return WriteHtml5Page(layout, sink, digits);
     }
     return true;
 }
 
-std::string TableNumber(double value, int digits) {
+std::string TableMethodLine(const TableLayout& layout) {
+    const TableMethodNote& note = layout.Note();
+    switch (note.method) {
+    case Method::Search:
+        return "Method: the search alone (numerical integration of the density), not checked "
+               "against the exact values.";
+    case Method::Exact:
+        return zavrilon::FormatC("Method: exact values (Boost.Math); largest relative error "
+                                 "against the exact value: %.2g.",
+                                 note.largestRelativeError);
+    }
+    return {};
+}
+
+std::string TableTailWords(const TableLayout& layout) {
+    if (layout.Textbook())
+        return Symmetric(layout.Test())
+                   ? "Each column is the area in the upper tail, above the value (one-tailed); "
+                     "the two-tailed area is twice it."
+                   : "Each column is the area in the upper tail, above the value.";
+    switch (layout.Request().tail) {
+    case Tail::TwoSided:
+        return "P is the area between minus the value and the value.";
+    case Tail::Lower:
+        return "P is the area in the lower tail, below the value.";
+    case Tail::Upper:
+        return "P is the area in the upper tail, above the value.";
+    }
+    return {};
+}
+
+std::string TableTitle(const TableLayout& layout) {
+    if (layout.Textbook())
+        return FindTextbook(layout.Test().kind)->title;
+    return std::string(layout.Test().pageTitle) + (layout.Exact() ? " (exact)" : "");
+}
+
+std::string TableCaption(const TableLayout& layout, std::size_t block) {
+    std::string caption = TableTitle(layout);
+    if (!layout.PerProbability())
+        return caption;
+    const double p = layout.BlockProbability(block);
+    return layout.Textbook() ? caption + " for an upper-tail area of " + TextbookAlpha(p)
+                             : caption + ", P=" + TableNumber(p, kTableDefaultDigits);
+}
+
+std::string TableProbabilityText(const TableLayout& layout, double probability) {
+    return layout.Textbook() ? TextbookAlpha(probability)
+                             : TableNumber(probability, kTableDefaultDigits);
+}
+
+std::string TableValueText(const TableLayout& layout, double value, int digits) {
     if (digits >= 0)
         return zavrilon::FormatC("%.*f", digits, value);
-    if (!std::isfinite(value))
-        return zavrilon::FormatC("%g", value);
-    for (int precision = 1; precision < 17; ++precision) {
-        const std::string text = zavrilon::FormatC("%.*g", precision, value);
-        std::size_t end = 0;
-        if (zavrilon::StrtodC(text, end) == value)
-            return text;
-    }
-    return zavrilon::FormatC("%.17g", value);
+    if (layout.Textbook())
+        return TextbookNumber(layout.Test().kind, value);
+    return zavrilon::FormatC("%.*f", layout.Test().pageDecimals, value);
 }

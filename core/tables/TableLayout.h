@@ -2,6 +2,7 @@
 
 #include "core/math/CriterionRequest.h"
 
+#include <climits>
 #include <cstddef>
 #include <functional>
 #include <string>
@@ -33,6 +34,24 @@ UnitDofs DofsOfUnit(const Criterion& test, const std::vector<int>& dofs, long lo
 // saturate at its ends (a conversion out of range would be undefined), NaN gives 0.
 int TruncateDof(double value);
 
+// How a table is arranged: the document's page, or as textbooks print critical values
+// (Textbook.h): upper-tail areas across, the published lists, limits at infinity.
+enum class TableLayoutKind {
+    Document,
+    Textbook,
+};
+
+// The infinite degrees of freedom of a textbook list ("inf"), and where a truncated list
+// value saturates.
+constexpr int kInfiniteDof = INT_MAX;
+
+// What a table states about itself under its values: how they were made and, for exact
+// values, the largest relative error of a value against the exact one.
+struct TableMethodNote {
+    Method method = Method::Search;
+    double largestRelativeError = 0;
+};
+
 // What a cell holds.
 enum class CellState {
     Value,      // a critical value
@@ -58,15 +77,25 @@ using PageSink = std::function<bool(const std::string& piece)>;
 
 class TableLayout {
 public:
-    // The table of the request's test, which must be one; the lists and blocks are used,
-    // not copied, and must outlive it.
+    // The document's table of the request's test, which must be one; the lists and blocks
+    // are used, not copied, and must outlive it.
     TableLayout(const CriterionRequest& request, const std::vector<int>& dofs,
                 const std::vector<double>& probabilities, const TableBlocks& blocks);
+    // Any layout. For a test with two degrees of freedom the rows are rowDofs (f2) and the
+    // columns columnDofs (f1), element column * rows + row of a block; for one, columnDofs
+    // is not read. For Textbook the probabilities are upper-tail areas.
+    TableLayout(const CriterionRequest& request, TableLayoutKind kind,
+                const std::vector<int>& rowDofs, const std::vector<int>& columnDofs,
+                const std::vector<double>& probabilities, const TableBlocks& blocks,
+                const TableMethodNote& note);
 
     const Criterion& Test() const { return *m_request.test; }
     const CriterionRequest& Request() const { return m_request; }
+    TableLayoutKind Kind() const { return m_kind; }
+    bool Textbook() const { return m_kind == TableLayoutKind::Textbook; }
     // Exact values: the title and the heading say so.
-    bool Exact() const { return m_request.method == Method::Exact; }
+    bool Exact() const { return m_note.method == Method::Exact; }
+    const TableMethodNote& Note() const { return m_note; }
     // A test with two degrees of freedom has one block per probability, columns f1 and rows
     // f2; a test with one has a single block, rows the degrees of freedom and columns the
     // probabilities.
@@ -80,15 +109,18 @@ public:
     int RowDof(std::size_t row) const { return m_dofs[row]; }
     // A column's head: its probability, or its degrees of freedom (blocks per probability).
     double ColumnProbability(std::size_t column) const { return m_probabilities[column]; }
-    int ColumnDof(std::size_t column) const { return m_dofs[column]; }
+    int ColumnDof(std::size_t column) const { return m_columnDofs[column]; }
 
     TableCell Cell(std::size_t block, std::size_t row, std::size_t column) const;
 
 private:
     CriterionRequest m_request;
+    TableLayoutKind m_kind;
     const std::vector<int>& m_dofs;
+    const std::vector<int>& m_columnDofs;
     const std::vector<double>& m_probabilities;
     const TableBlocks& m_blocks;
+    TableMethodNote m_note;
     bool m_perProbability;
 };
 
@@ -100,6 +132,8 @@ enum class TableFormat {
     Html,     // the table generator's page, byte for byte
     Csv,      // RFC 4180, one record per cell
     Markdown, // a GitHub table per block
+    Latex,    // a complete LaTeX document, booktabs tables
+    Html5,    // a UTF-8 page with captions, header scopes, the tail sketched, a print sheet
 };
 
 // Decimals of the values in the text formats, or each format's own: for CSV the fewest
@@ -110,6 +144,35 @@ constexpr int kTableDefaultDigits = -1;
 // formats only: the page has its fixed decimals.
 bool WriteTable(TableFormat format, const TableLayout& layout, const PageSink& sink,
                 int digits = kTableDefaultDigits);
+
+// The line under a table that says how its values were made (ASCII).
+std::string TableMethodLine(const TableLayout& layout);
+
+// Which area the probabilities of a table are, in words (ASCII, a sentence): the request's
+// tail, or a textbook's upper tail.
+std::string TableTailWords(const TableLayout& layout);
+
+// The test's density is symmetric about 0 (its P is two-sided by default): a textbook
+// gives its two-tailed areas too, and its sketch is a bell.
+inline bool Symmetric(const Criterion& test) {
+    return test.defaultTail == Tail::TwoSided;
+}
+
+// The title of a table's page (ASCII): the document's page title (with " (exact)"), or the
+// textbook's.
+std::string TableTitle(const TableLayout& layout);
+
+// The caption of a block (ASCII): the title, and for blocks per probability the block's
+// probability or area.
+std::string TableCaption(const TableLayout& layout, std::size_t block);
+
+// A probability as the heads of a text format show it: the fewest digits that read back
+// the same, or the textbook's form (".05").
+std::string TableProbabilityText(const TableLayout& layout, double probability);
+
+// A value of a text format: with digits decimals, or by default (kTableDefaultDigits) the
+// textbook's rounding or the page's decimals.
+std::string TableValueText(const TableLayout& layout, double value, int digits);
 
 // A number of a text format: with digits decimals, or (kTableDefaultDigits) the fewest
 // significant digits that read back as the same double.

@@ -218,7 +218,9 @@ TEST(BatchTool, HelpExplainsTheCommand) {
                   std::string::npos);
         EXPECT_NE(o.out.find("zavrilon-cli table --test student|chi-square|fisher"),
                   std::string::npos);
-        EXPECT_NE(o.out.find("[--format html|csv|markdown [--digits N]]"), std::string::npos);
+        EXPECT_NE(o.out.find("[--format html|html5|latex|csv|markdown [--digits N]]"),
+                  std::string::npos);
+        EXPECT_NE(o.out.find("[--layout document|textbook]"), std::string::npos);
     }
     // Every failure value, and which P to type.
     const std::string help = RunTool({"--help"}).out;
@@ -326,7 +328,23 @@ TEST_F(BatchTable, RefusesListsAndPathsAsTheDialogDoesWithStatusTwo) {
         {{"--test", "fisher", "--output", path, "--threads", "two"}, nullptr},
         {{"--test", "fisher", "--output", path, "--f1", "4"}, nullptr},
         {{"--test", "fisher", "--output", path, "--format", "pdf"},
-         "zavrilon-cli: --format must be html, csv or markdown, not 'pdf'\n"},
+         "zavrilon-cli: --format must be html, html5, latex, csv or markdown, not 'pdf'\n"},
+        {{"--test", "fisher", "--output", path, "--layout", "book"},
+         "zavrilon-cli: --layout must be document or textbook, not 'book'\n"},
+        {{"--test", "fisher", "--output", path, "--layout", "textbook", "--format", "html"},
+         nullptr},
+        {{"--test", "fisher", "--output", path, "--layout", "textbook", "--exact"}, nullptr},
+        {{"--test", "student", "--output", path, "--layout", "textbook", "--f1-dof", "1"}, nullptr},
+        {{"--test", "fisher", "--output", path, "--f1-dof", "1"}, nullptr},
+        // Only a textbook's lists know infinity.
+        {{"--test", "student", "--output", path, "--dof", "1;inf"},
+         "zavrilon-cli: --dof: Error in 2 value\n"},
+        {{"--test", "fisher", "--output", path, "--layout", "textbook", "--f1-dof", "1;infinity"},
+         "zavrilon-cli: --f1-dof: Error in 2 value\n"},
+        {{"--test", "fisher", "--output", path, "--layout", "textbook", "--dof", huge, "--f1-dof",
+          huge},
+         "zavrilon-cli: The table is too large: 15000000000 cells, at most 10000000 can be "
+         "computed. Please shorten the lists.\n"},
         {{"--test", "fisher", "--output", path, "--digits", "3"}, nullptr},
         {{"--test", "fisher", "--output", path, "--format", "html", "--digits", "3"}, nullptr},
         {{"--test", "fisher", "--output", path, "--format", "csv", "--digits", "18"}, nullptr},

@@ -227,7 +227,8 @@ TEST(TableFormats, MarkdownShowsThePagesCellsInConsistentTables) {
 }
 
 TEST(TableFormats, SinkThatStopsEndsTheWriting) {
-    for (TableFormat format : {TableFormat::Html, TableFormat::Csv, TableFormat::Markdown}) {
+    for (TableFormat format : {TableFormat::Html, TableFormat::Csv, TableFormat::Markdown,
+                               TableFormat::Latex, TableFormat::Html5}) {
         for (const Table& t : kTables) {
             const TableLayout layout(RequestOf(t), t.dofs, t.probabilities, t.blocks);
             int calls = 0;
