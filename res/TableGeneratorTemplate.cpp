@@ -21,6 +21,10 @@ const char* NameOf(TableGeneratorControl id) {
         return "kDofListEdit";
     case kStatusText:
         return "kStatusText";
+    case kLayoutCombo:
+        return "kLayoutCombo";
+    case kColumnDofListEdit:
+        return "kColumnDofListEdit";
     }
     return "";
 }
@@ -35,7 +39,8 @@ const DialogTemplate& TableGeneratorTemplate() {
             "MS Sans Serif",
             8,
             212,
-            164,
+            // The document's 164, and a band below for the layout.
+            210,
             kDialogSystemMenu,
             {
                 {-1, ControlKind::Static, "Degrees of freedom (splited by semicolons)", kStyleNone,
@@ -55,6 +60,20 @@ const DialogTemplate& TableGeneratorTemplate() {
                 {kTableCancelButton, ControlKind::PushButton, "Cancel", kStyleTabStop, 103, 143, 50,
                  14},
                 {kStatusText, ControlKind::Static, "", kStyleCentre, 7, 110, 197, 26},
+                {-1, ControlKind::Static, "Layout", kStyleNone, 7, 166, 40, 12},
+                {kLayoutCombo,
+                 ControlKind::ComboDropList,
+                 "",
+                 kStyleTabStop | kStyleVScroll,
+                 50,
+                 164,
+                 154,
+                 60,
+                 {"Document's page", "Textbook (published lists, exact values)"}},
+                {-1, ControlKind::Static, "Numerator degrees of freedom (textbook Fisher)",
+                 kStyleNone, 7, 181, 197, 12},
+                {kColumnDofListEdit, ControlKind::Edit, "", kStyleBorder | kStyleTabStop, 7, 193,
+                 197, 12},
             },
         },
         NameOf);

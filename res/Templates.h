@@ -32,6 +32,9 @@ enum TableGeneratorControl : int {
     kBrowseButton = 1013,
     kDofListEdit = 1014,
     kStatusText = 1015,
+    // Beside the document's controls, after them in the tab order.
+    kLayoutCombo = 1018,
+    kColumnDofListEdit = 1019,
 };
 
 // The About box.

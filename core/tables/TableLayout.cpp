@@ -98,6 +98,22 @@ bool WriteTable(TableFormat format, const TableLayout& layout, const PageSink& s
     return true;
 }
 
+TableFormat TableFormatForFile(const std::string& path, bool html5) {
+    const std::size_t dot = path.find_last_of("./\\");
+    std::string extension;
+    if (dot != std::string::npos && path[dot] == '.') {
+        for (char c : path.substr(dot + 1))
+            extension += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    }
+    if (extension == "tex")
+        return TableFormat::Latex;
+    if (extension == "csv")
+        return TableFormat::Csv;
+    if (extension == "md")
+        return TableFormat::Markdown;
+    return html5 ? TableFormat::Html5 : TableFormat::Html;
+}
+
 std::string TableMethodLine(const TableLayout& layout) {
     const TableMethodNote& note = layout.Note();
     switch (note.method) {

@@ -136,6 +136,10 @@ enum class TableFormat {
     Html5,    // a UTF-8 page with captions, header scopes, the tail sketched, a print sheet
 };
 
+// The format a file's extension asks for (any case): .tex LaTeX, .csv CSV, .md Markdown;
+// anything else, .html and .htm among them, the document's page, or Html5 when html5.
+TableFormat TableFormatForFile(const std::string& path, bool html5);
+
 // Decimals of the values in the text formats, or each format's own: for CSV the fewest
 // digits that read back as the same double, for Markdown the decimals of the page.
 constexpr int kTableDefaultDigits = -1;

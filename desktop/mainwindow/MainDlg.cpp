@@ -182,10 +182,16 @@ void CMainDlg::OnShowTableGenerator() {
     tables.m_dofList = m_dofList;
     tables.m_probabilityList = m_probabilityList;
     tables.m_request = Request();
+    tables.m_layout = m_tableLayout;
+    tables.m_columnDofList = m_columnDofList;
+    tables.m_html5 = m_tableHtml5;
     if (tables.DoModal() == kIdOk) {
         m_outputFile = tables.m_outputFile;
         m_dofList = tables.m_dofList;
         m_probabilityList = tables.m_probabilityList;
+        m_tableLayout = tables.m_layout;
+        m_columnDofList = tables.m_columnDofList;
+        m_tableHtml5 = tables.m_html5;
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/math/CriterionRequest.h"
+#include "core/tables/TableLayout.h"
 #include "desktop/plot/GView.h"
 #include "platform/gui/Dialog.h"
 #include "platform/gui/Resources.h"
@@ -43,6 +44,11 @@ public:
     // The window menu's "Exact values": Calc and the tables give exact values instead of
     // the search's. Off at every start; never stored.
     bool m_exactValues = false;
+    // The table generator's layout, a textbook Fisher table's columns and its file type,
+    // as its last OK left them.
+    TableLayoutKind m_tableLayout = TableLayoutKind::Document;
+    std::string m_columnDofList;
+    bool m_tableHtml5 = false;
 
 protected:
     bool OnInitDialog() override;

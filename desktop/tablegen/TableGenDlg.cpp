@@ -1,6 +1,9 @@
 #include "desktop/tablegen/TableGenDlg.h"
 
+#include "core/math/Criterion.h"
+#include "core/tables/DefaultLists.h"
 #include "core/tables/NumberLists.h"
+#include "core/tables/Textbook.h"
 #include "platform/CText.h"
 #include "platform/File.h"
 #include "platform/gui/Shell.h"
@@ -15,10 +18,19 @@ namespace {
 // Cancel's wait for the worker; the destructor waits for the rest.
 constexpr int kCancelWaitMs = 5000;
 
+// The positions of the file types in kFileTypes.
+enum FileType { kHtmlType, kHtml5Type, kLatexType, kCsvType, kMarkdownType };
+
 } // namespace
+
+const char* const CTableGenDlg::kFileTypes =
+    "HTML Files (*.html, *.htm)|*.html; *.htm|HTML5 Pages, printable (*.html)|*.html|"
+    "LaTeX Documents (*.tex)|*.tex|CSV Files (*.csv)|*.csv|Markdown Files (*.md)|*.md|"
+    "All Files (*.*)|*.*||";
 
 CTableGenDlg::CTableGenDlg(Window* parent) : Dialog(TableGeneratorTemplate(), parent) {
     OnClicked(kBrowseButton, [this] { OnBrowse(); });
+    OnSelChange(kLayoutCombo, [this] { OnLayoutChanged(); });
 }
 
 CTableGenDlg::~CTableGenDlg() {
@@ -36,6 +48,47 @@ void CTableGenDlg::DoDataExchange(DataExchange& dx) {
     DDX_Text(dx, kDofListEdit, m_dofList);
     DDX_Text(dx, kOutputFileEdit, m_outputFile);
     DDX_Text(dx, kProbabilityListEdit, m_probabilityList);
+    int layout = m_layout == TableLayoutKind::Textbook ? 1 : 0;
+    DDX_CBIndex(dx, kLayoutCombo, layout);
+    m_layout = layout == 1 ? TableLayoutKind::Textbook : TableLayoutKind::Document;
+    DDX_Text(dx, kColumnDofListEdit, m_columnDofList);
+    if (!dx.Saving())
+        EnableColumnList();
+}
+
+void CTableGenDlg::EnableColumnList() {
+    if (Control* edit = GetDlgItem(kColumnDofListEdit))
+        edit->EnableWindow(m_layout == TableLayoutKind::Textbook && m_request.test &&
+                           m_request.test->HasSecondDof());
+}
+
+void CTableGenDlg::OnLayoutChanged() {
+    Control* combo = GetDlgItem(kLayoutCombo);
+    Control* dofs = GetDlgItem(kDofListEdit);
+    Control* probabilities = GetDlgItem(kProbabilityListEdit);
+    if (!combo || !dofs || !probabilities)
+        return;
+    const TextbookConvention* textbook = m_request.test ? FindTextbook(m_request.test->kind) : nullptr;
+    m_layout =
+        combo->GetCurSel() == 1 && textbook ? TableLayoutKind::Textbook : TableLayoutKind::Document;
+    if (m_layout == TableLayoutKind::Textbook) {
+        if (!m_listsSaved) {
+            m_savedDofList = dofs->GetWindowText();
+            m_savedProbabilityList = probabilities->GetWindowText();
+            m_listsSaved = true;
+        }
+        dofs->SetWindowText(textbook->dofList);
+        probabilities->SetWindowText(textbook->alphaList);
+        if (Control* columns = GetDlgItem(kColumnDofListEdit))
+            columns->SetWindowText(textbook->columnDofList);
+    } else {
+        // Lists typed before the textbook came back; otherwise the program's own.
+        dofs->SetWindowText(m_listsSaved ? m_savedDofList : kDefaultDofList);
+        probabilities->SetWindowText(m_listsSaved ? m_savedProbabilityList
+                                                  : kDefaultProbabilityList);
+        m_listsSaved = false;
+    }
+    EnableColumnList();
 }
 
 void CTableGenDlg::OnOK() {
@@ -49,20 +102,31 @@ void CTableGenDlg::OnOK() {
         if (Control* control = GetDlgItem(focus))
             control->SetFocus();
     };
-    int r = CountListItems(m_dofList, m_dofCount);
+    // Only a textbook's lists know inf; its Fisher table has columns of their own.
+    const bool textbook = m_layout == TableLayoutKind::Textbook;
+    const ListInfinity infinity = textbook ? ListInfinity::Allowed : ListInfinity::Refused;
+    const bool columns = textbook && m_request.test && m_request.test->HasSecondDof();
+    int r = CountListItems(m_dofList, m_dofCount, infinity);
     if (r != -1)
         return refuse(FormatC("Error in %d value", r + 1), kDofListEdit);
-    r = CountListItems(m_probabilityList, m_probabilityCount);
+    r = CountListItems(m_probabilityList, m_probabilityCount, infinity);
     if (r != -1)
         return refuse(FormatC("Error in %d value", r + 1), kProbabilityListEdit);
+    m_columnDofCount = 0;
+    if (columns && (r = CountListItems(m_columnDofList, m_columnDofCount, infinity)) != -1)
+        return refuse(FormatC("Error in %d value", r + 1), kColumnDofListEdit);
     if (m_outputFile.empty())
         return refuse("Parameter is empty", kOutputFileEdit);
     std::string tooLarge;
     if (!CheckTableSize(m_request, static_cast<std::size_t>(m_dofCount),
-                        static_cast<std::size_t>(m_probabilityCount), tooLarge))
+                        static_cast<std::size_t>(m_probabilityCount), tooLarge,
+                        static_cast<std::size_t>(m_columnDofCount)))
         return refuse(tooLarge, kDofListEdit);
-    ParseList(m_dofList, m_dofCount, m_dofValues);
-    ParseList(m_probabilityList, m_probabilityCount, m_probabilityValues);
+    ParseList(m_dofList, m_dofCount, m_dofValues, infinity);
+    ParseList(m_probabilityList, m_probabilityCount, m_probabilityValues, infinity);
+    m_columnDofValues.clear();
+    if (columns)
+        ParseList(m_columnDofList, m_columnDofCount, m_columnDofValues, infinity);
     StartJob();
 }
 
@@ -83,6 +147,9 @@ void CTableGenDlg::StartJob() {
     input.probabilityValues = m_probabilityValues;
     input.outputFile = m_jobPath;
     input.threads = m_threads;
+    input.layout = m_layout;
+    input.columnDofValues = m_columnDofValues;
+    input.format = TableFormatForFile(m_outputFile, m_html5);
 
     // The poster is taken here, on the user-interface thread. Its calls are dropped once
     // the window is gone, so `this` is only used while the dialog runs. Nothing here waits
@@ -167,11 +234,31 @@ void CTableGenDlg::OnBrowse() {
     request.defaultExtension = "*.html";
     request.initialName = m_outputFile;
     request.flags = kOfnHideReadOnly | kOfnOverwritePrompt | kOfnExplorer;
-    request.filter = "HTML Files (*.html, *.htm)|*.html; *.htm|All Files (*.*)|*.*||";
+    request.filter = kFileTypes;
+    // The type of the file named now comes first.
+    switch (TableFormatForFile(m_outputFile, m_html5)) {
+    case TableFormat::Html:
+        request.initialFilter = kHtmlType;
+        break;
+    case TableFormat::Html5:
+        request.initialFilter = kHtml5Type;
+        break;
+    case TableFormat::Latex:
+        request.initialFilter = kLatexType;
+        break;
+    case TableFormat::Csv:
+        request.initialFilter = kCsvType;
+        break;
+    case TableFormat::Markdown:
+        request.initialFilter = kMarkdownType;
+        break;
+    }
     std::string path;
-    if (SaveFileDialog(request, this, path)) {
+    int chosen = request.initialFilter;
+    if (SaveFileDialog(request, this, path, &chosen)) {
         if (Control* edit = GetDlgItem(kOutputFileEdit))
             edit->SetWindowText(path);
+        m_html5 = chosen == kHtml5Type;
     }
 }
 

@@ -35,14 +35,27 @@ public:
 
     // Threads computing the cells; 0 for one per core.
     int m_threads = 0;
+    // The layout (combo kLayoutCombo). A textbook's lists may hold inf, and for Fisher the
+    // numerator's degrees of freedom across are a list of their own.
+    TableLayoutKind m_layout = TableLayoutKind::Document;
+    std::string m_columnDofList;
+    // The HTML5 type was chosen in Browse...: an .html file gets the modern page.
+    bool m_html5 = false;
+
+    // The file types Browse... offers, in this order.
+    static const char* const kFileTypes;
 
 protected:
     void DoDataExchange(zavrilon::DataExchange& dx) override;
     void OnOK() override;
     void OnCancel() override;
     void OnBrowse();
+    // The layout combo changed: a textbook fills the lists with its own, the document's
+    // gives back those the textbook replaced.
+    void OnLayoutChanged();
 
 private:
+    void EnableColumnList();
     void StartJob();
     // On the user-interface thread, posted by the job.
     void ShowStatus();
@@ -56,6 +69,12 @@ private:
     std::atomic<bool> m_pageWritten{false};
     bool m_pageOpened = false;
     bool m_cancelled = false;
+    int m_columnDofCount = 0;
+    std::vector<double> m_columnDofValues;
+    // The lists before a textbook filled them: dofs, probabilities.
+    bool m_listsSaved = false;
+    std::string m_savedDofList;
+    std::string m_savedProbabilityList;
 
     // The latest status text; one post at a time carries it, so a fast job cannot flood
     // the user-interface thread.

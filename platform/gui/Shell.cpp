@@ -12,6 +12,8 @@
 #include <QStringList>
 #include <QUrl>
 
+#include <algorithm>
+
 namespace zavrilon {
 
 namespace {
@@ -96,22 +98,51 @@ void MessageBoxPrompt(int promptId) {
     MessageBox(PromptText(promptId));
 }
 
-bool SaveFileDialog(const SaveFileRequest& request, Window* parent, std::string& path) {
-    if (Recorders().saveFile)
-        return Recorders().saveFile(request, path);
+bool SaveFileDialog(const SaveFileRequest& request, Window* parent, std::string& path,
+                    int* chosenFilter) {
+    if (Recorders().saveFile) {
+        if (!Recorders().saveFile(request, path))
+            return false;
+        if (chosenFilter)
+            *chosenFilter = Recorders().chosenFilter ? Recorders().chosenFilter(request)
+                                                     : request.initialFilter;
+        return true;
+    }
     QFileDialog dialog(parent ? parent->Widget() : ActiveWindow());
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
+    const QStringList filters = NameFilters(request.filter);
+    // A type's first pattern ("*.tex") gives a name typed without extension its extension.
+    const auto suffixOf = [](const QString& text) {
+        QString suffix = text;
+        const qsizetype open = suffix.lastIndexOf(QLatin1Char('('));
+        if (open >= 0)
+            suffix = suffix.mid(open + 1).section(QLatin1Char(' '), 0, 0).remove(QLatin1Char(')'));
+        suffix.remove(QRegularExpression(QStringLiteral("^\\*?\\.")));
+        return suffix.contains(QLatin1Char('*')) ? QString() : suffix;
+    };
     QString suffix = ToQt(request.defaultExtension);
     suffix.remove(QRegularExpression(QStringLiteral("^\\*?\\.")));
+    dialog.setNameFilters(filters);
+    if (request.initialFilter > 0 && request.initialFilter < filters.size()) {
+        dialog.selectNameFilter(filters[request.initialFilter]);
+        if (!suffixOf(filters[request.initialFilter]).isEmpty())
+            suffix = suffixOf(filters[request.initialFilter]);
+    }
     dialog.setDefaultSuffix(suffix);
-    dialog.setNameFilters(NameFilters(request.filter));
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                     [&dialog, suffixOf, suffix](const QString& filter) {
+                         const QString own = suffixOf(filter);
+                         dialog.setDefaultSuffix(own.isEmpty() ? suffix : own);
+                     });
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !(request.flags & kOfnOverwritePrompt));
     if (!request.initialName.empty())
         dialog.selectFile(ToQt(request.initialName));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return false;
     path = FromQt(QFileInfo(dialog.selectedFiles().first()).absoluteFilePath());
+    if (chosenFilter)
+        *chosenFilter = std::max(0, static_cast<int>(filters.indexOf(dialog.selectedNameFilter())));
     return true;
 }
 

@@ -27,10 +27,15 @@ struct SaveFileRequest {
     unsigned flags = 0;
     // "Name|patterns|Name|patterns||", patterns separated by ';'.
     std::string filter;
+    // The file type shown first, counted from 0 in filter.
+    int initialFilter = 0;
 };
 
-// Asks for a path to save to; true with the full path when the user chose one.
-bool SaveFileDialog(const SaveFileRequest& request, Window* parent, std::string& path);
+// Asks for a path to save to; true with the full path when the user chose one. When
+// chosenFilter is given it receives the file type the user left chosen; the default
+// extension follows that type's first pattern.
+bool SaveFileDialog(const SaveFileRequest& request, Window* parent, std::string& path,
+                    int* chosenFilter = nullptr);
 
 // Opens a local file with the desktop's default program, which the desktop picks by the
 // file's contents and name. The file goes over as a file URL of its absolute path (a path
@@ -45,6 +50,8 @@ bool ShellOpenAddress(const std::string& address);
 struct ShellRecorders {
     std::function<void(const std::string& text)> messageBox;
     std::function<bool(const SaveFileRequest&, std::string& path)> saveFile;
+    // The file type the user picks in the save dialog; without it the initial one.
+    std::function<int(const SaveFileRequest&)> chosenFilter;
     // Receives the URL that would go to the desktop.
     std::function<bool(const std::string& url)> open;
 };

@@ -2,6 +2,8 @@
 
 #include "../../core/tables/TableTestSupport.h"
 #include "GuiFixture.h"
+#include "cli/BatchTool.h"
+#include "core/tables/Textbook.h"
 #include "platform/gui/Shell.h"
 #include "res/Templates.h"
 
@@ -15,6 +17,7 @@
 
 #include <chrono>
 #include <functional>
+#include <sstream>
 
 namespace {
 
@@ -71,7 +74,8 @@ TEST_F(TableGenTest, TemplateHasItsControlsInTabOrderAndLoadsTheMembers) {
     EXPECT_EQ(Run(dialog,
                   [&] {
                       EXPECT_EQ(dialog.GetWindowText(), "Table generator");
-                      const Point size = dialog.DialogUnitsToPixels(212, 164);
+                      // The document's 212 by 164, and a band below for the layout.
+                      const Point size = dialog.DialogUnitsToPixels(212, 210);
                       EXPECT_EQ(dialog.Widget()->size(), QSize(size.x, size.y));
                       const Point status = dialog.DialogUnitsToPixels(7, 110);
                       const Point statusSize = dialog.DialogUnitsToPixels(197, 26);
@@ -85,7 +89,7 @@ TEST_F(TableGenTest, TemplateHasItsControlsInTabOrderAndLoadsTheMembers) {
                       EXPECT_EQ(Edit(dialog, kOutputFileEdit)->text(), "out.html");
                       EXPECT_TRUE(dialog.GetDlgItem(kDofListEdit)->HasFocus());
                       std::vector<QWidget*> chain;
-                      for (QWidget* w = Edit(dialog, kDofListEdit); chain.size() < 6;
+                      for (QWidget* w = Edit(dialog, kDofListEdit); chain.size() < 8;
                            w = w->nextInFocusChain()) {
                           if (w->focusPolicy() & Qt::TabFocus)
                               chain.push_back(w);
@@ -96,7 +100,9 @@ TEST_F(TableGenTest, TemplateHasItsControlsInTabOrderAndLoadsTheMembers) {
                           Edit(dialog, kOutputFileEdit),
                           dialog.GetDlgItem(kBrowseButton)->Widget(),
                           dialog.GetDlgItem(kTableOkButton)->Widget(),
-                          dialog.GetDlgItem(kTableCancelButton)->Widget()};
+                          dialog.GetDlgItem(kTableCancelButton)->Widget(),
+                          dialog.GetDlgItem(kLayoutCombo)->Widget(),
+                          Edit(dialog, kColumnDofListEdit)};
                       EXPECT_EQ(chain, expected);
                       // Each edit is named by the label above it.
                       const std::pair<int, const char*> labels[] = {
@@ -167,7 +173,10 @@ TEST_F(TableGenTest, BrowseOffersTheAcceptedPathAndFillsTheEdit) {
                           << "the exchanged member, not the typed text";
                       EXPECT_EQ(request.flags, 0x80006u);
                       EXPECT_EQ(request.filter,
-                                "HTML Files (*.html, *.htm)|*.html; *.htm|All Files (*.*)|*.*||");
+                                "HTML Files (*.html, *.htm)|*.html; *.htm|HTML5 Pages, printable "
+                                "(*.html)|*.html|LaTeX Documents (*.tex)|*.tex|CSV Files "
+                                "(*.csv)|*.csv|Markdown Files (*.md)|*.md|All Files (*.*)|*.*||");
+                      EXPECT_EQ(request.initialFilter, 0);
                       EXPECT_EQ(Edit(dialog, kOutputFileEdit)->text(), "typed.html");
 
                       savePath = "/somewhere/chosen.html";
@@ -377,6 +386,156 @@ TEST_F(TableGenTest, ColonNamesAndADashAreFilesOpenedAsFileUrls) {
     }
     std::filesystem::current_path(start);
     EXPECT_EQ(opened.size(), 3u);
+}
+
+// The textbook preset is one key after Cancel: it fills the lists, opens the numerator's
+// list for Fisher alone, and the document's layout gives the typed lists back.
+TEST_F(TableGenTest, TextbookPresetByKeyboardFillsTheListsAndGivesThemBack) {
+    for (const CriterionKind kind : {Student, Fisher}) {
+        SCOPED_TRACE(kind);
+        const TextbookConvention& textbook = *FindTextbook(kind);
+        CTableGenDlg dialog;
+        dialog.m_kind = kind;
+        dialog.m_dofList = "4;5";
+        dialog.m_probabilityList = "0.95";
+        dialog.m_outputFile = folder.File("t.html");
+        messages.clear();
+        EXPECT_EQ(Run(dialog,
+                      [&] {
+                          EXPECT_FALSE(dialog.GetDlgItem(kColumnDofListEdit)->IsEnabled());
+                          dialog.GetDlgItem(kTableCancelButton)->SetFocus();
+                          KeyToFocus(dialog.Widget(), Qt::Key_Tab);
+                          ASSERT_TRUE(dialog.GetDlgItem(kLayoutCombo)->HasFocus());
+                          KeyToFocus(dialog.Widget(), Qt::Key_Down);
+                          EXPECT_EQ(Edit(dialog, kDofListEdit)->text(), textbook.dofList);
+                          EXPECT_EQ(Edit(dialog, kProbabilityListEdit)->text(), textbook.alphaList);
+                          EXPECT_EQ(dialog.GetDlgItem(kColumnDofListEdit)->IsEnabled(),
+                                    kind == Fisher);
+                          if (kind == Fisher) {
+                              // The numerator's list is checked after the probabilities.
+                              Type(dialog, kColumnDofListEdit, "1;x");
+                              Click(dialog, kTableOkButton);
+                              ASSERT_EQ(messages, std::vector<std::string>{"Error in 2 value"});
+                              EXPECT_TRUE(dialog.GetDlgItem(kColumnDofListEdit)->HasFocus());
+                              dialog.GetDlgItem(kLayoutCombo)->SetFocus();
+                          }
+                          KeyToFocus(dialog.Widget(), Qt::Key_Up);
+                          EXPECT_EQ(Edit(dialog, kDofListEdit)->text(), "4;5");
+                          EXPECT_EQ(Edit(dialog, kProbabilityListEdit)->text(), "0.95");
+                          EXPECT_FALSE(dialog.GetDlgItem(kColumnDofListEdit)->IsEnabled());
+                          // The document's lists know no infinity.
+                          Type(dialog, kDofListEdit, "4;inf");
+                          messages.clear();
+                          Click(dialog, kTableOkButton);
+                          EXPECT_EQ(messages, std::vector<std::string>{"Error in 2 value"});
+                          Click(dialog, kTableCancelButton);
+                      }),
+                  kIdCancel);
+    }
+}
+
+// The window's generator and the batch tool give the same bytes for the same lists, layout
+// and format, the format picked from the file's extension and the type chosen in Browse.
+TEST_F(TableGenTest, WindowAndBatchToolWriteTheSameBytes) {
+    const struct {
+        const char* name;
+        CriterionKind kind;
+        bool textbook;
+        const char* dofs; // null: the preset's
+        const char* probabilities;
+        const char* file;
+        int chosenType; // -1: typed, not browsed
+        std::vector<std::string> args;
+    } cases[] = {
+        {"textbook fisher latex",
+         Fisher,
+         true,
+         nullptr,
+         nullptr,
+         "f.tex",
+         -1,
+         {"--test", "fisher", "--layout", "textbook", "--format", "latex"}},
+        {"textbook student html5",
+         Student,
+         true,
+         nullptr,
+         nullptr,
+         "t.html",
+         1,
+         {"--test", "student", "--layout", "textbook", "--format", "html5"}},
+        {"textbook chi-square markdown",
+         ChiSquare,
+         true,
+         "1;inf",
+         "0.5;0.001",
+         "x.MD",
+         -1,
+         {"--test", "chi-square", "--layout", "textbook", "--format", "markdown", "--dof", "1;inf",
+          "--p", "0.5;0.001"}},
+        {"document chi-square csv",
+         ChiSquare,
+         false,
+         "1;2",
+         "0.95;0.5",
+         "x.csv",
+         -1,
+         {"--test", "chi-square", "--format", "csv", "--dof", "1;2", "--p", "0.95;0.5"}},
+        {"document fisher html5",
+         Fisher,
+         false,
+         "4;5",
+         "0.95",
+         "f5.html",
+         1,
+         {"--test", "fisher", "--format", "html5", "--dof", "4;5", "--p", "0.95"}},
+        {"document student page",
+         Student,
+         false,
+         "4;5",
+         "0.95",
+         "s.htm",
+         0,
+         {"--test", "student", "--dof", "4;5", "--p", "0.95"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = folder.File(std::string("window-") + c.file);
+        CTableGenDlg dialog;
+        dialog.m_kind = c.kind;
+        dialog.m_dofList = c.dofs ? c.dofs : "1";
+        dialog.m_probabilityList = c.probabilities ? c.probabilities : "0.5";
+        dialog.m_outputFile = "unused.html";
+        EXPECT_EQ(Run(dialog,
+                      [&] {
+                          if (c.textbook) {
+                              dialog.GetDlgItem(kLayoutCombo)->SetFocus();
+                              KeyToFocus(dialog.Widget(), Qt::Key_Down);
+                          }
+                          if (c.dofs)
+                              Type(dialog, kDofListEdit, c.dofs);
+                          if (c.probabilities)
+                              Type(dialog, kProbabilityListEdit, c.probabilities);
+                          if (c.chosenType >= 0) {
+                              savePath = path;
+                              chosenFilter = c.chosenType;
+                              Click(dialog, kBrowseButton);
+                          } else {
+                              Type(dialog, kOutputFileEdit, path);
+                          }
+                          Click(dialog, kTableOkButton);
+                      }),
+                  kIdOk);
+        ASSERT_TRUE(dialog.m_doneEvent && dialog.m_doneEvent->Wait(20000));
+        const std::string batchPath = folder.File(std::string("batch-") + c.file);
+        std::vector<std::string> args = {"table", "--output", batchPath};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        std::ostringstream out;
+        std::ostringstream err;
+        EXPECT_EQ(RunBatchTool(args, out, err), 0) << err.str();
+        const std::string page = ReadBytes(path);
+        EXPECT_FALSE(page.empty());
+        EXPECT_EQ(page, ReadBytes(batchPath));
+    }
 }
 
 } // namespace

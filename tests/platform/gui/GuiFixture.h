@@ -61,6 +61,9 @@ protected:
             path = savePath;
             return true;
         };
+        recorders.chosenFilter = [this](const zavrilon::SaveFileRequest& request) {
+            return chosenFilter >= 0 ? chosenFilter : request.initialFilter;
+        };
         recorders.open = [this](const std::string& target) {
             opened.push_back(target);
             return true;
@@ -90,5 +93,7 @@ protected:
     std::vector<std::string> messages;
     std::vector<zavrilon::SaveFileRequest> saveRequests;
     std::string savePath;
+    // The file type the save dialog's user picks; -1 leaves the initial one.
+    int chosenFilter = -1;
     std::vector<std::string> opened;
 };
