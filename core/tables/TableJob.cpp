@@ -172,8 +172,7 @@ bool CheckTableSize(const CriterionRequest& request, std::size_t dofCount,
                     std::size_t columnDofCount) {
     if (!request.test)
         return true;
-    const double cells =
-        TableCellCount(*request.test, dofCount, probabilityCount, columnDofCount);
+    const double cells = TableCellCount(*request.test, dofCount, probabilityCount, columnDofCount);
     if (cells <= kMaxTableCells)
         return true;
     message = FormatC("The table is too large: %.0f cells, at most %d can be computed. "

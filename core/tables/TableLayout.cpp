@@ -145,6 +145,20 @@ std::string TableTailWords(const TableLayout& layout) {
     return {};
 }
 
+std::string TableNumber(double value, int digits) {
+    if (digits >= 0)
+        return zavrilon::FormatC("%.*f", digits, value);
+    if (!std::isfinite(value))
+        return zavrilon::FormatC("%g", value);
+    for (int precision = 1; precision < 17; ++precision) {
+        const std::string text = zavrilon::FormatC("%.*g", precision, value);
+        std::size_t end = 0;
+        if (zavrilon::StrtodC(text, end) == value)
+            return text;
+    }
+    return zavrilon::FormatC("%.17g", value);
+}
+
 std::string TableTitle(const TableLayout& layout) {
     if (layout.Textbook())
         return FindTextbook(layout.Test().kind)->title;

@@ -54,8 +54,9 @@ bool WriteMarkdownTable(const TableLayout& layout, const PageSink& sink, int dig
                         : "### P=" + TableNumber(layout.BlockProbability(b), kTableDefaultDigits);
             head += "\n\n" + HeadRows("f2 \\ f1", heads);
         } else if (textbook) {
-            head += HeadRows(
-                Symmetric(layout.Test()) ? "df \\ one-tailed area" : "df \\ upper-tail area", heads);
+            head += HeadRows(Symmetric(layout.Test()) ? "df \\ one-tailed area"
+                                                      : "df \\ upper-tail area",
+                             heads);
             if (Symmetric(layout.Test())) {
                 head += "| two-tailed area |";
                 for (std::size_t c = 0; c < layout.Columns(); ++c)

@@ -70,9 +70,9 @@ double TextbookValue(CriterionKind kind, int f1, int f2, double alpha) {
     switch (kind) {
     case Student:
         // Straight from the complement, so that a small alpha keeps its digits.
-        return infinite1 ? boost::math::quantile(
-                               boost::math::complement(boost::math::normal(), alpha))
-                         : ExactQuantile(kind, f1, f2, alpha, Tail::Upper);
+        return infinite1
+                   ? boost::math::quantile(boost::math::complement(boost::math::normal(), alpha))
+                   : ExactQuantile(kind, f1, f2, alpha, Tail::Upper);
     case ChiSquare:
         return infinite1 ? kInfinity : UpperChiSquare(f1, alpha);
     case Fisher:

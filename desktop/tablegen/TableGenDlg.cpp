@@ -68,7 +68,8 @@ void CTableGenDlg::OnLayoutChanged() {
     Control* probabilities = GetDlgItem(kProbabilityListEdit);
     if (!combo || !dofs || !probabilities)
         return;
-    const TextbookConvention* textbook = m_request.test ? FindTextbook(m_request.test->kind) : nullptr;
+    const TextbookConvention* textbook =
+        m_request.test ? FindTextbook(m_request.test->kind) : nullptr;
     m_layout =
         combo->GetCurSel() == 1 && textbook ? TableLayoutKind::Textbook : TableLayoutKind::Document;
     if (m_layout == TableLayoutKind::Textbook) {

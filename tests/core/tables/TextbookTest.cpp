@@ -85,11 +85,18 @@ TEST(Textbook, FiniteValuesAgreeWithTheExactValuesOfTheLowerTail) {
 }
 
 TEST(Textbook, RefusesWhatHasNoValueAndGivesInfinityAsChiSquaresLimit) {
-    EXPECT_EQ(TextbookValue(Student, 0, 0, 0.05), kExactBadDof);
-    EXPECT_EQ(TextbookValue(Fisher, 3, 0, 0.05), kExactBadDof);
-    EXPECT_EQ(TextbookValue(Student, 3, 0, 0), kExactBadArgument);
-    EXPECT_EQ(TextbookValue(ChiSquare, 3, 0, 1), kExactBadArgument);
-    EXPECT_EQ(TextbookValue(ChiSquare, 3, 0, std::nan("")), kExactBadArgument);
+    const struct {
+        CriterionKind kind;
+        int f1;
+        int f2;
+        double alpha;
+    } none[] = {
+        {Student, 0, 0, 0.05},        {Fisher, 3, 0, 0.05}, {Fisher, kInfiniteDof, -1, 0.05},
+        {Student, 3, 0, 0},           {ChiSquare, 3, 0, 1}, {ChiSquare, 3, 0, std::nan("")},
+        {Student, kInfiniteDof, 0, 1}};
+    for (const auto& c : none)
+        EXPECT_TRUE(std::isnan(TextbookValue(c.kind, c.f1, c.f2, c.alpha)))
+            << c.f1 << " " << c.alpha;
     EXPECT_EQ(TextbookValue(ChiSquare, kInfiniteDof, 0, 0.05), kInf);
 }
 
@@ -159,11 +166,14 @@ TEST(Textbook, TableCellsAreTheirPairsValues) {
     TableBlocks blocks;
     std::vector<std::string> progress;
     ASSERT_TRUE(ComputeTextbookTable(
-        Fisher, rows, columns, alphas, nullptr,
+        *FindCriterion(Fisher), rows, columns, alphas, nullptr,
         [&](const std::string& t) { progress.push_back(t); }, blocks));
     EXPECT_EQ(progress.size(), 12u);
-    const TableLayout layout(*FindCriterion(Fisher), TableLayoutKind::Textbook, rows, columns,
-                             alphas, blocks, {TableMethod::Exact, 0});
+    CriterionRequest request = MakeRequest(Fisher);
+    request.tail = Tail::Upper;
+    request.method = Method::Exact;
+    const TableLayout layout(request, TableLayoutKind::Textbook, rows, columns, alphas, blocks,
+                             {Method::Exact, 0});
     ASSERT_EQ(layout.Blocks(), 2u);
     ASSERT_EQ(layout.Rows(), 2u);
     ASSERT_EQ(layout.Columns(), 3u);

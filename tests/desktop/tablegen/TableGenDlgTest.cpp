@@ -395,7 +395,7 @@ TEST_F(TableGenTest, TextbookPresetByKeyboardFillsTheListsAndGivesThemBack) {
         SCOPED_TRACE(kind);
         const TextbookConvention& textbook = *FindTextbook(kind);
         CTableGenDlg dialog;
-        dialog.m_kind = kind;
+        dialog.m_request = MakeRequest(kind);
         dialog.m_dofList = "4;5";
         dialog.m_probabilityList = "0.95";
         dialog.m_outputFile = folder.File("t.html");
@@ -501,7 +501,7 @@ TEST_F(TableGenTest, WindowAndBatchToolWriteTheSameBytes) {
         SCOPED_TRACE(c.name);
         const std::string path = folder.File(std::string("window-") + c.file);
         CTableGenDlg dialog;
-        dialog.m_kind = c.kind;
+        dialog.m_request = MakeRequest(c.kind);
         dialog.m_dofList = c.dofs ? c.dofs : "1";
         dialog.m_probabilityList = c.probabilities ? c.probabilities : "0.5";
         dialog.m_outputFile = "unused.html";
