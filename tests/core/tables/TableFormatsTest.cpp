@@ -240,4 +240,43 @@ TEST(TableFormats, SinkThatStopsEndsTheWriting) {
     }
 }
 
+TEST(TableFormats, EveryTableButCsvSaysHowItsValuesWereMade) {
+    const struct {
+        TableFormat format;
+        bool stated;
+    } formats[] = {{TableFormat::Markdown, true},
+                   {TableFormat::Latex, true},
+                   {TableFormat::Html5, true},
+                   {TableFormat::Csv, false}};
+    for (const auto& f : formats) {
+        for (const Table& t : kTables) {
+            const std::string text = Written(f.format, t);
+            const std::string method =
+                t.exact ? "Method: exact values" : "Method: the search alone";
+            std::size_t count = 0;
+            for (std::size_t at = text.find(method); at != std::string::npos;
+                 at = text.find(method, at + 1))
+                ++count;
+            const std::size_t blocks = TestOf(t).HasSecondDof() ? t.probabilities.size() : 1;
+            EXPECT_EQ(count, f.stated ? blocks : 0u) << t.name << " " << static_cast<int>(f.format);
+        }
+    }
+}
+
+TEST(TableFormats, FileExtensionPicksTheFormat) {
+    const struct {
+        const char* path;
+        bool html5;
+        TableFormat format;
+    } cases[] = {
+        {"t.tex", false, TableFormat::Latex},       {"/a/T.TEX", true, TableFormat::Latex},
+        {"x.csv", false, TableFormat::Csv},         {"x.Md", false, TableFormat::Markdown},
+        {"p.html", false, TableFormat::Html},       {"p.html", true, TableFormat::Html5},
+        {"p.htm", true, TableFormat::Html5},        {"dir.tex/page", false, TableFormat::Html},
+        {"no-extension", false, TableFormat::Html}, {"x.tex.html", false, TableFormat::Html},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TableFormatForFile(c.path, c.html5), c.format) << c.path;
+}
+
 } // namespace
