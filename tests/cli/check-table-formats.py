@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Reads the batch tool's tables with real parsers: html5 with html5lib, csv with the csv
-module, latex with pdflatex (and pdftotext when there). Exit 77 when the parser is missing.
+module, latex with pdflatex (and pdftotext when there), print with headless Chromium's
+print to PDF. Exit 77 when the parser is missing.
 
-usage: check-table-formats.py html5|csv|latex ZAVRILON_CLI
+usage: check-table-formats.py html5|csv|latex|print ZAVRILON_CLI
 """
 import csv
 import io
@@ -173,10 +174,32 @@ def latex(cli, folder):
     return 0
 
 
+def print_check(cli, folder):
+    chromium = shutil.which("chromium")
+    pdfinfo = shutil.which("pdfinfo")
+    if not chromium or not pdfinfo:
+        return SKIP
+    # The F set: every table on a printed page of its own.
+    table(cli, folder, "f.html", "--test", "fisher", "--layout", "textbook")
+    pdf = os.path.join(folder, "f.pdf")
+    profile = os.path.join(folder, "profile")
+    subprocess.run([chromium, "--headless", "--no-sandbox", "--disable-gpu",
+                    "--no-pdf-header-footer", f"--user-data-dir={profile}",
+                    f"--print-to-pdf={pdf}", "file://" + os.path.join(folder, "f.html")],
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=90)
+    check(os.path.exists(pdf), "no PDF printed")
+    if os.path.exists(pdf):
+        info = subprocess.run([pdfinfo, pdf], stdout=subprocess.PIPE).stdout.decode()
+        pages = [int(line.split()[1]) for line in info.splitlines() if line.startswith("Pages:")]
+        check(pages == [6], f"printed pages: {pages}, one per area")
+    return 0
+
+
 def main():
     mode, cli = sys.argv[1], sys.argv[2]
     with tempfile.TemporaryDirectory(prefix="zavrilon-formats-") as folder:
-        status = {"html5": html5, "csv": csv_check, "latex": latex}[mode](cli, folder)
+        status = {"html5": html5, "csv": csv_check, "latex": latex,
+                  "print": print_check}[mode](cli, folder)
     for failure in failures:
         print(failure, file=sys.stderr)
     if status == SKIP:
