@@ -42,6 +42,15 @@ std::string HelpFilePath() {
     return name;
 }
 
+// The table generator's texts at the first opening.
+TableGenFields FirstTableFields() {
+    TableGenFields fields;
+    fields.dofList = kDefaultDofList;
+    fields.probabilityList = kDefaultProbabilityList;
+    fields.outputFile = "default.html";
+    return fields;
+}
+
 } // namespace
 
 // What the criterion worker shares with the dialog. The worker holds it, so it lives as
@@ -51,8 +60,7 @@ struct CriterionWorkerState {
 };
 
 CMainDlg::CMainDlg(Window* parent)
-    : Dialog(MainDialogTemplate(), parent), m_dofList(kDefaultDofList),
-      m_probabilityList(kDefaultProbabilityList), m_outputFile("default.html"), m_probability(0.95),
+    : Dialog(MainDialogTemplate(), parent), m_tableFields(FirstTableFields()), m_probability(0.95),
       m_kind(Student), m_f1(4), m_f2(5), m_hIcon(LoadIcon(kAppIcon)) {
     OnSelChange(kCriterionCombo, [this] { OnCriterionSelChange(); });
     OnClicked(kPlotButton, [this] { OnShowPlot(); });
@@ -178,21 +186,10 @@ void CMainDlg::OnShowValue() {
 void CMainDlg::OnShowTableGenerator() {
     UpdateData(true);
     CTableGenDlg tables;
-    tables.m_outputFile = m_outputFile;
-    tables.m_dofList = m_dofList;
-    tables.m_probabilityList = m_probabilityList;
+    tables.m_fields = m_tableFields;
     tables.m_request = Request();
-    tables.m_layout = m_tableLayout;
-    tables.m_columnDofList = m_columnDofList;
-    tables.m_html5 = m_tableHtml5;
-    if (tables.DoModal() == kIdOk) {
-        m_outputFile = tables.m_outputFile;
-        m_dofList = tables.m_dofList;
-        m_probabilityList = tables.m_probabilityList;
-        m_tableLayout = tables.m_layout;
-        m_columnDofList = tables.m_columnDofList;
-        m_tableHtml5 = tables.m_html5;
-    }
+    if (tables.DoModal() == kIdOk)
+        m_tableFields = tables.m_fields;
 }
 
 void CMainDlg::OnHelpButton() {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/math/CriterionRequest.h"
-#include "core/tables/TableLayout.h"
 #include "desktop/plot/GView.h"
+#include "desktop/tablegen/TableGenFields.h"
 #include "platform/gui/Dialog.h"
 #include "platform/gui/Resources.h"
 
@@ -29,9 +29,7 @@ public:
 
     // The settings: read by the plot and the table generator, written only here on the
     // user-interface thread.
-    std::string m_dofList;
-    std::string m_probabilityList;
-    std::string m_outputFile;
+    TableGenFields m_tableFields;
     std::atomic<bool> m_busy{false};
     std::atomic<bool> m_stopRequested{false};
     double m_probability;
@@ -44,11 +42,6 @@ public:
     // The window menu's "Exact values": Calc and the tables give exact values instead of
     // the search's. Off at every start; never stored.
     bool m_exactValues = false;
-    // The table generator's layout, a textbook Fisher table's columns and its file type,
-    // as its last OK left them.
-    TableLayoutKind m_tableLayout = TableLayoutKind::Document;
-    std::string m_columnDofList;
-    bool m_tableHtml5 = false;
 
 protected:
     bool OnInitDialog() override;

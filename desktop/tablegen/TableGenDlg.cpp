@@ -45,20 +45,20 @@ CTableGenDlg::~CTableGenDlg() {
 }
 
 void CTableGenDlg::DoDataExchange(DataExchange& dx) {
-    DDX_Text(dx, kDofListEdit, m_dofList);
-    DDX_Text(dx, kOutputFileEdit, m_outputFile);
-    DDX_Text(dx, kProbabilityListEdit, m_probabilityList);
-    int layout = m_layout == TableLayoutKind::Textbook ? 1 : 0;
+    DDX_Text(dx, kDofListEdit, m_fields.dofList);
+    DDX_Text(dx, kOutputFileEdit, m_fields.outputFile);
+    DDX_Text(dx, kProbabilityListEdit, m_fields.probabilityList);
+    int layout = m_fields.layout == TableLayoutKind::Textbook ? 1 : 0;
     DDX_CBIndex(dx, kLayoutCombo, layout);
-    m_layout = layout == 1 ? TableLayoutKind::Textbook : TableLayoutKind::Document;
-    DDX_Text(dx, kColumnDofListEdit, m_columnDofList);
+    m_fields.layout = layout == 1 ? TableLayoutKind::Textbook : TableLayoutKind::Document;
+    DDX_Text(dx, kColumnDofListEdit, m_fields.columnDofList);
     if (!dx.Saving())
         EnableColumnList();
 }
 
 void CTableGenDlg::EnableColumnList() {
     if (Control* edit = GetDlgItem(kColumnDofListEdit))
-        edit->EnableWindow(m_layout == TableLayoutKind::Textbook && m_request.test &&
+        edit->EnableWindow(m_fields.layout == TableLayoutKind::Textbook && m_request.test &&
                            m_request.test->HasSecondDof());
 }
 
@@ -70,9 +70,9 @@ void CTableGenDlg::OnLayoutChanged() {
         return;
     const TextbookConvention* textbook =
         m_request.test ? FindTextbook(m_request.test->kind) : nullptr;
-    m_layout =
+    m_fields.layout =
         combo->GetCurSel() == 1 && textbook ? TableLayoutKind::Textbook : TableLayoutKind::Document;
-    if (m_layout == TableLayoutKind::Textbook) {
+    if (m_fields.layout == TableLayoutKind::Textbook) {
         if (!m_listsSaved) {
             m_savedDofList = dofs->GetWindowText();
             m_savedProbabilityList = probabilities->GetWindowText();
@@ -104,30 +104,30 @@ void CTableGenDlg::OnOK() {
             control->SetFocus();
     };
     // Only a textbook's lists know inf; its Fisher table has columns of their own.
-    const bool textbook = m_layout == TableLayoutKind::Textbook;
+    const bool textbook = m_fields.layout == TableLayoutKind::Textbook;
     const ListInfinity infinity = textbook ? ListInfinity::Allowed : ListInfinity::Refused;
     const bool columns = textbook && m_request.test && m_request.test->HasSecondDof();
-    int r = CountListItems(m_dofList, m_dofCount, infinity);
+    int r = CountListItems(m_fields.dofList, m_dofCount, infinity);
     if (r != -1)
         return refuse(FormatC("Error in %d value", r + 1), kDofListEdit);
-    r = CountListItems(m_probabilityList, m_probabilityCount, infinity);
+    r = CountListItems(m_fields.probabilityList, m_probabilityCount, infinity);
     if (r != -1)
         return refuse(FormatC("Error in %d value", r + 1), kProbabilityListEdit);
     m_columnDofCount = 0;
-    if (columns && (r = CountListItems(m_columnDofList, m_columnDofCount, infinity)) != -1)
+    if (columns && (r = CountListItems(m_fields.columnDofList, m_columnDofCount, infinity)) != -1)
         return refuse(FormatC("Error in %d value", r + 1), kColumnDofListEdit);
-    if (m_outputFile.empty())
+    if (m_fields.outputFile.empty())
         return refuse("Parameter is empty", kOutputFileEdit);
     std::string tooLarge;
     if (!CheckTableSize(m_request, static_cast<std::size_t>(m_dofCount),
                         static_cast<std::size_t>(m_probabilityCount), tooLarge,
                         static_cast<std::size_t>(m_columnDofCount)))
         return refuse(tooLarge, kDofListEdit);
-    ParseList(m_dofList, m_dofCount, m_dofValues, infinity);
-    ParseList(m_probabilityList, m_probabilityCount, m_probabilityValues, infinity);
+    ParseList(m_fields.dofList, m_dofCount, m_dofValues, infinity);
+    ParseList(m_fields.probabilityList, m_probabilityCount, m_probabilityValues, infinity);
     m_columnDofValues.clear();
     if (columns)
-        ParseList(m_columnDofList, m_columnDofCount, m_columnDofValues, infinity);
+        ParseList(m_fields.columnDofList, m_columnDofCount, m_columnDofValues, infinity);
     StartJob();
 }
 
@@ -140,7 +140,7 @@ void CTableGenDlg::StartJob() {
     m_cancelEvent = std::make_unique<ManualResetEvent>();
     m_doneEvent = std::make_unique<ManualResetEvent>();
     // A lone dash is a file of that name here, not standard output as in the batch tool.
-    m_jobPath = m_outputFile == kStandardOutputPath ? "./-" : m_outputFile;
+    m_jobPath = m_fields.outputFile == kStandardOutputPath ? "./-" : m_fields.outputFile;
 
     TableJobInput input;
     input.request = m_request;
@@ -148,9 +148,9 @@ void CTableGenDlg::StartJob() {
     input.probabilityValues = m_probabilityValues;
     input.outputFile = m_jobPath;
     input.threads = m_threads;
-    input.layout = m_layout;
+    input.layout = m_fields.layout;
     input.columnDofValues = m_columnDofValues;
-    input.format = TableFormatForFile(m_outputFile, m_html5);
+    input.format = TableFormatForFile(m_fields.outputFile, m_fields.html5);
 
     // The poster is taken here, on the user-interface thread. Its calls are dropped once
     // the window is gone, so `this` is only used while the dialog runs. Nothing here waits
@@ -233,11 +233,11 @@ void CTableGenDlg::OnCancel() {
 void CTableGenDlg::OnBrowse() {
     SaveFileRequest request;
     request.defaultExtension = "*.html";
-    request.initialName = m_outputFile;
+    request.initialName = m_fields.outputFile;
     request.flags = kOfnHideReadOnly | kOfnOverwritePrompt | kOfnExplorer;
     request.filter = kFileTypes;
     // The type of the file named now comes first.
-    switch (TableFormatForFile(m_outputFile, m_html5)) {
+    switch (TableFormatForFile(m_fields.outputFile, m_fields.html5)) {
     case TableFormat::Html:
         request.initialFilter = kHtmlType;
         break;
@@ -259,7 +259,7 @@ void CTableGenDlg::OnBrowse() {
     if (SaveFileDialog(request, this, path, &chosen)) {
         if (Control* edit = GetDlgItem(kOutputFileEdit))
             edit->SetWindowText(path);
-        m_html5 = chosen == kHtml5Type;
+        m_fields.html5 = chosen == kHtml5Type;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/math/CriterionRequest.h"
 #include "core/tables/TableJob.h"
+#include "desktop/tablegen/TableGenFields.h"
 #include "platform/ManualResetEvent.h"
 #include "platform/gui/Dialog.h"
 
@@ -29,18 +30,12 @@ public:
     // Both exist from OK until the job has ended; null while editing.
     std::unique_ptr<zavrilon::ManualResetEvent> m_cancelEvent;
     std::unique_ptr<zavrilon::ManualResetEvent> m_doneEvent;
-    std::string m_dofList;
-    std::string m_outputFile;
-    std::string m_probabilityList;
+    // The texts and choices the window gives and takes back. A textbook's lists may hold
+    // inf, and for Fisher the numerator's degrees of freedom across are a list of their own.
+    TableGenFields m_fields;
 
     // Threads computing the cells; 0 for one per core.
     int m_threads = 0;
-    // The layout (combo kLayoutCombo). A textbook's lists may hold inf, and for Fisher the
-    // numerator's degrees of freedom across are a list of their own.
-    TableLayoutKind m_layout = TableLayoutKind::Document;
-    std::string m_columnDofList;
-    // The HTML5 type was chosen in Browse...: an .html file gets the modern page.
-    bool m_html5 = false;
 
     // The file types Browse... offers, in this order.
     static const char* const kFileTypes;

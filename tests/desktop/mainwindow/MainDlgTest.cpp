@@ -74,9 +74,9 @@ TEST_F(MainWindowTest, FirstStartShowsTheDefaults) {
         EXPECT_EQ(dialog.m_plot.Widget()->geometry(), W(dialog, kPlotFrame)->geometry());
         EXPECT_TRUE(dialog.UpdateData(true));
         EXPECT_DOUBLE_EQ(dialog.m_probability, 0.95);
-        EXPECT_EQ(dialog.m_dofList, "1;2;3;4;5;6;7;8;9;10;12;15;20;24;30;40;60;120");
-        EXPECT_EQ(dialog.m_probabilityList, "0.99;0.95;0.90;0.50;0.10");
-        EXPECT_EQ(dialog.m_outputFile, "default.html");
+        EXPECT_EQ(dialog.m_tableFields.dofList, "1;2;3;4;5;6;7;8;9;10;12;15;20;24;30;40;60;120");
+        EXPECT_EQ(dialog.m_tableFields.probabilityList, "0.99;0.95;0.90;0.50;0.10");
+        EXPECT_EQ(dialog.m_tableFields.outputFile, "default.html");
         dialog.EndDialog(kIdOk);
     });
 }
@@ -538,9 +538,9 @@ TEST_F(MainWindowTest, ExactValuesSwitchCalcAndTheTablesAndStartOff) {
     QTemporaryDir folder;
     const QString page = folder.filePath("menu.html");
     CMainDlg dialog;
-    dialog.m_dofList = "1;20;120";
-    dialog.m_probabilityList = "0.99;0.95";
-    dialog.m_outputFile = page.toStdString();
+    dialog.m_tableFields.dofList = "1;20;120";
+    dialog.m_tableFields.probabilityList = "0.99;0.95";
+    dialog.m_tableFields.outputFile = page.toStdString();
     std::vector<std::string> values;
     std::vector<std::string> pages;
     RunModal(dialog, [&] {
@@ -604,6 +604,54 @@ TEST_F(MainWindowTest, ExactValuesSwitchCalcAndTheTablesAndStartOff) {
         EXPECT_EQ(pages[exact ? 1 : 0], expected) << exact;
     }
     EXPECT_EQ(pages[2], pages[0]);
+}
+
+} // namespace
+
+namespace {
+
+// What the table generator gives back on OK is what it shows the next time it opens; a
+// Cancel gives nothing back.
+TEST_F(MainWindowTest, TheGeneratorsTextsAreKeptAfterOkNotAfterCancel) {
+    QTemporaryDir folder;
+    const std::string page = folder.filePath("kept.html").toStdString();
+    CMainDlg dialog;
+    std::vector<std::string> shown;
+    RunModal(dialog, [&] {
+        // Opens the generator, notes what it shows, types the texts and ends with button.
+        const auto open = [&](const std::string& dofs, const std::string& path,
+                              const QString& button) {
+            Soon([&, dofs, path, button] {
+                QWidget* generator = QApplication::activeModalWidget();
+                ASSERT_NE(generator, nullptr);
+                auto* dofList = generator->findChild<QLineEdit*>("kDofListEdit");
+                auto* probabilityList = generator->findChild<QLineEdit*>("kProbabilityListEdit");
+                auto* outputFile = generator->findChild<QLineEdit*>("kOutputFileEdit");
+                ASSERT_TRUE(dofList && probabilityList && outputFile);
+                shown.push_back(
+                    (dofList->text() + " | " + probabilityList->text() + " | " + outputFile->text())
+                        .toStdString());
+                dofList->setText(QString::fromStdString(dofs));
+                probabilityList->setText("0.95");
+                outputFile->setText(QString::fromStdString(path));
+                for (QPushButton* b : generator->findChildren<QPushButton*>()) {
+                    if (b->text() == button)
+                        b->click();
+                }
+            });
+            Click(dialog, kTableButton);
+        };
+        open("1;2", page, "Cancel");
+        open("3;4", page, "OK");
+        open("5", "elsewhere.html", "Cancel");
+        open("6", page, "Cancel");
+        dialog.EndDialog(kIdOk);
+    });
+    const std::string defaults =
+        "1;2;3;4;5;6;7;8;9;10;12;15;20;24;30;40;60;120 | 0.99;0.95;0.90;0.50;0.10 | default.html";
+    const std::string kept = "3;4 | 0.95 | " + page;
+    EXPECT_EQ(shown, (std::vector<std::string>{defaults, defaults, kept, kept}));
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(page))) << "OK wrote the page";
 }
 
 } // namespace

@@ -68,9 +68,9 @@ protected:
 
 TEST_F(TableGenTest, TemplateHasItsControlsInTabOrderAndLoadsTheMembers) {
     CTableGenDlg dialog;
-    dialog.m_dofList = "1;2";
-    dialog.m_probabilityList = "0.95";
-    dialog.m_outputFile = "out.html";
+    dialog.m_fields.dofList = "1;2";
+    dialog.m_fields.probabilityList = "0.95";
+    dialog.m_fields.outputFile = "out.html";
     EXPECT_EQ(Run(dialog,
                   [&] {
                       EXPECT_EQ(dialog.GetWindowText(), "Table generator");
@@ -161,7 +161,7 @@ TEST_F(TableGenTest, OkChecksTheListsThenThePathAndFocusesTheFirstBadEntry) {
 
 TEST_F(TableGenTest, BrowseOffersTheAcceptedPathAndFillsTheEdit) {
     CTableGenDlg dialog;
-    dialog.m_outputFile = "start.html";
+    dialog.m_fields.outputFile = "start.html";
     EXPECT_EQ(Run(dialog,
                   [&] {
                       Type(dialog, kOutputFileEdit, "typed.html");
@@ -185,14 +185,14 @@ TEST_F(TableGenTest, BrowseOffersTheAcceptedPathAndFillsTheEdit) {
                       Click(dialog, kTableCancelButton);
                   }),
               kIdCancel);
-    EXPECT_EQ(dialog.m_outputFile, "start.html") << "Cancel takes nothing from the edits";
+    EXPECT_EQ(dialog.m_fields.outputFile, "start.html") << "Cancel takes nothing from the edits";
 }
 
 TEST_F(TableGenTest, CompletedJobWritesOpensAndEndsWithOk) {
     const std::string path = folder.File("chi.html");
     CTableGenDlg dialog;
     dialog.m_request = MakeRequest(ChiSquare);
-    dialog.m_outputFile = "unused.html";
+    dialog.m_fields.outputFile = "unused.html";
     EXPECT_EQ(Run(dialog,
                   [&] {
                       Type(dialog, kDofListEdit, "2.9;1;-0.5;1;500");
@@ -214,9 +214,9 @@ TEST_F(TableGenTest, CompletedJobWritesOpensAndEndsWithOk) {
     ASSERT_NE(dialog.m_doneEvent, nullptr);
     EXPECT_TRUE(dialog.m_doneEvent->Wait(20000));
     // What OK accepted, for the main window to take back.
-    EXPECT_EQ(dialog.m_dofList, "2.9;1;-0.5;1;500");
-    EXPECT_EQ(dialog.m_probabilityList, "0.95;0.5;0.99");
-    EXPECT_EQ(dialog.m_outputFile, path);
+    EXPECT_EQ(dialog.m_fields.dofList, "2.9;1;-0.5;1;500");
+    EXPECT_EQ(dialog.m_fields.probabilityList, "0.95;0.5;0.99");
+    EXPECT_EQ(dialog.m_fields.outputFile, path);
     EXPECT_EQ(dialog.m_dofCount, 5);
     EXPECT_EQ(dialog.m_probabilityValues, (std::vector<double>{0.95, 0.5, 0.99}));
 }
@@ -227,9 +227,9 @@ TEST_F(TableGenTest, EnterAfterOkNeverCancelsTheJob) {
     const std::string path = folder.File("enter.html");
     CTableGenDlg dialog;
     dialog.m_request = MakeRequest(Student);
-    dialog.m_dofList = "2.9;1;-0.5;1;5";
-    dialog.m_probabilityList = "0.95;0.5;0.99";
-    dialog.m_outputFile = path;
+    dialog.m_fields.dofList = "2.9;1;-0.5;1;5";
+    dialog.m_fields.probabilityList = "0.95;0.5;0.99";
+    dialog.m_fields.outputFile = path;
     EXPECT_EQ(Run(dialog,
                   [&] {
                       QWidget* window = dialog.Widget();
@@ -255,9 +255,9 @@ TEST_F(TableGenTest, CancelDuringTheJobStopsItAndLeavesTheFileAlone) {
     CTableGenDlg dialog;
     dialog.m_request = MakeRequest(Student);
     // P > 1 is never reached: the cells run until they are cancelled.
-    dialog.m_dofList = "5;6";
-    dialog.m_probabilityList = "1.5;1.5";
-    dialog.m_outputFile = path;
+    dialog.m_fields.dofList = "5;6";
+    dialog.m_fields.probabilityList = "1.5;1.5";
+    dialog.m_fields.outputFile = path;
     EXPECT_EQ(Run(dialog,
                   [&] {
                       Click(dialog, kTableOkButton);
@@ -281,9 +281,9 @@ TEST_F(TableGenTest, DialogEndedUnderARunningJobWaitsForItsWorker) {
     {
         CTableGenDlg dialog;
         dialog.m_request = MakeRequest(Fisher);
-        dialog.m_dofList = "5;6;7";
-        dialog.m_probabilityList = "1.5";
-        dialog.m_outputFile = path;
+        dialog.m_fields.dofList = "5;6;7";
+        dialog.m_fields.probabilityList = "1.5";
+        dialog.m_fields.outputFile = path;
         EXPECT_EQ(Run(dialog,
                       [&] {
                           Click(dialog, kTableOkButton);
@@ -300,9 +300,9 @@ TEST_F(TableGenTest, WriteFailureIsToldAndAnotherPathCanBeTried) {
     const std::string good = folder.File("page.html");
     CTableGenDlg dialog;
     dialog.m_request = MakeRequest(Student);
-    dialog.m_dofList = "2.9;1;-0.5;1;5";
-    dialog.m_probabilityList = "0.95;0.5;0.99";
-    dialog.m_outputFile = bad;
+    dialog.m_fields.dofList = "2.9;1;-0.5;1;5";
+    dialog.m_fields.probabilityList = "0.95;0.5;0.99";
+    dialog.m_fields.outputFile = bad;
     EXPECT_EQ(Run(dialog,
                   [&] {
                       Click(dialog, kTableOkButton);
@@ -322,7 +322,7 @@ TEST_F(TableGenTest, WriteFailureIsToldAndAnotherPathCanBeTried) {
     EXPECT_EQ(ReadBytes(good), GoldenPage("student-small.html"));
     EXPECT_EQ(opened, std::vector<std::string>{FileUrl(good)});
     EXPECT_EQ(messages.size(), 1u);
-    EXPECT_EQ(dialog.m_outputFile, good);
+    EXPECT_EQ(dialog.m_fields.outputFile, good);
 }
 
 TEST_F(TableGenTest, TableTooLargeForMemoryIsRefusedAtOk) {
@@ -331,9 +331,9 @@ TEST_F(TableGenTest, TableTooLargeForMemoryIsRefusedAtOk) {
         dofs += ";1";
     CTableGenDlg dialog;
     dialog.m_request = MakeRequest(Fisher);
-    dialog.m_dofList = dofs;
-    dialog.m_probabilityList = "0.99;0.95;0.90;0.50;0.10";
-    dialog.m_outputFile = folder.File("huge.html");
+    dialog.m_fields.dofList = dofs;
+    dialog.m_fields.probabilityList = "0.99;0.95;0.90;0.50;0.10";
+    dialog.m_fields.outputFile = folder.File("huge.html");
     EXPECT_EQ(Run(dialog,
                   [&] {
                       dialog.GetDlgItem(kOutputFileEdit)->SetFocus();
@@ -358,9 +358,9 @@ TEST_F(TableGenTest, AListLongerThanAnEditsDefaultLimitReachesTheJobWhole) {
     const std::string path = folder.File("long.html");
     CTableGenDlg dialog;
     dialog.m_request = MakeRequest(ChiSquare);
-    dialog.m_dofList = dofs;
-    dialog.m_probabilityList = "0.5";
-    dialog.m_outputFile = path;
+    dialog.m_fields.dofList = dofs;
+    dialog.m_fields.probabilityList = "0.5";
+    dialog.m_fields.outputFile = path;
     EXPECT_EQ(Run(dialog, [&] { Click(dialog, kTableOkButton); }), kIdOk);
     EXPECT_TRUE(messages.empty());
     EXPECT_EQ(dialog.m_dofCount, 7000);
@@ -374,9 +374,9 @@ TEST_F(TableGenTest, ColonNamesAndADashAreFilesOpenedAsFileUrls) {
     for (const char* name : {"notes:v1.html", "https:x.html", "-"}) {
         CTableGenDlg dialog;
         dialog.m_request = MakeRequest(Student);
-        dialog.m_dofList = "1";
-        dialog.m_probabilityList = "0.95";
-        dialog.m_outputFile = name;
+        dialog.m_fields.dofList = "1";
+        dialog.m_fields.probabilityList = "0.95";
+        dialog.m_fields.outputFile = name;
         EXPECT_EQ(Run(dialog, [&] { Click(dialog, kTableOkButton); }), kIdOk) << name;
         const std::string absolute = folder.File(name);
         EXPECT_TRUE(std::filesystem::is_regular_file(absolute)) << name;
@@ -396,9 +396,9 @@ TEST_F(TableGenTest, TextbookPresetByKeyboardFillsTheListsAndGivesThemBack) {
         const TextbookConvention& textbook = *FindTextbook(kind);
         CTableGenDlg dialog;
         dialog.m_request = MakeRequest(kind);
-        dialog.m_dofList = "4;5";
-        dialog.m_probabilityList = "0.95";
-        dialog.m_outputFile = folder.File("t.html");
+        dialog.m_fields.dofList = "4;5";
+        dialog.m_fields.probabilityList = "0.95";
+        dialog.m_fields.outputFile = folder.File("t.html");
         messages.clear();
         EXPECT_EQ(Run(dialog,
                       [&] {
@@ -502,9 +502,9 @@ TEST_F(TableGenTest, WindowAndBatchToolWriteTheSameBytes) {
         const std::string path = folder.File(std::string("window-") + c.file);
         CTableGenDlg dialog;
         dialog.m_request = MakeRequest(c.kind);
-        dialog.m_dofList = c.dofs ? c.dofs : "1";
-        dialog.m_probabilityList = c.probabilities ? c.probabilities : "0.5";
-        dialog.m_outputFile = "unused.html";
+        dialog.m_fields.dofList = c.dofs ? c.dofs : "1";
+        dialog.m_fields.probabilityList = c.probabilities ? c.probabilities : "0.5";
+        dialog.m_fields.outputFile = "unused.html";
         EXPECT_EQ(Run(dialog,
                       [&] {
                           if (c.textbook) {
