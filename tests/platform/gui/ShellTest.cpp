@@ -8,6 +8,7 @@
 #include "platform/gui/Window.h"
 #include "res/ResourceIds.h"
 
+#include <QComboBox>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
@@ -115,6 +116,44 @@ TEST_F(ShellTest, TheRealSaveDialogGetsTheFilterInTheToolkitsForm) {
     EXPECT_EQ(filters, (QStringList{"HTML Files (*.html *.htm)", "All Files (*)"}));
     EXPECT_EQ(suffix, "html");
     EXPECT_TRUE(confirms);
+}
+
+// The type chosen in the dialog comes back, and a name typed without extension takes the
+// type's own.
+TEST_F(ShellTest, TheRealSaveDialogGivesTheChosenTypeAndItsExtension) {
+    ClearShellRecorders();
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    SaveFileRequest request{"*.html", "", kOfnOverwritePrompt,
+                            "HTML Files (*.html)|*.html|HTML5 Pages (*.html)|*.html|LaTeX "
+                            "(*.tex)|*.tex|All Files (*.*)|*.*||",
+                            1};
+    QString first;
+    QString afterLatex;
+    QString afterAll;
+    QTimer::singleShot(0, qApp, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        first = dialog->selectedNameFilter();
+        auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+        ASSERT_NE(types, nullptr);
+        // As the user picks a type, by keyboard: LaTeX, every file, LaTeX again.
+        Key(types, Qt::Key_Down);
+        afterLatex = dialog->defaultSuffix();
+        Key(types, Qt::Key_Down);
+        afterAll = dialog->defaultSuffix();
+        Key(types, Qt::Key_Up);
+        dialog->selectFile(folder.filePath(QStringLiteral("table")));
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    std::string path;
+    int chosen = -1;
+    ASSERT_TRUE(SaveFileDialog(request, nullptr, path, &chosen));
+    EXPECT_EQ(first, "HTML5 Pages (*.html)");
+    EXPECT_EQ(afterLatex, "tex");
+    EXPECT_EQ(afterAll, "html") << "every file: the request's extension";
+    EXPECT_EQ(chosen, 2);
+    EXPECT_EQ(QString::fromStdString(path), folder.filePath(QStringLiteral("table.tex")));
 }
 
 TEST_F(ShellTest, OpeningAMissingFileAsksNothing) {
