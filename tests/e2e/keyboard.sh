@@ -82,12 +82,7 @@ gone '^Table generator$' || fail "table generator still open"
 # 5. Return during a computation that does not end soon (Student, f1 = 1, P = 1) is Show
 # as well; then Escape closes.
 xdotool windowfocus --sync "$win"
-click kCriterionCombo
-xdotool key Up Up Return
-click kF1Edit
-xdotool key ctrl+a 1
-click kProbabilityCombo
-xdotool key ctrl+a 1
+e2e_never_ending_settings
 click kPlotButton
 plot fresh
 at_x_labels; xdotool click 1; sleep 0.3

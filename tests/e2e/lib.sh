@@ -120,3 +120,13 @@ e2e_fisher_page_opened() {
     [ "$status" -eq 3 ] || fail "the batch tool's table ended with status $status"
     cmp "$1" "$work/out/cli.html" || fail "window and batch tool pages differ"
 }
+
+# Student, f1 = 1, P = 1 in the main window: a computation that does not end soon.
+e2e_never_ending_settings() {
+    click kCriterionCombo
+    xdotool key Up Up Return
+    click kF1Edit
+    xdotool key ctrl+a 1
+    click kProbabilityCombo
+    xdotool key ctrl+a 1
+}

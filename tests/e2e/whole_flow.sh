@@ -53,12 +53,7 @@ if xdotool search --onlyvisible --name '^About$' >/dev/null 2>&1; then fail "Abo
 
 # 6. Close during a long computation: Student, f1 = 1, P = 1.
 xdotool windowfocus --sync "$win"
-click kCriterionCombo
-xdotool key Up Up Return
-click kF1Edit
-xdotool key ctrl+a 1
-click kProbabilityCombo
-xdotool key ctrl+a 1
+e2e_never_ending_settings
 click kCalcButton
 sleep 0.3
 xdotool key Escape
