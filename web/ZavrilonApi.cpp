@@ -58,6 +58,14 @@ struct Table {
 
 Table g_table;
 
+// Only the page keeps the whole table; a worker needs none of it.
+void EnsureBlocks(Table& t) {
+    if (!t.blocks.empty() || !t.request.test)
+        return;
+    t.blocks.assign(t.probabilities.size(),
+                    std::vector<double>(TableUnits(*t.request.test, t.dofs.size())));
+}
+
 bool ParseListText(const char* text, std::vector<double>& values) {
     int count = 0;
     return CountListItems(text, count) == -1 && ParseList(text, count, values);
@@ -200,7 +208,6 @@ EMSCRIPTEN_KEEPALIVE int zv_table_set(int kind, const char* dofList, const char*
     for (double v : dofValues)
         t.dofs.push_back(TruncateDof(v));
     const std::size_t units = TableUnits(*c, t.dofs.size());
-    t.blocks.assign(t.probabilities.size(), std::vector<double>(units));
     const std::size_t m = t.probabilities.size();
     t.order.resize(m);
     std::iota(t.order.begin(), t.order.end(), std::size_t{0});
@@ -283,6 +290,7 @@ EMSCRIPTEN_KEEPALIVE double* zv_table_room(int begin, int end) {
 
 EMSCRIPTEN_KEEPALIVE void zv_table_store(int begin, int end) {
     Table& t = g_table;
+    EnsureBlocks(t);
     const std::size_t m = t.probabilities.size();
     for (int u = begin; u < end; ++u) {
         for (std::size_t j = 0; j < m; ++j)
@@ -308,9 +316,10 @@ EMSCRIPTEN_KEEPALIVE const char* zv_table_progress(int first, int done) {
 // The stored table written in format (0 the page, 1 CSV, 2 Markdown); its length is
 // zv_count().
 EMSCRIPTEN_KEEPALIVE const char* zv_table_write(int format, int digits) {
-    const Table& t = g_table;
+    Table& t = g_table;
     if (!t.request.test)
         return Give("");
+    EnsureBlocks(t);
     const TableLayout layout(t.request, t.dofs, t.probabilities, t.blocks);
     std::string bytes;
     WriteTable(

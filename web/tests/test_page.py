@@ -339,17 +339,22 @@ class PageTest(unittest.TestCase):
 
     def test_refused_lists_name_the_bad_item(self):
         cases = [
-            ("empty_dofs", "dof-list", "", "Error in 1 value"),
-            ("bad_second_probability", "probability-list", "0.95;x;0.5", "Error in 2 value"),
-            ("no_file_name", "output-file", "", "Parameter is empty"),
+            ("empty_dofs", 0, "dof-list", "", "Error in 1 value", "dof-list"),
+            ("bad_second_probability", 0, "probability-list", "0.95;x;0.5", "Error in 2 value",
+             "probability-list"),
+            ("no_file_name", 0, "output-file", "", "Parameter is empty", "output-file"),
+            ("too_large", 2, "dof-list", ";".join(["1"] * 1500),
+             "The table is too large: 11250000 cells, at most 10000000 can be computed. "
+             "Please shorten the lists.", "dof-list"),
         ]
-        for name, box, value, expected in cases:
+        for name, kind, box, value, expected, focus in cases:
             with self.subTest(name):
                 self.open()
+                self.pick("test", kind)
                 self.set_value(box, value)
                 self.driver.find_element(By.ID, "generate").click()
                 self.assertEqual(self.wait_text("table-message", bool), expected)
-                self.assertEqual(self.js("return document.activeElement.id"), box)
+                self.assertEqual(self.js("return document.activeElement.id"), focus)
 
     def test_cancel_stops_the_table_and_saves_nothing(self):
         self.open(query="?workers=2")
