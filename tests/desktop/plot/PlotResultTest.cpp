@@ -65,10 +65,22 @@ protected:
     QImage Grab() { return plot().Widget()->grab().toImage(); }
     // Client pixels (the frame is one pixel wide).
     static QColor At(const QImage& image, int x, int y) { return image.pixelColor(x + 1, y + 1); }
-    int Column(double x) const {
-        return plot().m_leftMargin + static_cast<int>(x * plot().m_xScale);
-    }
     int AxisRow() const { return kHeight - plot().m_lineHeight; }
+    // The y axis as the picture shows it: the first column black in most rows above the x
+    // axis (the area and the curve cross it in a few).
+    int YAxis(const QImage& image) const {
+        for (int x = 0; x < kWidth; ++x) {
+            if (2 * CountInColumn(image, x, QColor(Qt::black)) > AxisRow())
+                return x;
+        }
+        return -1;
+    }
+    // The column of x on the x axis as the picture draws it: 0 at the y axis and the x range
+    // at the right edge.
+    int Column(const QImage& image, double x) const {
+        const int yAxis = YAxis(image);
+        return yAxis + static_cast<int>(std::lround(x / plot().m_xRange * (kWidth - yAxis)));
+    }
     // Pixels of the colour in column x between the top and the x axis.
     int CountInColumn(const QImage& image, int x, QColor colour) const {
         int n = 0;
@@ -101,6 +113,10 @@ const ShadeCase kShadeCases[] = {
     {"ChiSquareUpper", ChiSquare, 10, 5, Tail::Upper, 10.0, 15.0, 5.0},
 };
 
+void PrintTo(const ShadeCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class PlotShadeTest : public PlotResultTest, public testing::WithParamInterface<ShadeCase> {};
 
 TEST_P(PlotShadeTest, AreaUnderTheCurveOnItsSideOfTheValueAndTheValueMarked) {
@@ -109,17 +125,26 @@ TEST_P(PlotShadeTest, AreaUnderTheCurveOnItsSideOfTheValueAndTheValueMarked) {
         plot().ShowResult(Result(c.kind, c.f1, c.f2, 0.95, c.tail, c.value));
         EXPECT_TRUE(plot().HasResult());
         const QImage image = Grab();
-        const QColor shade = Floor(image, Column(c.inside));
+        const QColor shade = Floor(image, Column(image, c.inside));
         EXPECT_FALSE(IsWhite(shade));
         EXPECT_FALSE(IsBlue(shade));
-        EXPECT_TRUE(IsWhite(Floor(image, Column(c.outside))));
-        // The value's line from the axis up, in a colour of its own.
-        const int line = Column(c.value);
-        const QColor mark = At(image, line, AxisRow() - 5);
-        EXPECT_FALSE(IsWhite(mark) || IsBlue(mark) || mark == shade);
+        EXPECT_TRUE(IsWhite(Floor(image, Column(image, c.outside))));
+        // The value's line from the axis up, in a colour of its own, where the axis puts the
+        // value (within a column either side).
+        int line = -1;
+        QColor mark;
+        for (int x = Column(image, c.value) - 1; x <= Column(image, c.value) + 1; ++x) {
+            const QColor there = At(image, x, AxisRow() - 5);
+            if (!(IsWhite(there) || IsBlue(there) || there == shade) &&
+                (line < 0 || CountInColumn(image, x, there) > CountInColumn(image, line, mark))) {
+                line = x;
+                mark = there;
+            }
+        }
+        ASSERT_GE(line, 0) << "no mark near column " << Column(image, c.value);
         EXPECT_GT(CountInColumn(image, line, mark), AxisRow() / 2);
         // The curve stays on top of the area.
-        EXPECT_GT(CountInColumn(image, Column(c.inside), QColor(0, 0, 255)), 0);
+        EXPECT_GT(CountInColumn(image, Column(image, c.inside), QColor(0, 0, 255)), 0);
     });
 }
 
@@ -196,11 +221,12 @@ TEST_F(PlotResultTest, ShadingFollowsTheSettingsOfItsResult) {
         p.Rescale(true, true, true);
         EXPECT_FALSE(p.HasResult());
         const QImage image = Grab();
-        EXPECT_TRUE(IsWhite(Floor(image, Column(10))));
+        EXPECT_TRUE(IsWhite(Floor(image, Column(image, 10))));
 
         // A failure value of the search draws its settings without an area.
         p.ShowResult(Result(ChiSquare, 1, 5, 0, Tail::Lower, -320000.001, true));
-        EXPECT_TRUE(IsWhite(Floor(Grab(), Column(1))));
+        const QImage failed = Grab();
+        EXPECT_TRUE(IsWhite(Floor(failed, Column(failed, 1))));
         EXPECT_NE(p.Description().find("no critical value"), std::string::npos);
     });
 }
@@ -229,7 +255,7 @@ TEST_F(PlotResultTest, InADarkPaletteTheAreaStaysVisible) {
     WithPlot(Student, 4, 5, [&] {
         plot().ShowResult(Result(Student, 4, 5, 0.95, Tail::TwoSided, 2.776));
         const QImage image = Grab();
-        const QColor shade = Floor(image, Column(1));
+        const QColor shade = Floor(image, Column(image, 1));
         EXPECT_FALSE(IsWhite(shade));
         EXPECT_GT(shade.lightness(), 128) << "a light area keeps the curve and axes legible";
     });
@@ -248,6 +274,10 @@ const CurveCase kLargeDof[] = {
     {"ChiSquare1000", ChiSquare, 1000, 1},   {"Fisher500_10", Fisher, 500, 10},
     {"Fisher1000_1000", Fisher, 1000, 1000},
 };
+
+void PrintTo(const CurveCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class PlotLargeDofTest : public PlotResultTest, public testing::WithParamInterface<CurveCase> {};
 
