@@ -3,6 +3,8 @@
 #include "res/ResourceIds.h"
 #include "res/Templates.h"
 
+#include "platform/Wording.h"
+
 using namespace zavrilon;
 
 namespace {
@@ -23,7 +25,7 @@ const char* NameOf(AboutControl id) {
 const DialogTemplate& AboutDialogTemplate() {
     static const DialogTemplate t = Named(
         {
-            "About",
+            TRANSLATABLE("AboutDialog", "About"),
             "MS Sans Serif",
             10,
             213,
@@ -32,12 +34,13 @@ const DialogTemplate& AboutDialogTemplate() {
             {
                 {kAddressText, ControlKind::Static, kHomePageAddress,
                  kStyleCentre | kStyleCentreVertical, 77, 41, 123, 36},
-                {-1, ControlKind::Static, "Zavrilon v.1.0", kStyleCentre | kStyleNoPrefix, 87, 21,
-                 109, 8},
-                {kAboutOkButton, ControlKind::PushButton, "OK", kStyleDefaultButton | kStyleTabStop,
-                 120, 93, 33, 12},
+                {-1, ControlKind::Static, TRANSLATABLE("AboutDialog", "Zavrilon v.1.0"),
+                 kStyleCentre | kStyleNoPrefix, 87, 21, 109, 8},
+                {kAboutOkButton, ControlKind::PushButton, TRANSLATABLE("AboutDialog", "OK"),
+                 kStyleDefaultButton | kStyleTabStop, 120, 93, 33, 12},
                 {-1, ControlKind::Picture, "", kStyleModalFrame, 21, 32, 48, 48, {}, kAboutBitmap},
             },
+            "AboutDialog",
         },
         NameOf);
     return t;

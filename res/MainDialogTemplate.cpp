@@ -1,6 +1,8 @@
 #include "res/ControlNames.h"
 #include "res/Templates.h"
 
+#include "platform/Wording.h"
+
 #include "core/math/CriterionKind.h"
 
 using namespace zavrilon;
@@ -12,11 +14,12 @@ namespace {
 const char* CriterionItem(CriterionKind kind) {
     switch (kind) {
     case Student:
-        return "t (Student)";
+        return TRANSLATABLE("MainDialog", "t (Student)");
     case ChiSquare:
-        return "X-square";
+        //: The chi-square test in the list of tests.
+        return TRANSLATABLE("MainDialog", "X-square");
     case Fisher:
-        return "Fisher";
+        return TRANSLATABLE("MainDialog", "Fisher");
     }
     return nullptr;
 }
@@ -75,14 +78,20 @@ const DialogTemplate& MainDialogTemplate() {
             301,
             kDialogSystemMenu,
             {
-                {-1, ControlKind::Static, "Criterion", kStyleNone, 7, 15, 72, 9},
+                {-1, ControlKind::Static, TRANSLATABLE("MainDialog", "Criterion"), kStyleNone, 7,
+                 15, 72, 9},
                 {kCriterionCombo, ControlKind::ComboDropList, "", kStyleTabStop | kStyleVScroll, 7,
                  29, 72, 61, CriterionItems()},
-                {-1, ControlKind::GroupBox, "Degrees of freedom", kStyleNone, 7, 46, 72, 55},
-                {-1, ControlKind::Static, "f1", kStyleNone, 15, 58, 10, 13},
+                {-1, ControlKind::GroupBox, TRANSLATABLE("MainDialog", "Degrees of freedom"),
+                 kStyleNone, 7, 46, 72, 55},
+                //: The symbol of the (first) degrees of freedom, beside its box.
+                {-1, ControlKind::Static, TRANSLATABLE("MainDialog", "f1"), kStyleNone, 15, 58, 10,
+                 13},
                 {kF1Edit, ControlKind::Edit, "", kStyleBorder | kStyleTabStop, 35, 57, 35, 13},
                 {kF1Spin, ControlKind::UpDown, "Spin1", kStyleNone, 63, 57, 11, 13},
-                {kF2Label, ControlKind::Static, "f2", kStyleNone, 15, 80, 10, 13},
+                //: The symbol of the second degrees of freedom (Fisher's F), beside its box.
+                {kF2Label, ControlKind::Static, TRANSLATABLE("MainDialog", "f2"), kStyleNone, 15,
+                 80, 10, 13},
                 {kF2Edit, ControlKind::Edit, "", kStyleBorder | kStyleTabStop, 35, 79, 35, 13},
                 {kF2Spin, ControlKind::UpDown, "Spin1", kStyleNone, 63, 81, 11, 13},
                 {kPlotButton,
@@ -95,8 +104,9 @@ const DialogTemplate& MainDialogTemplate() {
                  30,
                  {},
                  0,
-                 "Draw the density"},
-                {-1, ControlKind::Static, "Probability", kStyleNone, 87, 15, 42, 9},
+                 TRANSLATABLE("MainDialog", "Draw the density")},
+                {-1, ControlKind::Static, TRANSLATABLE("MainDialog", "Probability"), kStyleNone, 87,
+                 15, 42, 9},
                 {kProbabilityCombo,
                  ControlKind::ComboDropDown,
                  "",
@@ -116,7 +126,7 @@ const DialogTemplate& MainDialogTemplate() {
                  30,
                  {},
                  0,
-                 "Calculate the critical value"},
+                 TRANSLATABLE("MainDialog", "Calculate the critical value")},
                 {kTableButton,
                  ControlKind::PushButton,
                  "Show",
@@ -127,13 +137,16 @@ const DialogTemplate& MainDialogTemplate() {
                  30,
                  {},
                  0,
-                 "Make a table"},
+                 TRANSLATABLE("MainDialog", "Make a table")},
                 {kPlotFrame, ControlKind::Static, "", kStyleSunken, 51, 106, 194, 164},
                 {kResultText, ControlKind::MultiLineEdit, "", kStyleReadOnly | kStyleTabStop, 88,
                  49, 157, 52},
-                {kCloseButton, ControlKind::PushButton, "Close", kStyleTabStop, 59, 280, 50, 14},
-                {kHelpButton, ControlKind::PushButton, "Help", kStyleTabStop, 145, 279, 48, 15},
+                {kCloseButton, ControlKind::PushButton, TRANSLATABLE("MainDialog", "Close"),
+                 kStyleTabStop, 59, 280, 50, 14},
+                {kHelpButton, ControlKind::PushButton, TRANSLATABLE("MainDialog", "Help"),
+                 kStyleTabStop, 145, 279, 48, 15},
             },
+            "MainDialog",
         },
         NameOf);
     return t;

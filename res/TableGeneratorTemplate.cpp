@@ -1,6 +1,8 @@
 #include "res/ControlNames.h"
 #include "res/Templates.h"
 
+#include "platform/Wording.h"
+
 using namespace zavrilon;
 
 namespace {
@@ -35,7 +37,7 @@ const char* NameOf(TableGeneratorControl id) {
 const DialogTemplate& TableGeneratorTemplate() {
     static const DialogTemplate t = Named(
         {
-            "Table generator",
+            TRANSLATABLE("TableGenerator", "Table generator"),
             "MS Sans Serif",
             8,
             212,
@@ -43,22 +45,25 @@ const DialogTemplate& TableGeneratorTemplate() {
             210,
             kDialogSystemMenu,
             {
-                {-1, ControlKind::Static, "Degrees of freedom (splited by semicolons)", kStyleNone,
-                 7, 6, 152, 12},
+                {-1, ControlKind::Static,
+                 TRANSLATABLE("TableGenerator", "Degrees of freedom (splited by semicolons)"),
+                 kStyleNone, 7, 6, 152, 12},
                 {kDofListEdit, ControlKind::Edit, "", kStyleBorder | kStyleTabStop, 7, 22, 197, 12},
-                {-1, ControlKind::Static, "Probabilities (splited by semicolons)", kStyleNone, 7,
-                 39, 152, 12},
+                {-1, ControlKind::Static,
+                 TRANSLATABLE("TableGenerator", "Probabilities (splited by semicolons)"),
+                 kStyleNone, 7, 39, 152, 12},
                 {kProbabilityListEdit, ControlKind::Edit, "", kStyleBorder | kStyleTabStop, 7, 54,
                  197, 12},
-                {-1, ControlKind::Static, "Output file", kStyleNone, 7, 70, 52, 12},
+                {-1, ControlKind::Static, TRANSLATABLE("TableGenerator", "Output file"), kStyleNone,
+                 7, 70, 52, 12},
                 {kOutputFileEdit, ControlKind::Edit, "", kStyleBorder | kStyleTabStop, 7, 86, 135,
                  12},
-                {kBrowseButton, ControlKind::PushButton, "Browse...", kStyleTabStop, 150, 87, 54,
-                 13},
-                {kTableOkButton, ControlKind::PushButton, "OK", kStyleDefaultButton | kStyleTabStop,
-                 37, 143, 50, 14},
-                {kTableCancelButton, ControlKind::PushButton, "Cancel", kStyleTabStop, 103, 143, 50,
-                 14},
+                {kBrowseButton, ControlKind::PushButton,
+                 TRANSLATABLE("TableGenerator", "Browse..."), kStyleTabStop, 150, 87, 54, 13},
+                {kTableOkButton, ControlKind::PushButton, TRANSLATABLE("TableGenerator", "OK"),
+                 kStyleDefaultButton | kStyleTabStop, 37, 143, 50, 14},
+                {kTableCancelButton, ControlKind::PushButton,
+                 TRANSLATABLE("TableGenerator", "Cancel"), kStyleTabStop, 103, 143, 50, 14},
                 {kStatusText, ControlKind::Static, "", kStyleCentre, 7, 110, 197, 26},
                 {-1, ControlKind::Static, "Layout", kStyleNone, 7, 166, 40, 12},
                 {kLayoutCombo,
@@ -75,6 +80,7 @@ const DialogTemplate& TableGeneratorTemplate() {
                 {kColumnDofListEdit, ControlKind::Edit, "", kStyleBorder | kStyleTabStop, 7, 193,
                  197, 12},
             },
+            "TableGenerator",
         },
         NameOf);
     return t;

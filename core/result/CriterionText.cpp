@@ -19,23 +19,32 @@ double CriterionValue(const CriterionRequest& request) {
 
 std::string CalculateCriterion(const CriterionRequest& request) {
     if (!request.test)
-        return "Unforeseen error";
+        return TRANSLATABLE("Result", "Unforeseen error");
     return CriterionText(request, CriterionValue(request));
 }
 
-std::string CriterionText(const CriterionRequest& request, double value) {
+std::string CriterionText(const CriterionRequest& request, double value,
+                          const zavrilon::Wording& words) {
+    using zavrilon::FillIn;
+    using zavrilon::FormatC;
     const Criterion* c = request.test;
     if (!c)
-        return "Unforeseen error";
-    std::string text = "The function is ";
-    text += c->resultName;
-    text += " criterion\r\n";
+        return words.Say("Result", "Unforeseen error");
+    //: The first line of the result; %1 is the test's name, as "Student".
+    std::string text = FillIn(words.Say("Result", "The function is %1 criterion"),
+                              {words.Say("Result", c->resultName)});
+    text += "\r\n";
+    // P, f1 and f2 are symbols; the numbers keep the full stop in every language.
     text += c->HasSecondDof()
-                ? zavrilon::FormatC("P=%g;  f1=%d;  f2=%d\r\n", request.probability, request.f1,
-                                    request.f2)
-                : zavrilon::FormatC("P=%g;  f1=%d\r\n", request.probability, request.f1);
-    text += zavrilon::FormatC(request.method == Method::Exact ? "The exact criterion value = %.3f"
-                                                              : "The criterion value = %.3f",
-                              value);
+                ? FillIn(words.Say("Result", "P=%1;  f1=%2;  f2=%3"),
+                         {FormatC("%g", request.probability), FormatC("%d", request.f1),
+                          FormatC("%d", request.f2)})
+                : FillIn(words.Say("Result", "P=%1;  f1=%2"),
+                         {FormatC("%g", request.probability), FormatC("%d", request.f1)});
+    text += "\r\n";
+    text += FillIn(request.method == Method::Exact
+                       ? words.Say("Result", "The exact criterion value = %1")
+                       : words.Say("Result", "The criterion value = %1"),
+                   {FormatC("%.3f", value)});
     return text;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/math/CriterionRequest.h"
+#include "platform/Wording.h"
 
 #include <string>
 
@@ -13,5 +14,7 @@ std::string CalculateCriterion(const CriterionRequest& request);
 // The value that text shows, at full precision; not-a-number for no test.
 double CriterionValue(const CriterionRequest& request);
 
-// The text for a value already computed.
-std::string CriterionText(const CriterionRequest& request, double value);
+// The text for a value already computed, in words: the default keeps the English bytes
+// that the batch tool and the web page give; the window passes its language's.
+std::string CriterionText(const CriterionRequest& request, double value,
+                          const zavrilon::Wording& words = {});

@@ -168,16 +168,17 @@ double TableCellCount(const Criterion& test, std::size_t dofCount, std::size_t p
 }
 
 bool CheckTableSize(const CriterionRequest& request, std::size_t dofCount,
-                    std::size_t probabilityCount, std::string& message,
-                    std::size_t columnDofCount) {
+                    std::size_t probabilityCount, std::string& message, std::size_t columnDofCount,
+                    const zavrilon::Wording& words) {
     if (!request.test)
         return true;
     const double cells = TableCellCount(*request.test, dofCount, probabilityCount, columnDofCount);
     if (cells <= kMaxTableCells)
         return true;
-    message = FormatC("The table is too large: %.0f cells, at most %d can be computed. "
-                      "Please shorten the lists.",
-                      cells, kMaxTableCells);
+    message = zavrilon::FillIn(words.Say("TableGenerator",
+                                         "The table is too large: %1 cells, at most %2 can be "
+                                         "computed. Please shorten the lists."),
+                               {FormatC("%.0f", cells), FormatC("%d", kMaxTableCells)});
     return false;
 }
 
@@ -446,7 +447,7 @@ TableJobOutcome RunTableJob(const TableJobInput& input, const TableJobActions& a
     const std::vector<double>& columnValues =
         textbook && !input.columnDofValues.empty() ? input.columnDofValues : input.dofValues;
     std::string message;
-    if (!CheckTableSize(input.request, n, m, message, columnValues.size()))
+    if (!CheckTableSize(input.request, n, m, message, columnValues.size(), input.words))
         return fail(TableJobOutcome::TooLarge, message);
 
     std::vector<int> dofs;
@@ -461,8 +462,9 @@ TableJobOutcome RunTableJob(const TableJobInput& input, const TableJobActions& a
         blocks.assign(m, std::vector<double>(test->HasSecondDof() ? n * columnDofs.size() : n));
     } catch (const std::bad_alloc&) {
         return fail(TableJobOutcome::TooLarge,
-                    "There is not enough memory for a table of this size. Please shorten the "
-                    "lists.");
+                    input.words.Say("TableGenerator",
+                                    "There is not enough memory for a table of this size. "
+                                    "Please shorten the lists."));
     }
 
     const bool computed =
@@ -506,14 +508,17 @@ TableJobOutcome RunTableJob(const TableJobInput& input, const TableJobActions& a
         error = file.Error();
     } catch (const std::bad_alloc&) {
         file.Abort();
-        error = "not enough memory for the page";
+        error = input.words.Say("TableGenerator", "not enough memory for the page");
     }
     if (!written) {
         const std::string name = input.outputFile == zavrilon::kStandardOutputPath
-                                     ? std::string("standard output")
+                                     ? input.words.Say("TableGenerator", "standard output")
                                      : "\"" + input.outputFile + "\"";
-        return fail(TableJobOutcome::WriteFailed,
-                    "Can't write the table to " + name + ": " + error);
+        //: %1 is the file's name in quotes, %2 what the system said.
+        return fail(
+            TableJobOutcome::WriteFailed,
+            zavrilon::FillIn(input.words.Say("TableGenerator", "Can't write the table to %1: %2"),
+                             {name, error}));
     }
     if (actions.endWithOk)
         actions.endWithOk();

@@ -2,6 +2,7 @@
 
 #include "core/math/CriterionRequest.h"
 #include "core/tables/TableLayout.h"
+#include "platform/Wording.h"
 
 #include <functional>
 #include <string>
@@ -55,6 +56,8 @@ struct TableJobInput {
     TableLayoutKind layout = TableLayoutKind::Document;
     // A textbook's f1 across for a test with two degrees of freedom; empty for dofValues.
     std::vector<double> columnDofValues;
+    // The words of the messages for the user; the window passes its language's.
+    zavrilon::Wording words;
 };
 
 // Threads for a request: requested when positive, otherwise one per core (at least one).
@@ -69,7 +72,7 @@ double TableCellCount(const Criterion& test, std::size_t dofCount, std::size_t p
 // request without a test, which has none.
 bool CheckTableSize(const CriterionRequest& request, std::size_t dofCount,
                     std::size_t probabilityCount, std::string& message,
-                    std::size_t columnDofCount = 0);
+                    std::size_t columnDofCount = 0, const zavrilon::Wording& words = {});
 
 // How ComputeTable goes about it. sharedWalk false searches every cell on its own, unit
 // after unit in list order (kept for comparison); the pages are the same either way.

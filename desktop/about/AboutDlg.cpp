@@ -1,6 +1,7 @@
 #include "desktop/about/AboutDlg.h"
 
 #include "platform/gui/Shell.h"
+#include "platform/language/Language.h"
 #include "res/Templates.h"
 
 using namespace zavrilon;
@@ -14,7 +15,7 @@ bool CAboutDlg::OnInitDialog() {
     // background shows behind the text.
     const std::string linkClass = RegisterWindowClass(0, Cursor{}, BackgroundBrush::None);
     if (linkClass.empty()) {
-        MessageBox("Can't create Link Window!");
+        MessageBox(Translate("AboutDialog", "Can't create Link Window!"));
         return false;
     }
     // A tab stop, so that the keyboard reaches the link too.

@@ -10,6 +10,7 @@
 #include "platform/Thread.h"
 #include "platform/gui/DeviceContext.h"
 #include "platform/gui/Shell.h"
+#include "platform/language/Language.h"
 #include "res/ResourceIds.h"
 #include "res/Templates.h"
 
@@ -22,10 +23,15 @@ namespace {
 constexpr int kAboutCommand = 16;
 // Outside 16 to 31, which are all About.
 constexpr int kExactValuesCommand = 32;
-const char* const kExactValuesText = "&Exact values";
+const char* const kExactValuesText = TRANSLATABLE("MainDialog", "&Exact values");
+// The window menu's About item comes from the string table, by this text.
+const char* const kAboutText = TRANSLATABLE("MainDialog", "&About...");
 const char* const kHelpFile = "zavrilon.hlp";
 const char* const kHelpCopy = "zavrilon-help.html";
-const char* const kHint = "Enter value in Probability editbox and click Calc button";
+//: "Calc" is the word on the button with the density picture. Translations may add that
+//: the decimal separator is the full stop, as in 0.95.
+const char* const kHint =
+    TRANSLATABLE("MainDialog", "Enter value in Probability editbox and click Calc button");
 
 // The help file: in the current folder, as it always was; then beside the executable
 // (the build) or in the installed data folder, so that a start from the desktop menu,
@@ -114,18 +120,20 @@ void CMainDlg::DoDataExchange(DataExchange& dx) {
 bool CMainDlg::OnInitDialog() {
     Dialog::OnInitDialog();
     if (SystemMenu* menu = GetSystemMenu()) {
-        const std::string about = LoadString(kAboutMenuString);
+        std::string about = LoadString(kAboutMenuString);
+        if (about == kAboutText)
+            about = Translate("MainDialog", kAboutText);
         menu->AppendSeparator();
         if (!about.empty())
             menu->AppendItem(kAboutCommand, about);
-        menu->AppendCheckItem(kExactValuesCommand, kExactValuesText);
+        menu->AppendCheckItem(kExactValuesCommand, Translate("MainDialog", kExactValuesText));
     }
     SetIcon(m_hIcon, true);
     SetIcon(m_hIcon, false);
 
     const std::string plotClass = RegisterWindowClass(0, Cursor{}, BackgroundBrush::White);
     if (plotClass.empty()) {
-        MessageBox("Can't create Plot browsing window!");
+        MessageBox(Translate("MainDialog", "Can't create Plot browsing window!"));
         return false;
     }
     m_plot.Create(plotClass, "Zavrilon_CGView_PlotViewWindow", kWsChild | kWsBorder, Rect{}, this,
@@ -136,7 +144,7 @@ bool CMainDlg::OnInitDialog() {
     GetDlgItem(kPlotButton)->SetIcon(LoadIcon(kPlotIcon));
     GetDlgItem(kCalcButton)->SetIcon(LoadIcon(kCalcIcon));
     GetDlgItem(kTableButton)->SetIcon(LoadIcon(kTableIcon));
-    GetDlgItem(kResultText)->SetWindowText(kHint);
+    GetDlgItem(kResultText)->SetWindowText(Translate("MainDialog", kHint));
     GetDlgItem(kProbabilityCombo)->SetCurSel(1);
     const Criterion* test = FindCriterion(m_kind);
     ShowF2Controls(test && test->HasSecondDof() ? kSwShow : kSwHide);
@@ -169,7 +177,7 @@ void CMainDlg::OnShowValue() {
     // which delivers it unless the dialog has begun to close.
     std::thread([state, poster, request, this] {
         const double value = CriterionValue(request);
-        std::string text = CriterionText(request, value);
+        std::string text = CriterionText(request, value, WindowWording());
         poster.Post([state, this, text = std::move(text), request, value] {
             if (state->stopRequested || m_stopRequested)
                 return;

@@ -1,6 +1,7 @@
 #include "desktop/plot/GView.h"
 
 #include "platform/gui/DeviceContext.h"
+#include "platform/language/Language.h"
 
 using namespace zavrilon;
 
@@ -12,7 +13,9 @@ constexpr int kYAxisTip = 2;
 
 } // namespace
 
-CGView::CGView() = default;
+CGView::CGView() {
+    SetWording(WindowWording());
+}
 CGView::~CGView() = default;
 
 bool CGView::Create(const std::string& className, const std::string& windowName, unsigned style,
@@ -54,9 +57,10 @@ void CGView::ShowResult(const PlotResult& result) {
 
 void CGView::Refreshed(bool redraw) {
     SetToolTip(kXAxisTip, m_xAxisArea,
-               "Left click widens the x range by 1, right click narrows it");
+               Translate("Plot", "Left click widens the x range by 1, right click narrows it"));
     SetToolTip(kYAxisTip, m_yAxisArea,
-               "Left click raises the top of the density axis by 0.2, right click lowers it");
+               Translate("Plot", "Left click raises the top of the density axis by 0.2, right "
+                                 "click lowers it"));
     if (redraw)
         InvalidateAndUpdate();
 }

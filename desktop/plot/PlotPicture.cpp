@@ -266,12 +266,17 @@ void PlotPicture::DrawPicture(DC& dc, Pen& curvePen) const {
 
     // Only usable settings are drawn, so the test is known.
     const Criterion& criterion = *settings.test;
-    const std::string title = std::string(criterion.plotName) + " criterion";
+    //: The plot's title; %1 is the test's short name, as "1/2 Student" or "X2".
+    const std::string title =
+        FillIn(m_words.Say("Plot", "%1 criterion"), {m_words.Say("Plot", criterion.plotName)});
     const Size titleSize = dc.GetTextExtent(title);
     dc.TextOut(m_width - titleSize.cx - kTitleInset, 0, title);
-    const std::string degrees = criterion.HasSecondDof()
-                                    ? FormatC("f1=%d, f2=%d", settings.f1, settings.f2)
-                                    : FormatC("f=%d", settings.f1);
+    // f, f1 and f2 are the usual symbols of the degrees of freedom.
+    const std::string degrees =
+        criterion.HasSecondDof()
+            ? FillIn(m_words.Say("Plot", "f1=%1, f2=%2"),
+                     {FormatC("%d", settings.f1), FormatC("%d", settings.f2)})
+            : FillIn(m_words.Say("Plot", "f=%1"), {FormatC("%d", settings.f1)});
     const Size degreesSize = dc.GetTextExtent(degrees);
     dc.TextOut(m_width - degreesSize.cx - kTitleInset, titleSize.cy, degrees);
 
@@ -395,33 +400,39 @@ int PlotPicture::CurveRow(double column) const {
 std::string PlotPicture::Description() const {
     const Criterion* c = m_shown.test;
     if (!c || !Usable())
-        return "No density: the settings are not valid";
-    std::string text = std::string(c->reportName) + " density";
+        return m_words.Say("Plot", "No density: the settings are not valid");
+    //: What the plot shows, for screen readers; %1 is the test's name.
+    std::string text =
+        FillIn(m_words.Say("Plot", "%1 density"), {m_words.Say("Plot", c->reportName)});
     if (c->dofCount == 2)
-        text += FormatC(", f1 = %d, f2 = %d", m_shown.f1, m_shown.f2);
+        text += FillIn(m_words.Say("Plot", ", f1 = %1, f2 = %2"),
+                       {FormatC("%d", m_shown.f1), FormatC("%d", m_shown.f2)});
     else if (c->dofCount == 1)
-        text += FormatC(", f = %d", m_shown.f1);
-    text += FormatC("; x from 0 to %g, density from 0 to %g", m_xRange, m_yRange);
+        text += FillIn(m_words.Say("Plot", ", f = %1"), {FormatC("%d", m_shown.f1)});
+    text += FillIn(m_words.Say("Plot", "; x from 0 to %1, density from 0 to %2"),
+                   {FormatC("%g", m_xRange), FormatC("%g", m_yRange)});
     if (!m_hasResult)
         return text;
     if (!m_result.HasValue())
-        return text + FormatC("; no critical value: the search gave %.3f", m_result.value);
+        return text + FillIn(m_words.Say("Plot", "; no critical value: the search gave %1"),
+                             {FormatC("%.3f", m_result.value)});
     const std::string v = FormatC("%.3f", m_result.value);
     const std::string P = FormatC("%g", m_result.settings.probability);
     switch (m_result.settings.tail) {
     case Tail::TwoSided:
-        text += "; shaded: P = " + P + " between -" + FormatC("%.3f", std::abs(m_result.value)) +
-                " and " + FormatC("%.3f", std::abs(m_result.value));
+        text += FillIn(m_words.Say("Plot", "; shaded: P = %1 between -%2 and %2"),
+                       {P, FormatC("%.3f", std::abs(m_result.value))});
         break;
     case Tail::Lower:
-        text += "; shaded: P = " + P + " below " + v;
+        text += FillIn(m_words.Say("Plot", "; shaded: P = %1 below %2"), {P, v});
         break;
     case Tail::Upper:
-        text += "; shaded: P = " + P + " above " + v;
+        text += FillIn(m_words.Say("Plot", "; shaded: P = %1 above %2"), {P, v});
         break;
     }
     const double x = ValuePosition(m_result);
     if (!(x >= 0 && x < m_xRange))
-        text += x < 0 ? " (left of the drawn range)" : " (right of the drawn range)";
+        text += x < 0 ? m_words.Say("Plot", " (left of the drawn range)")
+                      : m_words.Say("Plot", " (right of the drawn range)");
     return text;
 }

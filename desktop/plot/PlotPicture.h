@@ -2,6 +2,7 @@
 
 #include "core/math/Tail.h"
 #include "desktop/plot/PlotSettings.h"
+#include "platform/Wording.h"
 #include "platform/paint/Drawing.h"
 
 #include <cmath>
@@ -57,6 +58,10 @@ public:
     // What the picture shows, in words.
     std::string Description() const;
 
+    // The words of the title, the degrees of freedom and the description; English unless
+    // the window gives its own.
+    void SetWording(const zavrilon::Wording& words) { m_words = words; }
+
     // The settings can be drawn; for any others the picture stays blank.
     bool Usable() const;
     // The shading is there and belongs to the settings shown.
@@ -100,6 +105,7 @@ public:
     // The ranges of the last start from the peak.
     double m_homeXRange = 2.2;
     double m_homeYRange = 0.53;
+    zavrilon::Wording m_words;
 };
 
 // The same settings, f2 compared only for a test that has it.

@@ -7,6 +7,7 @@
 #include "platform/CText.h"
 #include "platform/File.h"
 #include "platform/gui/Shell.h"
+#include "platform/language/Language.h"
 #include "res/Templates.h"
 
 #include <system_error>
@@ -27,6 +28,21 @@ const char* const CTableGenDlg::kFileTypes =
     "HTML Files (*.html, *.htm)|*.html; *.htm|HTML5 Pages, printable (*.html)|*.html|"
     "LaTeX Documents (*.tex)|*.tex|CSV Files (*.csv)|*.csv|Markdown Files (*.md)|*.md|"
     "All Files (*.*)|*.*||";
+
+namespace {
+
+// kFileTypes with the names in the window's language; the patterns stay as they are.
+std::string FileTypesShown() {
+    return FillIn(
+        "%1 (*.html, *.htm)|*.html; *.htm|%2 (*.html)|*.html|%3 (*.tex)|*.tex|"
+        "%4 (*.csv)|*.csv|%5 (*.md)|*.md|%6 (*.*)|*.*||",
+        {Translate("TableGenerator", "HTML Files"),
+         Translate("TableGenerator", "HTML5 Pages, printable"),
+         Translate("TableGenerator", "LaTeX Documents"), Translate("TableGenerator", "CSV Files"),
+         Translate("TableGenerator", "Markdown Files"), Translate("TableGenerator", "All Files")});
+}
+
+} // namespace
 
 CTableGenDlg::CTableGenDlg(Window* parent) : Dialog(TableGeneratorTemplate(), parent) {
     OnClicked(kBrowseButton, [this] { OnBrowse(); });
@@ -107,21 +123,26 @@ void CTableGenDlg::OnOK() {
     const bool textbook = m_fields.layout == TableLayoutKind::Textbook;
     const ListInfinity infinity = textbook ? ListInfinity::Allowed : ListInfinity::Refused;
     const bool columns = textbook && m_request.test && m_request.test->HasSecondDof();
+    //: %1 is the position of the first wrong item in the list, counted from 1.
+    const char* const badItem = TRANSLATABLE("TableGenerator", "Error in %1 value");
+    const auto badItemText = [badItem](int r) {
+        return FillIn(Translate("TableGenerator", badItem), {FormatC("%d", r + 1)});
+    };
     int r = CountListItems(m_fields.dofList, m_dofCount, infinity);
     if (r != -1)
-        return refuse(FormatC("Error in %d value", r + 1), kDofListEdit);
+        return refuse(badItemText(r), kDofListEdit);
     r = CountListItems(m_fields.probabilityList, m_probabilityCount, infinity);
     if (r != -1)
-        return refuse(FormatC("Error in %d value", r + 1), kProbabilityListEdit);
+        return refuse(badItemText(r), kProbabilityListEdit);
     m_columnDofCount = 0;
     if (columns && (r = CountListItems(m_fields.columnDofList, m_columnDofCount, infinity)) != -1)
-        return refuse(FormatC("Error in %d value", r + 1), kColumnDofListEdit);
+        return refuse(badItemText(r), kColumnDofListEdit);
     if (m_fields.outputFile.empty())
-        return refuse("Parameter is empty", kOutputFileEdit);
+        return refuse(Translate("TableGenerator", "Parameter is empty"), kOutputFileEdit);
     std::string tooLarge;
     if (!CheckTableSize(m_request, static_cast<std::size_t>(m_dofCount),
                         static_cast<std::size_t>(m_probabilityCount), tooLarge,
-                        static_cast<std::size_t>(m_columnDofCount)))
+                        static_cast<std::size_t>(m_columnDofCount), WindowWording()))
         return refuse(tooLarge, kDofListEdit);
     ParseList(m_fields.dofList, m_dofCount, m_dofValues, infinity);
     ParseList(m_fields.probabilityList, m_probabilityCount, m_probabilityValues, infinity);
@@ -151,6 +172,7 @@ void CTableGenDlg::StartJob() {
     input.layout = m_fields.layout;
     input.columnDofValues = m_columnDofValues;
     input.format = TableFormatForFile(m_fields.outputFile, m_fields.html5);
+    input.words = WindowWording();
 
     // The poster is taken here, on the user-interface thread. Its calls are dropped once
     // the window is gone, so `this` is only used while the dialog runs. Nothing here waits
@@ -176,8 +198,10 @@ void CTableGenDlg::StartJob() {
             [input = std::move(input), actions = std::move(actions), cancel = m_cancelEvent.get(),
              done = m_doneEvent.get()] { TableWorkerProc(input, actions, cancel, done); });
     } catch (const std::system_error& error) {
+        //: %1 is what the system said.
         OnJobFailed(TableJobOutcome::NoTable,
-                    std::string("Can't start the table computation: ") + error.what());
+                    FillIn(Translate("TableGenerator", "Can't start the table computation: %1"),
+                           {error.what()}));
     }
 }
 
@@ -235,7 +259,7 @@ void CTableGenDlg::OnBrowse() {
     request.defaultExtension = "*.html";
     request.initialName = m_fields.outputFile;
     request.flags = kOfnHideReadOnly | kOfnOverwritePrompt | kOfnExplorer;
-    request.filter = kFileTypes;
+    request.filter = FileTypesShown();
     // The type of the file named now comes first.
     switch (TableFormatForFile(m_fields.outputFile, m_fields.html5)) {
     case TableFormat::Html:

@@ -1,5 +1,7 @@
 #include "platform/gui/Application.h"
 
+#include "platform/language/Language.h"
+
 #include <QApplication>
 
 #include <memory>
@@ -35,6 +37,9 @@ int Application::Run(int& argc, char** argv) {
     QApplication::setApplicationVersion(QStringLiteral(ZAVRILON_VERSION));
     QApplication::setOrganizationDomain(QStringLiteral(ZAVRILON_ORGANIZATION_DOMAIN));
     QGuiApplication::setDesktopFileName(QStringLiteral(ZAVRILON_APP_ID));
+    // The windows speak the user's language; tests choose theirs themselves.
+    if (app)
+        UseSystemLanguage();
     // Modal dialogs carry the program; closing the last one must not end it by itself
     // while the start-up routine still runs.
     QApplication::setQuitOnLastWindowClosed(false);

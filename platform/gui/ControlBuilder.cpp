@@ -8,6 +8,7 @@
 #include "platform/gui/UpDownWidget.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -45,10 +46,16 @@ void WidenToHoldTitle(QGroupBox* group) {
 
 } // namespace
 
+QString DialogImpl::Shown(const std::string& text) const {
+    if (layout.context.empty() || text.empty())
+        return ToQt(text);
+    return QCoreApplication::translate(layout.context.c_str(), text.c_str());
+}
+
 QWidget* DialogImpl::BuildControl(const ControlTemplate& c, QWidget* previous) {
     QWidget* parentWidget = widget;
     const QRect rect = ToPixels(c.x, c.y, c.width, c.height);
-    const QString text = ToQt(c.text);
+    const QString text = Shown(c.text);
     QWidget* result = nullptr;
     switch (c.kind) {
     case ControlKind::Static: {
@@ -144,7 +151,7 @@ QWidget* DialogImpl::BuildControl(const ControlTemplate& c, QWidget* previous) {
             combo->lineEdit()->installEventFilter(new ComboEnterForwarder(combo, parentWidget));
         }
         for (const std::string& item : c.items)
-            combo->addItem(ToQt(item));
+            combo->addItem(Shown(item));
         combo->setCurrentIndex(-1);
         if (editable)
             combo->setEditText(QString());
@@ -168,8 +175,8 @@ QWidget* DialogImpl::BuildControl(const ControlTemplate& c, QWidget* previous) {
         if (c.style & kStyleDefaultButton)
             button->setDefault(true);
         if (!c.tip.empty()) {
-            button->setToolTip(ToQt(c.tip));
-            button->setAccessibleName(ToQt(c.tip));
+            button->setToolTip(Shown(c.tip));
+            button->setAccessibleName(Shown(c.tip));
         }
         button->setGeometry(rect);
         const int id = c.id;
@@ -213,7 +220,7 @@ void DialogImpl::Build() {
     if (layout.style & kDialogSystemMenu)
         flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     widget->setWindowFlags(flags);
-    widget->setWindowTitle(ToQt(layout.caption));
+    widget->setWindowTitle(Shown(layout.caption));
     if (layout.style & kDialogSystemMenu) {
         // Alt+Space opens the system menu from any control, under the title bar, as the
         // desktop's own window menu does.

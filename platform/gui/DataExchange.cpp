@@ -1,11 +1,13 @@
 #include "platform/gui/DataExchange.h"
 
 #include "platform/CText.h"
+#include "platform/Wording.h"
 #include "platform/gui/Dialog.h"
 #include "platform/gui/Internal.h"
 #include "platform/gui/Shell.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QString>
 
@@ -91,7 +93,8 @@ bool DDX_Text(DataExchange& dx, int id, int& value) {
     }
     const std::optional<int> parsed = ParseInt(edit->text());
     if (!parsed)
-        return Refuse(dx, "Please enter an integer.");
+        return Refuse(dx,
+                      FromQt(QCoreApplication::translate("Dialog", "Please enter an integer.")));
     value = *parsed;
     return true;
 }
@@ -151,7 +154,9 @@ bool DDV_MinMaxInt(DataExchange& dx, int value, int minimum, int maximum) {
         return false;
     if (!dx.Saving() || (value >= minimum && value <= maximum))
         return true;
-    return Refuse(dx, FormatC("Please enter an integer between %d and %d.", minimum, maximum));
+    return Refuse(dx, FillIn(FromQt(QCoreApplication::translate(
+                                 "Dialog", "Please enter an integer between %1 and %2.")),
+                             {FormatC("%d", minimum), FormatC("%d", maximum)}));
 }
 
 bool DDV_MinMaxDouble(DataExchange& dx, double value, double minimum, double maximum) {
@@ -159,7 +164,12 @@ bool DDV_MinMaxDouble(DataExchange& dx, double value, double minimum, double max
         return false;
     if (!dx.Saving() || (value >= minimum && value <= maximum))
         return true;
-    return Refuse(dx, FormatC("Please enter a number between %g and %g.", minimum, maximum));
+    //: The decimal separator is always the full stop, in every language.
+    return Refuse(dx,
+                  FillIn(FromQt(QCoreApplication::translate(
+                             "Dialog", "Please enter a number between %1 and %2.\n"
+                                       "(The decimal separator is the full stop, as in 0.95.)")),
+                         {FormatC("%g", minimum), FormatC("%g", maximum)}));
 }
 
 } // namespace zavrilon

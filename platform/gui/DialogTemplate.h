@@ -71,6 +71,9 @@ struct DialogTemplate {
     int height;
     unsigned style;
     std::vector<ControlTemplate> controls;
+    // Where the translations of the dialog's texts stand (caption, control texts, combo
+    // items, tips); none: the texts are shown as they are.
+    std::string context = {};
 };
 
 } // namespace zavrilon

@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -58,7 +59,7 @@ void DialogWidget::ShowSystemMenu(const QPoint& globalPos) {
     if (!(m_impl.layout.style & kDialogSystemMenu))
         return;
     QMenu menu(this);
-    menu.addAction(QStringLiteral("&Close"))->setData(kScClose);
+    menu.addAction(QCoreApplication::translate("Dialog", "&Close"))->setData(kScClose);
     for (const SystemMenu::Item& item : m_impl.systemMenu.Items()) {
         if (item.id == 0)
             menu.addSeparator();

@@ -86,6 +86,8 @@ struct DialogImpl {
     // The window and its controls, from the template (ControlBuilder.cpp).
     void Build();
     QWidget* BuildControl(const ControlTemplate& control, QWidget* previous);
+    // A text of the template as the window shows it: in the user's language.
+    QString Shown(const std::string& text) const;
 };
 
 } // namespace zavrilon

@@ -69,9 +69,11 @@ std::string PromptText(int promptId) {
     switch (promptId) {
     case kPromptNotANumber:
         // The second line is ours: a decimal comma is the usual reason for this prompt.
-        return "Please enter a number.\n(The decimal separator is the full stop, as in 0.95.)";
+        return FromQt(QCoreApplication::translate(
+            "Dialog",
+            "Please enter a number.\n(The decimal separator is the full stop, as in 0.95.)"));
     default:
-        return "Invalid value.";
+        return FromQt(QCoreApplication::translate("Dialog", "Invalid value."));
     }
 }
 

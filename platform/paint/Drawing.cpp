@@ -1,6 +1,5 @@
 #include "platform/paint/Drawing.h"
 
-#include "platform/Cp1251.h"
 #include "platform/paint/DrawingImpl.h"
 
 #include <QBrush>
@@ -186,7 +185,7 @@ void DC::TextOut(int x, int y, const std::string& text) {
     QPainter* painter = m_impl->painter;
     if (!painter)
         return;
-    const QString shown = Utf8ToQt(Cp1251ToUtf8(text));
+    const QString shown = Utf8ToQt(text);
     const QFont font = m_impl->CurrentFont();
     const QFontMetrics metrics = m_impl->Metrics();
     if (m_impl->mode == BkMode::Opaque)
@@ -198,7 +197,7 @@ void DC::TextOut(int x, int y, const std::string& text) {
 }
 
 Size DC::GetTextExtent(const std::string& text) const {
-    const QString shown = Utf8ToQt(Cp1251ToUtf8(text));
+    const QString shown = Utf8ToQt(text);
     const QFontMetrics metrics = m_impl->Metrics();
     return {metrics.horizontalAdvance(shown), metrics.height()};
 }

@@ -3,7 +3,7 @@
 // Drawing with the rules the program's pictures rely on: a line's end point is not drawn,
 // text is placed by its top-left corner on an opaque background unless the background
 // mode is transparent, and selecting a pen or font returns the one it replaces. Texts
-// drawn and measured here are single-byte windows-1251. Needs Qt Gui only, so that
+// drawn and measured here are UTF-8, so a picture speaks any language. Needs Qt Gui only, so that
 // pictures can be drawn without windows.
 
 #include "platform/paint/Geometry.h"

@@ -7,6 +7,7 @@
 #include "core/math/ExactRefine.h"
 #include "core/math/criteria/OneDofSearch.h"
 #include "platform/CText.h"
+#include "platform/Wording.h"
 
 #include <cmath>
 #include <limits>
@@ -86,11 +87,11 @@ const Criterion& ChiSquareCriterion() {
         d.dofNames[0] = "degrees of freedom";
         d.defaultTail = Tail::Lower;
         d.mayBeUnboundedAtZero = true; // f = 1
-        d.resultName = "X2";
-        d.plotName = "X2";
+        d.resultName = TRANSLATABLE("Result", "X2");
+        d.plotName = TRANSLATABLE("Plot", "X2");
         d.option = "chi-square";
         d.optionHelp = "chi-square; P is the lower-tail probability";
-        d.reportName = "chi-square";
+        d.reportName = TRANSLATABLE("Plot", "chi-square");
         d.pageTitle = "Chi-square coefficients table";
         // The Greek chi through the Symbol font.
         d.pageHeading = "<font face=\"symbol\">c</font><sup>2</sup> coefficients table";

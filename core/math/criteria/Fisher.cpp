@@ -8,6 +8,7 @@
 #include "core/math/ExactRefine.h"
 #include "core/math/Quantile.h"
 #include "platform/CText.h"
+#include "platform/Wording.h"
 
 #include <cmath>
 #include <limits>
@@ -101,11 +102,11 @@ const Criterion& FisherCriterion() {
         d.dofNames[1] = "denominator degrees of freedom";
         d.defaultTail = Tail::Lower;
         d.mayBeUnboundedAtZero = true; // f1 = 1
-        d.resultName = "Fisher";
-        d.plotName = "Fisher";
+        d.resultName = TRANSLATABLE("Result", "Fisher");
+        d.plotName = TRANSLATABLE("Plot", "Fisher");
         d.option = "fisher";
         d.optionHelp = "Fisher's F; P is the lower-tail probability";
-        d.reportName = "Fisher";
+        d.reportName = TRANSLATABLE("Plot", "Fisher");
         d.pageTitle = "Fisher coefficients table";
         d.pageHeading = "Fisher coefficients table";
         d.pageTableAttributes = " align=center";

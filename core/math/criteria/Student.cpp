@@ -7,6 +7,7 @@
 #include "core/math/ExactRefine.h"
 #include "core/math/criteria/OneDofSearch.h"
 #include "platform/CText.h"
+#include "platform/Wording.h"
 
 #include <cmath>
 #include <limits>
@@ -126,11 +127,11 @@ const Criterion& StudentCriterion() {
         d.dofNames[0] = "degrees of freedom";
         d.defaultTail = Tail::TwoSided;
         d.mayBeUnboundedAtZero = false;
-        d.resultName = "Student";
-        d.plotName = "1/2 Student";
+        d.resultName = TRANSLATABLE("Result", "Student");
+        d.plotName = TRANSLATABLE("Plot", "1/2 Student");
         d.option = "student";
         d.optionHelp = "Student's t; P is the two-sided probability";
-        d.reportName = "Student";
+        d.reportName = TRANSLATABLE("Plot", "Student");
         d.pageTitle = "Student coefficients table";
         d.pageHeading = "Student coefficients table";
         d.pageTableAttributes = "";

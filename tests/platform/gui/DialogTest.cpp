@@ -195,7 +195,10 @@ TEST_F(DialogTest, ExchangeLoadsThenSavesAndRefusesWithPromptAndFocus) {
             {" 12 ", "0.95 ", false,
              "Please enter a number.\n(The decimal separator is the full stop, as in 0.95.)",
              kProbabilityBox},
-            {"12", "1.0001", false, "Please enter a number between 0 and 1.", kProbabilityBox},
+            {"12", "1.0001", false,
+             "Please enter a number between 0 and 1.\n(The decimal separator is the full stop, "
+             "as in 0.95.)",
+             kProbabilityBox},
             {"12", "", true, nullptr, 0},
             {"1000", "9.5e-1", true, nullptr, 0},
         };

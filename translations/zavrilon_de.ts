@@ -1,0 +1,333 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>AboutDialog</name>
+    <message>
+        <source>Can&apos;t create Link Window!</source>
+        <translation>Das Fenster für den Link kann nicht angelegt werden!</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Über Zavrilon</translation>
+    </message>
+    <message>
+        <source>Zavrilon v.1.0</source>
+        <translation>Zavrilon Version 1.0</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>Dialog</name>
+    <message>
+        <source>Please enter an integer.</source>
+        <translation>Bitte eine ganze Zahl eingeben.</translation>
+    </message>
+    <message>
+        <source>Please enter an integer between %1 and %2.</source>
+        <translation>Bitte eine ganze Zahl zwischen %1 und %2 eingeben.</translation>
+    </message>
+    <message>
+        <source>Please enter a number between %1 and %2.
+(The decimal separator is the full stop, as in 0.95.)</source>
+        <extracomment>The decimal separator is always the full stop, in every language.</extracomment>
+        <translation>Bitte eine Zahl zwischen %1 und %2 eingeben.
+(Das Dezimaltrennzeichen ist der Punkt, wie in 0.95.)</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>S&amp;chließen</translation>
+    </message>
+    <message>
+        <source>Please enter a number.
+(The decimal separator is the full stop, as in 0.95.)</source>
+        <translation>Bitte eine Zahl eingeben.
+(Das Dezimaltrennzeichen ist der Punkt, wie in 0.95.)</translation>
+    </message>
+    <message>
+        <source>Invalid value.</source>
+        <translation>Ungültiger Wert.</translation>
+    </message>
+</context>
+<context>
+    <name>MainDialog</name>
+    <message>
+        <source>&amp;Exact values</source>
+        <translation>&amp;Exakte Werte</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>Ü&amp;ber Zavrilon...</translation>
+    </message>
+    <message>
+        <source>Enter value in Probability editbox and click Calc button</source>
+        <extracomment>&quot;Calc&quot; is the word on the button with the density picture. Translations may add that the decimal separator is the full stop, as in 0.95.</extracomment>
+        <translation>Wahrscheinlichkeit eingeben (mit Dezimalpunkt, z. B. 0.95) und auf die Schaltfläche „Calc“ klicken</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create Plot browsing window!</source>
+        <translation>Das Fenster für die Grafik kann nicht angelegt werden!</translation>
+    </message>
+    <message>
+        <source>t (Student)</source>
+        <translation>t (Student)</translation>
+    </message>
+    <message>
+        <source>X-square</source>
+        <extracomment>The chi-square test in the list of tests.</extracomment>
+        <translation>Chi-Quadrat</translation>
+    </message>
+    <message>
+        <source>Fisher</source>
+        <translation>F (Fisher)</translation>
+    </message>
+    <message>
+        <source>Criterion</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>Degrees of freedom</source>
+        <translation>Freiheitsgrade</translation>
+    </message>
+    <message>
+        <source>f1</source>
+        <extracomment>The symbol of the (first) degrees of freedom, beside its box.</extracomment>
+        <translation>f1</translation>
+    </message>
+    <message>
+        <source>f2</source>
+        <extracomment>The symbol of the second degrees of freedom (Fisher&apos;s F), beside its box.</extracomment>
+        <translation>f2</translation>
+    </message>
+    <message>
+        <source>Draw the density</source>
+        <translation>Dichte zeichnen</translation>
+    </message>
+    <message>
+        <source>Probability</source>
+        <translation>Wahrscheinlichkeit</translation>
+    </message>
+    <message>
+        <source>Calculate the critical value</source>
+        <translation>Kritischen Wert berechnen</translation>
+    </message>
+    <message>
+        <source>Make a table</source>
+        <translation>Tabelle erstellen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+</context>
+<context>
+    <name>Plot</name>
+    <message>
+        <source>X2</source>
+        <translation>χ²</translation>
+    </message>
+    <message>
+        <source>chi-square</source>
+        <translation>Chi-Quadrat</translation>
+    </message>
+    <message>
+        <source>Fisher</source>
+        <translation>Fisher</translation>
+    </message>
+    <message>
+        <source>1/2 Student</source>
+        <translation>1/2 Student</translation>
+    </message>
+    <message>
+        <source>Student</source>
+        <translation>Student</translation>
+    </message>
+    <message>
+        <source>Left click widens the x range by 1, right click narrows it</source>
+        <translation>Linksklick erweitert den x-Bereich um 1, Rechtsklick verkleinert ihn</translation>
+    </message>
+    <message>
+        <source>Left click raises the top of the density axis by 0.2, right click lowers it</source>
+        <translation>Linksklick hebt das obere Ende der Dichteachse um 0.2, Rechtsklick senkt es</translation>
+    </message>
+    <message>
+        <source>%1 criterion</source>
+        <extracomment>The plot&apos;s title; %1 is the test&apos;s short name, as &quot;1/2 Student&quot; or &quot;X2&quot;.</extracomment>
+        <translation>%1-Test</translation>
+    </message>
+    <message>
+        <source>f1=%1, f2=%2</source>
+        <translation>f1=%1, f2=%2</translation>
+    </message>
+    <message>
+        <source>f=%1</source>
+        <translation>f=%1</translation>
+    </message>
+    <message>
+        <source>No density: the settings are not valid</source>
+        <translation>Keine Dichte: die Einstellungen sind ungültig</translation>
+    </message>
+    <message>
+        <source> (left of the drawn range)</source>
+        <translation> (links des gezeichneten Bereichs)</translation>
+    </message>
+    <message>
+        <source> (right of the drawn range)</source>
+        <translation> (rechts des gezeichneten Bereichs)</translation>
+    </message>
+    <message>
+        <source>%1 density</source>
+        <extracomment>What the plot shows, for screen readers; %1 is the test&apos;s name.</extracomment>
+        <translation>Dichte der %1-Verteilung</translation>
+    </message>
+    <message>
+        <source>, f1 = %1, f2 = %2</source>
+        <translation>, f1 = %1, f2 = %2</translation>
+    </message>
+    <message>
+        <source>, f = %1</source>
+        <translation>, f = %1</translation>
+    </message>
+    <message>
+        <source>; x from 0 to %1, density from 0 to %2</source>
+        <translation>; x von 0 bis %1, Dichte von 0 bis %2</translation>
+    </message>
+    <message>
+        <source>; no critical value: the search gave %1</source>
+        <translation>; kein kritischer Wert: die Suche ergab %1</translation>
+    </message>
+    <message>
+        <source>; shaded: P = %1 between -%2 and %2</source>
+        <translation>; schattiert: P = %1 zwischen -%2 und %2</translation>
+    </message>
+    <message>
+        <source>; shaded: P = %1 below %2</source>
+        <translation>; schattiert: P = %1 unterhalb von %2</translation>
+    </message>
+    <message>
+        <source>; shaded: P = %1 above %2</source>
+        <translation>; schattiert: P = %1 oberhalb von %2</translation>
+    </message>
+</context>
+<context>
+    <name>Result</name>
+    <message>
+        <source>X2</source>
+        <translation>χ²</translation>
+    </message>
+    <message>
+        <source>Fisher</source>
+        <translation>Fisher</translation>
+    </message>
+    <message>
+        <source>Student</source>
+        <translation>Student</translation>
+    </message>
+    <message>
+        <source>Unforeseen error</source>
+        <translation>Unvorhergesehener Fehler</translation>
+    </message>
+    <message>
+        <source>The function is %1 criterion</source>
+        <extracomment>The first line of the result; %1 is the test&apos;s name, as &quot;Student&quot;.</extracomment>
+        <translation>Die Funktion ist der %1-Test</translation>
+    </message>
+    <message>
+        <source>P=%1;  f1=%2;  f2=%3</source>
+        <translation>P=%1;  f1=%2;  f2=%3</translation>
+    </message>
+    <message>
+        <source>P=%1;  f1=%2</source>
+        <translation>P=%1;  f1=%2</translation>
+    </message>
+    <message>
+        <source>The exact criterion value = %1</source>
+        <translation>Der exakte kritische Wert = %1</translation>
+    </message>
+    <message>
+        <source>The criterion value = %1</source>
+        <translation>Der kritische Wert = %1</translation>
+    </message>
+</context>
+<context>
+    <name>TableGenerator</name>
+    <message>
+        <source>The table is too large: %1 cells, at most %2 can be computed. Please shorten the lists.</source>
+        <translation>Die Tabelle ist zu groß: %1 Zellen, höchstens %2 können berechnet werden. Bitte die Listen kürzen.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory for a table of this size. Please shorten the lists.</source>
+        <translation>Für eine Tabelle dieser Größe reicht der Speicher nicht. Bitte die Listen kürzen.</translation>
+    </message>
+    <message>
+        <source>not enough memory for the page</source>
+        <translation>nicht genug Speicher für die Seite</translation>
+    </message>
+    <message>
+        <source>standard output</source>
+        <translation>die Standardausgabe</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the table to %1: %2</source>
+        <extracomment>%1 is the file&apos;s name in quotes, %2 what the system said.</extracomment>
+        <translation>Die Tabelle kann nicht nach %1 geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Error in %1 value</source>
+        <extracomment>%1 is the position of the first wrong item in the list, counted from 1.</extracomment>
+        <translation>Fehler im %1. Wert</translation>
+    </message>
+    <message>
+        <source>Parameter is empty</source>
+        <translation>Die Angabe ist leer</translation>
+    </message>
+    <message>
+        <source>Can&apos;t start the table computation: %1</source>
+        <extracomment>%1 is what the system said.</extracomment>
+        <translation>Die Tabellenberechnung kann nicht gestartet werden: %1</translation>
+    </message>
+    <message>
+        <source>HTML Files</source>
+        <translation>HTML-Dateien</translation>
+    </message>
+    <message>
+        <source>All Files</source>
+        <translation>Alle Dateien</translation>
+    </message>
+    <message>
+        <source>Table generator</source>
+        <translation>Tabellengenerator</translation>
+    </message>
+    <message>
+        <source>Degrees of freedom (splited by semicolons)</source>
+        <translation>Freiheitsgrade (durch Semikolons getrennt)</translation>
+    </message>
+    <message>
+        <source>Probabilities (splited by semicolons)</source>
+        <translation>Wahrscheinlichkeiten (durch Semikolons getrennt, mit Dezimalpunkt)</translation>
+    </message>
+    <message>
+        <source>Output file</source>
+        <translation>Ausgabedatei</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Durchsuchen...</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,333 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>AboutDialog</name>
+    <message>
+        <source>Can&apos;t create Link Window!</source>
+        <translation>¡No se puede crear la ventana del enlace!</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>Zavrilon v.1.0</source>
+        <translation>Zavrilon versión 1.0</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>Dialog</name>
+    <message>
+        <source>Please enter an integer.</source>
+        <translation>Introduzca un número entero.</translation>
+    </message>
+    <message>
+        <source>Please enter an integer between %1 and %2.</source>
+        <translation>Introduzca un número entero entre %1 y %2.</translation>
+    </message>
+    <message>
+        <source>Please enter a number between %1 and %2.
+(The decimal separator is the full stop, as in 0.95.)</source>
+        <extracomment>The decimal separator is always the full stop, in every language.</extracomment>
+        <translation>Introduzca un número entre %1 y %2.
+(El separador decimal es el punto, como en 0.95.)</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Please enter a number.
+(The decimal separator is the full stop, as in 0.95.)</source>
+        <translation>Introduzca un número.
+(El separador decimal es el punto, como en 0.95.)</translation>
+    </message>
+    <message>
+        <source>Invalid value.</source>
+        <translation>Valor no válido.</translation>
+    </message>
+</context>
+<context>
+    <name>MainDialog</name>
+    <message>
+        <source>&amp;Exact values</source>
+        <translation>Valores &amp;exactos</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>&amp;Acerca de...</translation>
+    </message>
+    <message>
+        <source>Enter value in Probability editbox and click Calc button</source>
+        <extracomment>&quot;Calc&quot; is the word on the button with the density picture. Translations may add that the decimal separator is the full stop, as in 0.95.</extracomment>
+        <translation>Introduzca la probabilidad (con punto, por ejemplo 0.95) y pulse el botón «Calc»</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create Plot browsing window!</source>
+        <translation>¡No se puede crear la ventana del gráfico!</translation>
+    </message>
+    <message>
+        <source>t (Student)</source>
+        <translation>t (Student)</translation>
+    </message>
+    <message>
+        <source>X-square</source>
+        <extracomment>The chi-square test in the list of tests.</extracomment>
+        <translation>Ji cuadrado</translation>
+    </message>
+    <message>
+        <source>Fisher</source>
+        <translation>F (Fisher)</translation>
+    </message>
+    <message>
+        <source>Criterion</source>
+        <translation>Prueba</translation>
+    </message>
+    <message>
+        <source>Degrees of freedom</source>
+        <translation>Grados de libertad</translation>
+    </message>
+    <message>
+        <source>f1</source>
+        <extracomment>The symbol of the (first) degrees of freedom, beside its box.</extracomment>
+        <translation>f1</translation>
+    </message>
+    <message>
+        <source>f2</source>
+        <extracomment>The symbol of the second degrees of freedom (Fisher&apos;s F), beside its box.</extracomment>
+        <translation>f2</translation>
+    </message>
+    <message>
+        <source>Draw the density</source>
+        <translation>Dibujar la densidad</translation>
+    </message>
+    <message>
+        <source>Probability</source>
+        <translation>Probabilidad</translation>
+    </message>
+    <message>
+        <source>Calculate the critical value</source>
+        <translation>Calcular el valor crítico</translation>
+    </message>
+    <message>
+        <source>Make a table</source>
+        <translation>Crear una tabla</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+</context>
+<context>
+    <name>Plot</name>
+    <message>
+        <source>X2</source>
+        <translation>χ²</translation>
+    </message>
+    <message>
+        <source>chi-square</source>
+        <translation>ji cuadrado</translation>
+    </message>
+    <message>
+        <source>Fisher</source>
+        <translation>Fisher</translation>
+    </message>
+    <message>
+        <source>1/2 Student</source>
+        <translation>1/2 Student</translation>
+    </message>
+    <message>
+        <source>Student</source>
+        <translation>Student</translation>
+    </message>
+    <message>
+        <source>Left click widens the x range by 1, right click narrows it</source>
+        <translation>El clic izquierdo amplía el intervalo de x en 1, el derecho lo reduce</translation>
+    </message>
+    <message>
+        <source>Left click raises the top of the density axis by 0.2, right click lowers it</source>
+        <translation>El clic izquierdo sube el extremo del eje de densidad en 0.2, el derecho lo baja</translation>
+    </message>
+    <message>
+        <source>%1 criterion</source>
+        <extracomment>The plot&apos;s title; %1 is the test&apos;s short name, as &quot;1/2 Student&quot; or &quot;X2&quot;.</extracomment>
+        <translation>Prueba %1</translation>
+    </message>
+    <message>
+        <source>f1=%1, f2=%2</source>
+        <translation>f1=%1, f2=%2</translation>
+    </message>
+    <message>
+        <source>f=%1</source>
+        <translation>f=%1</translation>
+    </message>
+    <message>
+        <source>No density: the settings are not valid</source>
+        <translation>Sin densidad: los parámetros no son válidos</translation>
+    </message>
+    <message>
+        <source> (left of the drawn range)</source>
+        <translation> (a la izquierda del intervalo dibujado)</translation>
+    </message>
+    <message>
+        <source> (right of the drawn range)</source>
+        <translation> (a la derecha del intervalo dibujado)</translation>
+    </message>
+    <message>
+        <source>%1 density</source>
+        <extracomment>What the plot shows, for screen readers; %1 is the test&apos;s name.</extracomment>
+        <translation>Densidad de %1</translation>
+    </message>
+    <message>
+        <source>, f1 = %1, f2 = %2</source>
+        <translation>, f1 = %1, f2 = %2</translation>
+    </message>
+    <message>
+        <source>, f = %1</source>
+        <translation>, f = %1</translation>
+    </message>
+    <message>
+        <source>; x from 0 to %1, density from 0 to %2</source>
+        <translation>; x de 0 a %1, densidad de 0 a %2</translation>
+    </message>
+    <message>
+        <source>; no critical value: the search gave %1</source>
+        <translation>; sin valor crítico: la búsqueda dio %1</translation>
+    </message>
+    <message>
+        <source>; shaded: P = %1 between -%2 and %2</source>
+        <translation>; sombreado: P = %1 entre -%2 y %2</translation>
+    </message>
+    <message>
+        <source>; shaded: P = %1 below %2</source>
+        <translation>; sombreado: P = %1 por debajo de %2</translation>
+    </message>
+    <message>
+        <source>; shaded: P = %1 above %2</source>
+        <translation>; sombreado: P = %1 por encima de %2</translation>
+    </message>
+</context>
+<context>
+    <name>Result</name>
+    <message>
+        <source>X2</source>
+        <translation>χ²</translation>
+    </message>
+    <message>
+        <source>Fisher</source>
+        <translation>Fisher</translation>
+    </message>
+    <message>
+        <source>Student</source>
+        <translation>Student</translation>
+    </message>
+    <message>
+        <source>Unforeseen error</source>
+        <translation>Error imprevisto</translation>
+    </message>
+    <message>
+        <source>The function is %1 criterion</source>
+        <extracomment>The first line of the result; %1 is the test&apos;s name, as &quot;Student&quot;.</extracomment>
+        <translation>La función es la prueba %1</translation>
+    </message>
+    <message>
+        <source>P=%1;  f1=%2;  f2=%3</source>
+        <translation>P=%1;  f1=%2;  f2=%3</translation>
+    </message>
+    <message>
+        <source>P=%1;  f1=%2</source>
+        <translation>P=%1;  f1=%2</translation>
+    </message>
+    <message>
+        <source>The exact criterion value = %1</source>
+        <translation>El valor crítico exacto = %1</translation>
+    </message>
+    <message>
+        <source>The criterion value = %1</source>
+        <translation>El valor crítico = %1</translation>
+    </message>
+</context>
+<context>
+    <name>TableGenerator</name>
+    <message>
+        <source>The table is too large: %1 cells, at most %2 can be computed. Please shorten the lists.</source>
+        <translation>La tabla es demasiado grande: %1 celdas, se pueden calcular como máximo %2. Acorte las listas.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory for a table of this size. Please shorten the lists.</source>
+        <translation>No hay memoria suficiente para una tabla de este tamaño. Acorte las listas.</translation>
+    </message>
+    <message>
+        <source>not enough memory for the page</source>
+        <translation>no hay memoria suficiente para la página</translation>
+    </message>
+    <message>
+        <source>standard output</source>
+        <translation>la salida estándar</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the table to %1: %2</source>
+        <extracomment>%1 is the file&apos;s name in quotes, %2 what the system said.</extracomment>
+        <translation>No se puede escribir la tabla en %1: %2</translation>
+    </message>
+    <message>
+        <source>Error in %1 value</source>
+        <extracomment>%1 is the position of the first wrong item in the list, counted from 1.</extracomment>
+        <translation>Error en el valor n.º %1</translation>
+    </message>
+    <message>
+        <source>Parameter is empty</source>
+        <translation>El parámetro está vacío</translation>
+    </message>
+    <message>
+        <source>Can&apos;t start the table computation: %1</source>
+        <extracomment>%1 is what the system said.</extracomment>
+        <translation>No se puede iniciar el cálculo de la tabla: %1</translation>
+    </message>
+    <message>
+        <source>HTML Files</source>
+        <translation>Archivos HTML</translation>
+    </message>
+    <message>
+        <source>All Files</source>
+        <translation>Todos los archivos</translation>
+    </message>
+    <message>
+        <source>Table generator</source>
+        <translation>Generador de tablas</translation>
+    </message>
+    <message>
+        <source>Degrees of freedom (splited by semicolons)</source>
+        <translation>Grados de libertad (separados por punto y coma)</translation>
+    </message>
+    <message>
+        <source>Probabilities (splited by semicolons)</source>
+        <translation>Probabilidades (separadas por punto y coma, con punto decimal)</translation>
+    </message>
+    <message>
+        <source>Output file</source>
+        <translation>Archivo de salida</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Examinar...</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+</TS>

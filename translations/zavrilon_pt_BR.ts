@@ -1,0 +1,333 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR">
+<context>
+    <name>AboutDialog</name>
+    <message>
+        <source>Can&apos;t create Link Window!</source>
+        <translation>Não foi possível criar a janela do link!</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Sobre</translation>
+    </message>
+    <message>
+        <source>Zavrilon v.1.0</source>
+        <translation>Zavrilon versão 1.0</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>Dialog</name>
+    <message>
+        <source>Please enter an integer.</source>
+        <translation>Digite um número inteiro.</translation>
+    </message>
+    <message>
+        <source>Please enter an integer between %1 and %2.</source>
+        <translation>Digite um número inteiro entre %1 e %2.</translation>
+    </message>
+    <message>
+        <source>Please enter a number between %1 and %2.
+(The decimal separator is the full stop, as in 0.95.)</source>
+        <extracomment>The decimal separator is always the full stop, in every language.</extracomment>
+        <translation>Digite um número entre %1 e %2.
+(O separador decimal é o ponto, como em 0.95.)</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+    <message>
+        <source>Please enter a number.
+(The decimal separator is the full stop, as in 0.95.)</source>
+        <translation>Digite um número.
+(O separador decimal é o ponto, como em 0.95.)</translation>
+    </message>
+    <message>
+        <source>Invalid value.</source>
+        <translation>Valor inválido.</translation>
+    </message>
+</context>
+<context>
+    <name>MainDialog</name>
+    <message>
+        <source>&amp;Exact values</source>
+        <translation>Valores &amp;exatos</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>&amp;Sobre...</translation>
+    </message>
+    <message>
+        <source>Enter value in Probability editbox and click Calc button</source>
+        <extracomment>&quot;Calc&quot; is the word on the button with the density picture. Translations may add that the decimal separator is the full stop, as in 0.95.</extracomment>
+        <translation>Digite a probabilidade (com ponto, por exemplo 0.95) e clique no botão “Calc”</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create Plot browsing window!</source>
+        <translation>Não foi possível criar a janela do gráfico!</translation>
+    </message>
+    <message>
+        <source>t (Student)</source>
+        <translation>t (Student)</translation>
+    </message>
+    <message>
+        <source>X-square</source>
+        <extracomment>The chi-square test in the list of tests.</extracomment>
+        <translation>Qui-quadrado</translation>
+    </message>
+    <message>
+        <source>Fisher</source>
+        <translation>F (Fisher)</translation>
+    </message>
+    <message>
+        <source>Criterion</source>
+        <translation>Teste</translation>
+    </message>
+    <message>
+        <source>Degrees of freedom</source>
+        <translation>Graus de liberdade</translation>
+    </message>
+    <message>
+        <source>f1</source>
+        <extracomment>The symbol of the (first) degrees of freedom, beside its box.</extracomment>
+        <translation>f1</translation>
+    </message>
+    <message>
+        <source>f2</source>
+        <extracomment>The symbol of the second degrees of freedom (Fisher&apos;s F), beside its box.</extracomment>
+        <translation>f2</translation>
+    </message>
+    <message>
+        <source>Draw the density</source>
+        <translation>Desenhar a densidade</translation>
+    </message>
+    <message>
+        <source>Probability</source>
+        <translation>Probabilidade</translation>
+    </message>
+    <message>
+        <source>Calculate the critical value</source>
+        <translation>Calcular o valor crítico</translation>
+    </message>
+    <message>
+        <source>Make a table</source>
+        <translation>Criar uma tabela</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ajuda</translation>
+    </message>
+</context>
+<context>
+    <name>Plot</name>
+    <message>
+        <source>X2</source>
+        <translation>χ²</translation>
+    </message>
+    <message>
+        <source>chi-square</source>
+        <translation>qui-quadrado</translation>
+    </message>
+    <message>
+        <source>Fisher</source>
+        <translation>Fisher</translation>
+    </message>
+    <message>
+        <source>1/2 Student</source>
+        <translation>1/2 Student</translation>
+    </message>
+    <message>
+        <source>Student</source>
+        <translation>Student</translation>
+    </message>
+    <message>
+        <source>Left click widens the x range by 1, right click narrows it</source>
+        <translation>O clique esquerdo amplia o intervalo de x em 1, o direito o reduz</translation>
+    </message>
+    <message>
+        <source>Left click raises the top of the density axis by 0.2, right click lowers it</source>
+        <translation>O clique esquerdo sobe o topo do eixo da densidade em 0.2, o direito o abaixa</translation>
+    </message>
+    <message>
+        <source>%1 criterion</source>
+        <extracomment>The plot&apos;s title; %1 is the test&apos;s short name, as &quot;1/2 Student&quot; or &quot;X2&quot;.</extracomment>
+        <translation>Teste %1</translation>
+    </message>
+    <message>
+        <source>f1=%1, f2=%2</source>
+        <translation>f1=%1, f2=%2</translation>
+    </message>
+    <message>
+        <source>f=%1</source>
+        <translation>f=%1</translation>
+    </message>
+    <message>
+        <source>No density: the settings are not valid</source>
+        <translation>Sem densidade: os parâmetros não são válidos</translation>
+    </message>
+    <message>
+        <source> (left of the drawn range)</source>
+        <translation> (à esquerda do intervalo desenhado)</translation>
+    </message>
+    <message>
+        <source> (right of the drawn range)</source>
+        <translation> (à direita do intervalo desenhado)</translation>
+    </message>
+    <message>
+        <source>%1 density</source>
+        <extracomment>What the plot shows, for screen readers; %1 is the test&apos;s name.</extracomment>
+        <translation>Densidade de %1</translation>
+    </message>
+    <message>
+        <source>, f1 = %1, f2 = %2</source>
+        <translation>, f1 = %1, f2 = %2</translation>
+    </message>
+    <message>
+        <source>, f = %1</source>
+        <translation>, f = %1</translation>
+    </message>
+    <message>
+        <source>; x from 0 to %1, density from 0 to %2</source>
+        <translation>; x de 0 a %1, densidade de 0 a %2</translation>
+    </message>
+    <message>
+        <source>; no critical value: the search gave %1</source>
+        <translation>; sem valor crítico: a busca deu %1</translation>
+    </message>
+    <message>
+        <source>; shaded: P = %1 between -%2 and %2</source>
+        <translation>; sombreado: P = %1 entre -%2 e %2</translation>
+    </message>
+    <message>
+        <source>; shaded: P = %1 below %2</source>
+        <translation>; sombreado: P = %1 abaixo de %2</translation>
+    </message>
+    <message>
+        <source>; shaded: P = %1 above %2</source>
+        <translation>; sombreado: P = %1 acima de %2</translation>
+    </message>
+</context>
+<context>
+    <name>Result</name>
+    <message>
+        <source>X2</source>
+        <translation>χ²</translation>
+    </message>
+    <message>
+        <source>Fisher</source>
+        <translation>Fisher</translation>
+    </message>
+    <message>
+        <source>Student</source>
+        <translation>Student</translation>
+    </message>
+    <message>
+        <source>Unforeseen error</source>
+        <translation>Erro imprevisto</translation>
+    </message>
+    <message>
+        <source>The function is %1 criterion</source>
+        <extracomment>The first line of the result; %1 is the test&apos;s name, as &quot;Student&quot;.</extracomment>
+        <translation>A função é o teste %1</translation>
+    </message>
+    <message>
+        <source>P=%1;  f1=%2;  f2=%3</source>
+        <translation>P=%1;  f1=%2;  f2=%3</translation>
+    </message>
+    <message>
+        <source>P=%1;  f1=%2</source>
+        <translation>P=%1;  f1=%2</translation>
+    </message>
+    <message>
+        <source>The exact criterion value = %1</source>
+        <translation>O valor crítico exato = %1</translation>
+    </message>
+    <message>
+        <source>The criterion value = %1</source>
+        <translation>O valor crítico = %1</translation>
+    </message>
+</context>
+<context>
+    <name>TableGenerator</name>
+    <message>
+        <source>The table is too large: %1 cells, at most %2 can be computed. Please shorten the lists.</source>
+        <translation>A tabela é grande demais: %1 células, no máximo %2 podem ser calculadas. Encurte as listas.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory for a table of this size. Please shorten the lists.</source>
+        <translation>Não há memória suficiente para uma tabela deste tamanho. Encurte as listas.</translation>
+    </message>
+    <message>
+        <source>not enough memory for the page</source>
+        <translation>memória insuficiente para a página</translation>
+    </message>
+    <message>
+        <source>standard output</source>
+        <translation>a saída padrão</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the table to %1: %2</source>
+        <extracomment>%1 is the file&apos;s name in quotes, %2 what the system said.</extracomment>
+        <translation>Não foi possível gravar a tabela em %1: %2</translation>
+    </message>
+    <message>
+        <source>Error in %1 value</source>
+        <extracomment>%1 is the position of the first wrong item in the list, counted from 1.</extracomment>
+        <translation>Erro no valor nº %1</translation>
+    </message>
+    <message>
+        <source>Parameter is empty</source>
+        <translation>O parâmetro está vazio</translation>
+    </message>
+    <message>
+        <source>Can&apos;t start the table computation: %1</source>
+        <extracomment>%1 is what the system said.</extracomment>
+        <translation>Não foi possível iniciar o cálculo da tabela: %1</translation>
+    </message>
+    <message>
+        <source>HTML Files</source>
+        <translation>Arquivos HTML</translation>
+    </message>
+    <message>
+        <source>All Files</source>
+        <translation>Todos os arquivos</translation>
+    </message>
+    <message>
+        <source>Table generator</source>
+        <translation>Gerador de tabelas</translation>
+    </message>
+    <message>
+        <source>Degrees of freedom (splited by semicolons)</source>
+        <translation>Graus de liberdade (separados por ponto e vírgula)</translation>
+    </message>
+    <message>
+        <source>Probabilities (splited by semicolons)</source>
+        <translation>Probabilidades (separadas por ponto e vírgula, com ponto decimal)</translation>
+    </message>
+    <message>
+        <source>Output file</source>
+        <translation>Arquivo de saída</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Procurar...</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,333 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru">
+<context>
+    <name>AboutDialog</name>
+    <message>
+        <source>Can&apos;t create Link Window!</source>
+        <translation>Не удалось создать окно ссылки!</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>О программе</translation>
+    </message>
+    <message>
+        <source>Zavrilon v.1.0</source>
+        <translation>Zavrilon, версия 1.0</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>Dialog</name>
+    <message>
+        <source>Please enter an integer.</source>
+        <translation>Введите целое число.</translation>
+    </message>
+    <message>
+        <source>Please enter an integer between %1 and %2.</source>
+        <translation>Введите целое число от %1 до %2.</translation>
+    </message>
+    <message>
+        <source>Please enter a number between %1 and %2.
+(The decimal separator is the full stop, as in 0.95.)</source>
+        <extracomment>The decimal separator is always the full stop, in every language.</extracomment>
+        <translation>Введите число от %1 до %2.
+(Десятичный разделитель — точка, например 0.95.)</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Закрыть</translation>
+    </message>
+    <message>
+        <source>Please enter a number.
+(The decimal separator is the full stop, as in 0.95.)</source>
+        <translation>Введите число.
+(Десятичный разделитель — точка, например 0.95.)</translation>
+    </message>
+    <message>
+        <source>Invalid value.</source>
+        <translation>Недопустимое значение.</translation>
+    </message>
+</context>
+<context>
+    <name>MainDialog</name>
+    <message>
+        <source>&amp;Exact values</source>
+        <translation>&amp;Точные значения</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>&amp;О программе...</translation>
+    </message>
+    <message>
+        <source>Enter value in Probability editbox and click Calc button</source>
+        <extracomment>&quot;Calc&quot; is the word on the button with the density picture. Translations may add that the decimal separator is the full stop, as in 0.95.</extracomment>
+        <translation>Введите вероятность (через точку, например 0.95) и нажмите кнопку «Calc»</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create Plot browsing window!</source>
+        <translation>Не удалось создать окно графика!</translation>
+    </message>
+    <message>
+        <source>t (Student)</source>
+        <translation>t (Стьюдент)</translation>
+    </message>
+    <message>
+        <source>X-square</source>
+        <extracomment>The chi-square test in the list of tests.</extracomment>
+        <translation>Хи-квадрат</translation>
+    </message>
+    <message>
+        <source>Fisher</source>
+        <translation>F (Фишер)</translation>
+    </message>
+    <message>
+        <source>Criterion</source>
+        <translation>Критерий</translation>
+    </message>
+    <message>
+        <source>Degrees of freedom</source>
+        <translation>Степени свободы</translation>
+    </message>
+    <message>
+        <source>f1</source>
+        <extracomment>The symbol of the (first) degrees of freedom, beside its box.</extracomment>
+        <translation>f1</translation>
+    </message>
+    <message>
+        <source>f2</source>
+        <extracomment>The symbol of the second degrees of freedom (Fisher&apos;s F), beside its box.</extracomment>
+        <translation>f2</translation>
+    </message>
+    <message>
+        <source>Draw the density</source>
+        <translation>Построить плотность</translation>
+    </message>
+    <message>
+        <source>Probability</source>
+        <translation>Вероятность</translation>
+    </message>
+    <message>
+        <source>Calculate the critical value</source>
+        <translation>Вычислить критическое значение</translation>
+    </message>
+    <message>
+        <source>Make a table</source>
+        <translation>Составить таблицу</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Справка</translation>
+    </message>
+</context>
+<context>
+    <name>Plot</name>
+    <message>
+        <source>X2</source>
+        <translation>χ²</translation>
+    </message>
+    <message>
+        <source>chi-square</source>
+        <translation>хи-квадрат</translation>
+    </message>
+    <message>
+        <source>Fisher</source>
+        <translation>Фишера</translation>
+    </message>
+    <message>
+        <source>1/2 Student</source>
+        <translation>1/2 Стьюдента</translation>
+    </message>
+    <message>
+        <source>Student</source>
+        <translation>Стьюдента</translation>
+    </message>
+    <message>
+        <source>Left click widens the x range by 1, right click narrows it</source>
+        <translation>Левый щелчок расширяет диапазон x на 1, правый сужает его</translation>
+    </message>
+    <message>
+        <source>Left click raises the top of the density axis by 0.2, right click lowers it</source>
+        <translation>Левый щелчок поднимает верх оси плотности на 0.2, правый опускает его</translation>
+    </message>
+    <message>
+        <source>%1 criterion</source>
+        <extracomment>The plot&apos;s title; %1 is the test&apos;s short name, as &quot;1/2 Student&quot; or &quot;X2&quot;.</extracomment>
+        <translation>Критерий %1</translation>
+    </message>
+    <message>
+        <source>f1=%1, f2=%2</source>
+        <translation>f1=%1, f2=%2</translation>
+    </message>
+    <message>
+        <source>f=%1</source>
+        <translation>f=%1</translation>
+    </message>
+    <message>
+        <source>No density: the settings are not valid</source>
+        <translation>Нет плотности: параметры заданы неправильно</translation>
+    </message>
+    <message>
+        <source> (left of the drawn range)</source>
+        <translation> (левее показанного диапазона)</translation>
+    </message>
+    <message>
+        <source> (right of the drawn range)</source>
+        <translation> (правее показанного диапазона)</translation>
+    </message>
+    <message>
+        <source>%1 density</source>
+        <extracomment>What the plot shows, for screen readers; %1 is the test&apos;s name.</extracomment>
+        <translation>Плотность распределения %1</translation>
+    </message>
+    <message>
+        <source>, f1 = %1, f2 = %2</source>
+        <translation>, f1 = %1, f2 = %2</translation>
+    </message>
+    <message>
+        <source>, f = %1</source>
+        <translation>, f = %1</translation>
+    </message>
+    <message>
+        <source>; x from 0 to %1, density from 0 to %2</source>
+        <translation>; x от 0 до %1, плотность от 0 до %2</translation>
+    </message>
+    <message>
+        <source>; no critical value: the search gave %1</source>
+        <translation>; критического значения нет: поиск дал %1</translation>
+    </message>
+    <message>
+        <source>; shaded: P = %1 between -%2 and %2</source>
+        <translation>; закрашено: P = %1 между -%2 и %2</translation>
+    </message>
+    <message>
+        <source>; shaded: P = %1 below %2</source>
+        <translation>; закрашено: P = %1 ниже %2</translation>
+    </message>
+    <message>
+        <source>; shaded: P = %1 above %2</source>
+        <translation>; закрашено: P = %1 выше %2</translation>
+    </message>
+</context>
+<context>
+    <name>Result</name>
+    <message>
+        <source>X2</source>
+        <translation>χ²</translation>
+    </message>
+    <message>
+        <source>Fisher</source>
+        <translation>Фишера</translation>
+    </message>
+    <message>
+        <source>Student</source>
+        <translation>Стьюдента</translation>
+    </message>
+    <message>
+        <source>Unforeseen error</source>
+        <translation>Непредвиденная ошибка</translation>
+    </message>
+    <message>
+        <source>The function is %1 criterion</source>
+        <extracomment>The first line of the result; %1 is the test&apos;s name, as &quot;Student&quot;.</extracomment>
+        <translation>Функция: критерий %1</translation>
+    </message>
+    <message>
+        <source>P=%1;  f1=%2;  f2=%3</source>
+        <translation>P=%1;  f1=%2;  f2=%3</translation>
+    </message>
+    <message>
+        <source>P=%1;  f1=%2</source>
+        <translation>P=%1;  f1=%2</translation>
+    </message>
+    <message>
+        <source>The exact criterion value = %1</source>
+        <translation>Точное критическое значение = %1</translation>
+    </message>
+    <message>
+        <source>The criterion value = %1</source>
+        <translation>Критическое значение = %1</translation>
+    </message>
+</context>
+<context>
+    <name>TableGenerator</name>
+    <message>
+        <source>The table is too large: %1 cells, at most %2 can be computed. Please shorten the lists.</source>
+        <translation>Таблица слишком велика: %1 ячеек, можно вычислить не более %2. Сократите списки.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory for a table of this size. Please shorten the lists.</source>
+        <translation>Для таблицы такого размера не хватает памяти. Сократите списки.</translation>
+    </message>
+    <message>
+        <source>not enough memory for the page</source>
+        <translation>не хватает памяти для страницы</translation>
+    </message>
+    <message>
+        <source>standard output</source>
+        <translation>стандартный вывод</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the table to %1: %2</source>
+        <extracomment>%1 is the file&apos;s name in quotes, %2 what the system said.</extracomment>
+        <translation>Не удалось записать таблицу в %1: %2</translation>
+    </message>
+    <message>
+        <source>Error in %1 value</source>
+        <extracomment>%1 is the position of the first wrong item in the list, counted from 1.</extracomment>
+        <translation>Ошибка в значении № %1</translation>
+    </message>
+    <message>
+        <source>Parameter is empty</source>
+        <translation>Параметр не задан</translation>
+    </message>
+    <message>
+        <source>Can&apos;t start the table computation: %1</source>
+        <extracomment>%1 is what the system said.</extracomment>
+        <translation>Не удалось начать вычисление таблицы: %1</translation>
+    </message>
+    <message>
+        <source>HTML Files</source>
+        <translation>Файлы HTML</translation>
+    </message>
+    <message>
+        <source>All Files</source>
+        <translation>Все файлы</translation>
+    </message>
+    <message>
+        <source>Table generator</source>
+        <translation>Генератор таблиц</translation>
+    </message>
+    <message>
+        <source>Degrees of freedom (splited by semicolons)</source>
+        <translation>Степени свободы (через точку с запятой)</translation>
+    </message>
+    <message>
+        <source>Probabilities (splited by semicolons)</source>
+        <translation>Вероятности (через точку с запятой, дробная часть через точку)</translation>
+    </message>
+    <message>
+        <source>Output file</source>
+        <translation>Файл</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Обзор...</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+</TS>

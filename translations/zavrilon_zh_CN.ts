@@ -1,0 +1,333 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>AboutDialog</name>
+    <message>
+        <source>Can&apos;t create Link Window!</source>
+        <translation>无法创建链接窗口！</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>关于</translation>
+    </message>
+    <message>
+        <source>Zavrilon v.1.0</source>
+        <translation>Zavrilon 1.0 版</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
+    <name>Dialog</name>
+    <message>
+        <source>Please enter an integer.</source>
+        <translation>请输入整数。</translation>
+    </message>
+    <message>
+        <source>Please enter an integer between %1 and %2.</source>
+        <translation>请输入 %1 到 %2 之间的整数。</translation>
+    </message>
+    <message>
+        <source>Please enter a number between %1 and %2.
+(The decimal separator is the full stop, as in 0.95.)</source>
+        <extracomment>The decimal separator is always the full stop, in every language.</extracomment>
+        <translation>请输入 %1 到 %2 之间的数。
+（小数点用英文句点，如 0.95。）</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>关闭(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Please enter a number.
+(The decimal separator is the full stop, as in 0.95.)</source>
+        <translation>请输入一个数。
+（小数点用英文句点，如 0.95。）</translation>
+    </message>
+    <message>
+        <source>Invalid value.</source>
+        <translation>无效的值。</translation>
+    </message>
+</context>
+<context>
+    <name>MainDialog</name>
+    <message>
+        <source>&amp;Exact values</source>
+        <translation>精确值(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>关于(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>Enter value in Probability editbox and click Calc button</source>
+        <extracomment>&quot;Calc&quot; is the word on the button with the density picture. Translations may add that the decimal separator is the full stop, as in 0.95.</extracomment>
+        <translation>在“概率”框中输入数值（用句点作小数点，如 0.95），然后点击 Calc 按钮</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create Plot browsing window!</source>
+        <translation>无法创建图形窗口！</translation>
+    </message>
+    <message>
+        <source>t (Student)</source>
+        <translation>t（学生氏）</translation>
+    </message>
+    <message>
+        <source>X-square</source>
+        <extracomment>The chi-square test in the list of tests.</extracomment>
+        <translation>卡方</translation>
+    </message>
+    <message>
+        <source>Fisher</source>
+        <translation>F（费希尔）</translation>
+    </message>
+    <message>
+        <source>Criterion</source>
+        <translation>检验</translation>
+    </message>
+    <message>
+        <source>Degrees of freedom</source>
+        <translation>自由度</translation>
+    </message>
+    <message>
+        <source>f1</source>
+        <extracomment>The symbol of the (first) degrees of freedom, beside its box.</extracomment>
+        <translation>f1</translation>
+    </message>
+    <message>
+        <source>f2</source>
+        <extracomment>The symbol of the second degrees of freedom (Fisher&apos;s F), beside its box.</extracomment>
+        <translation>f2</translation>
+    </message>
+    <message>
+        <source>Draw the density</source>
+        <translation>绘制密度曲线</translation>
+    </message>
+    <message>
+        <source>Probability</source>
+        <translation>概率</translation>
+    </message>
+    <message>
+        <source>Calculate the critical value</source>
+        <translation>计算临界值</translation>
+    </message>
+    <message>
+        <source>Make a table</source>
+        <translation>生成表格</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>帮助</translation>
+    </message>
+</context>
+<context>
+    <name>Plot</name>
+    <message>
+        <source>X2</source>
+        <translation>χ²</translation>
+    </message>
+    <message>
+        <source>chi-square</source>
+        <translation>卡方</translation>
+    </message>
+    <message>
+        <source>Fisher</source>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>1/2 Student</source>
+        <translation>1/2 t</translation>
+    </message>
+    <message>
+        <source>Student</source>
+        <translation>t</translation>
+    </message>
+    <message>
+        <source>Left click widens the x range by 1, right click narrows it</source>
+        <translation>左键单击将 x 范围扩大 1，右键单击将其缩小</translation>
+    </message>
+    <message>
+        <source>Left click raises the top of the density axis by 0.2, right click lowers it</source>
+        <translation>左键单击将密度轴上限提高 0.2，右键单击将其降低</translation>
+    </message>
+    <message>
+        <source>%1 criterion</source>
+        <extracomment>The plot&apos;s title; %1 is the test&apos;s short name, as &quot;1/2 Student&quot; or &quot;X2&quot;.</extracomment>
+        <translation>%1 检验</translation>
+    </message>
+    <message>
+        <source>f1=%1, f2=%2</source>
+        <translation>f1=%1, f2=%2</translation>
+    </message>
+    <message>
+        <source>f=%1</source>
+        <translation>f=%1</translation>
+    </message>
+    <message>
+        <source>No density: the settings are not valid</source>
+        <translation>无密度：参数无效</translation>
+    </message>
+    <message>
+        <source> (left of the drawn range)</source>
+        <translation>（在绘制范围左侧）</translation>
+    </message>
+    <message>
+        <source> (right of the drawn range)</source>
+        <translation>（在绘制范围右侧）</translation>
+    </message>
+    <message>
+        <source>%1 density</source>
+        <extracomment>What the plot shows, for screen readers; %1 is the test&apos;s name.</extracomment>
+        <translation>%1 分布密度</translation>
+    </message>
+    <message>
+        <source>, f1 = %1, f2 = %2</source>
+        <translation>，f1 = %1，f2 = %2</translation>
+    </message>
+    <message>
+        <source>, f = %1</source>
+        <translation>，f = %1</translation>
+    </message>
+    <message>
+        <source>; x from 0 to %1, density from 0 to %2</source>
+        <translation>；x 从 0 到 %1，密度从 0 到 %2</translation>
+    </message>
+    <message>
+        <source>; no critical value: the search gave %1</source>
+        <translation>；无临界值：搜索结果为 %1</translation>
+    </message>
+    <message>
+        <source>; shaded: P = %1 between -%2 and %2</source>
+        <translation>；阴影：-%2 与 %2 之间 P = %1</translation>
+    </message>
+    <message>
+        <source>; shaded: P = %1 below %2</source>
+        <translation>；阴影：%2 以下 P = %1</translation>
+    </message>
+    <message>
+        <source>; shaded: P = %1 above %2</source>
+        <translation>；阴影：%2 以上 P = %1</translation>
+    </message>
+</context>
+<context>
+    <name>Result</name>
+    <message>
+        <source>X2</source>
+        <translation>χ²</translation>
+    </message>
+    <message>
+        <source>Fisher</source>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>Student</source>
+        <translation>t</translation>
+    </message>
+    <message>
+        <source>Unforeseen error</source>
+        <translation>意外错误</translation>
+    </message>
+    <message>
+        <source>The function is %1 criterion</source>
+        <extracomment>The first line of the result; %1 is the test&apos;s name, as &quot;Student&quot;.</extracomment>
+        <translation>函数为 %1 检验</translation>
+    </message>
+    <message>
+        <source>P=%1;  f1=%2;  f2=%3</source>
+        <translation>P=%1;  f1=%2;  f2=%3</translation>
+    </message>
+    <message>
+        <source>P=%1;  f1=%2</source>
+        <translation>P=%1;  f1=%2</translation>
+    </message>
+    <message>
+        <source>The exact criterion value = %1</source>
+        <translation>精确临界值 = %1</translation>
+    </message>
+    <message>
+        <source>The criterion value = %1</source>
+        <translation>临界值 = %1</translation>
+    </message>
+</context>
+<context>
+    <name>TableGenerator</name>
+    <message>
+        <source>The table is too large: %1 cells, at most %2 can be computed. Please shorten the lists.</source>
+        <translation>表格太大：%1 个单元格，最多只能计算 %2 个。请缩短列表。</translation>
+    </message>
+    <message>
+        <source>There is not enough memory for a table of this size. Please shorten the lists.</source>
+        <translation>内存不足以生成这么大的表格。请缩短列表。</translation>
+    </message>
+    <message>
+        <source>not enough memory for the page</source>
+        <translation>内存不足，无法生成页面</translation>
+    </message>
+    <message>
+        <source>standard output</source>
+        <translation>标准输出</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the table to %1: %2</source>
+        <extracomment>%1 is the file&apos;s name in quotes, %2 what the system said.</extracomment>
+        <translation>无法将表格写入 %1：%2</translation>
+    </message>
+    <message>
+        <source>Error in %1 value</source>
+        <extracomment>%1 is the position of the first wrong item in the list, counted from 1.</extracomment>
+        <translation>第 %1 个值有误</translation>
+    </message>
+    <message>
+        <source>Parameter is empty</source>
+        <translation>参数为空</translation>
+    </message>
+    <message>
+        <source>Can&apos;t start the table computation: %1</source>
+        <extracomment>%1 is what the system said.</extracomment>
+        <translation>无法开始计算表格：%1</translation>
+    </message>
+    <message>
+        <source>HTML Files</source>
+        <translation>HTML 文件</translation>
+    </message>
+    <message>
+        <source>All Files</source>
+        <translation>所有文件</translation>
+    </message>
+    <message>
+        <source>Table generator</source>
+        <translation>表格生成器</translation>
+    </message>
+    <message>
+        <source>Degrees of freedom (splited by semicolons)</source>
+        <translation>自由度（以分号分隔）</translation>
+    </message>
+    <message>
+        <source>Probabilities (splited by semicolons)</source>
+        <translation>概率（以分号分隔，小数点用句点）</translation>
+    </message>
+    <message>
+        <source>Output file</source>
+        <translation>输出文件</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>浏览...</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+</TS>
