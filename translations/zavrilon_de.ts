@@ -329,5 +329,37 @@
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
+    <message>
+        <source>HTML5 Pages, printable</source>
+        <translation>HTML5-Seiten, druckbar</translation>
+    </message>
+    <message>
+        <source>LaTeX Documents</source>
+        <translation>LaTeX-Dokumente</translation>
+    </message>
+    <message>
+        <source>CSV Files</source>
+        <translation>CSV-Dateien</translation>
+    </message>
+    <message>
+        <source>Markdown Files</source>
+        <translation>Markdown-Dateien</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Aufbau</translation>
+    </message>
+    <message>
+        <source>Document&apos;s page</source>
+        <translation>Seite des Dokuments</translation>
+    </message>
+    <message>
+        <source>Textbook (published lists, exact values)</source>
+        <translation>Lehrbuch (übliche Listen, exakte Werte)</translation>
+    </message>
+    <message>
+        <source>Numerator degrees of freedom (textbook Fisher)</source>
+        <translation>Freiheitsgrade des Zählers (Lehrbuch, Fisher)</translation>
+    </message>
 </context>
 </TS>

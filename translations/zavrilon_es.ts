@@ -329,5 +329,37 @@
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
+    <message>
+        <source>HTML5 Pages, printable</source>
+        <translation>Páginas HTML5, imprimibles</translation>
+    </message>
+    <message>
+        <source>LaTeX Documents</source>
+        <translation>Documentos LaTeX</translation>
+    </message>
+    <message>
+        <source>CSV Files</source>
+        <translation>Archivos CSV</translation>
+    </message>
+    <message>
+        <source>Markdown Files</source>
+        <translation>Archivos Markdown</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Formato</translation>
+    </message>
+    <message>
+        <source>Document&apos;s page</source>
+        <translation>Página del documento</translation>
+    </message>
+    <message>
+        <source>Textbook (published lists, exact values)</source>
+        <translation>Manual (listas usuales, valores exactos)</translation>
+    </message>
+    <message>
+        <source>Numerator degrees of freedom (textbook Fisher)</source>
+        <translation>Grados de libertad del numerador (Fisher, manual)</translation>
+    </message>
 </context>
 </TS>

@@ -329,5 +329,37 @@
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
+    <message>
+        <source>HTML5 Pages, printable</source>
+        <translation>Pages HTML5, imprimables</translation>
+    </message>
+    <message>
+        <source>LaTeX Documents</source>
+        <translation>Documents LaTeX</translation>
+    </message>
+    <message>
+        <source>CSV Files</source>
+        <translation>Fichiers CSV</translation>
+    </message>
+    <message>
+        <source>Markdown Files</source>
+        <translation>Fichiers Markdown</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Présentation</translation>
+    </message>
+    <message>
+        <source>Document&apos;s page</source>
+        <translation>Page du document</translation>
+    </message>
+    <message>
+        <source>Textbook (published lists, exact values)</source>
+        <translation>Manuel (listes usuelles, valeurs exactes)</translation>
+    </message>
+    <message>
+        <source>Numerator degrees of freedom (textbook Fisher)</source>
+        <translation>Degrés de liberté du numérateur (Fisher, manuel)</translation>
+    </message>
 </context>
 </TS>

@@ -329,5 +329,37 @@
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
+    <message>
+        <source>HTML5 Pages, printable</source>
+        <translation>Páginas HTML5, para impressão</translation>
+    </message>
+    <message>
+        <source>LaTeX Documents</source>
+        <translation>Documentos LaTeX</translation>
+    </message>
+    <message>
+        <source>CSV Files</source>
+        <translation>Arquivos CSV</translation>
+    </message>
+    <message>
+        <source>Markdown Files</source>
+        <translation>Arquivos Markdown</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Formato</translation>
+    </message>
+    <message>
+        <source>Document&apos;s page</source>
+        <translation>Página do documento</translation>
+    </message>
+    <message>
+        <source>Textbook (published lists, exact values)</source>
+        <translation>Livro-texto (listas usuais, valores exatos)</translation>
+    </message>
+    <message>
+        <source>Numerator degrees of freedom (textbook Fisher)</source>
+        <translation>Graus de liberdade do numerador (Fisher, livro-texto)</translation>
+    </message>
 </context>
 </TS>

@@ -329,5 +329,37 @@
         <source>Cancel</source>
         <translation>Отмена</translation>
     </message>
+    <message>
+        <source>HTML5 Pages, printable</source>
+        <translation>Страницы HTML5 для печати</translation>
+    </message>
+    <message>
+        <source>LaTeX Documents</source>
+        <translation>Документы LaTeX</translation>
+    </message>
+    <message>
+        <source>CSV Files</source>
+        <translation>Файлы CSV</translation>
+    </message>
+    <message>
+        <source>Markdown Files</source>
+        <translation>Файлы Markdown</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Вид</translation>
+    </message>
+    <message>
+        <source>Document&apos;s page</source>
+        <translation>Страница документа</translation>
+    </message>
+    <message>
+        <source>Textbook (published lists, exact values)</source>
+        <translation>Как в учебнике (точные значения)</translation>
+    </message>
+    <message>
+        <source>Numerator degrees of freedom (textbook Fisher)</source>
+        <translation>Степени свободы числителя (Фишер, как в учебнике)</translation>
+    </message>
 </context>
 </TS>

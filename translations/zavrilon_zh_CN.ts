@@ -329,5 +329,37 @@
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
+    <message>
+        <source>HTML5 Pages, printable</source>
+        <translation>HTML5 页面（可打印）</translation>
+    </message>
+    <message>
+        <source>LaTeX Documents</source>
+        <translation>LaTeX 文档</translation>
+    </message>
+    <message>
+        <source>CSV Files</source>
+        <translation>CSV 文件</translation>
+    </message>
+    <message>
+        <source>Markdown Files</source>
+        <translation>Markdown 文件</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>版式</translation>
+    </message>
+    <message>
+        <source>Document&apos;s page</source>
+        <translation>文档页面</translation>
+    </message>
+    <message>
+        <source>Textbook (published lists, exact values)</source>
+        <translation>教科书（常用列表，精确值）</translation>
+    </message>
+    <message>
+        <source>Numerator degrees of freedom (textbook Fisher)</source>
+        <translation>分子自由度（教科书 F 表）</translation>
+    </message>
 </context>
 </TS>

@@ -120,9 +120,9 @@ TEST_P(LanguagesTest, DataStaysTheEnglishBytes) {
     const std::string windowPage = (folder / "window.html").string();
     CTableGenDlg tables;
     tables.m_request = MakeRequest(ChiSquare);
-    tables.m_dofList = "2.9;1;-0.5;1;500";
-    tables.m_probabilityList = "0.95;0.5;0.99";
-    tables.m_outputFile = windowPage;
+    tables.m_fields.dofList = "2.9;1;-0.5;1;500";
+    tables.m_fields.probabilityList = "0.95;0.5;0.99";
+    tables.m_fields.outputFile = windowPage;
     EXPECT_EQ(
         RunModal(tables, [&] { qobject_cast<QPushButton*>(W(tables, kTableOkButton))->click(); }),
         kIdOk);
