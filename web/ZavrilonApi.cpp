@@ -11,12 +11,16 @@
 #include "core/tables/TableJob.h"
 #include "core/tables/TableLayout.h"
 #include "core/tables/TablePages.h"
+#include "core/tables/Textbook.h"
 #include "platform/CText.h"
 
 #include <emscripten/emscripten.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <numeric>
 #include <string>
 #include <vector>
@@ -66,9 +70,10 @@ void EnsureBlocks(Table& t) {
                     std::vector<double>(TableUnits(*t.request.test, t.dofs.size())));
 }
 
-bool ParseListText(const char* text, std::vector<double>& values) {
+bool ParseListText(const char* text, std::vector<double>& values,
+                   ListInfinity infinity = ListInfinity::Refused) {
     int count = 0;
-    return CountListItems(text, count) == -1 && ParseList(text, count, values);
+    return CountListItems(text, count, infinity) == -1 && ParseList(text, count, values, infinity);
 }
 
 } // namespace
@@ -104,8 +109,9 @@ EMSCRIPTEN_KEEPALIVE double zv_number() {
 }
 
 // -1 when every item is good, with the count in zv_count(); else the bad item's position.
-EMSCRIPTEN_KEEPALIVE int zv_list_check(const char* list) {
-    return CountListItems(list, g_count);
+// infinity: "inf" is an item (a textbook's lists).
+EMSCRIPTEN_KEEPALIVE int zv_list_check(const char* list, int infinity) {
+    return CountListItems(list, g_count, infinity ? ListInfinity::Allowed : ListInfinity::Refused);
 }
 
 EMSCRIPTEN_KEEPALIVE int zv_count() {
@@ -329,6 +335,53 @@ EMSCRIPTEN_KEEPALIVE const char* zv_table_write(int format, int digits) {
             return true;
         },
         digits);
+    g_count = static_cast<int>(bytes.size());
+    return Give(std::move(bytes));
+}
+
+// --- Textbook tables ---
+
+// The lists a textbook prints for the test: 0 its rows, 1 its columns of f1 (a test with
+// two degrees of freedom), 2 its upper-tail areas; empty for no test.
+EMSCRIPTEN_KEEPALIVE const char* zv_textbook_list(int kind, int which) {
+    const TextbookConvention* t = FindTextbook(Kind(kind));
+    if (!t)
+        return Give("");
+    return Give(which == 0 ? t->dofList : which == 1 ? t->columnDofList : t->alphaList);
+}
+
+// A textbook table as the batch tool writes it, by the table job itself (its values are
+// exact and quick); the bytes, with their length in zv_count(), or empty with the message
+// in zv_message() when the lists are refused or the table cannot be written.
+EMSCRIPTEN_KEEPALIVE const char* zv_textbook_table(int kind, const char* rowList,
+                                                   const char* columnList, const char* alphaList,
+                                                   int format) {
+    TableJobInput input;
+    input.request = MakeRequest(Kind(kind));
+    input.layout = TableLayoutKind::Textbook;
+    input.format = static_cast<TableFormat>(format);
+    input.threads = 1;
+    input.outputFile = "/textbook-table";
+    g_count = 0;
+    const Criterion* c = input.request.test;
+    if (!c || !ParseListText(rowList, input.dofValues, ListInfinity::Allowed) ||
+        !ParseListText(alphaList, input.probabilityValues, ListInfinity::Allowed) ||
+        (c->HasSecondDof() &&
+         !ParseListText(columnList, input.columnDofValues, ListInfinity::Allowed)))
+        return Give("The lists are not valid.");
+    std::string failure;
+    TableJobActions actions;
+    actions.reportFailure = [&failure](TableJobOutcome, const std::string& message) {
+        failure = message;
+    };
+    if (RunTableJob(input, actions, nullptr) != TableJobOutcome::Completed) {
+        g_text = failure;
+        return "";
+    }
+    std::ifstream file(input.outputFile, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    file.close();
+    std::remove(input.outputFile.c_str());
     g_count = static_cast<int>(bytes.size());
     return Give(std::move(bytes));
 }

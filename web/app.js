@@ -19,7 +19,17 @@
     parseDouble: (text) =>
       core.ccall("zv_parse_double", "number", ["string"], [text]) ? core._zv_number() : null,
     // -1 when the list is good; otherwise the position of its first bad item.
-    checkList: (text) => core.ccall("zv_list_check", "number", ["string"], [text]),
+    checkList: (text, infinity) =>
+      core.ccall("zv_list_check", "number", ["string", "number"], [text, infinity ? 1 : 0]),
+    textbookList: (kind, which) => str("zv_textbook_list", [kind, which]),
+    // A textbook table's bytes, or null with the message in api.message().
+    textbook: (kind, rows, columns, alphas, format) => {
+      const at = core.ccall("zv_textbook_table", "number",
+                            ["number", "string", "string", "string", "number"],
+                            [kind, rows, columns, alphas, format]);
+      const n = core._zv_count();
+      return n > 0 ? core.HEAPU8.slice(at, at + n) : null;
+    },
     format: (format, v) => core.ccall("zv_format", "string", ["string", "number"], [format, v]),
     hasSecondDof: (kind) => (core._zv_test_flags(kind) & 1) !== 0,
     mayBeUnboundedAtZero: (kind) => (core._zv_test_flags(kind) & 4) !== 0,
@@ -258,12 +268,13 @@
 
   const table = {
     dofList: $("dof-list"), probabilityList: $("probability-list"), format: $("table-format"),
+    layout: $("table-layout"), columnList: $("column-list"),
     file: $("output-file"), status: $("table-status"), message: $("table-message"),
     generate: $("generate"), cancel: $("cancel"),
   };
-  const kExtensions = [".html", ".csv", ".md"];
+  const kExtensions = [".html", ".csv", ".md", ".tex", ".html"];
   const kMaxPlannedUnits = 20000;
-  const kTypes = ["text/html", "text/csv", "text/markdown"];
+  const kTypes = ["text/html", "text/csv", "text/markdown", "application/x-tex", "text/html"];
   let job = null;
 
   function refuseTable(text, box) {
@@ -381,17 +392,43 @@
     $("worker-mode").textContent = text;
   }
 
+  // A textbook's table: exact values, quick, so one worker (or the page) makes it whole
+  // with the table job itself.
+  async function computeTextbook(kind, rows, columns, alphas, format) {
+    const mine = { cancelled: false };
+    job = mine;
+    const worker = (await tableWorkers())[0];
+    if (mine.cancelled)
+      return null;
+    if (!worker) {
+      const bytes = api.textbook(kind, rows, columns, alphas, format);
+      return bytes ? { bytes } : { refused: api.message() };
+    }
+    const answer = await new Promise((resolve) => {
+      mine.stop = () => resolve(null);
+      worker.onmessage = (event) => resolve(event.data);
+      worker.postMessage({ type: "textbook", kind, rows, columns, alphas, format });
+    });
+    if (!answer || mine.cancelled)
+      return null;
+    return answer.bytes.length > 0 ? { bytes: answer.bytes } : { refused: answer.message };
+  }
+
   async function generate() {
     say(table.message, "");
     if (job)
       return;
     const kind = form.test.selectedIndex;
-    let r = api.checkList(table.dofList.value);
+    const textbook = table.layout.selectedIndex === 1;
+    let r = api.checkList(table.dofList.value, textbook);
     if (r !== -1)
       return refuseTable(`Error in ${r + 1} value`, table.dofList);
-    r = api.checkList(table.probabilityList.value);
+    r = api.checkList(table.probabilityList.value, textbook);
     if (r !== -1)
       return refuseTable(`Error in ${r + 1} value`, table.probabilityList);
+    if (textbook && api.hasSecondDof(kind) &&
+        (r = api.checkList(table.columnList.value, true)) !== -1)
+      return refuseTable(`Error in ${r + 1} value`, table.columnList);
     const name = table.file.value.trim();
     if (name === "")
       return refuseTable("Parameter is empty", table.file);
@@ -399,9 +436,12 @@
     table.cancel.disabled = false;
     const format = table.format.selectedIndex;
     try {
-      const out = await computeTable(kind, table.dofList.value, table.probabilityList.value,
-                                     form.exact.checked, format,
-                                     (text) => { table.status.textContent = text; });
+      const out = textbook
+          ? await computeTextbook(kind, table.dofList.value, table.columnList.value,
+                                  table.probabilityList.value, format)
+          : await computeTable(kind, table.dofList.value, table.probabilityList.value,
+                               form.exact.checked, format,
+                               (text) => { table.status.textContent = text; });
       if (!out)
         return;
       if (out.refused)
@@ -451,13 +491,40 @@
   }
   table.format.addEventListener("change", () => {
     const i = table.format.selectedIndex;
-    table.file.value = table.file.value.replace(/\.(html|csv|md)$/i, kExtensions[i]);
+    table.file.value = table.file.value.replace(/\.(html|csv|md|tex)$/i, kExtensions[i]);
+  });
+  // A textbook's own lists while its layout is chosen; the lists typed before come back
+  // with the program's layout.
+  let typedLists = null;
+  function showLayout() {
+    const kind = form.test.selectedIndex;
+    const textbook = table.layout.selectedIndex === 1;
+    if (textbook) {
+      if (!typedLists)
+        typedLists = [table.dofList.value, table.probabilityList.value];
+      table.dofList.value = api.textbookList(kind, 0);
+      table.columnList.value = api.textbookList(kind, 1);
+      table.probabilityList.value = api.textbookList(kind, 2);
+    } else if (typedLists) {
+      [table.dofList.value, table.probabilityList.value] = typedLists;
+      typedLists = null;
+    }
+    const columns = textbook && api.hasSecondDof(kind);
+    table.columnList.hidden = !columns;
+    $("column-label").hidden = !columns;
+    table.probabilityList.labels[0].textContent = textbook ? "Upper-tail areas" : "Probabilities";
+  }
+  table.layout.addEventListener("change", showLayout);
+  form.test.addEventListener("change", () => {
+    if (table.layout.selectedIndex === 1)
+      showLayout();
   });
   window.addEventListener("hashchange", () => { if (readAddress()) calculate(); });
 
   setMode(workerUrl && workerCount > 0 ? `Tables are computed by up to ${workerCount} workers.`
                                        : "Tables are computed in this page itself.");
   showF2();
+  showLayout();
   $("loading").hidden = true;
   const linked = readAddress();
   plot.show(readSettings() || { kind: 0, f1: 4, f2: 5, probability: 0.95, tail: 0 });

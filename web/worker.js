@@ -10,6 +10,13 @@ self.onmessage = async (event) => {
     const text = core.ccall("zv_result_text", "string", args.map(() => "number"), args);
     const value = core._zv_number();
     self.postMessage({ type: "value", id: job.id, text, value });
+  } else if (job.type === "textbook") {
+    const at = core.ccall("zv_textbook_table", "number",
+                          ["number", "string", "string", "string", "number"],
+                          [job.kind, job.rows, job.columns, job.alphas, job.format]);
+    const bytes = core.HEAPU8.slice(at, at + core._zv_count());
+    const message = core.UTF8ToString(core._zv_message());
+    self.postMessage({ type: "textbook", bytes, message }, [bytes.buffer]);
   } else if (job.type === "table") {
     const units = core.ccall("zv_table_set", "number", ["number", "string", "string", "number"],
                              [job.kind, job.dofList, job.probabilityList, job.exact ? 1 : 0]);

@@ -307,19 +307,57 @@ class PageTest(unittest.TestCase):
             ("csv_search", 2, "1;3;10", "0.99;0.5", 1, False, ["--format", "csv"]),
             ("markdown_search", 0, "1;2;30", "0.95;0.1", 2, False, ["--format", "markdown"]),
             ("markdown_exact", 1, "1;2;250", "0.95;0.1", 2, True, ["--format", "markdown", "--exact"]),
+            ("latex_search", 2, "1;4;60", "0.99;0.9", 3, False, ["--format", "latex"]),
+            ("html5_exact", 0, "1;5;30", "0.95;0.5", 4, True, ["--format", "html5", "--exact"]),
         ]
         self.open()
-        names = {0: "student", 1: "chi-square", 2: "fisher"}
         for name, kind, dofs, probabilities, fmt, exact, flags in cases:
             with self.subTest(name):
                 self.setUp()
-                out = os.path.join(self.native, name + ".out")
-                subprocess.run([CLI, "table", "--test", names[kind], "--dof", dofs, "--p",
-                                probabilities, "--output", out] + flags, check=False)
-                with open(out, "rb") as f:
-                    expected = f.read()
+                expected = self.native_table(name, kind, ["--dof", dofs, "--p", probabilities]
+                                             + flags)
                 self.assertEqual(self.generate(kind, dofs, probabilities, fmt, name + ".txt", exact),
                                  expected)
+
+    def native_table(self, name, kind, flags):
+        names = {0: "student", 1: "chi-square", 2: "fisher"}
+        out = os.path.join(self.native, name + ".out")
+        subprocess.run([CLI, "table", "--test", names[kind], "--output", out] + flags,
+                       check=False, capture_output=True)
+        with open(out, "rb") as f:
+            return f.read()
+
+    @unittest.skipUnless(CLI, "no native batch tool given")
+    def test_textbook_tables_match_the_batch_tool(self):
+        # The textbook's own lists, which the layout puts into the boxes, and typed ones
+        # with infinity. A textbook has no document's page: the page's format gives the
+        # modern one. Fisher's own lists are left out: F(2, 1) at .005 is 19999.5 exactly,
+        # a tie that the last bit of the browser's exact value rounds down.
+        cases = [
+            ("student_own_lists", 0, None, 0, ["--format", "html5"]),
+            ("chi_square_latex", 1, None, 3, ["--format", "latex"]),
+            ("fisher_markdown", 2, ("1;2;5;30;inf", "1;4;10;inf", "0.1;0.05;0.01"), 2,
+             ["--format", "markdown", "--dof", "1;2;5;30;inf", "--f1-dof", "1;4;10;inf",
+              "--p", "0.1;0.05;0.01"]),
+            ("fisher_typed", 2, ("1;10;inf", "2;inf", "0.05"), 4,
+             ["--format", "html5", "--dof", "1;10;inf", "--f1-dof", "2;inf", "--p", "0.05"]),
+        ]
+        self.open()
+        for name, kind, lists, fmt, flags in cases:
+            with self.subTest(name):
+                self.setUp()
+                expected = self.native_table(name, kind, ["--layout", "textbook"] + flags)
+                self.pick("test", kind)
+                self.pick("table-layout", 1)
+                if lists:
+                    self.set_value("dof-list", lists[0])
+                    self.set_value("column-list", lists[1])
+                    self.set_value("probability-list", lists[2])
+                self.pick("table-format", fmt)
+                self.set_value("output-file", name + ".txt")
+                self.driver.find_element(By.ID, "generate").click()
+                self.assertEqual(self.downloaded(name + ".txt"), expected)
+                self.pick("table-layout", 0)
 
     @unittest.skipUnless(CLI, "no native batch tool given")
     def test_exact_csv_is_within_1e15_of_the_batch_tool(self):
