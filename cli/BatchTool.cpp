@@ -9,8 +9,11 @@
 #include "core/tables/TableJob.h"
 #include "core/tables/Textbook.h"
 #include "platform/CText.h"
+#include "platform/Paths.h"
+#include "platform/Process.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <iostream>
@@ -32,6 +35,8 @@ constexpr const char* kUsage =
     "                          [--layout document|textbook] [--f1-dof LIST]\n"
     "                          [--format html|html5|latex|csv|markdown [--digits N]]\n"
     "       zavrilon-cli accuracy [--format markdown|html] [--threads N]\n"
+    "       zavrilon-cli plot --test @TESTS@ --f1 N [--f2 N] [--p P [--exact]]\n"
+    "                          --output FILE.png|FILE.svg [--width N --height N]\n"
     "       zavrilon-cli --version\n"
     "\n"
     "value prints the critical value of a test as the main window shows it.\n"
@@ -41,6 +46,8 @@ constexpr const char* kUsage =
     "print them.\n"
     "accuracy measures how far the values of the search are from the exact ones, for the\n"
     "default lists and a wide grid, as the README and the help file show it.\n"
+    "plot draws the density as the window's plot shows it, with the area P shaded and the\n"
+    "critical value marked when --p is given, as PNG or SVG by the file's extension.\n"
     "\n"
     "@TEST-LINES@"
     "  --f1 N   degrees of freedom (f1 for Fisher), a whole number from 1 to 1000\n"
@@ -87,6 +94,10 @@ constexpr const char* kUsage =
     "  --digits N    decimals of the values but html's, 0 to 17 (default: csv the\n"
     "                fewest digits that read back as the same number, the others the\n"
     "                page's, or the textbook's rounding)\n"
+    "\n"
+    "  plot:\n"
+    "  --output FILE the picture to write: .png or .svg; written as table writes pages\n"
+    "  --width N, --height N  its size in pixels, 100 to 8000 (default 600 by 400)\n"
     "\n"
     "Which P to type:\n"
     "  two-sided t test at level a         student, P = 1 - a   (a = 0.05: P = 0.95)\n"
@@ -388,6 +399,98 @@ int RunProbability(const std::vector<std::string>& args, std::ostream& out, std:
                  probability < 0 ? kBatchFailureValue : kBatchOk);
 }
 
+// --width or --height of plot.
+bool ParseSize(Options& options, const std::string& name, int& size, const Refusal& refuse,
+               int& status) {
+    if (!options.count(name))
+        return true;
+    const std::optional<long long> value = ParseWhole(options[name]);
+    if (!value || *value < 100 || *value > 8000) {
+        status = refuse(name + " must be a whole number from 100 to 8000");
+        return false;
+    }
+    size = static_cast<int>(*value);
+    return true;
+}
+
+int ParsePlotOptions(const std::vector<std::string>& args, PlotCommand& command,
+                     const Refusal& refuse) {
+    Options options;
+    int status = kBatchOk;
+    if (!ParseOptions(args, {"--test", "--f1", "--f2", "--p", "--output", "--width", "--height"},
+                      {"--exact"}, options, refuse, status) ||
+        !ParseDistribution(options, command.request, refuse, status))
+        return status;
+    command.hasValue = options.count("--p") > 0;
+    if (command.hasValue) {
+        double& p = command.request.probability;
+        if (!ParseNumber(options, "--p", "a probability from 0 to 1", p, refuse, status))
+            return status;
+        if (p < 0 || p > 1)
+            return refuse("--p must be a probability from 0 to 1, not '" + options["--p"] + "'");
+    } else if (options.count("--exact")) {
+        return refuse("--exact is for --p: without a probability there is no value");
+    }
+    if (options.count("--exact"))
+        command.request.method = Method::Exact;
+    if (!options.count("--output") || options["--output"].empty())
+        return refuse("--output is required: the picture to write, FILE.png or FILE.svg");
+    command.output = options["--output"];
+    const std::string& out = command.output;
+    const auto endsWith = [&out](const char* tail) {
+        const std::size_t n = std::strlen(tail);
+        if (out.size() < n)
+            return false;
+        for (std::size_t i = 0; i < n; ++i)
+            if (std::tolower(static_cast<unsigned char>(out[out.size() - n + i])) != tail[i])
+                return false;
+        return true;
+    };
+    if (!endsWith(".png") && !endsWith(".svg"))
+        return refuse("--output must end in .png or .svg, not '" + out + "'");
+    if (!ParseSize(options, "--width", command.width, refuse, status) ||
+        !ParseSize(options, "--height", command.height, refuse, status))
+        return status;
+    return kBatchOk;
+}
+
+// Checks the arguments, then hands them to the plot program beside this one, whose status
+// is this command's.
+int RunPlot(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+            const Refusal& refuse) {
+    PlotCommand command;
+    const int status = ParsePlotOptions(args, command, refuse);
+    if (status != kBatchOk)
+        return status;
+#if defined(_WIN32)
+    (void)out;
+    (void)err;
+    return refuse("plot is not available in the Windows batch tool; use the window program's "
+                  "Save picture");
+#else
+    const std::string folder = zavrilon::ExecutableDirectory();
+    const std::string program = folder + "/" + kPlotProgram;
+    if (folder.empty() || !zavrilon::FileExists(program)) {
+        err << "zavrilon-cli: plot needs " << kPlotProgram << " beside zavrilon-cli, and "
+            << (folder.empty() ? std::string("this system does not say where that is")
+                               : program + " is missing")
+            << "\n";
+        return kBatchFailed;
+    }
+    out.flush();
+    err.flush();
+    std::vector<std::string> argv = {program};
+    argv.insert(argv.end(), args.begin(), args.end());
+    int code = 0;
+    std::string error;
+    if (!zavrilon::RunProgram(argv, code, error)) {
+        err << "zavrilon-cli: can't run " << program << ": " << error << "\n";
+        return kBatchFailed;
+    }
+    return code;
+#endif
+}
+
 // The status line on a terminal: each text overwrites the one before.
 class TerminalProgress {
 public:
@@ -602,6 +705,11 @@ int RunAccuracy(const std::vector<std::string>& args, std::ostream& out, std::os
 
 } // namespace
 
+int ParsePlotCommand(const std::vector<std::string>& args, PlotCommand& command,
+                     std::ostream& err) {
+    return ParsePlotOptions(args, command, Refusal(err));
+}
+
 int RunBatchTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     const Refusal refuse(err);
     if (args.empty())
@@ -616,7 +724,7 @@ int RunBatchTool(const std::vector<std::string>& args, std::ostream& out, std::o
     }
     const std::string& command = args[0];
     if (command == "value" || command == "table" || command == "probability" ||
-        command == "accuracy") {
+        command == "accuracy" || command == "plot") {
         const std::vector<std::string> rest(args.begin() + 1, args.end());
         for (const std::string& arg : rest) {
             if (arg == "--help" || arg == "-h") {
@@ -630,6 +738,8 @@ int RunBatchTool(const std::vector<std::string>& args, std::ostream& out, std::o
             return RunProbability(rest, out, err, refuse);
         if (command == "accuracy")
             return RunAccuracy(rest, out, err, refuse);
+        if (command == "plot")
+            return RunPlot(rest, out, err, refuse);
         return RunTable(rest, err, refuse);
     }
     return refuse("unknown command '" + command + "' (see --help)");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/math/CriterionRequest.h"
+
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -14,3 +16,22 @@ constexpr int kBatchFailureValue = 3; // a value, or a cell of the page, is a fa
 // and refusals to err; returns the exit status. The table command shows its progress on err
 // only when err is std::cerr on a terminal.
 int RunBatchTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+// The plot command's options, checked: the request (P only when hasValue), the picture file
+// and its size in pixels.
+struct PlotCommand {
+    CriterionRequest request;
+    bool hasValue = false;
+    std::string output;
+    int width = 600;
+    int height = 400;
+};
+
+// Checks the plot command's arguments (after "plot") as the value command checks its own,
+// with its messages on err; kBatchOk or the refusal's status. The plot program and the
+// batch tool check them alike.
+int ParsePlotCommand(const std::vector<std::string>& args, PlotCommand& command, std::ostream& err);
+
+// The program beside the batch tool that draws the plot (it needs Qt Gui, which the batch
+// tool does without).
+constexpr const char* kPlotProgram = "zavrilon-plot";

@@ -1,0 +1,162 @@
+// zavrilon-cli plot as a script runs it: the real batch tool, which hands the drawing to
+// the plot program beside it; the pictures read back as a viewer reads them.
+
+#include "../ScratchFolder.h"
+#include "GuiFixture.h"
+
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QProcess>
+#include <QSvgRenderer>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct CliRun {
+    int status = -1;
+    std::string err;
+};
+
+CliRun RunCli(const QStringList& args) {
+    QProcess process;
+    process.start(QStringLiteral(ZAVRILON_CLI), args);
+    CliRun run;
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
+        return run;
+    run.status = process.exitCode();
+    run.err = process.readAllStandardError().toStdString();
+    return run;
+}
+
+bool IsShade(QColor c) {
+    // Neither the white ground, the blue curve, the black axes nor the greys of text.
+    const bool grey = c.red() == c.green() && c.green() == c.blue();
+    return !grey && c != QColor(0, 0, 255);
+}
+
+// Shade pixels in the columns from left to right (fractions of the width).
+int Shaded(const QImage& image, double left, double right) {
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = static_cast<int>(left * image.width());
+             x < static_cast<int>(right * image.width()); ++x)
+            n += IsShade(image.pixelColor(x, y)) ? 1 : 0;
+    return n;
+}
+
+class PlotProgramTest : public testing::Test {
+protected:
+    void SetUp() override {
+        folder = MakeScratchFolder("zavrilon-plot-test-");
+        ASSERT_FALSE(folder.empty());
+    }
+    void TearDown() override { fs::remove_all(folder); }
+    QString Path(const char* name) const {
+        return QString::fromStdString((folder / name).string());
+    }
+    fs::path folder;
+};
+
+// The acceptance run: a 600 by 400 PNG with the area between -2.776 and 2.776 filled, and
+// an SVG with a filled path and the value as text.
+TEST_F(PlotProgramTest, StudentWithPShadesTheAreaInPngAndSvg) {
+    const QStringList settings = {"plot", "--test", "student", "--f1", "4", "--p", "0.95"};
+    const CliRun png = RunCli(
+        settings + QStringList{"--output", Path("t.png"), "--width", "600", "--height", "400"});
+    ASSERT_EQ(png.status, 0) << png.err;
+    const QImage image(Path("t.png"));
+    ASSERT_EQ(image.size(), QSize(600, 400));
+    // The value stands at 2.776 of 6 across the plot: the area lies left of the middle.
+    EXPECT_GT(Shaded(image, 0, 0.45), 600 * 400 / 20);
+    EXPECT_LT(Shaded(image, 0.55, 1), 20) << "nothing but the value's label right of it";
+
+    const CliRun svg = RunCli(settings + QStringList{"--output", Path("t.svg")});
+    ASSERT_EQ(svg.status, 0) << svg.err;
+    QFile file(Path("t.svg"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray text = file.readAll();
+    EXPECT_TRUE(text.contains(">2.776<"));
+    EXPECT_TRUE(text.contains("<path"));
+    EXPECT_TRUE(text.contains("between -2.776 and 2.776")) << "the description for readers";
+    QSvgRenderer renderer(text);
+    ASSERT_TRUE(renderer.isValid());
+    QImage drawn(600, 400, QImage::Format_RGB32);
+    drawn.fill(Qt::white);
+    QPainter painter(&drawn);
+    renderer.render(&painter);
+    painter.end();
+    EXPECT_GT(Shaded(drawn, 0, 0.45), 600 * 400 / 20);
+}
+
+TEST_F(PlotProgramTest, WithoutPTheDensityAloneAndFailureValuesAreStatus3) {
+    const CliRun plain =
+        RunCli({"plot", "--test", "chi-square", "--f1", "300", "--output", Path("c.png")});
+    ASSERT_EQ(plain.status, 0) << plain.err;
+    const QImage image(Path("c.png"));
+    EXPECT_EQ(Shaded(image, 0, 1), 0);
+    int blue = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            blue += image.pixelColor(x, y) == QColor(0, 0, 255) ? 1 : 0;
+    EXPECT_GT(blue, 500) << "the true curve";
+
+    // The value command's failure value: the picture is written, unshaded.
+    const CliRun failed = RunCli(
+        {"plot", "--test", "chi-square", "--f1", "1", "--p", "0", "--output", Path("f.png")});
+    EXPECT_EQ(failed.status, 3) << failed.err;
+    EXPECT_EQ(Shaded(QImage(Path("f.png")), 0, 1), 0);
+}
+
+struct Refused {
+    const char* name;
+    std::vector<const char*> args;
+    int status;
+    const char* message;
+};
+
+const Refused kRefused[] = {
+    {"Dof", {"--test", "student", "--f1", "0", "--output", "@t.png"}, 2, "--f1 must be"},
+    {"F2", {"--test", "fisher", "--f1", "4", "--output", "@t.png"}, 2, "--f2 must be"},
+    {"P",
+     {"--test", "student", "--f1", "4", "--p", "2", "--output", "@t.png"},
+     2,
+     "--p must be a probability"},
+    {"NoOutput", {"--test", "student", "--f1", "4"}, 2, "--output is required"},
+    {"Extension", {"--test", "student", "--f1", "4", "--output", "@t.gif"}, 2, ".png or .svg"},
+    {"Width",
+     {"--test", "student", "--f1", "4", "--output", "@t.png", "--width", "99"},
+     2,
+     "--width must be"},
+    {"ExactWithoutP",
+     {"--test", "student", "--f1", "4", "--exact", "--output", "@t.png"},
+     2,
+     "--exact is for --p"},
+    {"Unwritable",
+     {"--test", "student", "--f1", "4", "--output", "@missing/t.png"},
+     1,
+     "can't write"},
+};
+
+class PlotRefusalTest : public PlotProgramTest, public testing::WithParamInterface<Refused> {};
+
+TEST_P(PlotRefusalTest, BadInputIsRefusedAndNothingIsWritten) {
+    const Refused& c = GetParam();
+    QStringList args = {"plot"};
+    for (const char* arg : c.args)
+        args << (arg[0] == '@' ? Path(arg + 1) : QString::fromUtf8(arg));
+    const CliRun run = RunCli(args);
+    EXPECT_EQ(run.status, c.status);
+    EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+    EXPECT_TRUE(fs::is_empty(folder)) << "nothing written";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PlotRefusalTest, testing::ValuesIn(kRefused),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
