@@ -6,8 +6,10 @@
 #include "core/tables/NumberLists.h"
 #include "desktop/about/AboutDlg.h"
 #include "desktop/tablegen/TableGenDlg.h"
+#include "platform/CText.h"
 #include "platform/Paths.h"
 #include "platform/Thread.h"
+#include "platform/gui/Clipboard.h"
 #include "platform/gui/DeviceContext.h"
 #include "platform/gui/Shell.h"
 #include "platform/language/Language.h"
@@ -136,8 +138,11 @@ bool CMainDlg::OnInitDialog() {
         MessageBox(Translate("MainDialog", "Can't create Plot browsing window!"));
         return false;
     }
-    m_plot.Create(plotClass, "Zavrilon_CGView_PlotViewWindow", kWsChild | kWsBorder, Rect{}, this,
-                  0);
+    // The plot takes the focus right after its Show button, for its zoom keys and menu.
+    m_plot.Create(plotClass, "Zavrilon_CGView_PlotViewWindow", kWsChild | kWsBorder | kWsTabStop,
+                  Rect{}, this, 0);
+    if (Control* show = GetDlgItem(kPlotButton))
+        m_plot.SetTabOrderAfter(*show);
 
     PlaceOver(m_plot, kPlotFrame);
 
@@ -145,6 +150,11 @@ bool CMainDlg::OnInitDialog() {
     GetDlgItem(kCalcButton)->SetIcon(LoadIcon(kCalcIcon));
     GetDlgItem(kTableButton)->SetIcon(LoadIcon(kTableIcon));
     GetDlgItem(kResultText)->SetWindowText(Translate("MainDialog", kHint));
+    // The number alone, for a document or a spreadsheet.
+    GetDlgItem(kResultText)->AddContextMenuItem(Translate("MainDialog", "Copy &value"), [this] {
+        if (!m_valueText.empty())
+            CopyTextToClipboard(m_valueText);
+    });
     GetDlgItem(kProbabilityCombo)->SetCurSel(1);
     const Criterion* test = FindCriterion(m_kind);
     ShowF2Controls(test && test->HasSecondDof() ? kSwShow : kSwHide);
@@ -182,6 +192,7 @@ void CMainDlg::OnShowValue() {
             if (state->stopRequested || m_stopRequested)
                 return;
             GetDlgItem(kResultText)->SetWindowText(text);
+            m_valueText = FormatC("%.3f", value);
             // Negative values are the search's failure values.
             m_plot.ShowResult({request, value, !(value >= 0)});
             GetDlgItem(kCalcButton)->EnableWindow(true);

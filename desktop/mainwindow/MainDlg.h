@@ -42,6 +42,8 @@ public:
     // The window menu's "Exact values": Calc and the tables give exact values instead of
     // the search's. Off at every start; never stored.
     bool m_exactValues = false;
+    // The last value shown, as the result box shows it; empty before the first.
+    std::string m_valueText;
 
 protected:
     bool OnInitDialog() override;

@@ -1,7 +1,11 @@
 #include "desktop/plot/GView.h"
 
+#include "core/math/Criterion.h"
+#include "platform/gui/Clipboard.h"
 #include "platform/gui/DeviceContext.h"
 #include "platform/language/Language.h"
+#include "platform/gui/Shell.h"
+#include "platform/paint/Picture.h"
 
 using namespace zavrilon;
 
@@ -10,6 +14,9 @@ namespace {
 // Hints over the two click areas.
 constexpr int kXAxisTip = 1;
 constexpr int kYAxisTip = 2;
+// Pictures for print: twice the window's pixels.
+constexpr double kPictureScale = 2;
+const char* const kPlotName = "Density plot";
 
 } // namespace
 
@@ -22,6 +29,11 @@ bool CGView::Create(const std::string& className, const std::string& windowName,
                     const Rect& rect, Window* parent, int id) {
     const bool created = ChildWindow::Create(className, windowName, style, rect, parent, id);
     m_settingsSource = created ? dynamic_cast<PlotSettingsSource*>(parent) : nullptr;
+    if (created) {
+        SetContextMenu({{kCopyPicture, Translate("Plot", "&Copy picture"), "Ctrl+C", false},
+                        {kSavePicture, Translate("Plot", "&Save picture..."), "Ctrl+S", true}});
+        SetAccessibleText(Translate("Plot", kPlotName), Description());
+    }
     return created;
 }
 
@@ -61,6 +73,7 @@ void CGView::Refreshed(bool redraw) {
     SetToolTip(kYAxisTip, m_yAxisArea,
                Translate("Plot", "Left click raises the top of the density axis by 0.2, right "
                                  "click lowers it"));
+    SetAccessibleText(Translate("Plot", kPlotName), Description());
     if (redraw)
         InvalidateAndUpdate();
 }
@@ -78,6 +91,8 @@ void CGView::OnPaint() {
     if (!m_settingsSource)
         return;
     Draw(dc);
+    if (HasFocus())
+        dc.DrawFocusRect({1, 1, m_width - 1, m_height - 1});
 }
 
 void CGView::OnSize(int type, int cx, int cy) {
@@ -118,4 +133,91 @@ void CGView::OnRButtonDown(unsigned, Point point) {
 // The plot's class has no double-click style, so a double click arrives as two presses.
 void CGView::OnLButtonDblClk(unsigned, Point) {
     Default();
+}
+
+bool CGView::OnKeyDown(unsigned virtualKey) {
+    if (!m_settingsSource || m_firstPaint)
+        return false;
+    bool stepped = false;
+    switch (virtualKey) {
+    case kVkRight:
+    case kVkAdd:
+        stepped = WidenX();
+        break;
+    case kVkLeft:
+    case kVkSubtract:
+        stepped = NarrowX();
+        break;
+    case kVkUp:
+        stepped = RaiseY();
+        break;
+    case kVkDown:
+        stepped = LowerY();
+        break;
+    case kVkHome:
+        RestoreHome();
+        stepped = true;
+        break;
+    default:
+        // Return and Space go on to the dialog.
+        return false;
+    }
+    if (stepped)
+        Refreshed(true);
+    // A step a bound refuses is still the plot's key.
+    return true;
+}
+
+void CGView::OnSetFocus() {
+    Invalidate();
+}
+
+void CGView::OnKillFocus() {
+    Invalidate();
+}
+
+// Right clicks on the axis strips are zoom steps; elsewhere they open the menu.
+bool CGView::OnContextMenu(Point point) {
+    return !m_xAxisArea.Contains(point) && !m_yAxisArea.Contains(point);
+}
+
+void CGView::OnCommand(int id) {
+    if (id == kCopyPicture)
+        CopyPicture();
+    else if (id == kSavePicture)
+        SavePicture();
+}
+
+bool CGView::CopyPicture() {
+    if (m_firstPaint || m_width <= 0 || m_height <= 0)
+        return false;
+    return CopyPictureToClipboard(m_width, m_height, kPictureScale, [this](DC& dc) { Draw(dc); });
+}
+
+bool CGView::WritePictureFile(const std::string& path, std::string& error) const {
+    std::string title = "Zavrilon";
+    if (m_shown.test)
+        title += std::string(": ") + m_shown.test->plotName + " criterion";
+    return WritePicture(
+        path, m_width, m_height, kPictureScale, title, Description(), [this](DC& dc) { Draw(dc); },
+        error);
+}
+
+void CGView::SavePicture() {
+    if (m_firstPaint || m_width <= 0 || m_height <= 0)
+        return;
+    SaveFileRequest request;
+    request.defaultExtension = "png";
+    request.initialName = "density.png";
+    request.filter = Translate("Plot", "PNG picture") + " (*.png)|*.png|" +
+                     Translate("Plot", "SVG picture") + " (*.svg)|*.svg||";
+    std::string path;
+    if (!SaveFileDialog(request, this, path))
+        return;
+    PictureFormat format = PictureFormat::Png;
+    if (!PictureFormatOf(path, format))
+        path += ".png";
+    std::string error;
+    if (!WritePictureFile(path, error))
+        MessageBox(Translate("Plot", "Can't write the picture") + " " + path + ": " + error);
 }

@@ -30,6 +30,11 @@ protected:
     void OnLButtonDown(unsigned flags, zavrilon::Point point) override;
     void OnRButtonDown(unsigned flags, zavrilon::Point point) override;
     void OnLButtonDblClk(unsigned flags, zavrilon::Point point) override;
+    bool OnKeyDown(unsigned virtualKey) override;
+    void OnSetFocus() override;
+    void OnKillFocus() override;
+    bool OnContextMenu(zavrilon::Point point) override;
+    void OnCommand(int id) override;
 
 private:
     void Refreshed(bool redraw);
@@ -38,6 +43,15 @@ private:
     PlotResult m_pendingResult;
 
 public:
+    // The context menu's commands.
+    static constexpr int kCopyPicture = 1;
+    static constexpr int kSavePicture = 2;
+    // The picture as the window shows it, at twice its pixels (for print), on the
+    // clipboard; or in a file the user picks, PNG or SVG by its extension.
+    bool CopyPicture();
+    void SavePicture();
+    bool WritePictureFile(const std::string& path, std::string& error) const;
+
     bool m_firstPaint = true;
     PlotSettingsSource* m_settingsSource = nullptr;
 };

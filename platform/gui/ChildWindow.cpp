@@ -4,9 +4,13 @@
 #include "platform/gui/Internal.h"
 #include "platform/gui/QtAccess.h"
 
+#include <QAction>
+#include <QContextMenuEvent>
 #include <QCursor>
 #include <QHelpEvent>
 #include <QKeyEvent>
+#include <QKeySequence>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
@@ -92,6 +96,7 @@ public:
         QString text;
     };
     std::map<int, Tip> tips;
+    QList<QAction*> commands;
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -100,6 +105,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     bool event(QEvent* event) override;
@@ -143,6 +149,8 @@ struct ChildImpl {
     static void Move(ChildWindow& w, unsigned flags, Point p) { w.OnMouseMove(flags, p); }
     static bool Key(ChildWindow& w, unsigned key) { return w.OnKeyDown(key); }
     static void Focus(ChildWindow& w, bool in) { in ? w.OnSetFocus() : w.OnKillFocus(); }
+    static bool WantsMenu(ChildWindow& w, Point p) { return w.OnContextMenu(p); }
+    static void Command(ChildWindow& w, int id) { w.OnCommand(id); }
 };
 
 void ChildWidget::paintEvent(QPaintEvent*) {
@@ -190,17 +198,78 @@ void ChildWidget::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void ChildWidget::keyPressEvent(QKeyEvent* event) {
+    // The window's own menu, not the dialog's; Shift+F10 is the Menu key of keyboards
+    // without one.
+    const bool menuKey = event->key() == Qt::Key_Menu && event->modifiers() == Qt::NoModifier;
+    const bool shiftF10 = event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier;
+    if ((menuKey || shiftF10) && !commands.isEmpty()) {
+        const QPoint at = rect().center();
+        QContextMenuEvent menuEvent(QContextMenuEvent::Keyboard, at, mapToGlobal(at));
+        contextMenuEvent(&menuEvent);
+        event->accept();
+        return;
+    }
     unsigned key = 0;
-    if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {
-        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    // + often needs Shift.
+    if (modifiers == Qt::NoModifier ||
+        (modifiers == Qt::ShiftModifier && event->key() == Qt::Key_Plus)) {
+        switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
             key = kVkReturn;
-        else if (event->key() == Qt::Key_Space)
+            break;
+        case Qt::Key_Space:
             key = kVkSpace;
+            break;
+        case Qt::Key_Home:
+            key = kVkHome;
+            break;
+        case Qt::Key_Left:
+            key = kVkLeft;
+            break;
+        case Qt::Key_Up:
+            key = kVkUp;
+            break;
+        case Qt::Key_Right:
+            key = kVkRight;
+            break;
+        case Qt::Key_Down:
+            key = kVkDown;
+            break;
+        case Qt::Key_Plus:
+        case Qt::Key_Equal:
+            key = kVkAdd;
+            break;
+        case Qt::Key_Minus:
+            key = kVkSubtract;
+            break;
+        default:
+            break;
+        }
     }
     if (m_owner && key != 0 && ChildImpl::Key(*m_owner, key))
         event->accept();
     else
         QWidget::keyPressEvent(event);
+}
+
+void ChildWidget::contextMenuEvent(QContextMenuEvent* event) {
+    if (commands.isEmpty() || !m_owner) {
+        event->ignore();
+        return;
+    }
+    if (event->reason() == QContextMenuEvent::Mouse) {
+        const Point p{event->pos().x() - Inset(), event->pos().y() - Inset()};
+        if (!ChildImpl::WantsMenu(*m_owner, p)) {
+            event->accept();
+            return;
+        }
+    }
+    QMenu menu(this);
+    menu.addActions(commands);
+    menu.exec(event->globalPos());
+    event->accept();
 }
 
 void ChildWidget::focusInEvent(QFocusEvent* event) {
@@ -275,6 +344,32 @@ void ChildWindow::SetToolTip(int id, const Rect& area, const std::string& text) 
         m_child->widget->tips[id] = {area, ToQt(text)};
 }
 
+void ChildWindow::SetContextMenu(const std::vector<MenuCommand>& items) {
+    ChildWidget* widget = m_child->widget;
+    if (!widget)
+        return;
+    for (QAction* action : widget->commands) {
+        widget->removeAction(action);
+        delete action;
+    }
+    widget->commands.clear();
+    for (const MenuCommand& item : items) {
+        auto* action = new QAction(ToQt(item.text), widget);
+        if (!item.shortcut.empty()) {
+            action->setShortcut(QKeySequence(ToQt(item.shortcut)));
+            action->setShortcutContext(item.dialogWide ? Qt::WindowShortcut : Qt::WidgetShortcut);
+        }
+        const int id = item.id;
+        QObject::connect(action, &QAction::triggered, widget, [this, id] {
+            if (m_child->widget)
+                ChildImpl::Command(*this, id);
+        });
+        widget->addAction(action);
+        widget->commands.append(action);
+    }
+    widget->setContextMenuPolicy(items.empty() ? Qt::PreventContextMenu : Qt::DefaultContextMenu);
+}
+
 int ChildWindow::Id() const {
     return m_child->widget ? m_child->widget->id : 0;
 }
@@ -296,6 +391,10 @@ bool ChildWindow::OnKeyDown(unsigned) {
     return false;
 }
 void ChildWindow::OnSetFocus() {}
+bool ChildWindow::OnContextMenu(Point) {
+    return true;
+}
+void ChildWindow::OnCommand(int) {}
 void ChildWindow::OnKillFocus() {}
 
 } // namespace zavrilon

@@ -3,6 +3,7 @@
 #include "platform/gui/Window.h"
 
 #include <string>
+#include <vector>
 
 namespace zavrilon {
 
@@ -13,6 +14,24 @@ constexpr unsigned kCsDoubleClicks = 0x0008u;
 // Virtual keys that a child window's key handler receives.
 constexpr unsigned kVkReturn = 0x0D;
 constexpr unsigned kVkSpace = 0x20;
+constexpr unsigned kVkHome = 0x24;
+constexpr unsigned kVkLeft = 0x25;
+constexpr unsigned kVkUp = 0x26;
+constexpr unsigned kVkRight = 0x27;
+constexpr unsigned kVkDown = 0x28;
+// + and - on either the main keys or the keypad.
+constexpr unsigned kVkAdd = 0x6B;
+constexpr unsigned kVkSubtract = 0x6D;
+
+// An item of a child window's context menu.
+struct MenuCommand {
+    int id;
+    std::string text;
+    // A key sequence in Qt's portable form ("Ctrl+C"); empty for none.
+    std::string shortcut;
+    // The shortcut works anywhere in the window's dialog, not only while it has the focus.
+    bool dialogWide = false;
+};
 
 enum class BackgroundBrush {
     None,  // the parent shows through
@@ -52,6 +71,11 @@ public:
 
     int Id() const;
 
+    // The window's context menu: it opens on a right click that OnContextMenu accepts, and
+    // on the Menu key or Shift+F10 while the window has the focus. The items' shortcuts work
+    // as the items do; a chosen item goes to OnCommand.
+    void SetContextMenu(const std::vector<MenuCommand>& items);
+
 protected:
     // Handlers. Points are in client coordinates. Paint with a PaintDC on this window.
     virtual void OnPaint() {}
@@ -65,6 +89,9 @@ protected:
     virtual bool OnKeyDown(unsigned virtualKey);
     virtual void OnSetFocus();
     virtual void OnKillFocus();
+    // A right click at point asks for the context menu; true to show it there.
+    virtual bool OnContextMenu(Point point);
+    virtual void OnCommand(int id);
     // The default handling of the message being handled: nothing is left to do for any of
     // these messages, so handlers may call it or not.
     void Default() {}

@@ -32,7 +32,9 @@ void DialogWidget::keyPressEvent(QKeyEvent* event) {
     }
     // The menu key: an edit shows its own menu (cut, copy, paste) at its cursor; under any
     // other control the system menu opens.
-    if (event->key() == Qt::Key_Menu) {
+    // Shift+F10 is the Menu key of keyboards without one.
+    const bool shiftF10 = event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier;
+    if (event->key() == Qt::Key_Menu || shiftF10) {
         QWidget* focus = focusWidget() ? focusWidget() : this;
         QWidget* edit = nullptr;
         if (auto* combo = qobject_cast<QComboBox*>(focus))

@@ -4,12 +4,14 @@
 #include "platform/gui/Resources.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMetaObject>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -287,6 +289,34 @@ std::string Control::GetItemText(int index) const {
     auto* combo = qobject_cast<QComboBox*>(Widget());
     return combo && index >= 0 && index < combo->count() ? FromQt(combo->itemText(index))
                                                          : std::string();
+}
+
+void Window::SetTabOrderAfter(const Window& previous) {
+    if (Widget() && previous.Widget())
+        QWidget::setTabOrder(previous.Widget(), Widget());
+}
+
+void Window::SetAccessibleText(const std::string& name, const std::string& description) {
+    if (QWidget* widget = Widget()) {
+        widget->setAccessibleName(ToQt(name));
+        widget->setAccessibleDescription(ToQt(description));
+    }
+}
+
+void Control::AddContextMenuItem(const std::string& text, std::function<void()> chosen) {
+    auto* edit = qobject_cast<QPlainTextEdit*>(Widget());
+    if (!edit)
+        return;
+    auto* action = new QAction(ToQt(text), edit);
+    QObject::connect(action, &QAction::triggered, edit, [chosen = std::move(chosen)] { chosen(); });
+    edit->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(edit, &QWidget::customContextMenuRequested, edit,
+                     [edit, action](const QPoint& at) {
+                         std::unique_ptr<QMenu> menu(edit->createStandardContextMenu(at));
+                         menu->addSeparator();
+                         menu->addAction(action);
+                         menu->exec(edit->viewport()->mapToGlobal(at));
+                     });
 }
 
 void Control::SetIcon(const Icon& icon) {

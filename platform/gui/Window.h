@@ -84,6 +84,11 @@ public:
 
     UiPoster Poster() const;
 
+    // Tab reaches this window right after previous (both in one dialog).
+    void SetTabOrderAfter(const Window& previous);
+    // What a screen reader says of the window: its name and a description of what it shows.
+    void SetAccessibleText(const std::string& name, const std::string& description);
+
     // For the layer itself and for tests.
     QWidget* Widget() const;
 
@@ -110,6 +115,10 @@ public:
 
     // Push buttons that show an icon instead of their caption.
     void SetIcon(const Icon& icon);
+
+    // Edits: an item added below the edit's own context menu (cut, copy, paste), which
+    // opens with a right click, the Menu key or Shift+F10.
+    void AddContextMenuItem(const std::string& text, std::function<void()> chosen);
 };
 
 } // namespace zavrilon
