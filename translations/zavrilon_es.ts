@@ -126,6 +126,10 @@
         <source>Help</source>
         <translation>Ayuda</translation>
     </message>
+    <message>
+        <source>Copy &amp;value</source>
+        <translation>Copiar &amp;valor</translation>
+    </message>
 </context>
 <context>
     <name>Plot</name>
@@ -214,6 +218,30 @@
     <message>
         <source>; shaded: P = %1 above %2</source>
         <translation>; sombreado: P = %1 por encima de %2</translation>
+    </message>
+    <message>
+        <source>&amp;Copy picture</source>
+        <translation>&amp;Copiar imagen</translation>
+    </message>
+    <message>
+        <source>&amp;Save picture...</source>
+        <translation>&amp;Guardar imagen...</translation>
+    </message>
+    <message>
+        <source>PNG picture</source>
+        <translation>Imagen PNG</translation>
+    </message>
+    <message>
+        <source>SVG picture</source>
+        <translation>Imagen SVG</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the picture</source>
+        <translation>No se puede escribir la imagen</translation>
+    </message>
+    <message>
+        <source>Density plot</source>
+        <translation>Gráfico de la densidad</translation>
     </message>
 </context>
 <context>

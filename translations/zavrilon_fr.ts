@@ -126,6 +126,10 @@
         <source>Help</source>
         <translation>Aide</translation>
     </message>
+    <message>
+        <source>Copy &amp;value</source>
+        <translation>Copier la &amp;valeur</translation>
+    </message>
 </context>
 <context>
     <name>Plot</name>
@@ -214,6 +218,30 @@
     <message>
         <source>; shaded: P = %1 above %2</source>
         <translation>; zone ombrée : P = %1 au-dessus de %2</translation>
+    </message>
+    <message>
+        <source>&amp;Copy picture</source>
+        <translation>&amp;Copier l&apos;image</translation>
+    </message>
+    <message>
+        <source>&amp;Save picture...</source>
+        <translation>&amp;Enregistrer l&apos;image...</translation>
+    </message>
+    <message>
+        <source>PNG picture</source>
+        <translation>Image PNG</translation>
+    </message>
+    <message>
+        <source>SVG picture</source>
+        <translation>Image SVG</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the picture</source>
+        <translation>Impossible d&apos;écrire l&apos;image</translation>
+    </message>
+    <message>
+        <source>Density plot</source>
+        <translation>Graphique de la densité</translation>
     </message>
 </context>
 <context>

@@ -126,6 +126,10 @@
         <source>Help</source>
         <translation>Ajuda</translation>
     </message>
+    <message>
+        <source>Copy &amp;value</source>
+        <translation>Copiar &amp;valor</translation>
+    </message>
 </context>
 <context>
     <name>Plot</name>
@@ -214,6 +218,30 @@
     <message>
         <source>; shaded: P = %1 above %2</source>
         <translation>; sombreado: P = %1 acima de %2</translation>
+    </message>
+    <message>
+        <source>&amp;Copy picture</source>
+        <translation>&amp;Copiar imagem</translation>
+    </message>
+    <message>
+        <source>&amp;Save picture...</source>
+        <translation>&amp;Salvar imagem...</translation>
+    </message>
+    <message>
+        <source>PNG picture</source>
+        <translation>Imagem PNG</translation>
+    </message>
+    <message>
+        <source>SVG picture</source>
+        <translation>Imagem SVG</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the picture</source>
+        <translation>Não é possível gravar a imagem</translation>
+    </message>
+    <message>
+        <source>Density plot</source>
+        <translation>Gráfico da densidade</translation>
     </message>
 </context>
 <context>

@@ -126,6 +126,10 @@
         <source>Help</source>
         <translation>Справка</translation>
     </message>
+    <message>
+        <source>Copy &amp;value</source>
+        <translation>Копировать &amp;значение</translation>
+    </message>
 </context>
 <context>
     <name>Plot</name>
@@ -214,6 +218,30 @@
     <message>
         <source>; shaded: P = %1 above %2</source>
         <translation>; закрашено: P = %1 выше %2</translation>
+    </message>
+    <message>
+        <source>&amp;Copy picture</source>
+        <translation>&amp;Копировать рисунок</translation>
+    </message>
+    <message>
+        <source>&amp;Save picture...</source>
+        <translation>&amp;Сохранить рисунок...</translation>
+    </message>
+    <message>
+        <source>PNG picture</source>
+        <translation>Рисунок PNG</translation>
+    </message>
+    <message>
+        <source>SVG picture</source>
+        <translation>Рисунок SVG</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the picture</source>
+        <translation>Не удаётся записать рисунок</translation>
+    </message>
+    <message>
+        <source>Density plot</source>
+        <translation>График плотности</translation>
     </message>
 </context>
 <context>

@@ -126,6 +126,10 @@
         <source>Help</source>
         <translation>帮助</translation>
     </message>
+    <message>
+        <source>Copy &amp;value</source>
+        <translation>复制数值(&amp;V)</translation>
+    </message>
 </context>
 <context>
     <name>Plot</name>
@@ -214,6 +218,30 @@
     <message>
         <source>; shaded: P = %1 above %2</source>
         <translation>；阴影：%2 以上 P = %1</translation>
+    </message>
+    <message>
+        <source>&amp;Copy picture</source>
+        <translation>复制图片(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Save picture...</source>
+        <translation>保存图片(&amp;S)...</translation>
+    </message>
+    <message>
+        <source>PNG picture</source>
+        <translation>PNG 图片</translation>
+    </message>
+    <message>
+        <source>SVG picture</source>
+        <translation>SVG 图片</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the picture</source>
+        <translation>无法写入图片</translation>
+    </message>
+    <message>
+        <source>Density plot</source>
+        <translation>密度图</translation>
     </message>
 </context>
 <context>

@@ -3,8 +3,8 @@
 #include "core/math/Criterion.h"
 #include "platform/gui/Clipboard.h"
 #include "platform/gui/DeviceContext.h"
-#include "platform/language/Language.h"
 #include "platform/gui/Shell.h"
+#include "platform/language/Language.h"
 #include "platform/paint/Picture.h"
 
 using namespace zavrilon;
@@ -16,7 +16,11 @@ constexpr int kXAxisTip = 1;
 constexpr int kYAxisTip = 2;
 // Pictures for print: twice the window's pixels.
 constexpr double kPictureScale = 2;
-const char* const kPlotName = "Density plot";
+
+// What a screen reader calls the plot.
+std::string PlotName() {
+    return Translate("Plot", "Density plot");
+}
 
 } // namespace
 
@@ -32,7 +36,7 @@ bool CGView::Create(const std::string& className, const std::string& windowName,
     if (created) {
         SetContextMenu({{kCopyPicture, Translate("Plot", "&Copy picture"), "Ctrl+C", false},
                         {kSavePicture, Translate("Plot", "&Save picture..."), "Ctrl+S", true}});
-        SetAccessibleText(Translate("Plot", kPlotName), Description());
+        SetAccessibleText(PlotName(), Description());
     }
     return created;
 }
@@ -73,7 +77,7 @@ void CGView::Refreshed(bool redraw) {
     SetToolTip(kYAxisTip, m_yAxisArea,
                Translate("Plot", "Left click raises the top of the density axis by 0.2, right "
                                  "click lowers it"));
-    SetAccessibleText(Translate("Plot", kPlotName), Description());
+    SetAccessibleText(PlotName(), Description());
     if (redraw)
         InvalidateAndUpdate();
 }
