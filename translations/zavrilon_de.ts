@@ -339,7 +339,7 @@
     </message>
     <message>
         <source>Probabilities (splited by semicolons)</source>
-        <translation>Wahrscheinlichkeiten (durch Semikolons getrennt, mit Dezimalpunkt)</translation>
+        <translation>Wahrscheinlichkeiten (z. B. 0.95;0.99;0.9)</translation>
     </message>
     <message>
         <source>Output file</source>

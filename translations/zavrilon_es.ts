@@ -339,7 +339,7 @@
     </message>
     <message>
         <source>Probabilities (splited by semicolons)</source>
-        <translation>Probabilidades (separadas por punto y coma, con punto decimal)</translation>
+        <translation>Probabilidades (separadas por ;, p. ej. 0.95;0.9)</translation>
     </message>
     <message>
         <source>Output file</source>

@@ -339,7 +339,7 @@
     </message>
     <message>
         <source>Probabilities (splited by semicolons)</source>
-        <translation>Probabilités (séparées par des points-virgules, avec un point décimal)</translation>
+        <translation>Probabilités (séparées par ;, par ex. 0.95;0.9)</translation>
     </message>
     <message>
         <source>Output file</source>

@@ -339,7 +339,7 @@
     </message>
     <message>
         <source>Probabilities (splited by semicolons)</source>
-        <translation>Probabilidades (separadas por ponto e vírgula, com ponto decimal)</translation>
+        <translation>Probabilidades (separadas por ;, ex.: 0.95;0.9)</translation>
     </message>
     <message>
         <source>Output file</source>

@@ -339,7 +339,7 @@
     </message>
     <message>
         <source>Probabilities (splited by semicolons)</source>
-        <translation>Вероятности (через точку с запятой, дробная часть через точку)</translation>
+        <translation>Вероятности (через ;, например 0.95;0.9)</translation>
     </message>
     <message>
         <source>Output file</source>

@@ -339,7 +339,7 @@
     </message>
     <message>
         <source>Probabilities (splited by semicolons)</source>
-        <translation>概率（以分号分隔，小数点用句点）</translation>
+        <translation>概率（以分号分隔，如 0.95;0.9）</translation>
     </message>
     <message>
         <source>Output file</source>

@@ -5,6 +5,7 @@
 #include "platform/gui/DialogWidget.h"
 #include "platform/gui/Internal.h"
 #include "platform/gui/QtAccess.h"
+#include "platform/gui/TextFit.h"
 #include "platform/gui/UpDownWidget.h"
 
 #include <QComboBox>
@@ -244,12 +245,18 @@ void DialogImpl::Build() {
 
     owner.Attach(widget, true);
     QWidget* previous = nullptr;
+    std::vector<QWidget*> built;
     for (const ControlTemplate& c : layout.controls) {
         QWidget* control = BuildControl(c, previous);
         previous = control;
+        built.push_back(control);
         if (c.id != -1)
             controls[c.id] = std::make_unique<Control>(control);
     }
+    // A translation longer than the English makes its control grow where there is room.
+    const Point margin = owner.DialogUnitsToPixels(4, 4);
+    const Point gap = owner.DialogUnitsToPixels(2, 2);
+    FitTexts(built, QSize(size.x, size.y), margin.x, gap.x);
 }
 
 } // namespace zavrilon

@@ -16,12 +16,20 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionGroupBox>
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <set>
 #include <sstream>
+#include <utility>
 
 namespace {
 
@@ -133,6 +141,221 @@ TEST_P(LanguagesTest, DataStaysTheEnglishBytes) {
 INSTANTIATE_TEST_SUITE_P(Languages, LanguagesTest, testing::ValuesIn(kLanguages),
                          [](const testing::TestParamInfo<LanguageCase>& info) {
                              return std::string(info.param.language);
+                         });
+
+// Every control's text fits its rectangle, as the style draws it, in every language with
+// the tests' fonts; every control stays inside the dialog, and no control covers another
+// that it does not cover in English.
+enum class DialogKind { Main, TableGenerator, About };
+
+struct LayoutCase {
+    const char* name;
+    const char* language;
+    DialogKind window;
+};
+
+void PrintTo(const LayoutCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+std::string Describe(const QWidget* w) {
+    const QString name = w->objectName().isEmpty()
+                             ? QString::fromLatin1(w->metaObject()->className())
+                             : w->objectName();
+    return name.toStdString();
+}
+
+QString WithoutMnemonic(QString text) {
+    text.replace(QLatin1String("&&"), QStringLiteral("\x01"));
+    text.remove(QLatin1Char('&'));
+    text.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    return text;
+}
+
+// Why the control's text does not fit, or empty when it does.
+std::string Clipped(QWidget* w) {
+    const QFontMetrics fm = w->fontMetrics();
+    if (auto* label = qobject_cast<QLabel*>(w)) {
+        const QString text = label->text();
+        if (text.isEmpty())
+            return {};
+        const QRect box = label->contentsRect();
+        if (label->wordWrap()) {
+            for (const QString& word : text.split(QRegularExpression(QStringLiteral("\\s+")))) {
+                if (fm.horizontalAdvance(word) > box.width())
+                    return "the word \"" + word.toStdString() + "\" is wider than the label";
+            }
+            const QRect needed =
+                fm.boundingRect(QRect(0, 0, box.width(), 100000), Qt::TextWordWrap, text);
+            if (needed.height() > box.height())
+                return "the wrapped text needs " + std::to_string(needed.height()) +
+                       " pixels of height, the label has " + std::to_string(box.height());
+            return {};
+        }
+        const QRect needed = fm.boundingRect(QRect(0, 0, 100000, 100000), 0, text);
+        if (needed.width() > box.width() || needed.height() > box.height())
+            return "the text needs " + std::to_string(needed.width()) + "x" +
+                   std::to_string(needed.height()) + ", the label has " +
+                   std::to_string(box.width()) + "x" + std::to_string(box.height());
+        return {};
+    }
+    if (auto* button = qobject_cast<QPushButton*>(w)) {
+        if (button->text().isEmpty())
+            return {};
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        const QRect contents =
+            button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+        const int needed = fm.horizontalAdvance(WithoutMnemonic(button->text()));
+        if (needed > contents.width() || fm.height() > contents.height())
+            return "the text needs " + std::to_string(needed) + " pixels, the button shows " +
+                   std::to_string(contents.width());
+        return {};
+    }
+    if (auto* group = qobject_cast<QGroupBox*>(w)) {
+        QStyleOptionGroupBox option;
+        option.initFrom(group);
+        option.text = group->title();
+        option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+        option.textAlignment = group->alignment();
+        const QRect label = group->style()->subControlRect(QStyle::CC_GroupBox, &option,
+                                                           QStyle::SC_GroupBoxLabel, group);
+        if (fm.horizontalAdvance(group->title()) > label.width() || label.right() >= group->width())
+            return "the title does not fit the frame";
+        return {};
+    }
+    if (auto* combo = qobject_cast<QComboBox*>(w)) {
+        QStyleOptionComboBox option;
+        option.initFrom(combo);
+        option.editable = combo->isEditable();
+        const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                           QStyle::SC_ComboBoxEditField, combo);
+        for (int i = 0; i < combo->count(); ++i) {
+            if (fm.horizontalAdvance(combo->itemText(i)) > field.width())
+                return "the item \"" + combo->itemText(i).toStdString() +
+                       "\" is wider than the box";
+        }
+        return {};
+    }
+    return {};
+}
+
+// The controls in the order the template made them, and which of them overlap.
+std::vector<QWidget*> Controls(QWidget* dialog) {
+    const QList<QWidget*> children =
+        dialog->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    return std::vector<QWidget*>(children.begin(), children.end());
+}
+
+std::set<std::pair<std::string, std::string>> Overlaps(QWidget* dialog) {
+    std::set<std::pair<std::string, std::string>> pairs;
+    const std::vector<QWidget*> controls = Controls(dialog);
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        for (std::size_t j = i + 1; j < controls.size(); ++j) {
+            if (controls[i]->geometry().intersects(controls[j]->geometry()))
+                pairs.insert({std::to_string(i) + " " + Describe(controls[i]),
+                              std::to_string(j) + " " + Describe(controls[j])});
+        }
+    }
+    return pairs;
+}
+
+struct Layout {
+    std::vector<std::string> clipped;
+    std::vector<std::string> outside;
+    std::set<std::pair<std::string, std::string>> overlaps;
+};
+
+class LayoutFitTest : public GuiTest, public testing::WithParamInterface<LayoutCase> {
+protected:
+    template <class D> Layout LayOut(D& dialog) {
+        Layout layout;
+        RunModal(dialog, [&] {
+            QWidget* window = dialog.Widget();
+            const QRect inside = window->rect();
+            const std::vector<QWidget*> controls = Controls(window);
+            for (std::size_t i = 0; i < controls.size(); ++i) {
+                const std::string name = std::to_string(i) + " " + Describe(controls[i]);
+                if (const std::string why = Clipped(controls[i]); !why.empty())
+                    layout.clipped.push_back(name + ": " + why);
+                if (!inside.contains(controls[i]->geometry()))
+                    layout.outside.push_back(name);
+            }
+            layout.overlaps = Overlaps(window);
+            dialog.EndDialog(kIdCancel);
+        });
+        return layout;
+    }
+
+    Layout LayOut(DialogKind window) {
+        switch (window) {
+        case DialogKind::Main: {
+            CMainDlg dialog;
+            return LayOut(dialog);
+        }
+        case DialogKind::TableGenerator: {
+            CTableGenDlg dialog;
+            dialog.m_request = MakeRequest(Fisher);
+            return LayOut(dialog);
+        }
+        case DialogKind::About: {
+            CAboutDlg dialog;
+            return LayOut(dialog);
+        }
+        }
+        return {};
+    }
+
+    void TearDown() override {
+        UseLanguage("");
+        GuiTest::TearDown();
+    }
+};
+
+TEST_P(LayoutFitTest, EveryTextFitsItsControlInsideTheDialog) {
+    const LayoutCase& c = GetParam();
+    ASSERT_TRUE(UseLanguage(""));
+    const Layout english = LayOut(c.window);
+    ASSERT_TRUE(UseLanguage(c.language, ZAVRILON_TEST_TRANSLATIONS));
+    const Layout shown = LayOut(c.window);
+    for (const std::string& clipped : shown.clipped)
+        ADD_FAILURE() << c.language << ": " << clipped;
+    for (const std::string& outside : shown.outside)
+        ADD_FAILURE() << c.language << ": " << outside << " reaches out of the dialog";
+    for (const auto& pair : shown.overlaps) {
+        if (!english.overlaps.count(pair))
+            ADD_FAILURE() << c.language << ": " << pair.first << " covers " << pair.second;
+    }
+}
+
+const LayoutCase kLayoutCases[] = {
+    {"main_en", "", DialogKind::Main},
+    {"main_de", "de", DialogKind::Main},
+    {"main_es", "es", DialogKind::Main},
+    {"main_fr", "fr", DialogKind::Main},
+    {"main_pt_BR", "pt_BR", DialogKind::Main},
+    {"main_ru", "ru", DialogKind::Main},
+    {"main_zh_CN", "zh_CN", DialogKind::Main},
+    {"tables_en", "", DialogKind::TableGenerator},
+    {"tables_de", "de", DialogKind::TableGenerator},
+    {"tables_es", "es", DialogKind::TableGenerator},
+    {"tables_fr", "fr", DialogKind::TableGenerator},
+    {"tables_pt_BR", "pt_BR", DialogKind::TableGenerator},
+    {"tables_ru", "ru", DialogKind::TableGenerator},
+    {"tables_zh_CN", "zh_CN", DialogKind::TableGenerator},
+    {"about_en", "", DialogKind::About},
+    {"about_de", "de", DialogKind::About},
+    {"about_es", "es", DialogKind::About},
+    {"about_fr", "fr", DialogKind::About},
+    {"about_pt_BR", "pt_BR", DialogKind::About},
+    {"about_ru", "ru", DialogKind::About},
+    {"about_zh_CN", "zh_CN", DialogKind::About},
+};
+
+INSTANTIATE_TEST_SUITE_P(Languages, LayoutFitTest, testing::ValuesIn(kLayoutCases),
+                         [](const testing::TestParamInfo<LayoutCase>& info) {
+                             return std::string(info.param.name);
                          });
 
 } // namespace
