@@ -59,11 +59,11 @@ bool OutputFile::Fail(const std::string& reason) {
     return false;
 }
 
-bool OutputFile::Open(const std::string& path) {
+bool OutputFile::Open(const std::string& path, const ManualResetEvent* cancel) {
     Abort();
     m_error.clear();
     std::string reason;
-    m_target.reset(detail::OpenTarget(path, reason));
+    m_target.reset(detail::OpenTarget(path, cancel, reason));
     return m_target ? true : Fail(reason);
 }
 

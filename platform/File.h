@@ -9,18 +9,25 @@ namespace zavrilon {
 // The path that names standard output for OutputFile.
 constexpr const char* kStandardOutputPath = "-";
 
+class ManualResetEvent;
+
 // A file written as a shell's "> path" writes it, without harm to what the path names.
 //
 // Links are followed: the target is written and the link stays; a dangling link creates its
-// target. A device, pipe or socket is opened and written directly. A folder is refused. A
-// regular file is replaced atomically (a temporary file beside it, renamed over it at
-// Commit) when that changes nothing but its contents; otherwise it is emptied at Open and
-// written in place. A file the user may not write is refused and left as it was, also for
-// the superuser when it has no write bit. A new file gets 0666 less the umask.
+// target. In a sticky folder that others may write (/tmp), a link is followed only when the
+// user or the folder's owner owns it, whatever the system's own setting. A device or socket
+// is opened and written directly; a pipe without a reader is waited for, as by a shell. A
+// folder is refused. A regular file is replaced atomically (a temporary file beside it,
+// renamed over it at Commit, and the folder synced) when that changes nothing but its
+// contents; otherwise (other links to it, its own attributes, a file mounted over the name)
+// it is written in place at Commit, once the room for the whole page is reserved: where the
+// room cannot be had, the file keeps its old contents and Commit fails. A file the user may
+// not write is refused and left as it was, also for the superuser when it has no write bit.
+// A new file gets 0666 less the umask.
 //
 // Failures come back as false with the reason in Error(); nothing throws. A file that is
 // not committed is abandoned when the object goes: its temporary file is removed and an
-// existing file keeps its contents (except one written in place, which is emptied).
+// existing file keeps its contents.
 class OutputFile {
 public:
     OutputFile();
@@ -28,8 +35,9 @@ public:
     OutputFile(const OutputFile&) = delete;
     OutputFile& operator=(const OutputFile&) = delete;
 
-    // kStandardOutputPath writes to the process's standard output, which stays open.
-    bool Open(const std::string& path);
+    // kStandardOutputPath writes to the process's standard output, which stays open. A wait
+    // for a pipe's reader ends, failing, when cancel (when given) is set.
+    bool Open(const std::string& path, const ManualResetEvent* cancel = nullptr);
     bool Write(const void* data, std::size_t size);
     bool Write(const std::string& text) { return Write(text.data(), text.size()); }
     // Stores everything (flushed to the disk for a file) and puts the file in place; false
@@ -60,9 +68,10 @@ private:
 // Writes bytes to path with OutputFile; false with the reason in error.
 bool WriteFileContents(const std::string& path, const std::string& bytes, std::string& error);
 
-// From now on SIGINT, SIGTERM and SIGHUP first remove the temporary files of every
-// OutputFile still open, then end the process as the signal would. A signal the process
-// ignores stays ignored.
+// From now on SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGXFSZ and SIGPIPE first remove the
+// temporary files of every OutputFile still open, then end the process as the signal
+// would. A signal the process ignores stays ignored. (A write of OutputFile itself that
+// meets a size limit or a closed pipe fails with the reason instead.)
 void RemoveTemporaryFilesOnSignals();
 
 // The name of a temporary file beside a target named name (no folder), with six random

@@ -1,7 +1,8 @@
-// OutputFile on POSIX systems (Linux first: extended attributes, renameat2).
+// OutputFile on POSIX systems (Linux first: extended attributes, renameat2, fallocate).
 
 #include "platform/File.h"
 #include "platform/FileTarget.h"
+#include "platform/ManualResetEvent.h"
 
 #include <atomic>
 #include <cerrno>
@@ -14,8 +15,10 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <memory>
+#include <new>
 #include <poll.h>
 #include <pthread.h>
+#include <stdexcept>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -29,23 +32,28 @@ namespace zavrilon {
 namespace {
 
 // Temporary files that a signal removes before the process ends. Slots are claimed and
-// released with atomics only, so the handler may read them at any moment.
+// released with atomics only, so the handler may read them at any moment. A file is named
+// by its folder's descriptor and its name, which fit whatever the length of the path.
 constexpr int kSlots = 16;
-constexpr std::size_t kSlotPath = PATH_MAX;
 enum SlotState { kFree, kFilling, kReady };
 struct Slot {
     std::atomic<int> state{kFree};
-    char path[kSlotPath];
+    int folder = -1;
+    char name[NAME_MAX + 1];
 };
 Slot g_slots[kSlots];
 
-int Remember(const std::string& path) {
-    if (path.size() >= kSlotPath)
+// The signals that end the process and after which no temporary file may stay.
+constexpr int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGXFSZ, SIGPIPE};
+
+int Remember(int folder, const std::string& name) {
+    if (name.size() > NAME_MAX)
         return -1;
     for (int i = 0; i < kSlots; ++i) {
         int expected = kFree;
         if (g_slots[i].state.compare_exchange_strong(expected, kFilling)) {
-            std::memcpy(g_slots[i].path, path.c_str(), path.size() + 1);
+            g_slots[i].folder = folder;
+            std::memcpy(g_slots[i].name, name.c_str(), name.size() + 1);
             g_slots[i].state.store(kReady, std::memory_order_release);
             return i;
         }
@@ -62,7 +70,7 @@ void OnEndingSignal(int signal) {
     const int saved = errno;
     for (Slot& slot : g_slots) {
         if (slot.state.load(std::memory_order_acquire) == kReady)
-            ::unlink(slot.path);
+            ::unlinkat(slot.folder, slot.name, 0);
     }
     // The handler was reset to the default: the signal ends the process once we return.
     ::raise(signal);
@@ -75,7 +83,7 @@ public:
     EndingSignalsHeld() {
         sigset_t set;
         sigemptyset(&set);
-        for (int signal : {SIGINT, SIGTERM, SIGHUP})
+        for (int signal : kEndingSignals)
             sigaddset(&set, signal);
         pthread_sigmask(SIG_BLOCK, &set, &m_old);
     }
@@ -87,33 +95,43 @@ private:
     sigset_t m_old;
 };
 
-// A write to a pipe whose reader has gone fails with EPIPE instead of ending the process.
-class PipeSignalHeld {
+// A write to a pipe whose reader has gone fails with EPIPE, and one beyond the file size
+// limit with EFBIG, instead of ending the process: both are reported like a full disk.
+class WriteSignalsHeld {
 public:
-    PipeSignalHeld() {
+    WriteSignalsHeld() {
         sigemptyset(&m_set);
         sigaddset(&m_set, SIGPIPE);
+        sigaddset(&m_set, SIGXFSZ);
         pthread_sigmask(SIG_BLOCK, &m_set, &m_old);
         sigset_t pending;
         sigemptyset(&pending);
-        m_wasPending = sigpending(&pending) == 0 && sigismember(&pending, SIGPIPE) == 1;
+        if (sigpending(&pending) == 0) {
+            m_pipePending = sigismember(&pending, SIGPIPE) == 1;
+            m_sizePending = sigismember(&pending, SIGXFSZ) == 1;
+        }
     }
-    ~PipeSignalHeld() { pthread_sigmask(SIG_SETMASK, &m_old, nullptr); }
-    PipeSignalHeld(const PipeSignalHeld&) = delete;
-    PipeSignalHeld& operator=(const PipeSignalHeld&) = delete;
+    ~WriteSignalsHeld() { pthread_sigmask(SIG_SETMASK, &m_old, nullptr); }
+    WriteSignalsHeld(const WriteSignalsHeld&) = delete;
+    WriteSignalsHeld& operator=(const WriteSignalsHeld&) = delete;
 
-    // Takes back the SIGPIPE our own failed write raised.
-    void Consume() {
-        if (m_wasPending)
+    // Takes back the signal that our own failed call raised, by its error code.
+    void Consume(int code) {
+        const int signal = code == EPIPE ? SIGPIPE : code == EFBIG ? SIGXFSZ : 0;
+        if (signal == 0 || (signal == SIGPIPE ? m_pipePending : m_sizePending))
             return;
+        sigset_t one;
+        sigemptyset(&one);
+        sigaddset(&one, signal);
         const timespec now{0, 0};
-        sigtimedwait(&m_set, nullptr, &now);
+        sigtimedwait(&one, nullptr, &now);
     }
 
 private:
     sigset_t m_set;
     sigset_t m_old;
-    bool m_wasPending = false;
+    bool m_pipePending = false;
+    bool m_sizePending = false;
 };
 
 std::string Reason(int code) {
@@ -213,29 +231,60 @@ bool HasOwnAttributes(int fd) {
 // been written for this long.
 constexpr std::time_t kStaleSeconds = 60;
 
-// Removes our own temporary files for name in folder that an earlier run left when it was
-// killed. Nothing else is touched: not another user's, not one in use.
-void RemoveStaleTemporaries(const std::string& folder, const std::string& name) {
-    DIR* listing = ::opendir(folder.empty() ? "." : folder.c_str());
-    if (!listing)
+// The short name a temporary file falls back to where the long one does not fit.
+bool IsOurTemporaryName(const std::string& candidate, const std::string& name) {
+    return IsTemporaryFileName(candidate, name) || IsTemporaryFileName(candidate, "");
+}
+
+// Removes our own temporary files for name in the folder that an earlier run left when it
+// was killed. Nothing else is touched: not another user's, not one in use.
+void RemoveStaleTemporaries(int folder, const std::string& name) {
+    const int listed = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (listed < 0)
         return;
+    DIR* listing = ::fdopendir(listed);
+    if (!listing) {
+        ::close(listed);
+        return;
+    }
     const std::time_t now = std::time(nullptr);
     while (const dirent* entry = ::readdir(listing)) {
-        if (!IsTemporaryFileName(entry->d_name, name))
+        if (!IsOurTemporaryName(entry->d_name, name))
             continue;
-        const std::string path = folder + entry->d_name;
-        const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        const int fd =
+            ::openat(folder, entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         if (fd < 0)
             continue;
         struct stat info;
         struct stat again;
         if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid() &&
             now - info.st_mtime >= kStaleSeconds && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
-            ::lstat(path.c_str(), &again) == 0 && SameFile(info, again))
-            ::unlink(path.c_str());
+            ::fstatat(folder, entry->d_name, &again, AT_SYMLINK_NOFOLLOW) == 0 &&
+            SameFile(info, again))
+            ::unlinkat(folder, entry->d_name, 0);
         ::close(fd);
     }
     ::closedir(listing);
+}
+
+// A descriptor of a folder for the *at calls, which need no read right on it.
+int OpenFolder(const std::string& folder) {
+#if defined(O_PATH)
+    const int flags = O_PATH | O_DIRECTORY | O_CLOEXEC;
+#else
+    const int flags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
+#endif
+    return ::open(folder.empty() ? "." : folder.c_str(), flags);
+}
+
+// Makes a renamed name last: the folder's entry reaches the disk. The page is there either
+// way, so a folder that cannot be synced is no failure.
+void SyncFolder(int folder) {
+    const int fd = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::fsync(fd);
+    ::close(fd);
 }
 
 } // namespace
@@ -245,10 +294,16 @@ struct OutputFile::Target {
     bool ownsFd = true;   // false for standard output, which stays open
     bool regular = false; // a regular file: flushed to the disk at commit
     bool committed = false;
-    std::string temporary; // when set, renamed onto final at commit
-    std::string final;
-    bool replacing = false; // final existed as the file below
+    int folder = -1;       // the folder of temporary and finalName
+    std::string temporary; // when set, a name in folder, renamed onto finalName at commit
+    std::string finalName;
+    bool replacing = false; // finalName existed as the file below
     struct stat replaced {};
+    // A regular file written in place: the page is held here and written at commit, once
+    // the room for it is reserved, so that the old contents stay until then.
+    bool inPlace = false;
+    off_t oldSize = 0;
+    std::string pending;
     int slot = -1;
 
     Target() = default;
@@ -258,8 +313,11 @@ struct OutputFile::Target {
         if (ownsFd && fd >= 0)
             ::close(fd);
         if (!temporary.empty() && !committed)
-            ::unlink(temporary.c_str());
+            ::unlinkat(folder, temporary.c_str(), 0);
+        // The signal handler may use the folder's descriptor until the slot is free.
         Forget(slot);
+        if (folder >= 0)
+            ::close(folder);
     }
 };
 
@@ -269,25 +327,35 @@ using Target = OutputFile::Target;
 
 // Creates a new temporary file beside final for target; 0 or the reason's code.
 int CreateTemporary(Target& target, const std::string& final, mode_t mode) {
-    const std::string folder = FolderOf(final);
     const std::string name = NameOf(final);
+    const int folder = OpenFolder(FolderOf(final));
+    if (folder < 0)
+        return errno;
+    target.folder = folder;
+    target.finalName = name;
     RemoveStaleTemporaries(folder, name);
+    bool shortName = false;
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const std::string candidate = folder + TemporaryFileName(name, detail::RandomLetters());
+        const std::string candidate =
+            TemporaryFileName(shortName ? std::string() : name, detail::RandomLetters());
         const EndingSignalsHeld held;
-        const int fd =
-            ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+        const int fd = ::openat(folder, candidate.c_str(),
+                                O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
         if (fd < 0) {
             if (errno == EEXIST)
                 continue;
+            // A file system with shorter names than the target's plus the marker.
+            if (errno == ENAMETOOLONG && !shortName) {
+                shortName = true;
+                continue;
+            }
             return errno;
         }
         // The lock tells a later run that this file is in use.
         ::flock(fd, LOCK_EX | LOCK_NB);
         target.fd = fd;
         target.temporary = candidate;
-        target.final = final;
-        target.slot = Remember(candidate);
+        target.slot = Remember(folder, candidate);
         return 0;
     }
     return EEXIST;
@@ -317,7 +385,8 @@ int PrepareReplacement(Target& target, const std::string& final, const struct st
     target.fd = replacement.fd;
     replacement.fd = -1;
     target.temporary.swap(replacement.temporary);
-    target.final = final;
+    target.finalName.swap(replacement.finalName);
+    std::swap(target.folder, replacement.folder);
     target.replacing = true;
     target.replaced = info;
     std::swap(target.slot, replacement.slot);
@@ -360,6 +429,123 @@ Target* OpenNewFile(const std::string& path, std::string& reason) {
     return target.release();
 }
 
+// How often a wait for a pipe's reader looks at the cancel event.
+constexpr int kReaderPollMs = 50;
+
+// Opens a pipe that has no reader yet, waiting for one as a shell's ">" does; with cancel,
+// the wait ends when it is set (-1 then, with errno ECANCELED).
+int OpenPipeForReader(const std::string& path, const zavrilon::ManualResetEvent* cancel) {
+    for (;;) {
+        if (!cancel) {
+            const int fd = ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+            if (fd >= 0 || errno != EINTR)
+                return fd;
+            continue;
+        }
+        const int fd = ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+        if (fd >= 0 || errno != ENXIO)
+            return fd;
+        if (cancel->Wait(kReaderPollMs)) {
+            errno = ECANCELED;
+            return -1;
+        }
+    }
+}
+
+// Writes all of data at offset; 0 or the reason's code.
+int WriteAllAt(int fd, const char* data, std::size_t size, off_t offset) {
+    WriteSignalsHeld held;
+    while (size > 0) {
+        const ssize_t n = ::pwrite(fd, data, size, offset);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            const int code = errno;
+            held.Consume(code);
+            return code;
+        }
+        if (n == 0)
+            return EIO;
+        data += n;
+        size -= static_cast<std::size_t>(n);
+        offset += n;
+    }
+    return 0;
+}
+
+// Replaces the contents of the regular file fd, of oldSize bytes, with data: first the room
+// for all of it is reserved, so that a full disk or a size limit refuses the page while the
+// old contents are whole; then it is written and the rest cut off. 0 or the reason's code.
+int RewriteInPlace(int fd, const std::string& data, off_t oldSize) {
+    const off_t size = static_cast<off_t>(data.size());
+    int code = 0;
+    {
+        WriteSignalsHeld held;
+#if defined(__linux__)
+        // Also the holes of a sparse file; the portable call below emulates the reservation
+        // by writing, which a file open for writing only allows beyond its end alone.
+        code = size > 0 && ::fallocate(fd, 0, 0, size) != 0 ? errno : 0;
+        if (code == EOPNOTSUPP || code == ENOSYS)
+            code = size > oldSize ? ::posix_fallocate(fd, oldSize, size - oldSize) : 0;
+#else
+        code = size > oldSize ? ::posix_fallocate(fd, oldSize, size - oldSize) : 0;
+#endif
+        held.Consume(code);
+    }
+    if (code != 0) {
+        // A reservation that stopped half way may have made the file longer.
+        struct stat now;
+        if (::fstat(fd, &now) == 0 && now.st_size > oldSize)
+            ::ftruncate(fd, oldSize);
+        return code;
+    }
+    if (const int written = WriteAllAt(fd, data.data(), data.size(), 0))
+        return written;
+    return ::ftruncate(fd, size) != 0 ? errno : 0;
+}
+
+// The replaced file is a mount point (a file mounted over another): it cannot be renamed
+// over, so the finished temporary file's contents are written into it in place.
+int CopyIntoMountedFile(Target& target) {
+    const int source =
+        ::openat(target.folder, target.temporary.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (source < 0)
+        return errno;
+    std::string data;
+    char buffer[64 * 1024];
+    int code = 0;
+    for (;;) {
+        const ssize_t n = ::read(source, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            code = errno;
+        if (n <= 0)
+            break;
+        data.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(source);
+    if (code != 0)
+        return code;
+    const int fd = ::openat(target.folder, target.finalName.c_str(),
+                            O_WRONLY | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return errno;
+    struct stat info;
+    if (::fstat(fd, &info) != 0)
+        code = errno;
+    else if (!SameFile(info, target.replaced))
+        code = ESTALE;
+    if (code == 0)
+        code = RewriteInPlace(fd, data, info.st_size);
+    if (code == 0 && ::fsync(fd) != 0)
+        code = errno;
+    ::close(fd);
+    if (code == 0)
+        ::unlinkat(target.folder, target.temporary.c_str(), 0);
+    return code;
+}
+
 } // namespace
 
 namespace detail {
@@ -369,7 +555,7 @@ std::uint64_t ProcessSeed() {
            static_cast<std::uint64_t>(std::time(nullptr));
 }
 
-Target* OpenTarget(const std::string& path, std::string& reason) {
+Target* OpenTarget(const std::string& path, const ManualResetEvent* cancel, std::string& reason) {
     const auto fail = [&](int code) -> Target* {
         reason = Reason(code);
         return nullptr;
@@ -378,19 +564,34 @@ Target* OpenTarget(const std::string& path, std::string& reason) {
         return OpenStandardOutput(reason);
     if (path.empty())
         return fail(ENOENT);
+    // A link is followed only where the rule for shared folders allows it, whatever the
+    // kernel's own setting; the target it resolves to is opened without following another.
+    std::string opened = path;
+    int noFollow = 0;
+    struct stat named;
+    if (::lstat(path.c_str(), &named) == 0 && S_ISLNK(named.st_mode)) {
+        Resolved resolved;
+        if (const int code = ResolveLinks(path, resolved))
+            return fail(code);
+        if (!resolved.throughProc) {
+            opened = resolved.path;
+            noFollow = O_NOFOLLOW;
+        }
+    }
     // Opening for writing without creating or emptying changes nothing, and lets the system
     // say what the path names and whether we may write it.
-    const int fd = ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    int fd = ::open(opened.c_str(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC | noFollow);
     if (fd < 0) {
-        const int code = errno;
+        int code = errno;
         if (code == ENOENT)
             return OpenNewFile(path, reason);
         struct stat info;
-        if (code == ENXIO && ::stat(path.c_str(), &info) == 0 && S_ISFIFO(info.st_mode)) {
-            reason = "no program is reading from the pipe";
-            return nullptr;
+        if (code == ENXIO && ::stat(opened.c_str(), &info) == 0 && S_ISFIFO(info.st_mode)) {
+            fd = OpenPipeForReader(opened, cancel);
+            code = errno;
         }
-        return fail(code);
+        if (fd < 0)
+            return fail(code);
     }
     auto target = std::make_unique<Target>();
     target->fd = fd;
@@ -410,7 +611,6 @@ Target* OpenTarget(const std::string& path, std::string& reason) {
         return fail(EACCES);
 
     Resolved resolved;
-    struct stat named;
     if (info.st_nlink == 1 && ResolveLinks(path, resolved) == 0 && !resolved.throughProc &&
         ::lstat(resolved.path.c_str(), &named) == 0 && SameFile(named, info) &&
         !HasOwnAttributes(fd)) {
@@ -423,13 +623,25 @@ Target* OpenTarget(const std::string& path, std::string& reason) {
             code != EEXIST)
             return fail(code);
     }
-    if (::ftruncate(fd, 0) != 0)
-        return fail(errno);
+    target->inPlace = true;
+    target->oldSize = info.st_size;
     return target.release();
 }
 
 bool WriteTarget(Target& target, const char* data, std::size_t size, std::string& reason) {
-    PipeSignalHeld held;
+    if (target.inPlace) {
+        try {
+            target.pending.append(data, size);
+            return true;
+        } catch (const std::bad_alloc&) {
+            reason = Reason(ENOMEM);
+            return false;
+        } catch (const std::length_error&) {
+            reason = Reason(EFBIG);
+            return false;
+        }
+    }
+    WriteSignalsHeld held;
     while (size > 0) {
         const ssize_t n = ::write(target.fd, data, size);
         if (n < 0) {
@@ -441,8 +653,7 @@ bool WriteTarget(Target& target, const char* data, std::size_t size, std::string
                 continue;
             }
             const int code = errno;
-            if (code == EPIPE)
-                held.Consume();
+            held.Consume(code);
             reason = Reason(code);
             return false;
         }
@@ -461,6 +672,11 @@ bool CommitTarget(Target& target, std::string& reason) {
         reason = Reason(code);
         return false;
     };
+    if (target.inPlace) {
+        if (const int code = RewriteInPlace(target.fd, target.pending, target.oldSize))
+            return fail(code);
+        std::string().swap(target.pending);
+    }
     if (target.ownsFd) {
         if (target.regular && ::fsync(target.fd) != 0)
             return fail(errno);
@@ -471,29 +687,38 @@ bool CommitTarget(Target& target, std::string& reason) {
             return fail(errno);
     }
     if (!target.temporary.empty()) {
+        const int folder = target.folder;
+        const char* from = target.temporary.c_str();
+        const char* to = target.finalName.c_str();
         if (target.replacing) {
             struct stat now;
-            if (::lstat(target.final.c_str(), &now) != 0 || !SameFile(now, target.replaced)) {
+            if (::fstatat(folder, to, &now, AT_SYMLINK_NOFOLLOW) != 0 ||
+                !SameFile(now, target.replaced)) {
                 reason = "the file was replaced by another program meanwhile";
                 return false;
             }
-            if (::rename(target.temporary.c_str(), target.final.c_str()) != 0)
-                return fail(errno);
+            if (::renameat(folder, from, folder, to) != 0) {
+                // A file mounted over the name takes the page as a shell's ">" gives it.
+                if (errno != EBUSY && errno != EXDEV)
+                    return fail(errno);
+                if (const int code = CopyIntoMountedFile(target))
+                    return fail(code);
+            }
         } else {
 #if defined(RENAME_NOREPLACE)
             // A file that appeared meanwhile is not ours to replace.
-            if (::renameat2(AT_FDCWD, target.temporary.c_str(), AT_FDCWD, target.final.c_str(),
-                            RENAME_NOREPLACE) != 0) {
+            if (::renameat2(folder, from, folder, to, RENAME_NOREPLACE) != 0) {
                 if (errno != EINVAL && errno != ENOSYS)
                     return fail(errno);
-                if (::rename(target.temporary.c_str(), target.final.c_str()) != 0)
+                if (::renameat(folder, from, folder, to) != 0)
                     return fail(errno);
             }
 #else
-            if (::rename(target.temporary.c_str(), target.final.c_str()) != 0)
+            if (::renameat(folder, from, folder, to) != 0)
                 return fail(errno);
 #endif
         }
+        SyncFolder(folder);
     }
     target.committed = true;
     return true;
@@ -506,7 +731,7 @@ void DeleteTarget(Target* target) {
 } // namespace detail
 
 void RemoveTemporaryFilesOnSignals() {
-    for (int signal : {SIGINT, SIGTERM, SIGHUP}) {
+    for (int signal : kEndingSignals) {
         struct sigaction old;
         if (::sigaction(signal, nullptr, &old) != 0)
             continue;

@@ -8,10 +8,16 @@
 #include <cstdint>
 #include <string>
 
+namespace zavrilon {
+class ManualResetEvent;
+}
+
 namespace zavrilon::detail {
 
-// Opens what path names for writing as OutputFile describes; null with the reason.
-OutputFile::Target* OpenTarget(const std::string& path, std::string& reason);
+// Opens what path names for writing as OutputFile describes; null with the reason. A wait
+// for a pipe's reader ends when cancel (may be null) is set.
+OutputFile::Target* OpenTarget(const std::string& path, const ManualResetEvent* cancel,
+                               std::string& reason);
 // Writes all of data; false with the reason.
 bool WriteTarget(OutputFile::Target& target, const char* data, std::size_t size,
                  std::string& reason);

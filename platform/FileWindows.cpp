@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <ctime>
+#include <exception>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -198,6 +199,10 @@ struct OutputFile::Target {
     std::wstring final;
     bool replacing = false; // final existed as the file below
     FileIdentity replaced;
+    // A file written in place: the page is held here and written at commit, once the room
+    // for it is reserved, so that the old contents stay until then.
+    bool inPlace = false;
+    std::string pending;
 
     Target() = default;
     Target(const Target&) = delete;
@@ -276,6 +281,48 @@ Target* OpenNewFile(const std::wstring& path, std::string& reason) {
     return target.release();
 }
 
+// Moves the file's end to size; 0 or the reason's code.
+DWORD SetEnd(HANDLE handle, std::int64_t size) {
+    LARGE_INTEGER at;
+    at.QuadPart = size;
+    if (!SetFilePointerEx(handle, at, nullptr, FILE_BEGIN) || !SetEndOfFile(handle))
+        return GetLastError();
+    return 0;
+}
+
+// Replaces the file's contents with data: first the file is made long enough for all of
+// it, which reserves its room, so that a full disk refuses the page while the old contents
+// are whole; then it is written and the rest cut off. 0 or the reason's code.
+DWORD RewriteInPlace(HANDLE handle, const std::string& data) {
+    LARGE_INTEGER old;
+    if (!GetFileSizeEx(handle, &old))
+        return GetLastError();
+    const std::int64_t size = static_cast<std::int64_t>(data.size());
+    if (size > old.QuadPart) {
+        if (const DWORD code = SetEnd(handle, size)) {
+            SetEnd(handle, old.QuadPart);
+            return code;
+        }
+    }
+    LARGE_INTEGER start;
+    start.QuadPart = 0;
+    if (!SetFilePointerEx(handle, start, nullptr, FILE_BEGIN))
+        return GetLastError();
+    const char* bytes = data.data();
+    std::size_t left = data.size();
+    while (left > 0) {
+        const DWORD chunk = left > (1u << 30) ? (1u << 30) : static_cast<DWORD>(left);
+        DWORD written = 0;
+        if (!WriteFile(handle, bytes, chunk, &written, nullptr))
+            return GetLastError();
+        if (written == 0)
+            return ERROR_HANDLE_DISK_FULL;
+        bytes += written;
+        left -= written;
+    }
+    return SetEnd(handle, size);
+}
+
 } // namespace
 
 namespace detail {
@@ -285,7 +332,7 @@ std::uint64_t ProcessSeed() {
            static_cast<std::uint64_t>(GetTickCount64());
 }
 
-Target* OpenTarget(const std::string& path, std::string& reason) {
+Target* OpenTarget(const std::string& path, const ManualResetEvent*, std::string& reason) {
     const auto fail = [&](DWORD code) -> Target* {
         reason = SystemReason(code);
         return nullptr;
@@ -359,12 +406,20 @@ Target* OpenTarget(const std::string& path, std::string& reason) {
             code != ERROR_INVALID_NAME)
             return fail(code);
     }
-    if (!SetEndOfFile(handle))
-        return fail(GetLastError());
+    target->inPlace = true;
     return target.release();
 }
 
 bool WriteTarget(Target& target, const char* data, std::size_t size, std::string& reason) {
+    if (target.inPlace) {
+        try {
+            target.pending.append(data, size);
+            return true;
+        } catch (const std::exception&) {
+            reason = SystemReason(ERROR_NOT_ENOUGH_MEMORY);
+            return false;
+        }
+    }
     while (size > 0) {
         const DWORD chunk = size > (1u << 30) ? (1u << 30) : static_cast<DWORD>(size);
         DWORD written = 0;
@@ -387,6 +442,11 @@ bool CommitTarget(Target& target, std::string& reason) {
         reason = SystemReason(code);
         return false;
     };
+    if (target.inPlace) {
+        if (const DWORD code = RewriteInPlace(target.handle, target.pending))
+            return fail(code);
+        std::string().swap(target.pending);
+    }
     if (target.ownsHandle) {
         if (target.regular && !FlushFileBuffers(target.handle))
             return fail(GetLastError());

@@ -12,6 +12,7 @@
 #include <iterator>
 #include <string>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/types.h>
@@ -124,6 +125,7 @@ struct Scene {
     uid_t user;
     bool asOther; // the superuser acting as a user with no rights
     int reader = -1;
+    pid_t readerProcess = -1;
 
     std::string operator/(const std::string& name) const { return dir + "/" + name; }
     void Own(const std::string& path) const {
@@ -264,14 +266,32 @@ const std::vector<TargetCase>& TargetCases() {
              EXPECT_EQ(std::string(buffer, n > 0 ? static_cast<std::size_t>(n) : 0), kPage);
              EXPECT_TRUE(S_ISFIFO(Lstat(s / "pipe").st_mode));
          }},
-        {"named pipe without a reader",
+        {"named pipe whose reader comes later",
          [](Scene& s) {
              mkfifo((s / "pipe").c_str(), 0666);
              chmod((s / "pipe").c_str(), 0666);
+             // The writer waits for its reader, as a shell's ">" does, in whichever order
+             // the two open the pipe.
+             s.readerProcess = fork();
+             if (s.readerProcess == 0) {
+                 const int in = open((s / "pipe").c_str(), O_RDONLY);
+                 const int out = open((s / "received").c_str(), O_WRONLY | O_CREAT, 0666);
+                 char buffer[4096];
+                 for (ssize_t n; in >= 0 && (n = read(in, buffer, sizeof buffer)) > 0;) {
+                     if (write(out, buffer, static_cast<std::size_t>(n)) != n)
+                         _exit(1);
+                 }
+                 _exit(0);
+             }
              return s / "pipe";
          },
-         "no program is reading from the pipe",
-         [](const Scene& s) { EXPECT_TRUE(S_ISFIFO(Lstat(s / "pipe").st_mode)); }},
+         nullptr,
+         [](const Scene& s) {
+             int status = 0;
+             EXPECT_EQ(waitpid(s.readerProcess, &status, 0), s.readerProcess);
+             EXPECT_EQ(Read(s / "received"), kPage);
+             EXPECT_TRUE(S_ISFIFO(Lstat(s / "pipe").st_mode));
+         }},
         {"read-only file",
          [](Scene& s) {
              Put(s / "page.html", "old");
@@ -427,9 +447,12 @@ TEST_F(FileTest, TemporaryNamesAreRecognisedExactly) {
 TEST_F(FileTest, AnEndingSignalRemovesTheTemporaryFileAndKeepsThePage) {
     const std::string path = m_dir + "/page.html";
     Put(path, "the old page");
-    for (int signal : {SIGINT, SIGTERM, SIGHUP}) {
+    for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGXFSZ, SIGPIPE}) {
         const pid_t child = fork();
         if (child == 0) {
+            // Some of these leave a core file where the signal is not caught.
+            const rlimit noCore{0, 0};
+            setrlimit(RLIMIT_CORE, &noCore);
             zavrilon::RemoveTemporaryFilesOnSignals();
             OutputFile file;
             if (!file.Open(path) || !file.Write(std::string(100000, 'x')))
