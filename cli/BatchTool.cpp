@@ -664,6 +664,9 @@ int RunTableRequest(const TableJobInput& input, std::ostream& err, const Refusal
         return kBatchFailureValue;
     case TableJobOutcome::TooLarge:
         return refuse(failure);
+    case TableJobOutcome::OutOfMemory:
+        return refuse("not enough memory for the table: shorten the lists, or compute it "
+                      "with fewer --threads");
     case TableJobOutcome::WriteFailed:
     case TableJobOutcome::Cancelled: // no cancel event: never
     case TableJobOutcome::NoTable:   // the test was parsed: never

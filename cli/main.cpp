@@ -2,7 +2,19 @@
 
 #include "platform/File.h"
 
+#include <cstdio>
 #include <iostream>
+#include <new>
+
+namespace {
+
+// The tool under a memory limit: said without allocating, for there may be nothing left.
+int NotEnoughMemory() {
+    std::fputs("zavrilon-cli: not enough memory\n", stderr);
+    return kBatchRefused;
+}
+
+} // namespace
 
 #if defined(_WIN32)
 
@@ -112,12 +124,16 @@ int main() {
     const ErrorOnConsole console;
     // Ctrl+C, Ctrl+Break and a closed console window first remove the temporary files.
     zavrilon::RemoveTemporaryFilesOnSignals();
-    std::vector<std::string> args;
-    if (!Arguments(args)) {
-        std::cerr << "zavrilon-cli: the command line is not valid Unicode\n";
-        return kBatchRefused;
+    try {
+        std::vector<std::string> args;
+        if (!Arguments(args)) {
+            std::cerr << "zavrilon-cli: the command line is not valid Unicode\n";
+            return kBatchRefused;
+        }
+        return RunBatchTool(args, std::cout, std::cerr);
+    } catch (const std::bad_alloc&) {
+        return NotEnoughMemory();
     }
-    return RunBatchTool(args, std::cout, std::cerr);
 }
 
 #else
@@ -149,8 +165,12 @@ int main(int argc, char** argv) {
     // A reader that goes away is a failed write, reported like any other.
     std::signal(SIGPIPE, SIG_IGN);
     zavrilon::RemoveTemporaryFilesOnSignals();
-    const std::vector<std::string> args(argv + 1, argv + argc);
-    return RunBatchTool(args, std::cout, std::cerr);
+    try {
+        const std::vector<std::string> args(argv + 1, argv + argc);
+        return RunBatchTool(args, std::cout, std::cerr);
+    } catch (const std::bad_alloc&) {
+        return NotEnoughMemory();
+    }
 }
 
 #endif

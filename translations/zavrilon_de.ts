@@ -295,10 +295,6 @@
         <translation>Für eine Tabelle dieser Größe reicht der Speicher nicht. Bitte die Listen kürzen.</translation>
     </message>
     <message>
-        <source>not enough memory for the page</source>
-        <translation>nicht genug Speicher für die Seite</translation>
-    </message>
-    <message>
         <source>standard output</source>
         <translation>die Standardausgabe</translation>
     </message>
@@ -388,6 +384,15 @@
     <message>
         <source>Numerator degrees of freedom (textbook Fisher)</source>
         <translation>Freiheitsgrade des Zählers (Lehrbuch, Fisher)</translation>
+    </message>
+    <message>
+        <source>The table is written to
+%1
+but no program could be started to show it.</source>
+        <extracomment>%1 is the page&apos;s full path, on a line of its own.</extracomment>
+        <translation>Die Tabelle wurde geschrieben nach
+%1
+aber kein Programm ließ sich starten, um sie zu zeigen.</translation>
     </message>
 </context>
 </TS>

@@ -295,10 +295,6 @@
         <translation>No hay memoria suficiente para una tabla de este tamaño. Acorte las listas.</translation>
     </message>
     <message>
-        <source>not enough memory for the page</source>
-        <translation>no hay memoria suficiente para la página</translation>
-    </message>
-    <message>
         <source>standard output</source>
         <translation>la salida estándar</translation>
     </message>
@@ -388,6 +384,15 @@
     <message>
         <source>Numerator degrees of freedom (textbook Fisher)</source>
         <translation>Grados de libertad del numerador (Fisher, manual)</translation>
+    </message>
+    <message>
+        <source>The table is written to
+%1
+but no program could be started to show it.</source>
+        <extracomment>%1 is the page&apos;s full path, on a line of its own.</extracomment>
+        <translation>La tabla se ha escrito en
+%1
+pero no se pudo iniciar ningún programa para mostrarla.</translation>
     </message>
 </context>
 </TS>

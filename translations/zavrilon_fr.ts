@@ -295,10 +295,6 @@
         <translation>La mémoire ne suffit pas pour une table de cette taille. Veuillez raccourcir les listes.</translation>
     </message>
     <message>
-        <source>not enough memory for the page</source>
-        <translation>mémoire insuffisante pour la page</translation>
-    </message>
-    <message>
         <source>standard output</source>
         <translation>la sortie standard</translation>
     </message>
@@ -388,6 +384,15 @@
     <message>
         <source>Numerator degrees of freedom (textbook Fisher)</source>
         <translation>Degrés de liberté du numérateur (Fisher, manuel)</translation>
+    </message>
+    <message>
+        <source>The table is written to
+%1
+but no program could be started to show it.</source>
+        <extracomment>%1 is the page&apos;s full path, on a line of its own.</extracomment>
+        <translation>La table est écrite dans
+%1
+mais aucun programme n&apos;a pu être lancé pour l&apos;afficher.</translation>
     </message>
 </context>
 </TS>

@@ -295,10 +295,6 @@
         <translation>Não há memória suficiente para uma tabela deste tamanho. Encurte as listas.</translation>
     </message>
     <message>
-        <source>not enough memory for the page</source>
-        <translation>memória insuficiente para a página</translation>
-    </message>
-    <message>
         <source>standard output</source>
         <translation>a saída padrão</translation>
     </message>
@@ -388,6 +384,15 @@
     <message>
         <source>Numerator degrees of freedom (textbook Fisher)</source>
         <translation>Graus de liberdade do numerador (Fisher, livro-texto)</translation>
+    </message>
+    <message>
+        <source>The table is written to
+%1
+but no program could be started to show it.</source>
+        <extracomment>%1 is the page&apos;s full path, on a line of its own.</extracomment>
+        <translation>A tabela foi gravada em
+%1
+mas nenhum programa pôde ser iniciado para mostrá-la.</translation>
     </message>
 </context>
 </TS>

@@ -295,10 +295,6 @@
         <translation>Для таблицы такого размера не хватает памяти. Сократите списки.</translation>
     </message>
     <message>
-        <source>not enough memory for the page</source>
-        <translation>не хватает памяти для страницы</translation>
-    </message>
-    <message>
         <source>standard output</source>
         <translation>стандартный вывод</translation>
     </message>
@@ -388,6 +384,15 @@
     <message>
         <source>Numerator degrees of freedom (textbook Fisher)</source>
         <translation>Степени свободы числителя (Фишер, как в учебнике)</translation>
+    </message>
+    <message>
+        <source>The table is written to
+%1
+but no program could be started to show it.</source>
+        <extracomment>%1 is the page&apos;s full path, on a line of its own.</extracomment>
+        <translation>Таблица записана в
+%1
+но не удалось запустить программу, чтобы показать её.</translation>
     </message>
 </context>
 </TS>

@@ -295,10 +295,6 @@
         <translation>内存不足以生成这么大的表格。请缩短列表。</translation>
     </message>
     <message>
-        <source>not enough memory for the page</source>
-        <translation>内存不足，无法生成页面</translation>
-    </message>
-    <message>
         <source>standard output</source>
         <translation>标准输出</translation>
     </message>
@@ -388,6 +384,15 @@
     <message>
         <source>Numerator degrees of freedom (textbook Fisher)</source>
         <translation>分子自由度（教科书 F 表）</translation>
+    </message>
+    <message>
+        <source>The table is written to
+%1
+but no program could be started to show it.</source>
+        <extracomment>%1 is the page&apos;s full path, on a line of its own.</extracomment>
+        <translation>表格已写入
+%1
+但无法启动任何程序来显示它。</translation>
     </message>
 </context>
 </TS>

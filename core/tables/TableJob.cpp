@@ -11,11 +11,13 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <exception>
 #include <functional>
 #include <mutex>
 #include <new>
 #include <numeric>
 #include <queue>
+#include <stdexcept>
 #include <system_error>
 #include <thread>
 
@@ -108,19 +110,35 @@ constexpr double kClosedFormCost = 2;
 // planning would cost memory and time for little gain.
 constexpr long long kMaxPlannedUnits = 100'000;
 
-// Runs work on count threads, the calling one among them.
-void OnThreads(long long count, const std::function<void()>& work) {
+// Runs work on count threads, the calling one among them. What one of them throws (an
+// allocation that fails) sets stopped, so that the others end early too, and is thrown
+// again on the calling thread once all have ended.
+void OnThreads(long long count, std::atomic<bool>& stopped, const std::function<void()>& work) {
+    std::mutex failedMutex;
+    std::exception_ptr failed;
+    const auto guarded = [&] {
+        try {
+            work();
+        } catch (...) {
+            stopped.store(true);
+            std::lock_guard<std::mutex> lock(failedMutex);
+            if (!failed)
+                failed = std::current_exception();
+        }
+    };
     std::vector<std::thread> helpers;
     for (long long t = 1; t < count; ++t) {
         try {
-            helpers.emplace_back(work);
-        } catch (const std::system_error&) {
+            helpers.emplace_back(guarded);
+        } catch (const std::exception&) {
             break; // no more threads to be had: the ones running share the rest
         }
     }
-    work();
+    guarded();
     for (std::thread& helper : helpers)
         helper.join();
+    if (failed)
+        std::rethrow_exception(failed);
 }
 
 // The time at which the last of threads workers ends when each takes the next part of a
@@ -234,7 +252,7 @@ struct TableRun {
 // Every cell searched on its own, unit after unit in list order.
 void RunCellByCell(TableRun& run, TableBlocks& blocks) {
     std::atomic<long long> nextUnit{0};
-    OnThreads(std::min(run.workers, run.units), [&] {
+    OnThreads(std::min(run.workers, run.units), run.stopped, [&] {
         for (;;) {
             const long long u = nextUnit.fetch_add(1);
             if (u >= run.units || run.stopped.load())
@@ -353,7 +371,7 @@ bool PlanParts(TableRun& run, const AscendingProbabilities& sorted, std::vector<
     // Plan from a rough first pass of every unit: longest first, and units split where
     // that ends the table sooner.
     std::atomic<long long> nextUnit{0};
-    OnThreads(std::min(run.workers, run.units), [&] {
+    OnThreads(std::min(run.workers, run.units), run.stopped, [&] {
         std::vector<double> estimates;
         for (;;) {
             const long long u = nextUnit.fetch_add(1);
@@ -375,7 +393,7 @@ void RunParts(TableRun& run, const AscendingProbabilities& sorted,
     const std::size_t count = sorted.ascending.size();
     const long long partCount = parts.empty() ? run.units : static_cast<long long>(parts.size());
     std::atomic<long long> nextPart{0};
-    OnThreads(std::min(run.workers, partCount), [&] {
+    OnThreads(std::min(run.workers, partCount), run.stopped, [&] {
         std::vector<double> results;
         for (;;) {
             const long long k = nextPart.fetch_add(1);
@@ -430,17 +448,24 @@ bool ComputeTable(const CriterionRequest& request, const std::vector<int>& dofs,
     return !run.stopped.load();
 }
 
-TableJobOutcome RunTableJob(const TableJobInput& input, const TableJobActions& actions,
-                            const ManualResetEvent* cancel) {
-    const Criterion* test = input.request.test;
-    if (!test)
-        return TableJobOutcome::NoTable;
-    const auto fail = [&](TableJobOutcome outcome, const std::string& message) {
-        if (actions.reportFailure)
-            actions.reportFailure(outcome, message);
-        return outcome;
-    };
+namespace {
 
+// The message of a target that cannot be written, with what the system said.
+std::string CantWrite(const TableJobInput& input, const std::string& error) {
+    const std::string name = input.outputFile == zavrilon::kStandardOutputPath
+                                 ? input.words.Say("TableGenerator", "standard output")
+                                 : "\"" + input.outputFile + "\"";
+    //: %1 is the file's name in quotes, %2 what the system said.
+    return zavrilon::FillIn(input.words.Say("TableGenerator", "Can't write the table to %1: %2"),
+                            {name, error});
+}
+
+// The job; an allocation that fails anywhere in it comes out as std::bad_alloc, with the
+// page abandoned.
+TableJobOutcome RunTableJobOrThrow(
+    const TableJobInput& input, const TableJobActions& actions, const ManualResetEvent* cancel,
+    const Criterion& test,
+    const std::function<TableJobOutcome(TableJobOutcome, const std::string&)>& fail) {
     const bool textbook = input.layout == TableLayoutKind::Textbook;
     const std::size_t n = input.dofValues.size();
     const std::size_t m = input.probabilityValues.size();
@@ -452,23 +477,24 @@ TableJobOutcome RunTableJob(const TableJobInput& input, const TableJobActions& a
 
     std::vector<int> dofs;
     std::vector<int> columnDofs;
-    TableBlocks blocks;
-    try {
-        dofs.reserve(n);
-        for (double value : input.dofValues)
-            dofs.push_back(TruncateDof(value));
-        for (double value : columnValues)
-            columnDofs.push_back(TruncateDof(value));
-        blocks.assign(m, std::vector<double>(test->HasSecondDof() ? n * columnDofs.size() : n));
-    } catch (const std::bad_alloc&) {
-        return fail(TableJobOutcome::TooLarge,
-                    input.words.Say("TableGenerator",
-                                    "There is not enough memory for a table of this size. "
-                                    "Please shorten the lists."));
+    dofs.reserve(n);
+    for (double value : input.dofValues)
+        dofs.push_back(TruncateDof(value));
+    for (double value : columnValues)
+        columnDofs.push_back(TruncateDof(value));
+    TableBlocks blocks(m, std::vector<double>(test.HasSecondDof() ? n * columnDofs.size() : n));
+
+    // The target is opened before the work, so that a path that cannot be written is
+    // refused at once and not after the whole table. A pipe waits here for its reader.
+    zavrilon::OutputFile file;
+    if (!file.Open(input.outputFile, cancel)) {
+        if (cancel && cancel->IsSet())
+            return TableJobOutcome::Cancelled;
+        return fail(TableJobOutcome::WriteFailed, CantWrite(input, file.Error()));
     }
 
     const bool computed =
-        textbook ? ComputeTextbookTable(*test, dofs, columnDofs, input.probabilityValues, cancel,
+        textbook ? ComputeTextbookTable(test, dofs, columnDofs, input.probabilityValues, cancel,
                                         actions.setProgressText, blocks)
         : input.request.method == Method::Exact
             ? ComputeExactTable(input.request, dofs, input.probabilityValues, cancel,
@@ -476,7 +502,7 @@ TableJobOutcome RunTableJob(const TableJobInput& input, const TableJobActions& a
             : ComputeTable(input.request, dofs, input.probabilityValues, cancel, input.threads,
                            actions.setProgressText, blocks);
     if (!computed)
-        return TableJobOutcome::Cancelled;
+        return TableJobOutcome::Cancelled; // the file is abandoned: nothing is written
     if (actions.countFailedCells)
         actions.countFailedCells(CountFailedCells(blocks));
 
@@ -495,39 +521,53 @@ TableJobOutcome RunTableJob(const TableJobInput& input, const TableJobActions& a
                              blocks, {request.method, 0});
     const TableFormat format =
         textbook && input.format == TableFormat::Html ? TableFormat::Html5 : input.format;
-    zavrilon::OutputFile file;
-    std::string error;
-    bool written = false;
-    try {
-        written =
-            file.Open(input.outputFile) &&
-            WriteTable(
-                format, layout, [&file](const std::string& piece) { return file.Write(piece); },
-                input.digits) &&
-            file.Commit();
-        error = file.Error();
-    } catch (const std::bad_alloc&) {
-        file.Abort();
-        error = input.words.Say("TableGenerator", "not enough memory for the page");
-    }
-    if (!written) {
-        const std::string name = input.outputFile == zavrilon::kStandardOutputPath
-                                     ? input.words.Say("TableGenerator", "standard output")
-                                     : "\"" + input.outputFile + "\"";
-        //: %1 is the file's name in quotes, %2 what the system said.
-        return fail(
-            TableJobOutcome::WriteFailed,
-            zavrilon::FillIn(input.words.Say("TableGenerator", "Can't write the table to %1: %2"),
-                             {name, error}));
-    }
+    const bool written =
+        WriteTable(
+            format, layout, [&file](const std::string& piece) { return file.Write(piece); },
+            input.digits) &&
+        file.Commit();
+    if (!written)
+        return fail(TableJobOutcome::WriteFailed, CantWrite(input, file.Error()));
     if (actions.endWithOk)
         actions.endWithOk();
     return TableJobOutcome::Completed;
 }
 
+} // namespace
+
+TableJobOutcome RunTableJob(const TableJobInput& input, const TableJobActions& actions,
+                            const ManualResetEvent* cancel) {
+    const Criterion* test = input.request.test;
+    if (!test)
+        return TableJobOutcome::NoTable;
+    const auto fail = [&](TableJobOutcome outcome, const std::string& message) {
+        if (actions.reportFailure)
+            actions.reportFailure(outcome, message);
+        return outcome;
+    };
+    try {
+        return RunTableJobOrThrow(input, actions, cancel, *test, fail);
+    } catch (const std::bad_alloc&) {
+    } catch (const std::length_error&) {
+    }
+    // What was allocated is freed by now, so the report has room again, most of the time.
+    try {
+        return fail(TableJobOutcome::OutOfMemory,
+                    input.words.Say("TableGenerator",
+                                    "There is not enough memory for a table of this size. "
+                                    "Please shorten the lists."));
+    } catch (const std::exception&) {
+        return TableJobOutcome::OutOfMemory;
+    }
+}
+
 void TableWorkerProc(const TableJobInput& input, const TableJobActions& actions,
                      const ManualResetEvent* cancel, ManualResetEvent* done) {
-    RunTableJob(input, actions, cancel);
+    // Nothing may leave a thread's function; the owner learns of the end from done.
+    try {
+        RunTableJob(input, actions, cancel);
+    } catch (...) {
+    }
     if (done)
         done->Set();
 }

@@ -21,11 +21,12 @@ class ManualResetEvent;
 constexpr int kMaxTableCells = 10'000'000;
 
 enum class TableJobOutcome {
-    Completed, // page written, endWithOk called
-    Cancelled, // nothing written
-    TooLarge,  // refused before any cell; nothing written
-    WriteFailed,
-    NoTable, // the kind is no test: nothing done
+    Completed,   // page written, endWithOk called
+    Cancelled,   // nothing written
+    TooLarge,    // refused before any cell; nothing written
+    WriteFailed, // the target cannot be written (checked before the cells) or failed
+    NoTable,     // the kind is no test: nothing done
+    OutOfMemory, // an allocation failed on one of the job's threads; nothing written
 };
 
 struct TableJobActions {
@@ -34,7 +35,7 @@ struct TableJobActions {
     std::function<void(const std::string& text)> setProgressText;
     // The page is written; the owner opens it and ends. Not called on any other outcome.
     std::function<void()> endWithOk;
-    // TooLarge or WriteFailed, with a message for the user naming the cause.
+    // TooLarge, WriteFailed or OutOfMemory, with a message for the user naming the cause.
     std::function<void(TableJobOutcome outcome, const std::string& message)> reportFailure;
     // Once the cells are done: how many hold a failure value (a negative number).
     std::function<void(long long cells)> countFailedCells;
@@ -95,10 +96,14 @@ bool ComputeTable(const CriterionRequest& request, const std::vector<int>& dofs,
                   const zavrilon::ManualResetEvent* cancel, int threads,
                   const std::function<void(const std::string&)>& setProgressText,
                   TableBlocks& blocks, const TableComputeMethod& method = {});
+// (An allocation that fails on any of its threads stops them all and is thrown again on
+// the calling thread, as std::bad_alloc.)
 
-// The whole job on the calling thread (and its helpers): size check, cells, page. The page
-// is written in the input's format as OutputFile writes (platform/File.h); "-" is standard
-// output.
+// The whole job on the calling thread (and its helpers): size check, the target opened (a
+// path that cannot be written fails before any cell; a pipe waits for its reader until
+// cancel), cells, page. The page is written in the input's format as OutputFile writes
+// (platform/File.h); "-" is standard output. Nothing throws: a failed allocation is the
+// OutOfMemory outcome.
 TableJobOutcome RunTableJob(const TableJobInput& input, const TableJobActions& actions,
                             const zavrilon::ManualResetEvent* cancel);
 

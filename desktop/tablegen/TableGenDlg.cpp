@@ -6,11 +6,12 @@
 #include "core/tables/Textbook.h"
 #include "platform/CText.h"
 #include "platform/File.h"
+#include "platform/Paths.h"
 #include "platform/gui/Shell.h"
 #include "platform/language/Language.h"
 #include "res/Templates.h"
 
-#include <system_error>
+#include <exception>
 
 using namespace zavrilon;
 
@@ -57,7 +58,7 @@ CTableGenDlg::~CTableGenDlg() {
     }
     // A page finished after Cancel stopped waiting is still opened.
     if (m_pageWritten)
-        OpenPageOnce();
+        OpenPageOnce(false);
 }
 
 void CTableGenDlg::DoDataExchange(DataExchange& dx) {
@@ -197,7 +198,7 @@ void CTableGenDlg::StartJob() {
         m_worker = std::thread(
             [input = std::move(input), actions = std::move(actions), cancel = m_cancelEvent.get(),
              done = m_doneEvent.get()] { TableWorkerProc(input, actions, cancel, done); });
-    } catch (const std::system_error& error) {
+    } catch (const std::exception& error) {
         //: %1 is what the system said.
         OnJobFailed(TableJobOutcome::NoTable,
                     FillIn(Translate("TableGenerator", "Can't start the table computation: %1"),
@@ -220,7 +221,7 @@ void CTableGenDlg::OnJobCompleted() {
     // Cancel has ended the dialog already; it opened the page if it was written.
     if (m_cancelled)
         return;
-    OpenPageOnce();
+    OpenPageOnce(true);
     EndDialog(kIdOk);
 }
 
@@ -237,8 +238,9 @@ void CTableGenDlg::OnJobFailed(TableJobOutcome outcome, const std::string& messa
             control->EnableWindow(true);
     }
     // The lists stay as typed: a write failure wants another path, a refusal shorter lists.
-    if (Control* control =
-            GetDlgItem(outcome == TableJobOutcome::TooLarge ? kDofListEdit : kOutputFileEdit))
+    const bool listsTooLong =
+        outcome == TableJobOutcome::TooLarge || outcome == TableJobOutcome::OutOfMemory;
+    if (Control* control = GetDlgItem(listsTooLong ? kDofListEdit : kOutputFileEdit))
         control->SetFocus();
 }
 
@@ -249,7 +251,7 @@ void CTableGenDlg::OnCancel() {
         m_doneEvent->Wait(kCancelWaitMs);
     // A Cancel that came after the last cell does not stop the page.
     if (m_pageWritten)
-        OpenPageOnce();
+        OpenPageOnce(true);
     m_cancelled = true;
     EndDialog(kIdCancel);
 }
@@ -292,10 +294,18 @@ void CTableGenDlg::JoinWorker() {
         m_worker.join();
 }
 
-void CTableGenDlg::OpenPageOnce() {
+void CTableGenDlg::OpenPageOnce(bool tellWhereItWent) {
     if (m_pageOpened)
         return;
     m_pageOpened = true;
     // Only a file can be shown; a device or a pipe took the page as it came.
-    ShellOpenFile(m_jobPath);
+    if (!FileExists(m_jobPath))
+        return;
+    // With nothing to show it, the user learns where the page is before the dialog goes.
+    if (!ShellOpenFile(m_jobPath) && tellWhereItWent)
+        //: %1 is the page's full path, on a line of its own.
+        MessageBox(FillIn(Translate("TableGenerator",
+                                    "The table is written to\n%1\nbut no program could be "
+                                    "started to show it."),
+                          {AbsoluteFilePath(m_jobPath)}));
 }

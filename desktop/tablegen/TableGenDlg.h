@@ -57,7 +57,9 @@ private:
     void OnJobCompleted();
     void OnJobFailed(TableJobOutcome outcome, const std::string& message);
     void JoinWorker();
-    void OpenPageOnce();
+    // Opens a written page with the desktop's program; where none could be started,
+    // tellWhereItWent says so with the page's full path (not from the destructor).
+    void OpenPageOnce(bool tellWhereItWent);
 
     std::thread m_worker;
     std::string m_jobPath;

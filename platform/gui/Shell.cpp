@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -153,6 +154,10 @@ bool ShellOpenFile(const std::string& path) {
     if (!file.isFile())
         return false;
     return OpenUrl(QUrl::fromLocalFile(file.absoluteFilePath()));
+}
+
+std::string AbsoluteFilePath(const std::string& path) {
+    return FromQt(QDir::toNativeSeparators(QFileInfo(ToQt(path)).absoluteFilePath()));
 }
 
 bool ShellOpenAddress(const std::string& address) {

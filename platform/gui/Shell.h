@@ -43,6 +43,8 @@ bool SaveFileDialog(const SaveFileRequest& request, Window* parent, std::string&
 // never through a shell command line. False when it is not a regular file or nothing could
 // be asked to open it.
 bool ShellOpenFile(const std::string& path);
+// The absolute form of a local path (relative to the current folder), for the user to read.
+std::string AbsoluteFilePath(const std::string& path);
 // Opens an address (https:...) with the desktop's browser; false when nothing could be asked.
 bool ShellOpenAddress(const std::string& address);
 

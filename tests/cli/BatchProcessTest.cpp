@@ -11,6 +11,7 @@
 #include <functional>
 #include <iterator>
 #include <string>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/wait.h>
@@ -206,10 +207,13 @@ TEST_F(BatchProcess, AnInterruptedRunLeavesThePageAndNoTemporaryFile) {
         probabilities += ";0.5";
     }
     const std::string page = File("page.html");
-    for (int signal : {SIGINT, SIGTERM}) {
+    // (SIGPIPE is ignored: a reader that goes away is a failed write like any other.)
+    for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGXFSZ}) {
         std::ofstream(page) << "the old page";
         const pid_t child = fork();
         if (child == 0) {
+            const rlimit noCore{0, 0};
+            setrlimit(RLIMIT_CORE, &noCore);
             const int null = open(File("stderr.txt").c_str(), O_WRONLY | O_CREAT, 0600);
             dup2(null, STDERR_FILENO);
             execl(ZAVRILON_CLI, ZAVRILON_CLI, "table", "--test", "chi-square", "--dof",
@@ -239,6 +243,49 @@ TEST_F(BatchProcess, AnInterruptedRunLeavesThePageAndNoTemporaryFile) {
         EXPECT_EQ(ReadBytes(page), "the old page") << signal;
         EXPECT_FALSE(HasTemporaryFile(folder)) << signal;
     }
+}
+
+TEST_F(BatchProcess, AMemoryLimitEndsATableWithItsPageOrNotEnoughMemory) {
+    const std::vector<std::string> table = {
+        "table",    "--test",         "fisher", "--dof", "1;2;3;4;5;6;7;8;9;10;12;15;20;24;30;40",
+        "--output", File("page.html")};
+    for (rlim_t megabytes : {30, 64, 130}) {
+        for (const char* threads : {"15", "64"}) {
+            std::vector<std::string> args = table;
+            args.insert(args.end(), {"--threads", threads});
+            const CliRun run = RunCli(args, [megabytes] {
+                const rlimit limit{megabytes << 20, megabytes << 20};
+                setrlimit(RLIMIT_AS, &limit);
+                const int null = open("/dev/null", O_WRONLY);
+                dup2(null, STDOUT_FILENO);
+            });
+            const std::string label = std::to_string(megabytes) + " MB, " + threads + " threads";
+            ASSERT_TRUE(WIFEXITED(run.status)) << label << ": " << run.status << " " << run.err;
+            const int status = WEXITSTATUS(run.status);
+            if (status == 2) {
+                EXPECT_NE(run.err.find("not enough memory"), std::string::npos) << label;
+            } else {
+                EXPECT_EQ(status, 0) << label << ": " << run.err;
+                EXPECT_EQ(ReadBytes(File("page.html")).rfind("<html>", 0), 0u) << label;
+            }
+            EXPECT_FALSE(HasTemporaryFile(folder)) << label;
+        }
+    }
+}
+
+TEST_F(BatchProcess, AFileSizeLimitIsAFailedWriteThatKeepsTheOldPage) {
+    const std::string page = File("page.html");
+    std::ofstream(page) << "the old page";
+    const CliRun run = RunCli({"table", "--test", "fisher", "--output", page}, [] {
+        const rlimit limit{4096, 4096};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        const int null = open("/dev/null", O_WRONLY);
+        dup2(null, STDOUT_FILENO);
+    });
+    EXPECT_TRUE(ExitedWith(run, 1)) << run.status << ": " << run.err;
+    EXPECT_NE(run.err.find("File too large"), std::string::npos) << run.err;
+    EXPECT_EQ(ReadBytes(page), "the old page");
+    EXPECT_FALSE(HasTemporaryFile(folder));
 }
 
 } // namespace

@@ -8,10 +8,12 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <climits>
 #include <cstring>
 #include <limits>
 #include <mutex>
+#include <new>
 #include <thread>
 #include <vector>
 
@@ -393,6 +395,7 @@ TEST(TableJob, WriteFailureNamesPathAndReasonAndEndsNothing) {
                         &done);
         EXPECT_TRUE(done.IsSet());
         EXPECT_EQ(recorded.completions, 0) << c.path;
+        EXPECT_TRUE(recorded.texts.empty()) << c.path << ": refused before the first cell";
         ASSERT_EQ(recorded.failures.size(), 1u) << c.path;
         EXPECT_EQ(recorded.failures[0].first, TableJobOutcome::WriteFailed);
         const std::string& message = recorded.failures[0].second;
@@ -400,6 +403,41 @@ TEST(TableJob, WriteFailureNamesPathAndReasonAndEndsNothing) {
         EXPECT_NE(message.find(c.reason), std::string::npos) << message;
     }
     EXPECT_TRUE(std::filesystem::is_directory(folder.File("sub")));
+}
+
+TEST(TableJob, AnAllocationThatFailsOnAnyThreadIsTheJobsOutOfMemory) {
+    // The status text is built on whichever thread finishes a cell; from the second text on
+    // it fails as an allocation under a memory limit would.
+    for (int threads : {1, 2, 8, 64}) {
+        ScratchFolder folder;
+        const std::string existing = folder.File("existing.html");
+        WriteBytes(existing, "old page");
+        for (const std::string& path : {existing, folder.File("new.html")}) {
+            Recorded recorded;
+            TableJobActions actions = recorded.Actions();
+            std::atomic<int> calls{0};
+            actions.setProgressText = [&calls](const std::string&) {
+                if (calls.fetch_add(1) > 0)
+                    throw std::bad_alloc();
+            };
+            ManualResetEvent done;
+            TableWorkerProc(Input(Fisher, "1;2;3;4;5;6;7;8;9;10", "0.95;0.5", path, threads),
+                            actions, nullptr, &done);
+            const std::string label = std::to_string(threads) + " threads, " + path;
+            EXPECT_TRUE(done.IsSet()) << label;
+            EXPECT_EQ(recorded.completions, 0) << label;
+            ASSERT_EQ(recorded.failures.size(), 1u) << label;
+            EXPECT_EQ(recorded.failures[0].first, TableJobOutcome::OutOfMemory) << label;
+            EXPECT_NE(recorded.failures[0].second.find("not enough memory"), std::string::npos)
+                << recorded.failures[0].second;
+        }
+        EXPECT_EQ(ReadBytes(existing), "old page");
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(
+                                    std::filesystem::path(existing).parent_path()),
+                                std::filesystem::directory_iterator()),
+                  1)
+            << threads << " threads: nothing written, no temporary file left";
+    }
 }
 
 TEST(TableJob, TooLargeTablesAreRefusedBeforeAnyCell) {

@@ -18,6 +18,7 @@
 #include <chrono>
 #include <functional>
 #include <sstream>
+#include <sys/stat.h>
 
 namespace {
 
@@ -323,6 +324,50 @@ TEST_F(TableGenTest, WriteFailureIsToldAndAnotherPathCanBeTried) {
     EXPECT_EQ(opened, std::vector<std::string>{FileUrl(good)});
     EXPECT_EQ(messages.size(), 1u);
     EXPECT_EQ(dialog.m_fields.outputFile, good);
+}
+
+TEST_F(TableGenTest, APageNothingCouldShowIsToldWithItsFullPathBeforeTheEnd) {
+    const std::string path = folder.File("shown-nowhere.html");
+    zavrilon::ShellRecorders recorders;
+    recorders.messageBox = [this](const std::string& text) { messages.push_back(text); };
+    recorders.open = [this](const std::string& target) {
+        opened.push_back(target);
+        return false; // no browser, or an opener that fails
+    };
+    zavrilon::SetShellRecorders(recorders);
+    CTableGenDlg dialog;
+    dialog.m_request = MakeRequest(Student);
+    dialog.m_fields.dofList = "2.9;1;-0.5;1;5";
+    dialog.m_fields.probabilityList = "0.95;0.5;0.99";
+    dialog.m_fields.outputFile = path;
+    EXPECT_EQ(Run(dialog, [&] { Click(dialog, kTableOkButton); }), kIdOk);
+    EXPECT_EQ(ReadBytes(path), GoldenPage("student-small.html"));
+    EXPECT_EQ(opened, std::vector<std::string>{FileUrl(path)});
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find("\n" + path + "\n"), std::string::npos) << messages[0];
+}
+
+TEST_F(TableGenTest, CancelEndsTheWaitForAPipesReader) {
+    // A pipe is waited for as a shell's ">" waits, before any cell; Cancel still ends it.
+    const std::string pipe = folder.File("pipe");
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    CTableGenDlg dialog;
+    dialog.m_request = MakeRequest(Student);
+    dialog.m_fields.dofList = "5";
+    dialog.m_fields.probabilityList = "0.95";
+    dialog.m_fields.outputFile = pipe;
+    EXPECT_EQ(Run(dialog,
+                  [&] {
+                      Click(dialog, kTableOkButton);
+                      Click(dialog, kTableCancelButton);
+                      EXPECT_TRUE(dialog.m_doneEvent->IsSet()) << "Cancel waited for the worker";
+                      QCoreApplication::processEvents();
+                      EXPECT_EQ(dialog.GetDlgItem(kStatusText)->GetWindowText(), "")
+                          << "no cell was computed";
+                  }),
+              kIdCancel);
+    EXPECT_TRUE(opened.empty());
+    EXPECT_TRUE(messages.empty());
 }
 
 TEST_F(TableGenTest, TableTooLargeForMemoryIsRefusedAtOk) {
