@@ -245,30 +245,49 @@ TEST_F(BatchProcess, AnInterruptedRunLeavesThePageAndNoTemporaryFile) {
     }
 }
 
+// The address sanitizer reserves more address space than any of these limits allows.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kAddressSanitizer = true;
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+
 TEST_F(BatchProcess, AMemoryLimitEndsATableWithItsPageOrNotEnoughMemory) {
-    const std::vector<std::string> table = {
-        "table",    "--test",         "fisher", "--dof", "1;2;3;4;5;6;7;8;9;10;12;15;20;24;30;40",
-        "--output", File("page.html")};
-    for (rlim_t megabytes : {30, 64, 130}) {
-        for (const char* threads : {"15", "64"}) {
-            std::vector<std::string> args = table;
-            args.insert(args.end(), {"--threads", threads});
-            const CliRun run = RunCli(args, [megabytes] {
-                const rlimit limit{megabytes << 20, megabytes << 20};
-                setrlimit(RLIMIT_AS, &limit);
-                const int null = open("/dev/null", O_WRONLY);
-                dup2(null, STDOUT_FILENO);
-            });
-            const std::string label = std::to_string(megabytes) + " MB, " + threads + " threads";
-            ASSERT_TRUE(WIFEXITED(run.status)) << label << ": " << run.status << " " << run.err;
-            const int status = WEXITSTATUS(run.status);
-            if (status == 2) {
-                EXPECT_NE(run.err.find("not enough memory"), std::string::npos) << label;
-            } else {
-                EXPECT_EQ(status, 0) << label << ": " << run.err;
-                EXPECT_EQ(ReadBytes(File("page.html")).rfind("<html>", 0), 0u) << label;
+    if (kAddressSanitizer)
+        GTEST_SKIP() << "no address space limit under the address sanitizer";
+    // Limits as ulimit -v takes them, in KiB: where a helper thread finds no memory.
+    for (rlim_t kib : {30000, 55000, 80000, 105000, 130000}) {
+        for (const char* test : {"student", "fisher"}) {
+            for (const char* threads : {"15", "64"}) {
+                const CliRun run = RunCli(
+                    {"table", "--test", test, "--threads", threads, "--output", File("page.html")},
+                    [kib] {
+                        const rlimit limit{kib << 10, kib << 10};
+                        setrlimit(RLIMIT_AS, &limit);
+                        const int null = open("/dev/null", O_WRONLY);
+                        dup2(null, STDOUT_FILENO);
+                    });
+                const std::string label =
+                    std::to_string(kib) + " KiB, " + test + ", " + threads + " threads";
+                ASSERT_TRUE(WIFEXITED(run.status)) << label << ": " << run.status << run.err;
+                const int status = WEXITSTATUS(run.status);
+                if (status == 2) {
+                    EXPECT_NE(run.err.find("not enough memory"), std::string::npos) << label;
+                } else {
+                    // The default Fisher page holds failure values: status 3.
+                    EXPECT_EQ(status, std::string(test) == "fisher" ? 3 : 0)
+                        << label << ": " << run.err;
+                    EXPECT_EQ(ReadBytes(File("page.html")).rfind("<html>", 0), 0u) << label;
+                }
+                EXPECT_FALSE(HasTemporaryFile(folder)) << label;
+                fs::remove(File("page.html"));
             }
-            EXPECT_FALSE(HasTemporaryFile(folder)) << label;
         }
     }
 }
