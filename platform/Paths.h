@@ -15,8 +15,14 @@ bool FileExists(const std::string& path);
 std::string UserCacheFolder();
 
 // Makes copy (created with its folders, those only for the user) a copy of the regular file
-// source, unless it is one already: the same size and modification time. False with the
-// reason in error.
+// source, unless it is one already: the same size and modification time. The copy's folder
+// must be the user's own and closed to others (another user could plant a link there);
+// whatever has the copy's name is replaced, never followed. False with the reason in error.
 bool RefreshCopy(const std::string& source, const std::string& copy, std::string& error);
+
+// The user's folder in the system's temporary folder, for a copy where the cache is no
+// place for it; empty when the system names none. RefreshCopy makes it, and refuses it
+// where another user has taken the name first.
+std::string PrivateTemporaryFolder();
 
 } // namespace zavrilon

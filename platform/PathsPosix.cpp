@@ -1,6 +1,7 @@
 #include "platform/Paths.h"
 
 #include "platform/File.h"
+#include "platform/FileTarget.h"
 
 #include <cerrno>
 #include <climits>
@@ -10,7 +11,9 @@
 #include <fstream>
 #include <iterator>
 #include <pwd.h>
+#include <string>
 #include <sys/stat.h>
+#include <sys/types.h>
 #include <unistd.h>
 
 namespace zavrilon {
@@ -61,34 +64,103 @@ bool MakeFolders(const std::string& folder, std::string& error) {
 
 } // namespace
 
+namespace {
+
+// The folder of a copy, opened: it must be a folder of the user's own that nobody else may
+// write, or a link of the user's to one. -1 with the reason otherwise.
+int OpenOwnFolder(const std::string& folder, std::string& error) {
+    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    struct stat info;
+    if (fd < 0 && errno == ELOOP && ::lstat(folder.c_str(), &info) == 0 &&
+        info.st_uid == ::geteuid())
+        fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        error = std::strerror(errno);
+        return -1;
+    }
+    if (::fstat(fd, &info) != 0 || info.st_uid != ::geteuid() || (info.st_mode & 022) != 0) {
+        error = "the folder " + folder +
+                (info.st_uid != ::geteuid() ? " belongs to another user" : " is open to others");
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// Writes bytes as name in the folder fd, through a new file renamed over the name: a link
+// or anything else of that name is replaced, never followed. The copy gets the time.
+bool WriteCopy(int folder, const std::string& name, const std::string& bytes, const timespec& time,
+               std::string& error) {
+    const auto fail = [&](int code) {
+        error = std::strerror(code);
+        return false;
+    };
+    const std::string temporary = TemporaryFileName(name, detail::RandomLetters());
+    const int fd = ::openat(folder, temporary.c_str(),
+                            O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return fail(errno);
+    std::size_t done = 0;
+    int code = 0;
+    while (done < bytes.size() && code == 0) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno != EINTR)
+            code = errno;
+        else if (n > 0)
+            done += static_cast<std::size_t>(n);
+    }
+    const timespec times[2] = {{0, UTIME_NOW}, time};
+    if (code == 0 && ::futimens(fd, times) != 0)
+        code = errno;
+    if (::close(fd) != 0 && code == 0 && errno != EINTR)
+        code = errno;
+    if (code == 0 && ::renameat(folder, temporary.c_str(), folder, name.c_str()) != 0)
+        code = errno;
+    if (code != 0) {
+        ::unlinkat(folder, temporary.c_str(), 0);
+        return fail(code);
+    }
+    return true;
+}
+
+} // namespace
+
 bool RefreshCopy(const std::string& source, const std::string& copy, std::string& error) {
     struct stat from;
     if (::stat(source.c_str(), &from) != 0 || !S_ISREG(from.st_mode)) {
         error = std::strerror(errno ? errno : EINVAL);
         return false;
     }
-    struct stat to;
-    if (::stat(copy.c_str(), &to) == 0 && S_ISREG(to.st_mode) && to.st_size == from.st_size &&
-        to.st_mtim.tv_sec == from.st_mtim.tv_sec && to.st_mtim.tv_nsec == from.st_mtim.tv_nsec)
-        return true;
     const std::size_t slash = copy.find_last_of('/');
+    const std::string folderPath = slash == std::string::npos ? "." : copy.substr(0, slash + 1);
+    const std::string name = slash == std::string::npos ? copy : copy.substr(slash + 1);
     if (slash != std::string::npos && slash > 0 && !MakeFolders(copy.substr(0, slash), error))
         return false;
-    std::ifstream in(source, std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (!in.good() && !in.eof()) {
-        error = "the file could not be read";
+    const int folder = OpenOwnFolder(folderPath, error);
+    if (folder < 0)
         return false;
+    struct stat to;
+    bool done = ::fstatat(folder, name.c_str(), &to, AT_SYMLINK_NOFOLLOW) == 0 &&
+                S_ISREG(to.st_mode) && to.st_size == from.st_size &&
+                to.st_mtim.tv_sec == from.st_mtim.tv_sec &&
+                to.st_mtim.tv_nsec == from.st_mtim.tv_nsec;
+    if (!done) {
+        std::ifstream in(source, std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(in)),
+                                std::istreambuf_iterator<char>());
+        if (!in.good() && !in.eof())
+            error = "the file could not be read";
+        else
+            done = WriteCopy(folder, name, bytes, from.st_mtim, error);
     }
-    if (!WriteFileContents(copy, bytes, error))
-        return false;
-    // The copy carries the source's time, so that a newer source is seen at the next press.
-    const timespec times[2] = {{0, UTIME_NOW}, from.st_mtim};
-    if (::utimensat(AT_FDCWD, copy.c_str(), times, 0) != 0) {
-        error = std::strerror(errno);
-        return false;
-    }
-    return true;
+    ::close(folder);
+    return done;
+}
+
+std::string PrivateTemporaryFolder() {
+    const char* base = std::getenv("TMPDIR");
+    return std::string(base && base[0] == '/' ? base : "/tmp") + "/zavrilon-" +
+           std::to_string(::geteuid());
 }
 
 } // namespace zavrilon

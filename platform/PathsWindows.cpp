@@ -145,4 +145,14 @@ bool RefreshCopy(const std::string& source, const std::string& copy, std::string
     return timed;
 }
 
+std::string PrivateTemporaryFolder() {
+    // The user's temporary folder is the user's own.
+    wchar_t base[MAX_PATH + 1];
+    const DWORD length = GetTempPathW(MAX_PATH + 1, base);
+    std::string utf8;
+    if (length == 0 || length > MAX_PATH || !Utf16ToUtf8(std::wstring(base, length), utf8))
+        return {};
+    return utf8 + "zavrilon";
+}
+
 } // namespace zavrilon

@@ -215,13 +215,17 @@ void CMainDlg::OnHelpButton() {
     // The help file is a web page under a name that no desktop opens as one: it is opened
     // through one copy per user, under a name that a browser takes.
     const std::string help = HelpFilePath();
-    const std::string cache = UserCacheFolder();
-    const std::string copy = cache + "/" + kHelpCopy;
     std::string error;
-    if (!cache.empty() && RefreshCopy(help, copy, error))
-        ShellOpenFile(copy);
-    else
-        ShellOpenFile(help);
+    // A cache folder that is not the user's own alone is not used: the user's temporary
+    // one is.
+    for (const std::string& folder : {UserCacheFolder(), PrivateTemporaryFolder()}) {
+        const std::string copy = folder + "/" + kHelpCopy;
+        if (!folder.empty() && RefreshCopy(help, copy, error)) {
+            ShellOpenFile(copy);
+            return;
+        }
+    }
+    ShellOpenFile(help);
 }
 
 void CMainDlg::OnSysCommand(int id, long param) {

@@ -25,6 +25,8 @@
 #include <clocale>
 #include <fstream>
 #include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -438,6 +440,56 @@ TEST_F(MainWindowTest, HelpOpensOneCopyOfTheHelpFileInTheUsersCache) {
               QStringList{"zavrilon-help.html"});
     EXPECT_EQ(QFileInfo(cache.Folder()).permissions() & 0x0077, 0) << "the user's alone";
     EXPECT_EQ(OpeningFolders(), before);
+}
+
+TEST_F(MainWindowTest, HelpWritesNothingThroughALinkPlantedInACacheFolderOfOthers) {
+    // Another user's folder (the superuser can stage one) or one that others may write:
+    // a link planted there must not make Help replace the file it points to.
+    const struct {
+        const char* name;
+        bool othersFolder;
+    } cases[] = {{"a folder open to others", false}, {"another user's folder", true}};
+    QTemporaryDir temporary;
+    const QByteArray oldTmp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", temporary.path().toUtf8());
+    for (const auto& c : cases) {
+        if (c.othersFolder && geteuid() != 0) {
+            std::cout << "[ SKIPPED  ] " << c.name << ": needs the superuser\n";
+            continue;
+        }
+        const CacheFolder cache;
+        QTemporaryDir here;
+        const QString help = here.filePath("zavrilon.hlp");
+        PutFile(help, "<html>help</html>");
+        const QString victim = here.filePath("victim.txt");
+        PutFile(victim, "precious");
+        ASSERT_TRUE(QDir().mkpath(cache.Folder()));
+        ASSERT_TRUE(QFile::link(victim, cache.Copy()));
+        const std::string folder = cache.Folder().toStdString();
+        if (c.othersFolder) {
+            ASSERT_EQ(lchown(cache.Copy().toLocal8Bit().constData(), 65534, 65534), 0);
+            ASSERT_EQ(chown(folder.c_str(), 65534, 65534), 0);
+        } else {
+            ASSERT_EQ(chmod(folder.c_str(), 0777), 0);
+        }
+        const QString start = QDir::currentPath();
+        QDir::setCurrent(here.path());
+        CMainDlg dialog;
+        RunModal(dialog, [&] {
+            Click(dialog, 9);
+            dialog.EndDialog(kIdOk);
+        });
+        QDir::setCurrent(start);
+        EXPECT_EQ(FileBytes(victim), "precious") << c.name;
+        EXPECT_TRUE(QFileInfo(cache.Copy()).isSymLink()) << c.name;
+        ASSERT_EQ(opened.size(), 1u) << c.name;
+        // The copy went to a private folder instead, and opened from there.
+        const QString shown = QUrl(QString::fromStdString(opened[0])).toLocalFile();
+        EXPECT_TRUE(shown.startsWith(temporary.path())) << c.name << ": " << opened[0];
+        EXPECT_EQ(FileBytes(shown), "<html>help</html>") << c.name;
+        opened.clear();
+    }
+    qputenv("TMPDIR", oldTmp);
 }
 
 TEST_F(MainWindowTest, HelpLooksInTheCurrentFolderFirstThenBesideTheProgram) {
