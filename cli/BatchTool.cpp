@@ -200,11 +200,59 @@ std::optional<long long> ParseWhole(const std::string& text) {
     return negative ? -value : value;
 }
 
+// A text as a terminal may show it: control characters, and bytes that are no UTF-8, as
+// `ls -b` escapes them (\n, \t, \033, ...), so that a name can neither split a one-line
+// message nor send the terminal a command. On POSIX a backslash is doubled, to keep an
+// escape apart from the name's own letters; on Windows it separates folders.
+std::string Escaped(const std::string& text) {
+    std::string shown;
+    for (std::size_t i = 0; i < text.size();) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        // The length of the UTF-8 character at i; 0 when there is none.
+        std::size_t length = 0;
+        if (c >= 0x20 && c < 0x7F)
+            length = 1;
+        else if (c >= 0xC2 && c <= 0xF4)
+            length = c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+        for (std::size_t k = 1; k < length; ++k) {
+            if (i + k >= text.size() || (static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80)
+                length = 0;
+        }
+        // C1 control characters (U+0080 to U+009F), overlong forms, surrogates and values
+        // beyond U+10FFFF are escaped like the other bytes that are no characters.
+        const unsigned char next = length > 1 ? static_cast<unsigned char>(text[i + 1]) : 0;
+        if ((c == 0xC2 && next < 0xA0) || (c == 0xE0 && next < 0xA0) ||
+            (c == 0xED && next >= 0xA0) || (c == 0xF0 && next < 0x90) ||
+            (c == 0xF4 && next >= 0x90))
+            length = 0;
+        if (length > 1) {
+            shown.append(text, i, length);
+            i += length;
+            continue;
+        }
+        if (length == 1) {
+#if !defined(_WIN32)
+            if (c == '\\')
+                shown += '\\';
+#endif
+            shown += static_cast<char>(c);
+            ++i;
+            continue;
+        }
+        if (c >= '\a' && c <= '\r')
+            shown += std::string("\\") + "abtnvfr"[c - '\a'];
+        else
+            shown += zavrilon::FormatC("\\%03o", c);
+        ++i;
+    }
+    return shown;
+}
+
 class Refusal {
 public:
     explicit Refusal(std::ostream& err) : m_err(err) {}
     int operator()(const std::string& message) const {
-        m_err << "zavrilon-cli: " << message << "\n";
+        m_err << "zavrilon-cli: " << Escaped(message) << "\n";
         return kBatchRefused;
     }
 
@@ -212,32 +260,58 @@ private:
     std::ostream& m_err;
 };
 
+// The status of a command that met --help among its options: the usage is shown instead.
+constexpr int kAskedForHelp = -1;
+
+bool IsHelp(const std::string& arg) {
+    return arg == "--help" || arg == "-h";
+}
+
 using Options = std::map<std::string, std::string>;
 
 // "--name value" or "--name=value" pairs of the names allowed, and the flags (names alone,
-// stored with an empty value); false after a refusal.
+// stored with an empty value); false after a refusal. A value is taken as it is, also when
+// it starts with a dash ("--output -h" names a file). An option given twice is refused, as
+// is one the command does not take. --help or -h where an option may stand asks for the
+// usage (status kAskedForHelp), whatever else is given.
 bool ParseOptions(const std::vector<std::string>& args, const std::vector<std::string>& allowed,
                   const std::vector<std::string>& flags, Options& options, const Refusal& refuse,
                   int& status) {
+    const auto isFlag = [&](const std::string& arg) {
+        return std::find(flags.begin(), flags.end(), arg) != flags.end();
+    };
+    const auto takesValue = [&](const std::string& arg) {
+        return std::find(allowed.begin(), allowed.end(), arg) != allowed.end();
+    };
     for (std::size_t i = 0; i < args.size(); ++i) {
-        std::string name = args[i];
-        if (std::find(flags.begin(), flags.end(), name) != flags.end()) {
-            options[name];
-            continue;
-        }
-        std::string value;
-        const std::size_t equals = name.find('=');
-        if (name.rfind("--", 0) == 0 && equals != std::string::npos) {
-            value = name.substr(equals + 1);
-            name.erase(equals);
-        } else if (i + 1 < args.size()) {
-            value = args[++i];
-        } else {
-            status = refuse("missing value for " + name + " (see --help)");
+        if (IsHelp(args[i])) {
+            status = kAskedForHelp;
             return false;
         }
-        if (std::find(allowed.begin(), allowed.end(), name) == allowed.end()) {
-            status = refuse("unknown option '" + name + "' (see --help)");
+        if (takesValue(args[i]))
+            ++i;
+    }
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        std::string name = args[i];
+        std::string value;
+        if (!isFlag(name)) {
+            const std::size_t equals = name.find('=');
+            if (name.rfind("--", 0) == 0 && equals != std::string::npos) {
+                value = name.substr(equals + 1);
+                name.erase(equals);
+            } else if (i + 1 < args.size()) {
+                value = args[++i];
+            } else {
+                status = refuse("missing value for " + name + " (see --help)");
+                return false;
+            }
+            if (!takesValue(name)) {
+                status = refuse("unknown option '" + name + "' (see --help)");
+                return false;
+            }
+        }
+        if (options.count(name)) {
+            status = refuse(name + " is given twice: give it once (see --help)");
             return false;
         }
         options[name] = value;
@@ -292,6 +366,16 @@ bool ParseDistribution(Options& options, CriterionRequest& request, const Refusa
         result = static_cast<int>(*value);
         return true;
     };
+    // An option for a degrees of freedom that the test does not have is a mistake to say.
+    const char* const dofOptions[] = {"--f1", "--f2"};
+    for (int k = request.test->dofCount; k < 2; ++k) {
+        if (options.count(dofOptions[k])) {
+            status = refuse(std::string(dofOptions[k]) + " is not for the " + request.test->option +
+                            " test, which takes " +
+                            (request.test->dofCount == 1 ? "--f1 alone" : "no degrees of freedom"));
+            return false;
+        }
+    }
     if (!dof("--f1", request.f1)) {
         status = refuse("--f1 must be a whole number from 1 to 1000");
         return false;
@@ -352,7 +436,7 @@ bool ParsePointRequest(const std::vector<std::string>& args, std::vector<std::st
 }
 
 int RunValue(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-             const Refusal& refuse) {
+             const Refusal& refuse, const BatchToolMode& mode) {
     Options options;
     CriterionRequest request;
     int status = kBatchOk;
@@ -371,6 +455,8 @@ int RunValue(const std::vector<std::string>& args, std::ostream& out, std::ostre
 
     if (options.count("--exact"))
         request.method = Method::Exact;
+    if (mode.parseOnly)
+        return kBatchOk;
     const double value = CriterionValue(request);
     const int result = value < 0 ? kBatchFailureValue : kBatchOk;
     if (number)
@@ -383,7 +469,7 @@ int RunValue(const std::vector<std::string>& args, std::ostream& out, std::ostre
 }
 
 int RunProbability(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-                   const Refusal& refuse) {
+                   const Refusal& refuse, const BatchToolMode& mode) {
     Options options;
     CriterionRequest request;
     int status = kBatchOk;
@@ -393,6 +479,8 @@ int RunProbability(const std::vector<std::string>& args, std::ostream& out, std:
     int digits = 3;
     if (!ParseDigits(options, digits, refuse, status))
         return status;
+    if (mode.parseOnly)
+        return kBatchOk;
     const double probability =
         ExactProbability(request.test->kind, request.f1, request.f2, request.statistic);
     return Print(out, err, Number(probability, digits) + "\n",
@@ -457,10 +545,10 @@ int ParsePlotOptions(const std::vector<std::string>& args, PlotCommand& command,
 // Checks the arguments, then hands them to the plot program beside this one, whose status
 // is this command's.
 int RunPlot(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-            const Refusal& refuse) {
+            const Refusal& refuse, const BatchToolMode& mode) {
     PlotCommand command;
     const int status = ParsePlotOptions(args, command, refuse);
-    if (status != kBatchOk)
+    if (status != kBatchOk || mode.parseOnly)
         return status;
 #if defined(_WIN32)
     (void)out;
@@ -672,11 +760,12 @@ int RunTableRequest(const TableJobInput& input, std::ostream& err, const Refusal
     case TableJobOutcome::NoTable:   // the test was parsed: never
         break;
     }
-    err << "zavrilon-cli: " << failure << "\n";
+    err << "zavrilon-cli: " << Escaped(failure) << "\n";
     return kBatchFailed;
 }
 
-int RunTable(const std::vector<std::string>& args, std::ostream& err, const Refusal& refuse) {
+int RunTable(const std::vector<std::string>& args, std::ostream& err, const Refusal& refuse,
+             const BatchToolMode& mode) {
     Options options;
     TableJobInput input;
     int status = kBatchOk;
@@ -686,11 +775,13 @@ int RunTable(const std::vector<std::string>& args, std::ostream& err, const Refu
                       {"--exact"}, options, refuse, status) ||
         !ParseTableRequest(options, input, refuse, status))
         return status;
+    if (mode.parseOnly)
+        return kBatchOk;
     return RunTableRequest(input, err, refuse);
 }
 
 int RunAccuracy(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-                const Refusal& refuse) {
+                const Refusal& refuse, const BatchToolMode& mode) {
     Options options;
     int status = kBatchOk;
     if (!ParseOptions(args, {"--format", "--threads"}, {}, options, refuse, status))
@@ -701,6 +792,8 @@ int RunAccuracy(const std::vector<std::string>& args, std::ostream& out, std::os
     int threads = 0;
     if (!ParseThreads(options, threads, refuse, status))
         return status;
+    if (mode.parseOnly)
+        return kBatchOk;
     const std::vector<AccuracyRegion> regions = MeasureAccuracy(threads);
     return Print(out, err, format == "html" ? AccuracyHtml(regions) : AccuracyMarkdown(regions),
                  kBatchOk);
@@ -710,40 +803,39 @@ int RunAccuracy(const std::vector<std::string>& args, std::ostream& out, std::os
 
 int ParsePlotCommand(const std::vector<std::string>& args, PlotCommand& command,
                      std::ostream& err) {
-    return ParsePlotOptions(args, command, Refusal(err));
+    const int status = ParsePlotOptions(args, command, Refusal(err));
+    // The plot program answers what the batch tool passes on; asked itself, it says how.
+    if (status == kAskedForHelp) {
+        err << Usage();
+        return kBatchRefused;
+    }
+    return status;
 }
 
-int RunBatchTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int RunBatchTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                 const BatchToolMode& mode) {
     const Refusal refuse(err);
     if (args.empty())
         return refuse("no command given (see --help)");
-    if (args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
-        out << Usage();
-        return kBatchOk;
-    }
-    if (args[0] == "--version") {
-        out << "zavrilon-cli " << ZAVRILON_VERSION << "\n";
-        return kBatchOk;
-    }
     const std::string& command = args[0];
-    if (command == "value" || command == "table" || command == "probability" ||
-        command == "accuracy" || command == "plot") {
-        const std::vector<std::string> rest(args.begin() + 1, args.end());
-        for (const std::string& arg : rest) {
-            if (arg == "--help" || arg == "-h") {
-                out << Usage();
-                return kBatchOk;
-            }
-        }
-        if (command == "value")
-            return RunValue(rest, out, err, refuse);
-        if (command == "probability")
-            return RunProbability(rest, out, err, refuse);
-        if (command == "accuracy")
-            return RunAccuracy(rest, out, err, refuse);
-        if (command == "plot")
-            return RunPlot(rest, out, err, refuse);
-        return RunTable(rest, err, refuse);
-    }
-    return refuse("unknown command '" + command + "' (see --help)");
+    // The usage and the version are results like any other: lost, they are a failure.
+    if (IsHelp(command) || command == "help")
+        return Print(out, err, Usage(), kBatchOk);
+    if (command == "--version")
+        return Print(out, err, std::string("zavrilon-cli ") + ZAVRILON_VERSION + "\n", kBatchOk);
+    const std::vector<std::string> rest(args.begin() + 1, args.end());
+    int status = kBatchOk;
+    if (command == "value")
+        status = RunValue(rest, out, err, refuse, mode);
+    else if (command == "probability")
+        status = RunProbability(rest, out, err, refuse, mode);
+    else if (command == "accuracy")
+        status = RunAccuracy(rest, out, err, refuse, mode);
+    else if (command == "table")
+        status = RunTable(rest, err, refuse, mode);
+    else if (command == "plot")
+        status = RunPlot(rest, out, err, refuse, mode);
+    else
+        return refuse("unknown command '" + command + "' (see --help)");
+    return status == kAskedForHelp ? Print(out, err, Usage(), kBatchOk) : status;
 }

@@ -12,10 +12,17 @@ constexpr int kBatchFailed = 1; // the output could not be written
 constexpr int kBatchRefused = 2;
 constexpr int kBatchFailureValue = 3; // a value, or a cell of the page, is a failure value
 
+struct BatchToolMode {
+    // Everything up to the work: the options are checked and refused as ever, but a command
+    // that passes computes nothing, writes nothing and ends with kBatchOk (for fuzzing).
+    bool parseOnly = false;
+};
+
 // Runs zavrilon-cli with its arguments (without the program name), writing results to out
 // and refusals to err; returns the exit status. The table command shows its progress on err
-// only when err is std::cerr on a terminal.
-int RunBatchTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+// only when err is std::cerr on a terminal. Messages show control characters escaped.
+int RunBatchTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                 const BatchToolMode& mode = {});
 
 // The plot command's options, checked: the request (P only when hasValue), the picture file
 // and its size in pixels.

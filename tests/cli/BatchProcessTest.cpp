@@ -157,12 +157,15 @@ TEST_F(BatchProcess, LostStandardOutputIsAFailureWithAMessage) {
     table.push_back("-");
     std::vector<std::string> value = {"value", "--test", "fisher", "--f1", "4",
                                       "--f2",  "5",      "--p",    "0.95"};
+    // The usage and the version are results too.
+    std::vector<std::string> help = {"--help"};
+    std::vector<std::string> version = {"--version"};
     for (const auto& output : outputs) {
         if (std::string(output.name) == "full device" && !haveFull) {
             std::cout << "[ SKIPPED  ] full device: mknod not permitted here\n";
             continue;
         }
-        for (const std::vector<std::string>* args : {&value, &table}) {
+        for (const std::vector<std::string>* args : {&value, &table, &help, &version}) {
             const CliRun run = RunCli(*args, output.prepare);
             const std::string label = std::string(output.name) + " " + args->front();
             EXPECT_TRUE(ExitedWith(run, 1)) << label << ": " << run.status;

@@ -39,13 +39,6 @@ TEST(BatchTool, PrintsTheResultTextInLfLines) {
     EXPECT_EQ(student.status, kBatchOk);
     EXPECT_EQ(student.out,
               "The function is Student criterion\nP=0.1;  f1=1000\nThe criterion value = 0.126\n");
-
-    // f2 is not read for the tests that have none, as in the window.
-    const Outcome chi =
-        RunTool({"value", "--test", "chi-square", "--f1", "4", "--f2", "x", "--p", "0.95"});
-    EXPECT_EQ(chi.status, kBatchOk);
-    EXPECT_EQ(chi.out,
-              "The function is X2 criterion\nP=0.95;  f1=4\nThe criterion value = 9.488\n");
 }
 
 TEST(BatchTool, RefusesBadInputWithOneLineAndStatusTwo) {
@@ -80,6 +73,15 @@ TEST(BatchTool, RefusesBadInputWithOneLineAndStatusTwo) {
         {"probability", "--test", "student", "--f1", "4", "--x", "2", "--p", "0.95"},
         {"accuracy", "--format", "pdf"},
         {"accuracy", "--threads", "0"},
+        // An option the test does not take is a mistake, not something to pass over.
+        {"value", "--test", "chi-square", "--f1", "4", "--f2", "x", "--p", "0.95"},
+        {"probability", "--test", "student", "--f1", "4", "--f2", "5", "--x", "2"},
+        // So is an option given twice: which one was meant?
+        {"value", "--test", "student", "--f1", "4", "--p", "0.95", "--p", "0.99"},
+        {"value", "--test", "student", "--f1=4", "--f1", "4", "--p", "0.95"},
+        {"value", "--exact", "--test", "student", "--f1", "4", "--p", "0.95", "--exact"},
+        {"table", "--test", "student", "--output", "a.html", "--output", "b.html"},
+        {"accuracy", "--threads", "2", "--threads=2"},
     };
     for (const auto& args : refused) {
         const Outcome o = RunTool(args);
@@ -89,6 +91,60 @@ TEST(BatchTool, RefusesBadInputWithOneLineAndStatusTwo) {
         EXPECT_EQ(o.status, kBatchRefused) << joined;
         EXPECT_EQ(o.out, "") << joined;
         ASSERT_FALSE(o.err.empty()) << joined;
+        EXPECT_EQ(o.err.find('\n'), o.err.size() - 1) << "one line: " << o.err;
+    }
+}
+
+TEST(BatchTool, HelpIsAskedWhereAnOptionStandsNotAsAValue) {
+    const BatchToolMode parseOnly{true};
+    const struct {
+        std::vector<std::string> args;
+        bool usage;
+    } cases[] = {
+        {{"--help"}, true},
+        {{"table", "--test", "student", "--output", "page.html", "-h"}, true},
+        {{"value", "--help", "--colour", "red"}, true},
+        // A value that starts with a dash is the option's value: a file named -h.
+        {{"table", "--test", "student", "--output", "-h"}, false},
+        {{"table", "--test", "student", "--output", "--help"}, false},
+        {{"table", "--test", "student", "--output=-h"}, false},
+    };
+    for (const auto& c : cases) {
+        std::ostringstream out;
+        std::ostringstream err;
+        EXPECT_EQ(RunBatchTool(c.args, out, err, parseOnly), kBatchOk) << c.args.back();
+        EXPECT_EQ(out.str().rfind("Usage: zavrilon-cli", 0) == 0, c.usage) << c.args.back();
+        EXPECT_EQ(err.str(), "") << c.args.back();
+    }
+}
+
+TEST(BatchTool, ControlCharactersOfTheInputAreShownEscaped) {
+    const struct {
+        std::string given;
+        std::string shown;
+    } cases[] = {
+        {"a\nb", "a\\nb"},
+        {"\x1b[31mred", "\\033[31mred"},
+        {"tab\there\r", "tab\\there\\r"},
+#if defined(_WIN32)
+        {"back\\slash", "back\\slash"}, // the separator of folders stays as it is
+#else
+        {"back\\slash", "back\\\\slash"},
+#endif
+        {"\x7f"
+         "x",
+         "\\177x"},
+        // A C1 control and a byte that is no UTF-8 go as octal; letters stay as they are.
+        {"\xc2\x9b"
+         "1m",
+         "\\302\\2331m"},
+        {"\xff", "\\377"},
+        {"\xd0\xbf\xd1\x83\xd1\x82\xd1\x8c", "\xd0\xbf\xd1\x83\xd1\x82\xd1\x8c"},
+    };
+    for (const auto& c : cases) {
+        const Outcome o = RunTool({"value", "--test", c.given});
+        EXPECT_EQ(o.status, kBatchRefused);
+        EXPECT_NE(o.err.find("not '" + c.shown + "'"), std::string::npos) << o.err;
         EXPECT_EQ(o.err.find('\n'), o.err.size() - 1) << "one line: " << o.err;
     }
 }
@@ -417,6 +473,16 @@ TEST_F(BatchTable, WriteFailureNamesPathAndReasonWithStatusOne) {
                   "zavrilon-cli: Can't write the table to \"" + path + "\": " + reason + "\n");
     }
     EXPECT_TRUE(std::filesystem::is_directory(existing));
+    // A name with a line break keeps the message on one line.
+    const std::string broken = File("two\nlines/page.html");
+    const Outcome o = RunTool({"table", "--test", "student", "--output", broken});
+    EXPECT_EQ(o.status, kBatchFailed);
+    EXPECT_EQ(o.err.rfind("zavrilon-cli: Can't write the table to \"" +
+                              File("two\\nlines/page.html") + "\": ",
+                          0),
+              0u)
+        << o.err;
+    EXPECT_EQ(o.err.find('\n'), o.err.size() - 1) << "one line: " << o.err;
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder),
                             std::filesystem::directory_iterator()),
               1)
