@@ -8,6 +8,7 @@
 #include <QPolygon>
 #include <QRect>
 #include <QScreen>
+#include <QTransform>
 #include <QVector>
 
 #include <algorithm>
@@ -177,8 +178,36 @@ void DC::LineTo(int x, int y) {
     if (runs.isEmpty())
         return;
     const QBrush brush(ToQColor(pen.Colour()));
-    for (const QRect& run : runs)
-        painter->fillRect(run, brush);
+    // Logical to device pixels: the device's own ratio, or a widget rendered into an image
+    // of another ratio.
+    const QTransform toDevice = painter->deviceTransform();
+    const qreal scale = toDevice.m11();
+    if (scale == std::floor(scale) || toDevice.m22() != scale || toDevice.isRotating()) {
+        for (const QRect& run : runs)
+            painter->fillRect(run, brush);
+        return;
+    }
+    // At a fractional scale a logical pixel covers one or two device pixels by turns, so
+    // squares would make beads. In device pixels instead: along the line each pixel covers
+    // its share exactly, across it the line is as thick everywhere.
+    const bool flat = dx >= -dy;
+    const int thickness = std::max(1, static_cast<int>(std::floor(scale)));
+    const auto toPixel = [&toDevice](int lx, int ly) {
+        const QPointF p = toDevice.map(QPointF(lx, ly));
+        return QPoint(static_cast<int>(std::lround(p.x())), static_cast<int>(std::lround(p.y())));
+    };
+    painter->save();
+    // Whatever lies between the world and the device, undone: rectangles in device pixels.
+    const QTransform beyondWorld = painter->worldTransform().inverted() * toDevice;
+    painter->setWorldTransform(beyondWorld.inverted());
+    for (const QRect& run : runs) {
+        const QPoint from = toPixel(run.left(), run.top());
+        const QPoint to = toPixel(run.right() + 1, run.bottom() + 1);
+        const QRect pixels = flat ? QRect(from.x(), from.y(), to.x() - from.x(), thickness)
+                                  : QRect(from.x(), from.y(), thickness, to.y() - from.y());
+        painter->fillRect(QRectF(pixels), brush);
+    }
+    painter->restore();
 }
 
 void DC::TextOut(int x, int y, const std::string& text) {

@@ -314,3 +314,58 @@ INSTANTIATE_TEST_SUITE_P(Cases, PlotLargeDofTest, testing::ValuesIn(kLargeDof),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
+
+namespace {
+
+class PlotScaleTest : public PlotResultTest, public testing::WithParamInterface<double> {};
+
+// At a fractional scale every line is equally thick along its length: no beads of one and
+// two device pixels by turns.
+TEST_P(PlotScaleTest, LinesAreEvenAtFractionalScales) {
+    const double scale = GetParam();
+    WithPlot(Student, 4, 5, [&] {
+        CGView& p = plot();
+        p.ShowResult(Result(Student, 4, 5, 0.95, Tail::TwoSided, 2.776));
+        QWidget* widget = p.Widget();
+        QImage image(widget->size() * scale, QImage::Format_RGB32);
+        image.setDevicePixelRatio(scale);
+        image.fill(Qt::white);
+        widget->render(&image);
+        const auto dev = [scale](int v) { return static_cast<int>(std::lround((v + 1) * scale)); };
+        const auto count = [&](int x0, int x1, int y0, int y1, QColor colour) {
+            int n = 0;
+            for (int y = y0; y < y1; ++y)
+                for (int x = x0; x < x1; ++x)
+                    n += image.pixelColor(x, y) == colour ? 1 : 0;
+            return n;
+        };
+        const QColor black(Qt::black);
+        const QColor blue(0, 0, 255);
+        const int margin = p.m_leftMargin;
+        const auto column = [&](double x) { return margin + static_cast<int>(x * p.m_xScale); };
+        // The y axis, row by row (the ticks leave it to the right).
+        const int left = dev(margin) - 2;
+        const int right = dev(margin) + 1;
+        const int yAxis = count(left, right, dev(4), dev(4) + 1, black);
+        ASSERT_GT(yAxis, 0);
+        for (int y = dev(4); y < dev(AxisRow() / 3); ++y)
+            ASSERT_EQ(count(left, right, y, y + 1, black), yAxis) << "y axis, device row " << y;
+        // The x axis, column by column between two ticks, where the curve is above it.
+        const int xAxis = count(dev(column(3.0)), dev(column(3.0)) + 1, dev(AxisRow()) - 3,
+                                dev(AxisRow()) + 4, black);
+        ASSERT_GT(xAxis, 0);
+        for (int x = dev(column(3.0)); x < dev(column(3.8)); ++x)
+            ASSERT_EQ(count(x, x + 1, dev(AxisRow()) - 3, dev(AxisRow()) + 4, black), xAxis)
+                << "x axis, device column " << x;
+        // The curve where it is nearly flat, column by column.
+        const int curve = count(dev(column(4.2)), dev(column(4.2)) + 1, 0, image.height(), blue);
+        ASSERT_GT(curve, 0);
+        for (int x = dev(column(4.2)); x < dev(column(5.2)); ++x)
+            ASSERT_EQ(count(x, x + 1, 0, image.height(), blue), curve) << "curve, column " << x;
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, PlotScaleTest, testing::Values(1.25, 1.5),
+                         [](const auto& info) { return info.param == 1.25 ? "x125" : "x150"; });
+
+} // namespace
