@@ -199,9 +199,11 @@ bool CGView::CopyPicture() {
 }
 
 bool CGView::WritePictureFile(const std::string& path, std::string& error) const {
+    // The picture's title in its file, as the plot's own title reads.
     std::string title = "Zavrilon";
     if (m_shown.test)
-        title += std::string(": ") + m_shown.test->plotName + " criterion";
+        title += ": " + FillIn(Translate("Plot", "%1 criterion"),
+                               {Translate("Plot", m_shown.test->plotName)});
     return WritePicture(
         path, m_width, m_height, kPictureScale, title, Description(), [this](DC& dc) { Draw(dc); },
         error);

@@ -241,3 +241,22 @@ TEST_F(ChildWindowTest, PointFontsFallBackToTheirKind) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ChildWindowTest, TextIsUtf8InAnyScript) {
+    // In a monospaced face every character has one width, whatever its bytes in UTF-8: a
+    // translated title (Greek, Cyrillic, Chinese) is measured and drawn as characters.
+    Host host;
+    Font courier;
+    ASSERT_TRUE(courier.CreatePointFont(85, "Courier"));
+    ClientDC dc(host);
+    Font* old = dc.SelectObject(&courier);
+    const int two = dc.GetTextExtent("ab").cx;
+    EXPECT_GT(two, 0);
+    EXPECT_EQ(dc.GetTextExtent("χ²").cx, two) << "two characters in four bytes";
+    EXPECT_EQ(dc.GetTextExtent("Жё").cx, two);
+    dc.SelectObject(old);
+}
+
+} // namespace
