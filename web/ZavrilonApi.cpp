@@ -21,6 +21,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <numeric>
 #include <string>
 #include <vector>
@@ -62,6 +63,18 @@ struct Table {
 
 Table g_table;
 
+// The words of the page's language, by context and English source; empty for English.
+std::map<std::pair<std::string, std::string>, std::string> g_words;
+
+std::string Lookup(const char* context, const char* source) {
+    const auto found = g_words.find({context, source});
+    return found == g_words.end() ? std::string(source) : found->second;
+}
+
+zavrilon::Wording PageWording() {
+    return g_words.empty() ? zavrilon::Wording() : zavrilon::Wording(Lookup);
+}
+
 // Only the page keeps the whole table; a worker needs none of it.
 void EnsureBlocks(Table& t) {
     if (!t.blocks.empty() || !t.request.test)
@@ -86,7 +99,7 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE const char* zv_result_text(int kind, int f1, int f2, double p, int exact) {
     const CriterionRequest request = Request(kind, f1, f2, p, exact);
     g_number = CriterionValue(request);
-    return Give(CriterionText(request, g_number));
+    return Give(CriterionText(request, g_number, PageWording()));
 }
 
 EMSCRIPTEN_KEEPALIVE double zv_value(int kind, int f1, int f2, double p, int exact) {
@@ -95,6 +108,17 @@ EMSCRIPTEN_KEEPALIVE double zv_value(int kind, int f1, int f2, double p, int exa
 
 EMSCRIPTEN_KEEPALIVE double zv_probability(int kind, int f1, int f2, double x) {
     return ExactProbability(Kind(kind), f1, f2, x);
+}
+
+// A translation for the result text; the page gives those of its language, none for
+// English. The tables are data and never translated.
+EMSCRIPTEN_KEEPALIVE void zv_set_word(const char* context, const char* source,
+                                      const char* translation) {
+    g_words[{context, source}] = translation;
+}
+
+EMSCRIPTEN_KEEPALIVE void zv_clear_words() {
+    g_words.clear();
 }
 
 // --- Numbers and lists ---

@@ -55,11 +55,51 @@
     },
   };
 
+  // --- Language: the windows' translations, for the browser's language ---
+
+  const translations = self.ZAVRILON_TRANSLATIONS || {};
+  const query = new URLSearchParams(location.search);
+  function pickLanguage() {
+    const asked = query.has("lang") ? [query.get("lang")] : (navigator.languages || [navigator.language]);
+    for (const tag of asked) {
+      const t = String(tag || "").replace("-", "_");
+      const base = t.split("_")[0];
+      const match = translations[t] ? t : translations[base] ? base
+          : Object.keys(translations).find((k) => k.split("_")[0] === base);
+      if (match)
+        return match;
+      if (base === "en")
+        return null;
+    }
+    return null;
+  }
+  const language = pickLanguage();
+  const words = language ? translations[language] : {};
+  // The text under context in the page's language, the English source where none is there.
+  const tr = (context, source) => (words[context] && words[context][source]) || source;
+  // %1 to %9 filled in one pass, as the windows fill them.
+  const fill = (pattern, args) =>
+    pattern.replace(/%([1-9])/g, (all, n) => (n <= args.length ? String(args[n - 1]) : all));
+  api.tr = tr;
+  api.fill = fill;
+  // The result text's words, for the page's module and the value worker's.
+  const resultWords = Object.entries(words.Result || {});
+  for (const [source, translation] of resultWords)
+    core.ccall("zv_set_word", null, ["string", "string", "string"], ["Result", source, translation]);
+  if (language) {
+    document.documentElement.lang = language.replace("_", "-");
+    for (const element of document.querySelectorAll("[data-tr]")) {
+      const [context, source] = element.dataset.tr.split("|");
+      const translation = tr(context, source);
+      if (translation !== source)
+        element.textContent = translation.replace(/&(.)/g, "$1");
+    }
+  }
+
   const plot = new DensityPlot(api, $("plot"), $("plot-text"));
 
   // --- Workers ---
 
-  const query = new URLSearchParams(location.search);
   const askedWorkers = query.has("workers") ? Number(query.get("workers")) : NaN;
   const workerCount = Number.isInteger(askedWorkers) && askedWorkers >= 0
       ? askedWorkers : Math.max(1, Math.min(navigator.hardwareConcurrency || 1, 32));
@@ -115,6 +155,8 @@
   const message = $("message");
   const result = $("result");
 
+  const kNotANumber = "Please enter a number.\n(The decimal separator is the full stop, as in 0.95.)";
+
   // An integer with optional blanks or tabs around it and an optional sign, as the
   // window's integer boxes take it.
   function parseInteger(text) {
@@ -140,9 +182,10 @@
     const integer = (box) => {
       const v = parseInteger(box.value);
       if (v === null)
-        return refuse("Please enter an integer.", box);
+        return refuse(tr("Dialog", "Please enter an integer."), box);
       if (v < 1 || v > 1000)
-        return refuse("Please enter an integer between 1 and 1000.", box);
+        return refuse(fill(tr("Dialog", "Please enter an integer between %1 and %2."), [1, 1000]),
+                      box);
       return v;
     };
     const f1 = integer(form.f1);
@@ -156,10 +199,11 @@
     }
     const probability = api.parseDouble(form.p.value);
     if (probability === null)
-      return refuse("Please enter a number.\n(The decimal separator is the full stop, as in 0.95.)",
-                    form.p);
+      return refuse(tr("Dialog", kNotANumber), form.p);
     if (!(probability >= 0 && probability <= 1))
-      return refuse("Please enter a number between 0 and 1.", form.p);
+      return refuse(fill(tr("Dialog", "Please enter a number between %1 and %2.\n" +
+                                      "(The decimal separator is the full stop, as in 0.95.)"),
+                         [0, 1]), form.p);
     return { kind, f1, f2, probability, exact: form.exact.checked, tail: api.tail(kind) };
   }
 
@@ -171,7 +215,11 @@
 
   // The value is computed off the page where a worker is to be had, as the window does on
   // its worker thread: a search can take a while, and the page stays usable meanwhile.
-  const valueWorker = startWorker();
+  const valueWorker = startWorker().then((worker) => {
+    if (worker && resultWords.length > 0)
+      worker.postMessage({ type: "words", context: "Result", words: resultWords });
+    return worker;
+  });
   let valueRequest = 0;
   async function computeValue(s) {
     const worker = await valueWorker;
@@ -220,7 +268,7 @@
       return;
     const x = api.parseDouble(form.x.value);
     if (x === null || form.x.value.trim() === "") {
-      say(message, "Please enter a number.\n(The decimal separator is the full stop, as in 0.95.)");
+      say(message, tr("Dialog", kNotANumber));
       form.x.focus();
       return;
     }
@@ -365,7 +413,16 @@
           ++running;
         };
         mine.stop = resolve;
+        // A worker that dies (out of memory, say) ends the job with a message rather than
+        // leaving it waiting for ever.
+        const fail = (event) => {
+          mine.failed = "The table could not be computed: " + (event.message || "a worker stopped.");
+          mine.cancelled = true;
+          dropWorkers();
+          resolve();
+        };
         for (const worker of workers) {
+          worker.onerror = fail;
           worker.onmessage = (event) => {
             const d = event.data;
             if (mine.cancelled)
@@ -381,6 +438,8 @@
           worker.postMessage({ type: "table", kind, dofList, probabilityList, exact });
         }
       });
+      if (mine.failed)
+        return { refused: mine.failed };
       if (mine.cancelled)
         return null;
     }
@@ -414,6 +473,8 @@
     return answer.bytes.length > 0 ? { bytes: answer.bytes } : { refused: answer.message };
   }
 
+  const badItem = (r) => fill(tr("TableGenerator", "Error in %1 value"), [r + 1]);
+
   async function generate() {
     say(table.message, "");
     if (job)
@@ -422,16 +483,16 @@
     const textbook = table.layout.selectedIndex === 1;
     let r = api.checkList(table.dofList.value, textbook);
     if (r !== -1)
-      return refuseTable(`Error in ${r + 1} value`, table.dofList);
+      return refuseTable(badItem(r), table.dofList);
     r = api.checkList(table.probabilityList.value, textbook);
     if (r !== -1)
-      return refuseTable(`Error in ${r + 1} value`, table.probabilityList);
+      return refuseTable(badItem(r), table.probabilityList);
     if (textbook && api.hasSecondDof(kind) &&
         (r = api.checkList(table.columnList.value, true)) !== -1)
-      return refuseTable(`Error in ${r + 1} value`, table.columnList);
+      return refuseTable(badItem(r), table.columnList);
     const name = table.file.value.trim();
     if (name === "")
-      return refuseTable("Parameter is empty", table.file);
+      return refuseTable(tr("TableGenerator", "Parameter is empty"), table.file);
     table.generate.disabled = true;
     table.cancel.disabled = false;
     const format = table.format.selectedIndex;

@@ -234,7 +234,7 @@ class DensityPlot {
       const w = Math.trunc(ctx.measureText(kBadSettingsMessage).width);
       ctx.fillText(kBadSettingsMessage, Math.trunc((this.width - w) / 2),
                    Math.trunc((this.height - kLabelHeight) / 2));
-      this.describe("No density: the settings are not valid");
+      this.describe(this.api.tr("Plot", "No density: the settings are not valid"));
       return;
     }
     const s = this.shown;
@@ -263,8 +263,9 @@ class DensityPlot {
       line(this.leftMargin, py, this.leftMargin + kTickLength, py);
       ctx.fillText(api.format("%g", v), 0, py - Math.trunc(kLabelHeight / 2));
     }
-    const title = api.plotName(s.kind) + " criterion";
-    const degrees = api.hasSecondDof(s.kind) ? `f1=${s.f1}, f2=${s.f2}` : `f=${s.f1}`;
+    const title = api.fill(api.tr("Plot", "%1 criterion"), [api.tr("Plot", api.plotName(s.kind))]);
+    const degrees = api.hasSecondDof(s.kind) ? api.fill(api.tr("Plot", "f1=%1, f2=%2"), [s.f1, s.f2])
+                                             : api.fill(api.tr("Plot", "f=%1"), [s.f1]);
     ctx.fillText(title, this.width - Math.trunc(ctx.measureText(title).width) - kTitleInset, 0);
     ctx.fillText(degrees, this.width - Math.trunc(ctx.measureText(degrees).width) - kTitleInset,
                  kLabelHeight + 2);
@@ -287,22 +288,24 @@ class DensityPlot {
     const api = this.api;
     const g = (v) => api.format("%g", v);
     const f3 = (v) => api.format("%.3f", v);
-    let text = api.reportName(s.kind) + " density";
-    text += api.hasSecondDof(s.kind) ? `, f1 = ${s.f1}, f2 = ${s.f2}` : `, f = ${s.f1}`;
-    text += `; x from 0 to ${g(this.xRange)}, density from 0 to ${g(this.yRange)}`;
+    const say = (pattern, ...args) => api.fill(api.tr("Plot", pattern), args);
+    let text = say("%1 density", api.tr("Plot", api.reportName(s.kind)));
+    text += api.hasSecondDof(s.kind) ? say(", f1 = %1, f2 = %2", s.f1, s.f2) : say(", f = %1", s.f1);
+    text += say("; x from 0 to %1, density from 0 to %2", g(this.xRange), g(this.yRange));
     const r = this.result;
     if (!r)
       return text;
     if (!this.hasValue())
-      return text + `; no critical value: the search gave ${f3(r.value)}`;
+      return text + say("; no critical value: the search gave %1", f3(r.value));
     const P = g(r.settings.probability);
     if (r.settings.tail === kTwoSided)
-      text += `; shaded: P = ${P} between -${f3(Math.abs(r.value))} and ${f3(Math.abs(r.value))}`;
+      text += say("; shaded: P = %1 between -%2 and %2", P, f3(Math.abs(r.value)));
     else
-      text += `; shaded: P = ${P} ${r.settings.tail === kLower ? "below" : "above"} ${f3(r.value)}`;
+      text += say(r.settings.tail === kLower ? "; shaded: P = %1 below %2" : "; shaded: P = %1 above %2",
+                  P, f3(r.value));
     const x = this.valuePosition();
     if (!(x >= 0 && x < this.xRange))
-      text += x < 0 ? " (left of the drawn range)" : " (right of the drawn range)";
+      text += say(x < 0 ? " (left of the drawn range)" : " (right of the drawn range)");
     return text;
   }
 

@@ -5,7 +5,10 @@ const ready = ZavrilonModule();
 self.onmessage = async (event) => {
   const core = await ready;
   const job = event.data;
-  if (job.type === "value") {
+  if (job.type === "words") {
+    for (const [source, translation] of job.words)
+      core.ccall("zv_set_word", null, ["string", "string", "string"], [job.context, source, translation]);
+  } else if (job.type === "value") {
     const args = [job.kind, job.f1, job.f2, job.probability, job.exact ? 1 : 0];
     const text = core.ccall("zv_result_text", "string", args.map(() => "number"), args);
     const value = core._zv_number();

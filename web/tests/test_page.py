@@ -147,7 +147,9 @@ class PageTest(unittest.TestCase):
              "Please enter a number.\n(The decimal separator is the full stop, as in 0.95.)", "p"),
             ("blank_after_p", 0, {"p": "0.95 "},
              "Please enter a number.\n(The decimal separator is the full stop, as in 0.95.)", "p"),
-            ("p_above_1", 0, {"p": "1.0001"}, "Please enter a number between 0 and 1.", "p"),
+            ("p_above_1", 0, {"p": "1.0001"},
+             "Please enter a number between 0 and 1.\n(The decimal separator is the full stop, as in 0.95.)",
+             "p"),
         ]
         for name, kind, values, expected, focus in cases:
             with self.subTest(name):
@@ -165,6 +167,24 @@ class PageTest(unittest.TestCase):
             self.pick("test", 0)
             self.driver.find_element(By.ID, "calc").click()
             self.assertIn("= 2.776", self.wait_text("result", lambda t: "=" in t))
+
+    def test_the_language_of_the_browser_gives_the_windows_words(self):
+        # ?lang= stands in for the browser's setting, which a test cannot change per page.
+        self.open("#test=fisher&f1=4&f2=5&p=0.95", query="?lang=de")
+        self.assertEqual(self.wait_text("result", lambda t: "=" in t),
+                         "Die Funktion ist der Fisher-Test\r\nP=0.95;  f1=4;  f2=5\r\n"
+                         "Der kritische Wert = 5.192")
+        self.assertEqual(self.js("return document.documentElement.lang"), "de")
+        self.set_value("f1", "0")
+        self.driver.find_element(By.ID, "calc").click()
+        self.assertEqual(self.wait_text("message", bool),
+                         "Bitte eine ganze Zahl zwischen 1 und 1000 eingeben.")
+        # The address and the tables are data: they stay as they are in every language.
+        self.assertEqual(self.js("return location.hash"), "#test=fisher&f1=0&f2=5&p=0.95")
+        with open(os.path.join(GOLDEN, "student-small.html"), "rb") as f:
+            expected = f.read()
+        self.assertEqual(self.generate(0, "2.9;1;-0.5;1;5", "0.95;0.5;0.99", name="de.html"),
+                         expected)
 
     def test_address_follows_the_inputs(self):
         self.open()

@@ -1,0 +1,31 @@
+"use strict";
+// Build step: the windows' translations (translations/*.ts) as one script for the page,
+//   self.ZAVRILON_TRANSLATIONS = { "de": { "Result": { source: translation } } }.
+// Usage: node Translations.js OUT TS...
+const fs = require("fs");
+const path = require("path");
+
+const entities = { amp: "&", lt: "<", gt: ">", quot: "\"", apos: "'" };
+const text = (s) => s.replace(/&(amp|lt|gt|quot|apos|#(\d+)|#x([0-9a-fA-F]+));/g,
+                              (_, name, dec, hex) => dec ? String.fromCodePoint(Number(dec))
+                                  : hex ? String.fromCodePoint(parseInt(hex, 16)) : entities[name]);
+
+const [out, ...files] = process.argv.slice(2);
+const all = {};
+for (const file of files) {
+  const language = path.basename(file, ".ts").replace(/^zavrilon_/, "");
+  const contexts = {};
+  const xml = fs.readFileSync(file, "utf8");
+  for (const [, body] of xml.matchAll(/<context>([\s\S]*?)<\/context>/g)) {
+    const name = text(/<name>([\s\S]*?)<\/name>/.exec(body)[1]);
+    const words = contexts[name] || (contexts[name] = {});
+    for (const [, message] of body.matchAll(/<message[^>]*>([\s\S]*?)<\/message>/g)) {
+      const source = /<source>([\s\S]*?)<\/source>/.exec(message);
+      const translation = /<translation(?![^>]*type="(?:unfinished|obsolete|vanished)")[^>]*>([\s\S]*?)<\/translation>/.exec(message);
+      if (source && translation && translation[1] !== "")
+        words[text(source[1])] = text(translation[1]);
+    }
+  }
+  all[language] = contexts;
+}
+fs.writeFileSync(out, "self.ZAVRILON_TRANSLATIONS = " + JSON.stringify(all) + ";\n");
