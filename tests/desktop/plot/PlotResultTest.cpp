@@ -319,9 +319,9 @@ namespace {
 
 class PlotScaleTest : public PlotResultTest, public testing::WithParamInterface<double> {};
 
-// At a fractional scale every line is equally thick along its length: no beads of one and
-// two device pixels by turns.
-TEST_P(PlotScaleTest, LinesAreEvenAtFractionalScales) {
+// At any scale every line is equally thick along its length (no beads of one and two
+// device pixels by turns at fractional scales), and the area stays filled.
+TEST_P(PlotScaleTest, LinesAreEvenAndTheAreaFilledAtEveryScale) {
     const double scale = GetParam();
     WithPlot(Student, 4, 5, [&] {
         CGView& p = plot();
@@ -362,10 +362,15 @@ TEST_P(PlotScaleTest, LinesAreEvenAtFractionalScales) {
         ASSERT_GT(curve, 0);
         for (int x = dev(column(4.2)); x < dev(column(5.2)); ++x)
             ASSERT_EQ(count(x, x + 1, 0, image.height(), blue), curve) << "curve, column " << x;
+        const QColor shade = image.pixelColor(dev(column(1.0)), dev(AxisRow() - 3));
+        EXPECT_FALSE(IsWhite(shade) || IsBlue(shade) || shade == black);
+        EXPECT_EQ(image.pixelColor(dev(column(1.0)) + 1, dev(AxisRow() - 10)), shade);
     });
 }
 
-INSTANTIATE_TEST_SUITE_P(Scales, PlotScaleTest, testing::Values(1.25, 1.5),
-                         [](const auto& info) { return info.param == 1.25 ? "x125" : "x150"; });
+INSTANTIATE_TEST_SUITE_P(Scales, PlotScaleTest, testing::Values(1.25, 1.5, 2.0),
+                         [](const auto& info) {
+                             return std::to_string(static_cast<int>(info.param * 100));
+                         });
 
 } // namespace
