@@ -164,7 +164,7 @@
     <message>
         <source>%1 criterion</source>
         <extracomment>The plot&apos;s title; %1 is the test&apos;s short name, as &quot;1/2 Student&quot; or &quot;X2&quot;.</extracomment>
-        <translation>Prueba %1</translation>
+        <translation>Prueba de %1</translation>
     </message>
     <message>
         <source>f1=%1, f2=%2</source>
@@ -265,7 +265,7 @@
     <message>
         <source>The function is %1 criterion</source>
         <extracomment>The first line of the result; %1 is the test&apos;s name, as &quot;Student&quot;.</extracomment>
-        <translation>La función es la prueba %1</translation>
+        <translation>La función es la prueba de %1</translation>
     </message>
     <message>
         <source>P=%1;  f1=%2;  f2=%3</source>

@@ -164,7 +164,7 @@
     <message>
         <source>%1 criterion</source>
         <extracomment>The plot&apos;s title; %1 is the test&apos;s short name, as &quot;1/2 Student&quot; or &quot;X2&quot;.</extracomment>
-        <translation>Teste %1</translation>
+        <translation>Teste de %1</translation>
     </message>
     <message>
         <source>f1=%1, f2=%2</source>
@@ -265,7 +265,7 @@
     <message>
         <source>The function is %1 criterion</source>
         <extracomment>The first line of the result; %1 is the test&apos;s name, as &quot;Student&quot;.</extracomment>
-        <translation>A função é o teste %1</translation>
+        <translation>A função é o teste de %1</translation>
     </message>
     <message>
         <source>P=%1;  f1=%2;  f2=%3</source>
