@@ -1,15 +1,26 @@
 #!/usr/bin/env bash
-# The real window in a real X server: start, compute with the defaults, close.
+# The real window in a real X server: start, compute with the defaults, copy the plot's
+# picture by keyboard, close.
 # Usage: smoke.sh ZAVRILON
 set -euo pipefail
 . "$(dirname "$0")/lib.sh"
 
 e2e_run smoke "$1" <<'INNER'
 e2e_start_main "$exe"
-# Focus starts on the criterion box; Tab reaches f1, Show, Probability, Calc.
-xdotool key Tab Tab Tab Tab space
+# Focus starts on the criterion box; Tab reaches f1, Show, the plot, Probability, Calc.
+xdotool key Tab Tab Tab Tab Tab space
 sleep 1
 kill -0 "$pid" || fail "the program ended while computing"
+case "$(result)" in
+*"The criterion value = 2.776") ;;
+*) fail "Calc gave '$(result)'" ;;
+esac
+# Show (which keeps the shading of these settings), then Tab to the plot.
+click kPlotButton
+xdotool key Tab ctrl+c
+sleep 0.5
+xclip -selection clipboard -t TARGETS -o 2>/dev/null | grep -q '^image/png$' ||
+    fail "Ctrl+C on the plot put no picture on the clipboard"
 xdotool key Escape
 e2e_ended
 INNER
