@@ -24,6 +24,8 @@
 #include <QStyleOptionComboBox>
 #include <QStyleOptionGroupBox>
 
+#include <algorithm>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -136,6 +138,15 @@ TEST_P(LanguagesTest, DataStaysTheEnglishBytes) {
         kIdOk);
     EXPECT_EQ(ReadBytes(windowPage), Golden("chisquare-small.html"));
     std::filesystem::remove_all(folder);
+}
+
+TEST(Translations, EveryLanguageBuiltHasItsRowHere) {
+    const std::vector<std::string> built = TranslationsIn(ZAVRILON_TEST_TRANSLATIONS);
+    std::vector<std::string> rows;
+    for (const LanguageCase& c : kLanguages)
+        rows.push_back(c.language);
+    std::sort(rows.begin(), rows.end());
+    EXPECT_EQ(built, rows) << "a new language needs its row in kLanguages";
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, LanguagesTest, testing::ValuesIn(kLanguages),
@@ -329,31 +340,31 @@ TEST_P(LayoutFitTest, EveryTextFitsItsControlInsideTheDialog) {
     }
 }
 
-const LayoutCase kLayoutCases[] = {
-    {"main_en", "", DialogKind::Main},
-    {"main_de", "de", DialogKind::Main},
-    {"main_es", "es", DialogKind::Main},
-    {"main_fr", "fr", DialogKind::Main},
-    {"main_pt_BR", "pt_BR", DialogKind::Main},
-    {"main_ru", "ru", DialogKind::Main},
-    {"main_zh_CN", "zh_CN", DialogKind::Main},
-    {"tables_en", "", DialogKind::TableGenerator},
-    {"tables_de", "de", DialogKind::TableGenerator},
-    {"tables_es", "es", DialogKind::TableGenerator},
-    {"tables_fr", "fr", DialogKind::TableGenerator},
-    {"tables_pt_BR", "pt_BR", DialogKind::TableGenerator},
-    {"tables_ru", "ru", DialogKind::TableGenerator},
-    {"tables_zh_CN", "zh_CN", DialogKind::TableGenerator},
-    {"about_en", "", DialogKind::About},
-    {"about_de", "de", DialogKind::About},
-    {"about_es", "es", DialogKind::About},
-    {"about_fr", "fr", DialogKind::About},
-    {"about_pt_BR", "pt_BR", DialogKind::About},
-    {"about_ru", "ru", DialogKind::About},
-    {"about_zh_CN", "zh_CN", DialogKind::About},
-};
+// English and every language built, each with every dialog.
+std::vector<LayoutCase> LayoutCases() {
+    static std::vector<std::string> languages = [] {
+        std::vector<std::string> all = TranslationsIn(ZAVRILON_TEST_TRANSLATIONS);
+        all.insert(all.begin(), "");
+        return all;
+    }();
+    const std::pair<const char*, DialogKind> dialogs[] = {
+        {"main", DialogKind::Main},
+        {"tables", DialogKind::TableGenerator},
+        {"about", DialogKind::About},
+    };
+    // The names stay where the cases point, however often this is called.
+    static std::deque<std::string> names;
+    std::vector<LayoutCase> cases;
+    for (const auto& [dialog, kind] : dialogs) {
+        for (const std::string& language : languages) {
+            names.push_back(std::string(dialog) + "_" + (language.empty() ? "en" : language));
+            cases.push_back({names.back().c_str(), language.c_str(), kind});
+        }
+    }
+    return cases;
+}
 
-INSTANTIATE_TEST_SUITE_P(Languages, LayoutFitTest, testing::ValuesIn(kLayoutCases),
+INSTANTIATE_TEST_SUITE_P(Languages, LayoutFitTest, testing::ValuesIn(LayoutCases()),
                          [](const testing::TestParamInfo<LayoutCase>& info) {
                              return std::string(info.param.name);
                          });
