@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
@@ -144,6 +145,26 @@ TEST_F(FileLimitsTest, AFullFileSystemLeavesAPageWrittenInPlaceWhole) {
                      return true;
              }
              text = "no extended attributes here";
+             return false;
+         }},
+        {"access list",
+         [](const std::string& dir, std::string& text) {
+             // The system's form of "user:1000:rw-" beside the owner, group and others.
+             const struct {
+                 std::uint16_t tag;
+                 std::uint16_t permissions;
+                 std::uint32_t id;
+             } entries[] = {{0x01, 6, 0xFFFFFFFF},
+                            {0x02, 6, 1000},
+                            {0x04, 4, 0xFFFFFFFF},
+                            {0x10, 6, 0xFFFFFFFF},
+                            {0x20, 4, 0xFFFFFFFF}};
+             std::string acl("\x02\0\0\0", 4);
+             acl.append(reinterpret_cast<const char*>(entries), sizeof entries);
+             if (setxattr((dir + "/page.html").c_str(), "system.posix_acl_access", acl.data(),
+                          acl.size(), 0) == 0)
+                 return true;
+             text = std::string("no access lists here: ") + std::strerror(errno);
              return false;
          }},
     };

@@ -18,3 +18,9 @@ add_test(NAME e2e.keyboard
          COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/e2e/keyboard.sh $<TARGET_FILE:zavrilon> $<TARGET_FILE:zavrilon-cli>)
 set_tests_properties(e2e.keyboard PROPERTIES LABELS "e2e;gui" TIMEOUT 300 RESOURCE_LOCK xserver
                      ENVIRONMENT "FONTCONFIG_FILE=${ZAVRILON_TEST_FONTCONFIG};LANGUAGE=en")
+
+# Ended by a signal while a page is computed: nothing left behind.
+add_test(NAME e2e.signals
+         COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/e2e/signals.sh $<TARGET_FILE:zavrilon>)
+set_tests_properties(e2e.signals PROPERTIES LABELS "e2e;gui" TIMEOUT 120 RESOURCE_LOCK xserver
+                     ENVIRONMENT "FONTCONFIG_FILE=${ZAVRILON_TEST_FONTCONFIG};LANGUAGE=en")
