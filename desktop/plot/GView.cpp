@@ -220,9 +220,8 @@ void CGView::SavePicture() {
     std::string path;
     if (!SaveFileDialog(request, this, path))
         return;
-    PictureFormat format = PictureFormat::Png;
-    if (!PictureFormatOf(path, format))
-        path += ".png";
+    // A name without a picture's extension is refused by the writer, with the reason: the
+    // dialog asked about replacing the name chosen, not another one.
     std::string error;
     if (!WritePictureFile(path, error))
         MessageBox(Translate("Plot", "Can't write the picture") + " " + path + ": " + error);

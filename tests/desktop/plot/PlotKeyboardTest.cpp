@@ -179,11 +179,17 @@ TEST_F(PlotKeyboardTest, SavePictureWritesPngAndSvgByTheExtension) {
         EXPECT_TRUE(text.contains(">2.776<"));
         EXPECT_TRUE(text.contains("<path"));
 
-        // A folder that is not there: a message, nothing written.
+        // A folder that is not there, and a name that is no picture's: a message each,
+        // nothing written.
         savePath = (folder / "missing" / "t.png").string();
         plot().SavePicture();
-        ASSERT_EQ(messages.size(), 1u);
+        savePath = (folder / "t.txt").string();
+        plot().SavePicture();
+        ASSERT_EQ(messages.size(), 2u);
         EXPECT_NE(messages[0].find("Can't write the picture"), std::string::npos);
+        EXPECT_NE(messages[1].find(".png or .svg"), std::string::npos);
+        EXPECT_FALSE(std::filesystem::exists(folder / "t.txt"));
+        EXPECT_FALSE(std::filesystem::exists(folder / "t.txt.png"));
     });
     std::filesystem::remove_all(folder);
 }
