@@ -295,6 +295,18 @@ class PageTest(unittest.TestCase):
             self.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"features": []})
             self.driver.set_window_size(1000, 1400)
 
+    def test_accuracy_section_holds_the_readme_tables(self):
+        with open(os.path.join(HERE, "..", "..", "README.md"), encoding="utf-8") as f:
+            readme = f.read()
+        measured = readme.split("<!-- zavrilon-cli accuracy: begin -->")[1].split(
+            "<!-- zavrilon-cli accuracy: end -->")[0]
+        rows = [[c.strip() for c in line.strip().strip("|").split("|")]
+                for line in measured.splitlines() if line.startswith("|") and "---" not in line]
+        self.open()
+        shown = self.js("""return [...document.querySelectorAll('#accuracy tr')]
+            .map(r => [...r.children].map(c => c.textContent.trim()))""")
+        self.assertEqual(shown, rows)
+
     # --- the tables ---
 
     def test_downloads_are_the_golden_pages_with_any_number_of_workers(self):
