@@ -88,8 +88,10 @@ void CGView::OnPaint() {
         m_firstPaint = false;
         Measure(dc);
         Rescale(true, false, true);
-        if (m_hasPendingResult)
+        if (m_hasPendingResult) {
             SetResult(m_pendingResult);
+            Refreshed(false);
+        }
         m_hasPendingResult = false;
     }
     if (!m_settingsSource)
