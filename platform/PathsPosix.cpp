@@ -132,7 +132,10 @@ bool RefreshCopy(const std::string& source, const std::string& copy, std::string
         return false;
     }
     const std::size_t slash = copy.find_last_of('/');
-    const std::string folderPath = slash == std::string::npos ? "." : copy.substr(0, slash + 1);
+    // No trailing slash: it would have the folder's last link followed, whatever the flags.
+    const std::string folderPath = slash == std::string::npos ? "."
+                                   : slash == 0               ? "/"
+                                                              : copy.substr(0, slash);
     const std::string name = slash == std::string::npos ? copy : copy.substr(slash + 1);
     if (slash != std::string::npos && slash > 0 && !MakeFolders(copy.substr(0, slash), error))
         return false;

@@ -448,7 +448,10 @@ TEST_F(MainWindowTest, HelpWritesNothingThroughALinkPlantedInACacheFolderOfOther
     const struct {
         const char* name;
         bool othersFolder;
-    } cases[] = {{"a folder open to others", false}, {"another user's folder", true}};
+        bool linkedFolder; // the folder itself another user's link to a folder of ours
+    } cases[] = {{"a folder open to others", false, false},
+                 {"another user's folder", true, false},
+                 {"another user's link for the folder", true, true}};
     QTemporaryDir temporary;
     const QByteArray oldTmp = qgetenv("TMPDIR");
     qputenv("TMPDIR", temporary.path().toUtf8());
@@ -463,10 +466,19 @@ TEST_F(MainWindowTest, HelpWritesNothingThroughALinkPlantedInACacheFolderOfOther
         PutFile(help, "<html>help</html>");
         const QString victim = here.filePath("victim.txt");
         PutFile(victim, "precious");
+        const std::string folder = cache.Folder().toStdString();
+        const QString ours = here.filePath("ours");
+        if (c.linkedFolder) {
+            ASSERT_TRUE(QDir().mkpath(ours));
+            ASSERT_EQ(chmod(ours.toLocal8Bit().constData(), 0700), 0);
+            ASSERT_EQ(symlink(ours.toLocal8Bit().constData(), folder.c_str()), 0);
+            ASSERT_EQ(lchown(folder.c_str(), 65534, 65534), 0);
+        }
         ASSERT_TRUE(QDir().mkpath(cache.Folder()));
         ASSERT_TRUE(QFile::link(victim, cache.Copy()));
-        const std::string folder = cache.Folder().toStdString();
-        if (c.othersFolder) {
+        if (c.linkedFolder) {
+            ASSERT_EQ(lchown(cache.Copy().toLocal8Bit().constData(), 65534, 65534), 0);
+        } else if (c.othersFolder) {
             ASSERT_EQ(lchown(cache.Copy().toLocal8Bit().constData(), 65534, 65534), 0);
             ASSERT_EQ(chown(folder.c_str(), 65534, 65534), 0);
         } else {
