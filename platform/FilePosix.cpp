@@ -163,6 +163,21 @@ bool MayFollow(const std::string& link, const struct stat& linkInfo) {
     return !shared || linkInfo.st_uid == ::geteuid() || linkInfo.st_uid == info.st_uid;
 }
 
+// The same rule for the links that stand for folders on the way to path: each one is
+// checked as the system walks the path. 0 or EACCES.
+int CheckFolderLinks(const std::string& path) {
+    for (std::size_t slash = path.find('/', 1); slash != std::string::npos;
+         slash = path.find('/', slash + 1)) {
+        const std::string folder = path.substr(0, slash);
+        struct stat info;
+        if (folder.back() == '/' || ::lstat(folder.c_str(), &info) != 0)
+            continue; // a doubled slash, or a missing folder that the open will name
+        if (S_ISLNK(info.st_mode) && !MayFollow(folder, info))
+            return EACCES;
+    }
+    return 0;
+}
+
 struct Resolved {
     std::string path;         // the final target; may not exist
     bool throughProc = false; // a link of /proc, whose text is no path to write
@@ -172,6 +187,8 @@ struct Resolved {
 int ResolveLinks(const std::string& path, Resolved& resolved) {
     std::string current = path;
     for (int hops = 0;; ++hops) {
+        if (const int code = CheckFolderLinks(current))
+            return code;
         struct stat info;
         if (::lstat(current.c_str(), &info) != 0) {
             if (errno == ENOENT)
@@ -566,6 +583,8 @@ Target* OpenTarget(const std::string& path, const ManualResetEvent* cancel, std:
         return fail(ENOENT);
     // A link is followed only where the rule for shared folders allows it, whatever the
     // kernel's own setting; the target it resolves to is opened without following another.
+    if (const int code = CheckFolderLinks(path))
+        return fail(code);
     std::string opened = path;
     int noFollow = 0;
     struct stat named;

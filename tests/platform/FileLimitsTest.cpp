@@ -312,19 +312,28 @@ TEST_F(FileLimitsTest, ALinkInASharedFolderIsFollowedOnlyForItsOwnerOrTheFolders
         uid_t linkOwner;
         bool asNobody;
         bool followed;
+        bool forFolder; // the link stands for a folder on the way to the page
     } cases[] = {
-        {"another user's link", kNobody, false, false},
-        {"the folder owner's link", 0, false, true},
-        {"the writer's own link", kNobody, true, true},
+        {"another user's link", kNobody, false, false, false},
+        {"the folder owner's link", 0, false, true, false},
+        {"the writer's own link", kNobody, true, true, false},
+        {"another user's link for a folder", kNobody, false, false, true},
+        {"the folder owner's link for a folder", 0, false, true, true},
     };
     for (const auto& c : cases) {
-        const std::string victim = m_dir + "/victim" + std::to_string(&c - cases) + ".html";
+        const std::string n = std::to_string(&c - cases);
+        const std::string victimFolder = m_dir + "/folder" + n;
+        ASSERT_EQ(mkdir(victimFolder.c_str(), 0777), 0);
+        ASSERT_EQ(chmod(victimFolder.c_str(), 0777), 0);
+        ASSERT_EQ(chown(victimFolder.c_str(), 4321, 4321), 0);
+        const std::string victim = victimFolder + "/page.html";
         Put(victim, kOld);
         ASSERT_EQ(chmod(victim.c_str(), 0666), 0);
         ASSERT_EQ(chown(victim.c_str(), 4321, 4321), 0);
-        const std::string link = shared + "/page" + std::to_string(&c - cases) + ".html";
-        ASSERT_EQ(symlink(victim.c_str(), link.c_str()), 0);
+        const std::string link = shared + "/page" + n + (c.forFolder ? "" : ".html");
+        ASSERT_EQ(symlink((c.forFolder ? victimFolder : victim).c_str(), link.c_str()), 0);
         ASSERT_EQ(lchown(link.c_str(), c.linkOwner, c.linkOwner), 0);
+        const std::string path = c.forFolder ? link + "/page.html" : link;
         const ChildReport report = InChild([&](std::string& text) {
             if (c.asNobody &&
                 (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0)) {
@@ -332,7 +341,7 @@ TEST_F(FileLimitsTest, ALinkInASharedFolderIsFollowedOnlyForItsOwnerOrTheFolders
                 return kSkip;
             }
             std::string error;
-            text = WriteFileContents(link, "<html>new</html>", error) ? "written" : error;
+            text = WriteFileContents(path, "<html>new</html>", error) ? "written" : error;
             return 0;
         });
         EXPECT_EQ(report.text, c.followed ? "written" : std::strerror(EACCES)) << c.name;
