@@ -1,6 +1,7 @@
 #include "cli/AccuracyReport.h"
 
 #include "core/math/Criterion.h"
+#include "core/math/ExactQuantile.h"
 #include "core/tables/DefaultLists.h"
 #include "core/tables/ExactTable.h"
 #include "core/tables/NumberLists.h"
@@ -15,6 +16,16 @@ using zavrilon::FormatC;
 namespace {
 
 constexpr int kWorstPerRegion = 3;
+
+constexpr const char* kOnsetTitle =
+    "From which f the chi-square search gives -3 (its normaliser is no longer a finite number)";
+
+// The exact values against the 60-digit reference; its test holds them to this figure.
+std::string ExactLine(const char* codeOpen, const char* codeClose) {
+    return FormatC("Exact values (%s--method exact%s): every quantile and probability of the "
+                   "60-digit reference (%d cells) within %.1e of the true value, relative.",
+                   codeOpen, codeClose, kExactReferenceCells, kExactReferenceError);
+}
 
 // What a failure value of the search says: the three of every search (core/math/Quantile.h),
 // then those of the test's own formulas.
@@ -33,6 +44,7 @@ AccuracyRegion Measure(const std::string& name, const Criterion& test, const std
     TableBlocks search;
     TableBlocks exact;
     CriterionRequest request = MakeRequest(test.kind);
+    request.method = Method::Search;
     ComputeTable(request, dofs, probabilities, nullptr, threads, {}, search);
     request.method = Method::Exact;
     ComputeExactTable(request, dofs, probabilities, nullptr, {}, exact);
@@ -50,6 +62,10 @@ AccuracyRegion Measure(const std::string& name, const Criterion& test, const std
             const double e = exact[j][u];
             const std::string cell = test.cellName(f1, f2, probabilities[j]);
             ++region.cells;
+            // The checked default as the table job forms it, from the same two values.
+            const double checked = CheckedValue(s, e);
+            region.checkedExact += checked != s;
+            region.checkedOff += !(std::fabs(checked - e) <= kCheckedTolerance * e) && checked != e;
             if (s < 0) {
                 ++region.failures;
                 ++region.shownDifferently;
@@ -87,26 +103,35 @@ std::string Percent(const AccuracyCell& cell) {
 
 // The rows of the three tables, as cells of text; the renderers add the markup.
 struct Tables {
-    std::vector<std::vector<std::string>> counts, worst, failures;
+    std::vector<std::vector<std::string>> counts, worst, failures, onset;
 };
 
-Tables Rows(const std::vector<AccuracyRegion>& regions) {
+Tables Rows(const Accuracy& accuracy) {
+    const std::vector<AccuracyRegion>& regions = accuracy.regions;
     Tables t;
     t.counts.push_back({"table", "cells", "decimals", "shown differently", "off by more than 0.1 %",
-                        "off by more than 1 %", "failure values"});
+                        "off by more than 1 %", "failure values", "default: exact values taken",
+                        "default: off by more than 0.1 %"});
     t.worst.push_back({"table", "cell", "search", "exact", "search - exact"});
     t.failures.push_back({"table", "value", "meaning", "cells", "first cell"});
     for (const AccuracyRegion& r : regions) {
         t.counts.push_back({r.name, std::to_string(r.cells), std::to_string(r.decimals),
                             std::to_string(r.shownDifferently),
                             std::to_string(r.offByOneInAThousand),
-                            std::to_string(r.offByOneInAHundred), std::to_string(r.failures)});
+                            std::to_string(r.offByOneInAHundred), std::to_string(r.failures),
+                            std::to_string(r.checkedExact), std::to_string(r.checkedOff)});
         for (const AccuracyCell& c : r.worst)
             t.worst.push_back({r.name, c.name, FormatC("%.*f", r.decimals, c.search),
                                FormatC("%.*f", r.decimals, c.exact), Percent(c)});
         for (const AccuracyFailure& f : r.failureKinds)
             t.failures.push_back({r.name, FormatC("%.3f", f.value), f.meaning,
                                   std::to_string(f.cells), f.firstCell});
+    }
+    t.onset.push_back({"P"});
+    t.onset.push_back({"first f"});
+    for (const AccuracyOnset& o : accuracy.chiSquareNotFinite) {
+        t.onset[0].push_back(FormatC("%g", o.probability));
+        t.onset[1].push_back(o.firstDof > 0 ? std::to_string(o.firstDof) : "none");
     }
     return t;
 }
@@ -140,17 +165,19 @@ std::string HtmlTable(const std::vector<std::vector<std::string>>& rows) {
 
 } // namespace
 
-std::vector<AccuracyRegion> MeasureAccuracy(int threads) {
+Accuracy MeasureAccuracy(int threads) {
     const std::vector<int> dofs = DefaultDofs();
     const std::vector<double> probabilities = DefaultProbabilities();
     const std::vector<int> wideDofs = {1,  2,  3,  4,  5,  6,  7,   8,   9,   10,  12,
                                        15, 20, 24, 30, 40, 60, 120, 250, 500, 1000};
     const std::vector<int> widePairDofs = {1, 2, 3, 4, 5, 7, 10, 15, 20, 30, 60, 120, 300, 1000};
-    const std::vector<double> wideProbabilities = {0.01, 0.025, 0.05,  0.1,  0.25,  0.5,  0.75,
-                                                   0.9,  0.95,  0.975, 0.99, 0.995, 0.999};
+    const std::vector<double> wideProbabilities = {0.01,  0.025,  0.05,    0.1,     0.25, 0.5,
+                                                   0.75,  0.9,    0.95,    0.975,   0.99, 0.995,
+                                                   0.999, 0.9999, 0.99999, 0.999999};
     // Every test's default page at its decimals, then every test on the wide grid (fewer
     // degrees of freedom for pairs) at the window's three.
-    std::vector<AccuracyRegion> regions;
+    Accuracy accuracy;
+    std::vector<AccuracyRegion>& regions = accuracy.regions;
     for (const Criterion* test : AllCriteria())
         regions.push_back(Measure(std::string(test->reportName) + ", default lists", *test, dofs,
                                   probabilities, test->pageDecimals, threads));
@@ -158,17 +185,39 @@ std::vector<AccuracyRegion> MeasureAccuracy(int threads) {
         regions.push_back(Measure(std::string(test->reportName) + ", wide grid", *test,
                                   test->HasSecondDof() ? widePairDofs : wideDofs, wideProbabilities,
                                   3, threads));
-    return regions;
+
+    // The chi-square search's normaliser no longer fits its arithmetic from some degrees of
+    // freedom on, and where depends on P: the first -3 for each P of the wide grid.
+    std::vector<int> around;
+    for (int f = 200; f <= 300; ++f)
+        around.push_back(f);
+    CriterionRequest chi = MakeRequest(ChiSquare);
+    chi.method = Method::Search;
+    TableBlocks blocks;
+    ComputeTable(chi, around, wideProbabilities, nullptr, threads, {}, blocks);
+    for (std::size_t j = 0; j < wideProbabilities.size(); ++j) {
+        int first = 0;
+        for (std::size_t i = 0; i < around.size() && first == 0; ++i) {
+            if (blocks[j][i] == kQuantileNotFinite)
+                first = around[i];
+        }
+        accuracy.chiSquareNotFinite.push_back({wideProbabilities[j], first});
+    }
+    return accuracy;
 }
 
-std::string AccuracyMarkdown(const std::vector<AccuracyRegion>& regions) {
-    const Tables t = Rows(regions);
-    return MarkdownTable(t.counts) + "\nThe cells furthest from the exact value:\n\n" +
-           MarkdownTable(t.worst) + "\nThe failure values met:\n\n" + MarkdownTable(t.failures);
+std::string AccuracyMarkdown(const Accuracy& accuracy) {
+    const Tables t = Rows(accuracy);
+    return MarkdownTable(t.counts) + "\n" + ExactLine("`", "`") +
+           "\n\nThe cells of the search alone furthest from the exact value:\n\n" +
+           MarkdownTable(t.worst) + "\nThe failure values of the search alone:\n\n" +
+           MarkdownTable(t.failures) + "\n" + kOnsetTitle + ":\n\n" + MarkdownTable(t.onset);
 }
 
-std::string AccuracyHtml(const std::vector<AccuracyRegion>& regions) {
-    const Tables t = Rows(regions);
-    return HtmlTable(t.counts) + "<p>The cells furthest from the exact value:</p>\n" +
-           HtmlTable(t.worst) + "<p>The failure values met:</p>\n" + HtmlTable(t.failures);
+std::string AccuracyHtml(const Accuracy& accuracy) {
+    const Tables t = Rows(accuracy);
+    return HtmlTable(t.counts) + "<p>" + ExactLine("<code>", "</code>") + "</p>\n" +
+           "<p>The cells of the search alone furthest from the exact value:</p>\n" +
+           HtmlTable(t.worst) + "<p>The failure values of the search alone:</p>\n" +
+           HtmlTable(t.failures) + "<p>" + kOnsetTitle + ":</p>\n" + HtmlTable(t.onset);
 }

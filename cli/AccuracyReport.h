@@ -6,7 +6,10 @@
 // How far the search's values are from the exact ones: for the default lists (at the
 // decimals of their pages) and for a wide grid (at the window's three decimals), how many
 // cells are shown differently, how many are off by more than 0.1 % and 1 %, the worst
-// cells and the failure values met. The README and the help file show this report.
+// cells and the failure values met; how many cells the checked default took from the exact
+// values (and that none of its cells is off by more than 0.1 %); how close the exact values
+// are to the reference; and from which degrees of freedom the chi-square search fails for
+// want of arithmetic, per P. The README and the help file show this report.
 
 struct AccuracyCell {
     std::string name; // "F(20,1; 0.99)"
@@ -29,12 +32,26 @@ struct AccuracyRegion {
     int offByOneInAThousand = 0;
     int offByOneInAHundred = 0;
     int failures = 0;
+    int checkedExact = 0;            // cells where the checked default took the exact value
+    int checkedOff = 0;              // cells of the checked default off by more than 0.1 %: none
     std::vector<AccuracyCell> worst; // largest relative differences, failure values apart
     std::vector<AccuracyFailure> failureKinds;
 };
 
-// threads as for the table job (0: one per core); the result does not depend on it.
-std::vector<AccuracyRegion> MeasureAccuracy(int threads);
+// The first chi-square degrees of freedom at which the search gives -3 (its arithmetic
+// cannot hold the normaliser), for one P.
+struct AccuracyOnset {
+    double probability;
+    int firstDof;
+};
 
-std::string AccuracyMarkdown(const std::vector<AccuracyRegion>& regions);
-std::string AccuracyHtml(const std::vector<AccuracyRegion>& regions);
+struct Accuracy {
+    std::vector<AccuracyRegion> regions;
+    std::vector<AccuracyOnset> chiSquareNotFinite;
+};
+
+// threads as for the table job (0: one per core); the result does not depend on it.
+Accuracy MeasureAccuracy(int threads);
+
+std::string AccuracyMarkdown(const Accuracy& accuracy);
+std::string AccuracyHtml(const Accuracy& accuracy);

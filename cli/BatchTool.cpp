@@ -27,11 +27,13 @@ namespace {
 // The usage text; @TESTS@ stands for the tests' names and @TEST-LINES@ for their lines.
 constexpr const char* kUsage =
     "Usage: zavrilon-cli value --test @TESTS@ --f1 N [--f2 N] --p P\n"
-    "                          [--exact] [--number [--digits N]]\n"
+    "                          [--method checked|search|exact | --exact]\n"
+    "                          [--number [--digits N|all]]\n"
     "       zavrilon-cli probability --test @TESTS@ --f1 N [--f2 N] --x X\n"
-    "                          [--digits N]\n"
+    "                          [--digits N|all]\n"
     "       zavrilon-cli table --test @TESTS@ [--dof LIST] [--p LIST]\n"
-    "                          --output PATH [--threads N] [--exact]\n"
+    "                          --output PATH [--threads N]\n"
+    "                          [--method checked|search|exact | --exact]\n"
     "                          [--layout document|textbook] [--f1-dof LIST]\n"
     "                          [--format html|html5|latex|csv|markdown [--digits N]]\n"
     "       zavrilon-cli accuracy [--format markdown|html] [--threads N]\n"
@@ -45,7 +47,8 @@ constexpr const char* kUsage =
     "same table as a modern HTML page, LaTeX, CSV or Markdown; or a table as textbooks\n"
     "print them.\n"
     "accuracy measures how far the values of the search are from the exact ones, for the\n"
-    "default lists and a wide grid, as the README and the help file show it.\n"
+    "default lists and a wide grid, and where the checked default took the exact value, as\n"
+    "the README and the help file show it.\n"
     "plot draws the density as the window's plot shows it, with the area P shaded and the\n"
     "critical value marked when --p is given, as PNG or SVG by the file's extension.\n"
     "\n"
@@ -53,21 +56,33 @@ constexpr const char* kUsage =
     "  --f1 N   degrees of freedom (f1 for Fisher), a whole number from 1 to 1000\n"
     "  --f2 N   second degrees of freedom, fisher only, a whole number from 1 to 1000\n"
     "  --p P    probability from 0 to 1, a plain decimal number with a full stop\n"
-    "  --exact  the exact value (Boost.Math) instead of the search's, as the window menu's\n"
-    "           \"Exact values\" gives it; P = 1 gives inf\n"
+    "  --method M  how the value is found (value and table):\n"
+    "           checked (default): the search's value where it lies within 0.1 % of the\n"
+    "           exact value, the exact value otherwise (where the search is further off or\n"
+    "           fails); what the window shows. P = 1 gives inf\n"
+    "           search: the search alone, as earlier versions printed and wrote it,\n"
+    "           failure values included\n"
+    "           exact: the exact value (Boost.Math, to the last digit), as the window\n"
+    "           menu's \"Exact values\" gives it\n"
+    "  --exact  the same as --method exact\n"
     "  --number the value alone on one line, for scripts\n"
-    "  --digits N  decimals of --number and of probability, 0 to 17 (default 3)\n"
+    "  --digits N  decimals of --number and of probability, 0 to 17 (default 3); all for\n"
+    "           the shortest text that reads back as the same number (1e-100 stays visible)\n"
     "  --x X    the statistic: for student P is the probability between -X and X, for the\n"
     "           others the probability below X\n"
     "\n"
     "  table:\n"
     "  --dof LIST    degrees of freedom separated by semicolons, each truncated to a whole\n"
-    "                number (default 1;2;3;4;5;6;7;8;9;10;12;15;20;24;30;40;60;120)\n"
-    "  --p LIST      probabilities separated by semicolons (default 0.99;0.95;0.90;0.50;0.10)\n"
+    "                number from 1 to 1000\n"
+    "                (default 1;2;3;4;5;6;7;8;9;10;12;15;20;24;30;40;60;120)\n"
+    "  --p LIST      probabilities from 0 to 1 separated by semicolons\n"
+    "                (default 0.99;0.95;0.90;0.50;0.10)\n"
     "  --output PATH the page to write, or - for standard output; an existing file keeps\n"
     "                its owner, mode and links, and a link is followed to its target\n"
     "  --threads N   threads computing the cells (default: one per core)\n"
-    "  --exact       exact values; the title and the heading end in \" (exact)\"\n"
+    "  --method M    as for value; exact pages end their title and heading in \" (exact)\".\n"
+    "                Pages of the search alone show chi-square values of 300 and more, and 0,\n"
+    "                as error; checked and exact pages print every value\n"
     "  --layout L    document (default): the table generator's tables, P as in value\n"
     "                textbook: as published tables print them, with exact values; --p\n"
     "                holds upper-tail areas (student: one-tailed, the two-tailed area in a\n"
@@ -104,13 +119,15 @@ constexpr const char* kUsage =
     "  one-sided t test at level a         student, P = 1 - 2a  (a = 0.05: P = 0.90)\n"
     "  chi-square or F, upper tail a       P = 1 - a            (a = 0.05: P = 0.95)\n"
     "\n"
-    "Failure values. A value below 0 is no critical value but a failure; it is printed as\n"
-    "the window shows it, and the exit status is 3. From the search (the default):\n"
+    "Failure values. Only the search alone (--method search) gives them: a value below 0\n"
+    "is no critical value but a failure; it is printed as earlier versions showed it, and\n"
+    "the exit status is 3. The checked default shows the exact value in its place:\n"
     "  -1        cancelled (only the table generator's Cancel does this)\n"
-    "  -2        gave up after 100000000 steps without reaching P (student, f1 1, P 1)\n"
+    "  -2        gave up after 100000000 steps without reaching P (student, f1 1, P 1;\n"
+    "            fisher with f2 1 at P 0.99999 and more)\n"
     "  -3        the density or an area was not a finite number: too many degrees of\n"
-    "            freedom for the search's arithmetic (chi-square from f1 250 on, fisher\n"
-    "            with large f1), or fewer than 1 (table lists)\n"
+    "            freedom for the search's arithmetic (chi-square from f1 244 to 267 on,\n"
+    "            depending on P; fisher with large f1)\n"
     "  -32       fisher with f1 1: P overshot at the smallest step (f2 60 and more)\n"
     "  -X        (-300 to -320000; fisher below -10000) the density became 0 at X before\n"
     "            the area reached P, as for P 1\n"
@@ -119,23 +136,20 @@ constexpr const char* kUsage =
     "            1 and P below 8e-6, so P 0 gives -320000.001)\n"
     "  -100000 * trunc(10000 * area) - X\n"
     "            fisher with f1 3 or more: P overshot at the smallest step\n"
-    "  other     fisher with f1 2 at P 1: the rounding of its closed form (--exact: inf)\n"
-    "From --exact (table lists only):\n"
-    "  -4        degrees of freedom below 1\n"
-    "  -5        a probability outside 0 to 1\n"
-    "  -6        no usable number from Boost.Math\n"
-    "The search's values can be off in the second or third decimal, most of all for fisher\n"
-    "with many degrees of freedom: `zavrilon-cli accuracy` says how often. --exact gives\n"
-    "the true value.\n"
+    "  other     fisher with f1 2 at P 1: the rounding of its closed form (checked: inf)\n"
+    "The search alone can be off in the second or third decimal, most of all for fisher\n"
+    "with many degrees of freedom: `zavrilon-cli accuracy` says how often, and how often\n"
+    "the checked default takes the exact value instead.\n"
     "\n"
     "Examples: zavrilon-cli value --test fisher --f1 4 --f2 5 --p 0.95\n"
     "          zavrilon-cli value --exact --number --digits 6 --test student --f1 10 --p 0.95\n"
+    "          zavrilon-cli value --method search --test fisher --f1 60 --f2 5 --p 0.99\n"
     "          zavrilon-cli probability --test student --f1 10 --x 2.228\n"
     "          zavrilon-cli table --test fisher --output fisher.html\n"
     "          zavrilon-cli table --layout textbook --test student --format latex --output t.tex\n"
     "Exit status: 0 on success, 1 when the output cannot be written, 2 when an input is\n"
-    "refused, 3 when the value, or a cell of the page (which is still written), is a\n"
-    "failure value.\n";
+    "refused (an empty --p or --x, a list item out of range), 3 when the value, or a cell\n"
+    "of the page (which is still written), is a failure value (--method search only).\n";
 
 std::string Replaced(std::string text, const std::string& from, const std::string& to) {
     for (std::size_t at = text.find(from); at != std::string::npos;
@@ -389,13 +403,20 @@ bool ParseDistribution(Options& options, CriterionRequest& request, const Refusa
     return true;
 }
 
-bool ParseDigits(Options& options, int& digits, const Refusal& refuse, int& status) {
+// allowAll lets --digits all through (as kTableDefaultDigits).
+bool ParseDigits(Options& options, int& digits, const Refusal& refuse, int& status,
+                 bool allowAll = false) {
     digits = 3;
     if (!options.count("--digits"))
         return true;
+    if (allowAll && options["--digits"] == "all") {
+        digits = kTableDefaultDigits;
+        return true;
+    }
     const std::optional<long long> value = ParseWhole(options["--digits"]);
     if (!value || *value < 0 || *value > kMaxDigits) {
-        status = refuse("--digits must be a whole number from 0 to 17");
+        status = refuse(allowAll ? "--digits must be a whole number from 0 to 17, or all"
+                                 : "--digits must be a whole number from 0 to 17");
         return false;
     }
     digits = static_cast<int>(*value);
@@ -409,6 +430,11 @@ bool ParseNumber(Options& options, const std::string& name, const std::string& m
         status = refuse(name + " is required: " + missing);
         return false;
     }
+    // ParseDouble takes the empty text for 0; here it is no number.
+    if (options[name].empty()) {
+        status = refuse(name + " is empty: " + missing);
+        return false;
+    }
     if (!ParseDouble(value, options[name])) {
         status = refuse(name + " must be a plain decimal number with a full stop, not '" +
                         options[name] + "'");
@@ -417,8 +443,35 @@ bool ParseNumber(Options& options, const std::string& name, const std::string& m
     return true;
 }
 
+// digits decimals, or (--digits all) the shortest text that reads back as the same double.
 std::string Number(double value, int digits) {
-    return zavrilon::FormatC("%.*f", digits, value);
+    return TableNumber(value, digits);
+}
+
+// --method, and --exact as its short form; the checked default when neither is given.
+bool ParseMethod(Options& options, CriterionRequest& request, const Refusal& refuse, int& status) {
+    request.method = Method::Checked;
+    const bool exact = options.count("--exact") > 0;
+    if (options.count("--method")) {
+        const std::string& name = options["--method"];
+        if (name == "checked")
+            request.method = Method::Checked;
+        else if (name == "search")
+            request.method = Method::Search;
+        else if (name == "exact")
+            request.method = Method::Exact;
+        else {
+            status = refuse("--method must be checked, search or exact, not '" + name + "'");
+            return false;
+        }
+        if (exact && request.method != Method::Exact) {
+            status = refuse("--exact is --method exact, not --method " + name);
+            return false;
+        }
+    }
+    if (exact)
+        request.method = Method::Exact;
+    return true;
 }
 
 // The options of value or probability: the test, its degrees of freedom and one number
@@ -440,8 +493,9 @@ int RunValue(const std::vector<std::string>& args, std::ostream& out, std::ostre
     Options options;
     CriterionRequest request;
     int status = kBatchOk;
-    if (!ParsePointRequest(args, {}, {"--exact", "--number"}, "--p", "a probability from 0 to 1",
-                           options, request, request.probability, refuse, status))
+    if (!ParsePointRequest(args, {"--method"}, {"--exact", "--number"}, "--p",
+                           "a probability from 0 to 1", options, request, request.probability,
+                           refuse, status))
         return status;
     const double p = request.probability;
     if (p < 0 || p > 1)
@@ -450,11 +504,9 @@ int RunValue(const std::vector<std::string>& args, std::ostream& out, std::ostre
     if (!number && options.count("--digits"))
         return refuse("--digits is for --number: the text always shows three decimals");
     int digits = 3;
-    if (!ParseDigits(options, digits, refuse, status))
+    if (!ParseDigits(options, digits, refuse, status, true) ||
+        !ParseMethod(options, request, refuse, status))
         return status;
-
-    if (options.count("--exact"))
-        request.method = Method::Exact;
     if (mode.parseOnly)
         return kBatchOk;
     const double value = CriterionValue(request);
@@ -477,7 +529,7 @@ int RunProbability(const std::vector<std::string>& args, std::ostream& out, std:
                            options, request, request.statistic, refuse, status))
         return status;
     int digits = 3;
-    if (!ParseDigits(options, digits, refuse, status))
+    if (!ParseDigits(options, digits, refuse, status, true))
         return status;
     if (mode.parseOnly)
         return kBatchOk;
@@ -691,11 +743,14 @@ bool ParseTableRequest(Options& options, TableJobInput& input, const Refusal& re
     const struct {
         const char* option;
         const char* fallback;
+        TableList kind;
         std::vector<double>& values;
-    } lists[] = {{"--dof", textbook ? convention->dofList : kDefaultDofList, input.dofValues},
+    } lists[] = {{"--dof", textbook ? convention->dofList : kDefaultDofList,
+                  TableList::DegreesOfFreedom, input.dofValues},
                  {"--p", textbook ? convention->alphaList : kDefaultProbabilityList,
-                  input.probabilityValues},
-                 {"--f1-dof", textbook ? convention->columnDofList : "", input.columnDofValues}};
+                  TableList::Probabilities, input.probabilityValues},
+                 {"--f1-dof", textbook ? convention->columnDofList : "",
+                  TableList::DegreesOfFreedom, input.columnDofValues}};
     const ListInfinity infinity = textbook ? ListInfinity::Allowed : ListInfinity::Refused;
     for (const auto& list : lists) {
         const auto it = options.find(list.option);
@@ -703,7 +758,7 @@ bool ParseTableRequest(Options& options, TableJobInput& input, const Refusal& re
         if (text.empty() && it == options.end())
             continue; // no columns of their own
         int count = 0;
-        const int bad = CountListItems(text, count, infinity);
+        const int bad = CountTableListItems(text, list.kind, count, infinity);
         if (bad != -1) {
             status = refuse(std::string(list.option) + ": " +
                             zavrilon::FormatC("Error in %d value", bad + 1));
@@ -716,8 +771,8 @@ bool ParseTableRequest(Options& options, TableJobInput& input, const Refusal& re
         return false;
     }
     input.outputFile = options["--output"];
-    if (options.count("--exact"))
-        input.request.method = Method::Exact;
+    if (!ParseMethod(options, input.request, refuse, status))
+        return false;
     if (input.outputFile.empty()) {
         status = refuse("--output: Parameter is empty");
         return false;
@@ -771,7 +826,7 @@ int RunTable(const std::vector<std::string>& args, std::ostream& err, const Refu
     int status = kBatchOk;
     if (!ParseOptions(args,
                       {"--test", "--dof", "--p", "--output", "--threads", "--format", "--digits",
-                       "--layout", "--f1-dof"},
+                       "--layout", "--f1-dof", "--method"},
                       {"--exact"}, options, refuse, status) ||
         !ParseTableRequest(options, input, refuse, status))
         return status;
@@ -794,8 +849,8 @@ int RunAccuracy(const std::vector<std::string>& args, std::ostream& out, std::os
         return status;
     if (mode.parseOnly)
         return kBatchOk;
-    const std::vector<AccuracyRegion> regions = MeasureAccuracy(threads);
-    return Print(out, err, format == "html" ? AccuracyHtml(regions) : AccuracyMarkdown(regions),
+    const Accuracy accuracy = MeasureAccuracy(threads);
+    return Print(out, err, format == "html" ? AccuracyHtml(accuracy) : AccuracyMarkdown(accuracy),
                  kBatchOk);
 }
 

@@ -15,9 +15,9 @@ struct CriterionRequest {
     double probability = 0;
     double statistic = 0;
     Tail tail = Tail::TwoSided;
-    Method method = Method::Search;
+    Method method = Method::Checked;
 };
 
-// A request for the test kind with the test's default tail and the search; its test is
+// A request for the test kind with the test's default tail and the checked default; its test is
 // null for a kind that is no test.
 CriterionRequest MakeRequest(CriterionKind kind, int f1 = 0, int f2 = 0, double probability = 0);

@@ -1,6 +1,7 @@
 #include "core/math/ExactQuantile.h"
 
 #include "core/math/Criterion.h"
+#include "core/math/Method.h"
 
 #include <cmath>
 #include <limits>
@@ -40,4 +41,13 @@ double ExactProbability(CriterionKind kind, int f1, int f2, double x, Tail tail)
 double ExactProbability(CriterionKind kind, int f1, int f2, double x) {
     const Criterion* c = FindCriterion(kind);
     return c ? ExactProbability(kind, f1, f2, x, c->defaultTail) : kNoValue;
+}
+
+double CheckedValue(double search, double exact) {
+    // A failure value is negative; not-a-number is no value either; and no finite value
+    // is near an infinite one.
+    if (std::isfinite(exact) && search >= 0 &&
+        std::fabs(search - exact) <= kCheckedTolerance * exact)
+        return search;
+    return exact;
 }

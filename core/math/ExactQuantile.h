@@ -18,3 +18,9 @@ double ExactQuantile(CriterionKind kind, int f1, int f2, double P);
 // The P of the tail at x; infinite x gives 0 or 1.
 double ExactProbability(CriterionKind kind, int f1, int f2, double x, Tail tail);
 double ExactProbability(CriterionKind kind, int f1, int f2, double x);
+
+// What the test against the 60-digit reference (tests/data/exact-reference.txt, made by
+// scripts/make-exact-reference) measures, and holds these functions to: the largest
+// relative error of a quantile or a probability there, and the cells it has.
+constexpr double kExactReferenceError = 2.3e-16;
+constexpr int kExactReferenceCells = 3345;

@@ -3,6 +3,7 @@
 #include "core/math/ExactQuantile.h"
 #include "platform/CText.h"
 
+#include <cmath>
 #include <limits>
 
 double CriterionValue(const CriterionRequest& request) {
@@ -12,9 +13,22 @@ double CriterionValue(const CriterionRequest& request) {
     const int f1 = request.f1;
     const int f2 = request.f2;
     const double P = request.probability;
-    if (request.method == Method::Exact)
-        return ExactQuantile(c->kind, f1, f2, P);
-    return c->quantile(f1, f2, P, c->prepare(f1, f2), nullptr, nullptr);
+    const auto search = [&] {
+        return c->quantile(f1, f2, P, c->prepare(f1, f2), nullptr, nullptr);
+    };
+    switch (request.method) {
+    case Method::Search:
+        return search();
+    case Method::Exact:
+        return ExactQuantile(c->kind, f1, f2, P, request.tail);
+    case Method::Checked: {
+        const double exact = ExactQuantile(c->kind, f1, f2, P, request.tail);
+        // No search where there is no finite value to check it against: at P = 1 some
+        // searches would step for a long while before they give up.
+        return std::isfinite(exact) ? CheckedValue(search(), exact) : exact;
+    }
+    }
+    return std::numeric_limits<double>::quiet_NaN();
 }
 
 std::string CalculateCriterion(const CriterionRequest& request) {

@@ -25,7 +25,7 @@ bool ComputeExactTable(const CriterionRequest& request, const std::vector<int>& 
         for (std::size_t j = 0; j < m; ++j, ++k) {
             if (setProgressText)
                 setProgressText(test.progressText(probabilities[j], f1, f2, k, cells));
-            blocks[j][u] = ExactQuantile(test.kind, f1, f2, probabilities[j]);
+            blocks[j][u] = ExactQuantile(test.kind, f1, f2, probabilities[j], request.tail);
             if (cancel && cancel->IsSet())
                 return false;
         }

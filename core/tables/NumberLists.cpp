@@ -139,3 +139,26 @@ bool ParseList(const std::string& list, int count, std::vector<double>& values,
     values.swap(parsed);
     return true;
 }
+
+int CountTableListItems(const std::string& list, TableList kind, int& count,
+                        ListInfinity infinity) {
+    int items = 0;
+    const int bad = CountListItems(list, items, infinity);
+    if (bad != -1)
+        return bad;
+    std::vector<double> values;
+    ParseList(list, items, values, infinity);
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const double v = values[i];
+        // Truncation toward zero keeps 1 <= v < 1001 and only that within 1..1000; an
+        // infinity got here only where the list allows one.
+        const bool inRange =
+            kind == TableList::DegreesOfFreedom
+                ? (v >= 1 && v < 1001) || v == std::numeric_limits<double>::infinity()
+                : v >= 0 && v <= 1;
+        if (!inRange)
+            return static_cast<int>(i);
+    }
+    count = items;
+    return -1;
+}

@@ -29,3 +29,12 @@ int CountListItems(const std::string& list, int& count,
 // Fails, leaving values empty, unless the list holds exactly count good items.
 bool ParseList(const std::string& list, int count, std::vector<double>& values,
                ListInfinity infinity = ListInfinity::Refused);
+
+// What a table's list holds: degrees of freedom from 1 to 1000 once truncated toward zero
+// (or infinity, where the list allows it), or probabilities from 0 to 1.
+enum class TableList { DegreesOfFreedom, Probabilities };
+
+// CountListItems for a table's list: an item outside the list's range is a bad item too,
+// as a word is.
+int CountTableListItems(const std::string& list, TableList kind, int& count,
+                        ListInfinity infinity = ListInfinity::Refused);

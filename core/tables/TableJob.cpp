@@ -1,6 +1,7 @@
 #include "core/tables/TableJob.h"
 
 #include "core/math/Criterion.h"
+#include "core/math/ExactQuantile.h"
 #include "core/tables/ExactTable.h"
 #include "core/tables/TableLayout.h"
 #include "core/tables/Textbook.h"
@@ -215,10 +216,11 @@ double PartCost(const std::vector<double>& estimates, std::size_t begin, std::si
 // or a pair of them for a test with two. Its cells are the probabilities, so the cell
 // number is unit * m + j.
 struct TableRun {
-    TableRun(const Criterion& test, const std::vector<int>& dofs,
+    TableRun(const CriterionRequest& request, const std::vector<int>& dofs,
              const std::vector<double>& probabilities, const ManualResetEvent* cancel,
              long long workers, const std::function<void(const std::string&)>& setProgressText)
-        : test(test), dofs(dofs), probabilities(probabilities), cancel(cancel),
+        : test(*request.test), tail(request.tail), checked(request.method == Method::Checked),
+          dofs(dofs), probabilities(probabilities), cancel(cancel),
           n(static_cast<long long>(dofs.size())), m(static_cast<long long>(probabilities.size())),
           units(static_cast<long long>(TableUnits(test, dofs.size()))), workers(workers),
           progress(test, dofs, probabilities, units * m, workers == 1, setProgressText) {}
@@ -236,7 +238,29 @@ struct TableRun {
 
     UnitDofs Dofs(long long unit) const { return DofsOfUnit(test, dofs, unit); }
 
+    // A cell's value as the search gave it, or for the checked default as it stands after
+    // the check: one exact value per cell, on the worker that searched it.
+    double Value(double search, const UnitDofs& f, double P) {
+        if (!checked)
+            return search;
+        const double exact = ExactQuantile(test.kind, f.f1, f.f2, P, tail);
+        const double value = CheckedValue(search, exact);
+        if (!SameValue(value, search))
+            exactCells.fetch_add(1);
+        if (value != exact && exact > 0) {
+            const double error = std::fabs(value - exact) / exact;
+            double known = largestError.load();
+            while (error > known && !largestError.compare_exchange_weak(known, error)) {
+            }
+        }
+        return value;
+    }
+
+    static bool SameValue(double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)); }
+
     const Criterion& test;
+    const Tail tail;
+    const bool checked;
     const std::vector<int>& dofs;
     const std::vector<double>& probabilities;
     const ManualResetEvent* cancel;
@@ -247,6 +271,8 @@ struct TableRun {
     ProgressLine progress;
     std::atomic<bool> stopped{false};
     std::atomic<long long> panels{0};
+    std::atomic<long long> exactCells{0};
+    std::atomic<double> largestError{0};
 };
 
 // Every cell searched on its own, unit after unit in list order.
@@ -262,9 +288,9 @@ void RunCellByCell(TableRun& run, TableBlocks& blocks) {
             // A pair's block index puts f1 (the column) first: a * n + b is the unit.
             for (long long j = 0; j < run.m; ++j) {
                 long long used = 0;
+                const double P = run.probabilities[static_cast<std::size_t>(j)];
                 blocks[static_cast<std::size_t>(j)][static_cast<std::size_t>(u)] =
-                    run.test.quantile(f.f1, f.f2, run.probabilities[static_cast<std::size_t>(j)],
-                                      norm, run.cancel, &used);
+                    run.Value(run.test.quantile(f.f1, f.f2, P, norm, run.cancel, &used), f, P);
                 run.panels.fetch_add(used);
                 const bool go = !run.Stop();
                 run.progress.Finished(u * run.m + j, go);
@@ -407,7 +433,7 @@ void RunParts(TableRun& run, const AscendingProbabilities& sorted,
             const std::size_t slot = static_cast<std::size_t>(part.unit);
             const auto done = [&](std::size_t i, long long) {
                 const std::size_t j = sorted.order[part.begin + i];
-                blocks[j][slot] = results[i];
+                blocks[j][slot] = run.Value(results[i], f, run.probabilities[j]);
                 const bool go = !run.Stop();
                 run.progress.Finished(part.unit * run.m + static_cast<long long>(j), go);
                 return go;
@@ -430,7 +456,7 @@ bool ComputeTable(const CriterionRequest& request, const std::vector<int>& dofs,
     const Criterion* test = request.test;
     if (!test)
         return true; // no test, no cells
-    TableRun run(*test, dofs, probabilities, cancel, TableThreadCount(threads), setProgressText);
+    TableRun run(request, dofs, probabilities, cancel, TableThreadCount(threads), setProgressText);
     blocks.resize(probabilities.size());
     for (std::vector<double>& block : blocks)
         block.resize(static_cast<std::size_t>(run.units));
@@ -445,6 +471,10 @@ bool ComputeTable(const CriterionRequest& request, const std::vector<int>& dofs,
     }
     if (method.panels)
         *method.panels = run.panels.load();
+    if (method.exactCells)
+        *method.exactCells = run.exactCells.load();
+    if (method.largestRelativeError)
+        *method.largestRelativeError = run.largestError.load();
     return !run.stopped.load();
 }
 
@@ -493,6 +523,10 @@ TableJobOutcome RunTableJobOrThrow(
         return fail(TableJobOutcome::WriteFailed, CantWrite(input, file.Error()));
     }
 
+    // A checked table's largest distance from the exact values, for the line under it.
+    double largestError = 0;
+    TableComputeMethod method;
+    method.largestRelativeError = &largestError;
     const bool computed =
         textbook ? ComputeTextbookTable(test, dofs, columnDofs, input.probabilityValues, cancel,
                                         actions.setProgressText, blocks)
@@ -500,7 +534,7 @@ TableJobOutcome RunTableJobOrThrow(
             ? ComputeExactTable(input.request, dofs, input.probabilityValues, cancel,
                                 actions.setProgressText, blocks)
             : ComputeTable(input.request, dofs, input.probabilityValues, cancel, input.threads,
-                           actions.setProgressText, blocks);
+                           actions.setProgressText, blocks, method);
     if (!computed)
         return TableJobOutcome::Cancelled; // the file is abandoned: nothing is written
     if (actions.countFailedCells)
@@ -511,14 +545,14 @@ TableJobOutcome RunTableJobOrThrow(
         actions.setProgressText("");
     // The page goes out row by row: the memory it takes is the result table and one row.
     // Exact values are the exact values: their error against them is none. A textbook's
-    // are exact values of the upper tail.
+    // are exact values of the upper tail. The search alone states none.
     CriterionRequest request = input.request;
     if (textbook) {
         request.tail = Tail::Upper;
         request.method = Method::Exact;
     }
     const TableLayout layout(request, input.layout, dofs, columnDofs, input.probabilityValues,
-                             blocks, {request.method, 0});
+                             blocks, {request.method, largestError});
     const TableFormat format =
         textbook && input.format == TableFormat::Html ? TableFormat::Html5 : input.format;
     const bool written =

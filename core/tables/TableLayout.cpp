@@ -77,8 +77,14 @@ TableCell TableLayout::Cell(std::size_t block, std::size_t row, std::size_t colu
         cell.probability = m_probabilities[column];
     }
     cell.state = TableCellState(cell.value);
-    // The page's own rule is the document's; a textbook shows every value, infinity too.
-    cell.shown = Textbook() ? cell.state == CellState::Value : Test().pageShowsValue(cell.value);
+    // The page's own rule is the search's (its search cannot pass 300); exact and checked
+    // pages show every value they have, and a textbook infinity too.
+    if (Textbook())
+        cell.shown = cell.state == CellState::Value;
+    else if (m_request.method == Method::Search)
+        cell.shown = Test().pageShowsValue(cell.value);
+    else
+        cell.shown = cell.state != CellState::NotANumber;
     return cell;
 }
 
@@ -123,6 +129,12 @@ std::string TableMethodLine(const TableLayout& layout) {
     case Method::Exact:
         return zavrilon::FormatC("Method: exact values (Boost.Math); largest relative error "
                                  "against the exact value: %.2g.",
+                                 note.largestRelativeError);
+    case Method::Checked:
+        return zavrilon::FormatC("Method: checked: the search's value where it lies within "
+                                 "0.1 %% of the exact value (Boost.Math), the exact value "
+                                 "otherwise; largest relative error against the exact value: "
+                                 "%.2g.",
                                  note.largestRelativeError);
     }
     return {};

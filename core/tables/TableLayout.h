@@ -62,8 +62,9 @@ enum class CellState {
 struct TableCell {
     double value;
     CellState state;
-    // False where the test's page shows "error" instead of the number (chi-square: values
-    // not strictly between 0 and 300, not-a-number included).
+    // False where the page shows "error" instead of the number: for the search alone the
+    // test's rule (chi-square: values not strictly between 0 and 300, not-a-number
+    // included), otherwise not-a-number only.
     bool shown;
     // The cell's degrees of freedom (f2 is 0 for a test without one) and probability.
     int f1;

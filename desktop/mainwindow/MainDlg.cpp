@@ -81,7 +81,7 @@ CMainDlg::~CMainDlg() = default;
 
 CriterionRequest CMainDlg::Request() const {
     CriterionRequest request = MakeRequest(m_kind, m_f1, m_f2, m_probability);
-    request.method = m_exactValues ? Method::Exact : Method::Search;
+    request.method = m_exactValues ? Method::Exact : Method::Checked;
     return request;
 }
 

@@ -129,14 +129,17 @@ void CTableGenDlg::OnOK() {
     const auto badItemText = [badItem](int r) {
         return FillIn(Translate("TableGenerator", badItem), {FormatC("%d", r + 1)});
     };
-    int r = CountListItems(m_fields.dofList, m_dofCount, infinity);
+    int r =
+        CountTableListItems(m_fields.dofList, TableList::DegreesOfFreedom, m_dofCount, infinity);
     if (r != -1)
         return refuse(badItemText(r), kDofListEdit);
-    r = CountListItems(m_fields.probabilityList, m_probabilityCount, infinity);
+    r = CountTableListItems(m_fields.probabilityList, TableList::Probabilities, m_probabilityCount,
+                            infinity);
     if (r != -1)
         return refuse(badItemText(r), kProbabilityListEdit);
     m_columnDofCount = 0;
-    if (columns && (r = CountListItems(m_fields.columnDofList, m_columnDofCount, infinity)) != -1)
+    if (columns && (r = CountTableListItems(m_fields.columnDofList, TableList::DegreesOfFreedom,
+                                            m_columnDofCount, infinity)) != -1)
         return refuse(badItemText(r), kColumnDofListEdit);
     if (m_fields.outputFile.empty())
         return refuse(Translate("TableGenerator", "Parameter is empty"), kOutputFileEdit);

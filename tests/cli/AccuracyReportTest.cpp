@@ -21,13 +21,21 @@ std::string ShownReport(const std::string& file) {
 }
 
 TEST(AccuracyReport, ReadmeAndHelpShowTheMeasuredTables) {
-    const std::vector<AccuracyRegion> regions = MeasureAccuracy(0);
+    const Accuracy accuracy = MeasureAccuracy(0);
+    const std::vector<AccuracyRegion>& regions = accuracy.regions;
     ASSERT_EQ(regions.size(), 6u);
     EXPECT_EQ(regions[2].name, "Fisher, default lists");
     EXPECT_EQ(regions[2].cells, 1620);
+    for (const AccuracyRegion& r : regions) {
+        // The checked default is never off by more than 0.1 %, and takes the exact value
+        // at least wherever the search failed.
+        EXPECT_EQ(r.checkedOff, 0) << r.name;
+        EXPECT_GE(r.checkedExact, r.failures) << r.name;
+        EXPECT_LE(r.checkedExact, r.cells) << r.name;
+    }
     // Regenerate with `zavrilon-cli accuracy` and `zavrilon-cli accuracy --format html`.
-    EXPECT_EQ(ShownReport("README.md"), AccuracyMarkdown(regions));
-    EXPECT_EQ(ShownReport("res/zavrilon.hlp"), AccuracyHtml(regions));
+    EXPECT_EQ(ShownReport("README.md"), AccuracyMarkdown(accuracy));
+    EXPECT_EQ(ShownReport("res/zavrilon.hlp"), AccuracyHtml(accuracy));
 }
 
 } // namespace

@@ -112,19 +112,20 @@ protected:
     fs::path folder;
 };
 
-const std::vector<std::string> kSmallStudent = {
-    "table", "--test", "student", "--dof", "2.9;1;-0.5;1;5", "--p", "0.95;0.5;0.99", "--output"};
-// Its degrees of freedom of 0 give three failure values: the page is written, status 3.
-const char* const kSmallStudentFailures =
-    "zavrilon-cli: the page is written, but 3 cells hold failure values (see --help)\n";
+// The search alone on the default Fisher lists: two failure values, so the page is written
+// with status 3.
+const std::vector<std::string> kFisherSearch = {"table",    "--test", "fisher",
+                                                "--method", "search", "--output"};
+const char* const kFisherSearchFailures =
+    "zavrilon-cli: the page is written, but 2 cells hold failure values (see --help)\n";
 
 TEST_F(BatchProcess, TheTableGoesToStandardOutputForADash) {
-    std::vector<std::string> args = kSmallStudent;
+    std::vector<std::string> args = kFisherSearch;
     args.push_back("-");
     const CliRun run = RunCli(args);
     EXPECT_TRUE(ExitedWith(run, 3)) << run.status << run.err;
-    EXPECT_EQ(run.out, Golden("student-small.html"));
-    EXPECT_EQ(run.err, kSmallStudentFailures);
+    EXPECT_EQ(run.out, Golden("fisher-default.html"));
+    EXPECT_EQ(run.err, kFisherSearchFailures);
     EXPECT_TRUE(fs::is_empty(folder));
 }
 
@@ -153,7 +154,7 @@ TEST_F(BatchProcess, LostStandardOutputIsAFailureWithAMessage) {
              dup2(fd, STDOUT_FILENO);
          }},
     };
-    std::vector<std::string> table = kSmallStudent;
+    std::vector<std::string> table = kFisherSearch;
     table.push_back("-");
     std::vector<std::string> value = {"value", "--test", "fisher", "--f1", "4",
                                       "--f2",  "5",      "--p",    "0.95"};
@@ -181,14 +182,14 @@ TEST_F(BatchProcess, APathKeepsWhatItNamesAndItsTargetGetsThePage) {
     ASSERT_EQ(link(page.c_str(), File("second.html").c_str()), 0);
     ASSERT_EQ(symlink("page.html", File("link.html").c_str()), 0);
     for (const char* name : {"link.html", "second.html"}) {
-        std::vector<std::string> args = kSmallStudent;
+        std::vector<std::string> args = kFisherSearch;
         args.push_back(File(name));
         const CliRun run = RunCli(args);
         EXPECT_TRUE(ExitedWith(run, 3)) << name << ": " << run.err;
         EXPECT_TRUE(fs::is_symlink(File("link.html")));
         EXPECT_EQ(fs::hard_link_count(page), 2u) << name;
-        EXPECT_EQ(ReadBytes(page), Golden("student-small.html")) << name;
-        EXPECT_EQ(ReadBytes(File("second.html")), Golden("student-small.html")) << name;
+        EXPECT_EQ(ReadBytes(page), Golden("fisher-default.html")) << name;
+        EXPECT_EQ(ReadBytes(File("second.html")), Golden("fisher-default.html")) << name;
     }
 }
 
@@ -219,8 +220,8 @@ TEST_F(BatchProcess, AnInterruptedRunLeavesThePageAndNoTemporaryFile) {
             setrlimit(RLIMIT_CORE, &noCore);
             const int null = open(File("stderr.txt").c_str(), O_WRONLY | O_CREAT, 0600);
             dup2(null, STDERR_FILENO);
-            execl(ZAVRILON_CLI, ZAVRILON_CLI, "table", "--test", "chi-square", "--dof",
-                  dofs.c_str(), "--p", probabilities.c_str(), "--output", page.c_str(),
+            execl(ZAVRILON_CLI, ZAVRILON_CLI, "table", "--method", "search", "--test", "chi-square",
+                  "--dof", dofs.c_str(), "--p", probabilities.c_str(), "--output", page.c_str(),
                   static_cast<char*>(nullptr));
             _exit(127);
         }

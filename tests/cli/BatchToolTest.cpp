@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -165,9 +166,21 @@ TEST(BatchTool, ExactNumberDigitsAndProbability) {
         {{"value", "--number", "--digits=17", "--exact", "--test", "student", "--f1", "10", "--p",
           "0.95"},
          "2.22813885198627437\n"},
+        // The search alone is 1.4 % off here; the checked default takes the exact value.
+        {{"value", "--number", "--digits", "6", "--method", "search", "--test", "fisher", "--f1",
+          "60", "--f2", "5", "--p", "0.99"},
+         "9.075007\n"},
         {{"value", "--number", "--digits", "6", "--test", "fisher", "--f1", "60", "--f2", "5",
           "--p", "0.99"},
-         "9.075007\n"},
+         "9.202015\n"},
+        {{"value", "--number", "--digits", "6", "--method=exact", "--test", "fisher", "--f1", "60",
+          "--f2", "5", "--p", "0.99"},
+         "9.202015\n"},
+        {{"value", "--exact", "--number", "--digits", "all", "--test", "fisher", "--f1", "5",
+          "--f2", "10", "--p", "1e-100"},
+         "5.660982999329144e-41\n"},
+        {{"probability", "--digits", "all", "--test", "student", "--f1", "1", "--x", "1e-10"},
+         "6.366197723675814e-11\n"},
         {{"value", "--exact", "--number", "--test", "chi-square", "--f1", "3", "--p", "1"},
          "inf\n"},
         {{"value", "--exact", "--number", "--test", "chi-square", "--f1", "1", "--p", "0"},
@@ -215,45 +228,57 @@ TEST(BatchTool, ProbabilityInvertsTheExactValue) {
     }
 }
 
-// Each kind of failure value is printed as the window shows it, with status 3. One test per
-// kind, so that ctest -j spreads the long searches.
+// Each kind of failure value of the search alone is printed as the window shows it, with
+// status 3; the checked default shows the value in its place (inf where P = 1) with 0. One
+// test per kind, so that ctest -j spreads the long searches.
 struct FailureValueCase {
     const char* name;
     std::vector<std::string> args;
     const char* value;
+    const char* checked;
 };
 
 class FailureValue : public testing::TestWithParam<FailureValueCase> {};
 
 TEST_P(FailureValue, ExitsWithStatusThree) {
     const FailureValueCase& c = GetParam();
-    for (bool number : {false, true}) {
-        SCOPED_TRACE(number ? "--number" : "text");
-        std::vector<std::string> args = {"value"};
-        if (number)
-            args.push_back("--number");
-        args.insert(args.end(), c.args.begin(), c.args.end());
-        const Outcome o = RunTool(args);
-        EXPECT_EQ(o.status, kBatchFailureValue);
-        // The text's last line shows it after " = ".
-        const std::string shown = number ? o.out : o.out.substr(o.out.rfind(" = ") + 3);
-        EXPECT_EQ(shown, std::string(c.value) + "\n");
-        EXPECT_EQ(o.err, "");
+    for (bool search : {true, false}) {
+        for (bool number : {false, true}) {
+            SCOPED_TRACE(std::string(search ? "search " : "checked ") +
+                         (number ? "--number" : "text"));
+            std::vector<std::string> args = {"value"};
+            if (number)
+                args.push_back("--number");
+            if (search)
+                args.insert(args.end(), {"--method", "search"});
+            args.insert(args.end(), c.args.begin(), c.args.end());
+            const Outcome o = RunTool(args);
+            EXPECT_EQ(o.status, search ? kBatchFailureValue : kBatchOk);
+            // The text's last line shows it after " = ".
+            const std::string shown = number ? o.out : o.out.substr(o.out.rfind(" = ") + 3);
+            EXPECT_EQ(shown, std::string(search ? c.value : c.checked) + "\n");
+            EXPECT_EQ(o.err, "");
+        }
     }
 }
 
 const FailureValueCase kFailureValues[] = {
-    {"chi_1_p0", {"--test", "chi-square", "--f1", "1", "--p", "0"}, "-320000.001"},
-    {"chi_500", {"--test", "chi-square", "--f1", "500", "--p", "0.5"}, "-3.000"},
-    {"fisher_1_60", {"--test", "fisher", "--f1", "1", "--f2", "60", "--p", "0.10"}, "-32.000"},
+    {"chi_1_p0", {"--test", "chi-square", "--f1", "1", "--p", "0"}, "-320000.001", "0.000"},
+    {"chi_500", {"--test", "chi-square", "--f1", "500", "--p", "0.5"}, "-3.000", "499.333"},
+    {"fisher_1_60",
+     {"--test", "fisher", "--f1", "1", "--f2", "60", "--p", "0.10"},
+     "-32.000",
+     "0.016"},
     {"fisher_100_1",
      {"--test", "fisher", "--f1", "100", "--f2", "1", "--p", "0.999999"},
-     "-12707.403"},
-    {"student_1_p1", {"--test", "student", "--f1", "1", "--p", "1"}, "-2.000"},
+     "-12707.403",
+     "633444670750.502"},
+    {"student_1_p1", {"--test", "student", "--f1", "1", "--p", "1"}, "-2.000", "inf"},
     // The closed form for f1 = 2 at P = 1 (the exact value is inf).
     {"fisher_2_2_p1",
      {"--test", "fisher", "--f1", "2", "--f2", "2", "--p", "1"},
-     "-2251799813685249.000"},
+     "-2251799813685249.000",
+     "inf"},
 };
 
 INSTANTIATE_TEST_SUITE_P(BatchTool, FailureValue, testing::ValuesIn(kFailureValues),
@@ -278,12 +303,14 @@ TEST(BatchTool, HelpExplainsTheCommand) {
                   std::string::npos);
         EXPECT_NE(o.out.find("[--layout document|textbook]"), std::string::npos);
     }
-    // Every failure value, and which P to type.
+    // Every failure value, the three methods, and which P to type.
     const std::string help = RunTool({"--help"}).out;
     for (const char* text :
          {"\n  -1 ", "\n  -2 ", "\n  -3 ", "\n  -32 ", "\n  -X ", "\n  -320000 - 100 * area",
-          "\n  -100000 * trunc(10000 * area) - X", "\n  -4 ", "\n  -5 ", "\n  -6 ",
-          "one-sided t test at level a         student, P = 1 - 2a", "3 when the value"})
+          "\n  -100000 * trunc(10000 * area) - X", "[--method checked|search|exact | --exact]",
+          "checked (default)", "search: the search alone", "exact: the exact value",
+          "[--digits N|all]", "one-sided t test at level a         student, P = 1 - 2a",
+          "3 when the value"})
         EXPECT_NE(help.find(text), std::string::npos) << text;
 }
 
@@ -305,32 +332,54 @@ protected:
 };
 
 TEST_F(BatchTable, WritesTheSamePagesAsTheTableGenerator) {
-    const struct {
-        std::vector<std::string> args;
-        const char* golden;
-        const char* failedCells; // the pages hold failure values, so the status is 3
-    } cases[] = {
-        {{"--test", "fisher"}, "fisher-default.html", "2 cells hold failure values"},
-        {{"--test", "student", "--dof", "2.9;1;-0.5;1;5", "--p", "0.95;0.5;0.99", "--threads", "3"},
-         "student-small.html",
-         "3 cells hold failure values"},
-        {{"--test=chi-square", "--dof=2.9;1;-0.5;1;500", "--p=0.95;0.5;0.99", "--threads=1"},
-         "chisquare-small.html",
-         "6 cells hold failure values"},
-    };
-    for (const auto& c : cases) {
-        const std::string path = File("page.html");
-        std::vector<std::string> args = {"table", "--output", path};
-        args.insert(args.end(), c.args.begin(), c.args.end());
-        const Outcome o = RunTool(args);
-        EXPECT_EQ(o.status, kBatchFailureValue) << c.golden << ": " << o.err;
-        EXPECT_EQ(o.out, "");
-        // No progress unless on a terminal.
-        EXPECT_EQ(o.err, std::string("zavrilon-cli: the page is written, but ") + c.failedCells +
-                             " (see --help)\n");
-        EXPECT_EQ(ReadBytes(path), ReadBytes(std::string(ZAVRILON_TEST_DATA) + "/" + c.golden))
-            << c.golden;
+    // The search alone writes the golden page, failure values and all (so the status is 3).
+    const std::string path = File("page.html");
+    const Outcome o =
+        RunTool({"table", "--output", path, "--test", "fisher", "--method", "search"});
+    EXPECT_EQ(o.status, kBatchFailureValue) << o.err;
+    EXPECT_EQ(o.out, "");
+    // No progress unless on a terminal.
+    EXPECT_EQ(o.err, "zavrilon-cli: the page is written, but 2 cells hold failure values (see "
+                     "--help)\n");
+    EXPECT_EQ(ReadBytes(path), ReadBytes(std::string(ZAVRILON_TEST_DATA) + "/fisher-default.html"));
+}
+
+// The checked default keeps every cell of the search's page that lies within 0.1 % of the
+// exact value and has a value in each of the others: the same page apart from those cells.
+TEST_F(BatchTable, TheCheckedPageIsTheSearchsWhereItIsRight) {
+    const std::string search = File("search.html");
+    const std::string checked = File("checked.html");
+    ASSERT_EQ(
+        RunTool({"table", "--output", search, "--test", "fisher", "--method", "search"}).status,
+        kBatchFailureValue);
+    const Outcome o = RunTool({"table", "--output", checked, "--test", "fisher"});
+    EXPECT_EQ(o.status, kBatchOk) << o.err;
+    EXPECT_EQ(o.err, "");
+    const std::string a = ReadBytes(search);
+    const std::string b = ReadBytes(checked);
+    ASSERT_EQ(a.size() - a.find("<td>"), b.size() - b.find("<td>") + (a.size() - b.size()));
+    // Cell by cell: a differing cell is one the search got wrong (a failure value, or more
+    // than 0.1 % off at two decimals).
+    const std::regex cell("<td>([^<]*)</td>");
+    std::vector<std::string> left, right;
+    for (auto it = std::sregex_iterator(a.begin(), a.end(), cell); it != std::sregex_iterator();
+         ++it)
+        left.push_back((*it)[1]);
+    for (auto it = std::sregex_iterator(b.begin(), b.end(), cell); it != std::sregex_iterator();
+         ++it)
+        right.push_back((*it)[1]);
+    ASSERT_EQ(left.size(), right.size());
+    int differing = 0;
+    for (std::size_t i = 0; i < left.size(); ++i) {
+        if (left[i] == right[i])
+            continue;
+        ++differing;
+        EXPECT_EQ(right[i].find('-'), std::string::npos) << right[i];
     }
+    // 2 failure values, the rest cells more than 0.1 % off that show differently.
+    EXPECT_GT(differing, 2);
+    EXPECT_LT(differing, 260);
+    EXPECT_NE(b.find("<td>1.92</td>"), std::string::npos) << "F(120,40; 0.99)";
 }
 
 TEST_F(BatchTable, FailureValuesInThePageExitWithStatusThree) {
@@ -338,12 +387,9 @@ TEST_F(BatchTable, FailureValuesInThePageExitWithStatusThree) {
         std::vector<std::string> args;
         const char* message;
     } cases[] = {
-        {{"--test", "fisher"}, "2 cells hold failure values"},
-        {{"--test", "chi-square", "--dof", "3", "--p", "1.5;0.5"}, "1 cell holds a failure value"},
-        {{"--test", "student", "--dof", "0;3", "--p", "0.5", "--exact"},
+        {{"--test", "fisher", "--method", "search"}, "2 cells hold failure values"},
+        {{"--test", "chi-square", "--dof", "3;500", "--p", "0.5", "--method=search"},
          "1 cell holds a failure value"},
-        {{"--test", "fisher", "--dof", "3", "--p", "1.5;-0.5;0.5", "--exact"},
-         "2 cells hold failure values"},
     };
     for (const auto& c : cases) {
         const std::string path = File("page.html");
@@ -376,6 +422,21 @@ TEST_F(BatchTable, RefusesListsAndPathsAsTheDialogDoesWithStatusTwo) {
          "zavrilon-cli: --p: Error in 2 value\n"},
         {{"--test", "student", "--p", "0,95", "--output", ""},
          "zavrilon-cli: --p: Error in 1 value\n"},
+        // Out of range is a bad item as a word is: after truncation dof 1 to 1000, P 0 to 1.
+        {{"--test", "student", "--dof", "2.9;1;-0.5", "--output", path},
+         "zavrilon-cli: --dof: Error in 3 value\n"},
+        {{"--test", "chi-square", "--dof", "1000.9;1001", "--output", path},
+         "zavrilon-cli: --dof: Error in 2 value\n"},
+        {{"--test", "fisher", "--dof", "0.5", "--output", path},
+         "zavrilon-cli: --dof: Error in 1 value\n"},
+        {{"--test", "chi-square", "--p", "0;1;1.5", "--output", path},
+         "zavrilon-cli: --p: Error in 3 value\n"},
+        {{"--test", "student", "--p", "-0.5", "--output", path},
+         "zavrilon-cli: --p: Error in 1 value\n"},
+        {{"--test", "student", "--output", path, "--method", "fast"},
+         "zavrilon-cli: --method must be checked, search or exact, not 'fast'\n"},
+        {{"--test", "student", "--output", path, "--exact", "--method", "search"},
+         "zavrilon-cli: --exact is --method exact, not --method search\n"},
         {{"--test", "fisher", "--output", ""}, "zavrilon-cli: --output: Parameter is empty\n"},
         {{"--test", "fisher"}, nullptr},
         {{"--output", path}, nullptr},
@@ -433,9 +494,14 @@ TEST_F(BatchTable, CsvAndMarkdownFormatsHoldThePagesCells) {
         {{"--test", "student", "--dof", "1;30", "--p", "0.95", "--format", "csv"},
          kBatchOk,
          {"f1,p,value,failure\r\n1,0.95,12.706397000004632,\r\n30,0.95,2.0422789999750477,\r\n"}},
-        {{"--test", "chi-square", "--dof", "1", "--p", "0.5;0", "--format", "csv", "--digits", "2"},
+        {{"--test", "chi-square", "--dof", "1", "--p", "0.5;0", "--format", "csv", "--digits", "2",
+          "--method", "search"},
          kBatchFailureValue,
          {"f1,p,value,failure\r\n1,0.5,0.45,\r\n1,0,,-320000.00\r\n"}},
+        // The checked default: the value in place of the failure, inf where P = 1.
+        {{"--test", "chi-square", "--dof", "1;500", "--p", "0;1", "--format", "csv"},
+         kBatchOk,
+         {"f1,p,value,failure\r\n1,0,0,\r\n1,1,inf,\r\n500,0,0,\r\n500,1,inf,\r\n"}},
         {{"--test", "fisher", "--dof", "4;5", "--p", "0.95", "--format=csv", "--exact"},
          kBatchOk,
          {"f1,f2,p,value,failure\r\n4,4,0.95,6.388232908695867,\r\n"}},

@@ -107,8 +107,8 @@ e2e_ended() {
 }
 
 # After the table generator's OK: the desktop is asked to open the page at PATH, and that
-# page is the batch tool's default Fisher page, which ends with status 3 for its two failure
-# values. Usage: e2e_fisher_page_opened PATH WHAT-FAILED-IF-NOT-OPENED
+# page is the batch tool's default Fisher page, checked: a value in every cell, status 0.
+# Usage: e2e_fisher_page_opened PATH WHAT-FAILED-IF-NOT-OPENED
 e2e_fisher_page_opened() {
     for _ in $(seq 600); do
         [ -s "$work/opened.txt" ] && break
@@ -117,7 +117,7 @@ e2e_fisher_page_opened() {
     grep -q "$(basename "$1")" "$work/opened.txt" 2>/dev/null || fail "$2"
     local status=0
     "$cli" table --test fisher --output "$work/out/cli.html" 2>/dev/null || status=$?
-    [ "$status" -eq 3 ] || fail "the batch tool's table ended with status $status"
+    [ "$status" -eq 0 ] || fail "the batch tool's table ended with status $status"
     cmp "$1" "$work/out/cli.html" || fail "window and batch tool pages differ"
 }
 

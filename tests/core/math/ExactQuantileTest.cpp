@@ -1,5 +1,7 @@
 #include "core/math/ExactQuantile.h"
 
+#include "core/math/Method.h"
+
 #include "core/math/BoostMath.h"
 #include <gtest/gtest.h>
 
@@ -207,6 +209,33 @@ TEST(ExactQuantile, SmallTwoSidedStudentKeepsItsDigits) {
         EXPECT_NEAR(ExactProbability(Student, 1, 0, p * pi / 2), p, 1e-15 * p) << p;
     }
     EXPECT_NEAR(ExactProbability(Student, 1, 0, -1e-10), 2e-10 / pi, 1e-25);
+}
+
+} // namespace
+
+namespace {
+
+TEST(CheckedValue, TheSearchWithinATenthOfAPercentTheExactValueOtherwise) {
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Case {
+        const char* name;
+        double search;
+        double exact;
+        double expected;
+    } const cases[] = {
+        {"within", 18.306, 18.307038053275146, 18.306},
+        {"at_the_bound", 1.001, 1.0, 1.001},
+        {"beyond", 1.74, 1.917, 1.917},
+        {"just_beyond", 1.0011, 1.0, 1.0},
+        {"failure_value", -3, 499.333, 499.333},
+        {"failure_near_zero", -320000.001, 0, 0},
+        {"zero_is_zero", 0, 0, 0},
+        {"no_finite_value", 41.356, inf, inf},
+        {"search_not_a_number", nan, 2.5, 2.5},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CheckedValue(c.search, c.exact), c.expected) << c.name;
 }
 
 } // namespace

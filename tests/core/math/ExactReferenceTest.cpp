@@ -84,8 +84,20 @@ TEST_P(ExactReference, QuantilesAndProbabilitiesToTheLastDigits) {
     EXPECT_GT(cells, 150);
     EXPECT_LE(worstQuantile, kTolerance) << worstQuantileCell;
     EXPECT_LE(worstProbability, kTolerance) << worstProbabilityCell;
+    // The figure the accuracy report states.
+    EXPECT_LE(worstQuantile, kExactReferenceError) << worstQuantileCell;
+    EXPECT_LE(worstProbability, kExactReferenceError) << worstProbabilityCell;
     std::printf("%s: %d cells, quantiles within %.2g, probabilities within %.2g\n", group.name,
                 cells, worstQuantile, worstProbability);
+}
+
+TEST(ExactReferenceFile, HoldsTheCellsTheReportCounts) {
+    std::ifstream in(ZAVRILON_TEST_DATA "/exact-reference.txt");
+    std::string line;
+    int cells = 0;
+    while (std::getline(in, line))
+        cells += !line.empty() && line[0] != '#';
+    EXPECT_EQ(cells, kExactReferenceCells);
 }
 
 INSTANTIATE_TEST_SUITE_P(Reference, ExactReference, testing::ValuesIn(kGroups),

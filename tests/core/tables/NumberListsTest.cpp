@@ -134,3 +134,34 @@ TEST(ParseList, RefusesACountThatDoesNotMatch) {
 }
 
 } // namespace
+
+namespace {
+
+// A table's list: numbers out of the list's range are bad items as words are, at their
+// position; the count is written only when every item is good.
+TEST(CountTableListItems, RefusesItemsOutOfRangeAtTheirPosition) {
+    struct Case {
+        const char* list;
+        TableList kind;
+        int result; // -1, or the position of the first bad item
+        int count;  // when -1
+    } const cases[] = {
+        {"1;2.9;1000;1000.9", TableList::DegreesOfFreedom, -1, 4},
+        {"1;0.99", TableList::DegreesOfFreedom, 1, 0},
+        {"-0.5", TableList::DegreesOfFreedom, 0, 0},
+        {"5;1001", TableList::DegreesOfFreedom, 1, 0},
+        {"1e300", TableList::DegreesOfFreedom, 0, 0},
+        {"x;1001", TableList::DegreesOfFreedom, 0, 0}, // a word first
+        {"0;0.5;1", TableList::Probabilities, -1, 3},
+        {"0.5;1.5", TableList::Probabilities, 1, 0},
+        {"-1e-300", TableList::Probabilities, 0, 0},
+        {"0.9;;2", TableList::Probabilities, 1, 0},
+    };
+    for (const Case& c : cases) {
+        int count = -7;
+        EXPECT_EQ(CountTableListItems(c.list, c.kind, count), c.result) << c.list;
+        EXPECT_EQ(count, c.result == -1 ? c.count : -7) << c.list;
+    }
+}
+
+} // namespace

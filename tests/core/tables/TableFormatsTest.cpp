@@ -113,8 +113,15 @@ TEST(TableLayout, CellsCarryTheirDegreesOfFreedomProbabilityAndState) {
     EXPECT_EQ(refused.f1, 300);
     EXPECT_EQ(refused.probability, 0.99);
     EXPECT_EQ(refused.state, CellState::Value);
-    EXPECT_FALSE(refused.shown);
+    // "error" for 300 and more is the search's rule; an exact page shows the value.
+    EXPECT_TRUE(refused.shown);
+    CriterionRequest search = RequestOf(chi);
+    search.method = Method::Search;
+    const TableLayout s(search, chi.dofs, chi.probabilities, chi.blocks);
+    EXPECT_FALSE(s.Cell(0, 1, 0).shown);
+    EXPECT_FALSE(s.Cell(0, 0, 2).shown) << "0 at P = 0";
     EXPECT_TRUE(x.Cell(0, 0, 0).shown);
+    EXPECT_TRUE(x.Cell(0, 0, 2).shown) << "0 at P = 0";
 }
 
 TEST(TableFormats, HtmlIsThePage) {

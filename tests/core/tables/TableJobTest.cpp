@@ -2,6 +2,7 @@
 
 #include "TableTestSupport.h"
 #include "core/math/CriterionKind.h"
+#include "core/math/ExactQuantile.h"
 #include "core/tables/NumberLists.h"
 #include "platform/ManualResetEvent.h"
 #include "platform/Thread.h"
@@ -10,6 +11,7 @@
 
 #include <atomic>
 #include <climits>
+#include <cmath>
 #include <cstring>
 #include <limits>
 #include <mutex>
@@ -66,7 +68,7 @@ std::vector<int> Dofs(const std::string& text) {
 TableJobInput Input(CriterionKind kind, const std::string& dofs, const std::string& probabilities,
                     const std::string& path, int threads = 1) {
     TableJobInput input;
-    input.request = MakeRequest(kind);
+    input.request = SearchRequest(kind);
     input.dofValues = List(dofs);
     input.probabilityValues = List(probabilities);
     input.outputFile = path;
@@ -133,6 +135,40 @@ TEST(TableJob, DefaultFisherTableIsTheSameWithEveryCore) {
     EXPECT_EQ(ReadBytes(path), GoldenPage("fisher-default.html"));
 }
 
+// The checked default, cell by cell: the search's value, bit for bit, where it lies within
+// 0.1 % of the exact value; the exact value everywhere else; and the count of those.
+TEST(TableJob, CheckedCellsAreTheSearchsWhereItIsWithinATenthOfAPercent) {
+    for (CriterionKind kind : {Student, ChiSquare, Fisher}) {
+        SCOPED_TRACE(kind);
+        const std::vector<int> dofs = {1, 2, 5, 30, 120, 250, 500};
+        const std::vector<double> probabilities = {0, 0.1, 0.5, 0.99, 0.999999, 1};
+        CriterionRequest checked = MakeRequest(kind);
+        TableBlocks search, values;
+        ASSERT_TRUE(ComputeTable(SearchRequest(kind), dofs, probabilities, nullptr, 0, {}, search));
+        long long exactCells = -1;
+        TableComputeMethod method;
+        method.exactCells = &exactCells;
+        ASSERT_TRUE(ComputeTable(checked, dofs, probabilities, nullptr, 0, {}, values, method));
+        const Criterion& test = *checked.test;
+        long long differing = 0;
+        for (std::size_t j = 0; j < probabilities.size(); ++j) {
+            for (std::size_t u = 0; u < TableUnits(test, dofs.size()); ++u) {
+                const UnitDofs f = DofsOfUnit(test, dofs, static_cast<long long>(u));
+                const double exact = ExactQuantile(kind, f.f1, f.f2, probabilities[j]);
+                const double s = search[j][u];
+                const bool near =
+                    s >= 0 && std::isfinite(exact) && std::fabs(s - exact) <= 1e-3 * exact;
+                const double expected = near ? s : exact;
+                EXPECT_EQ(std::memcmp(&values[j][u], &expected, sizeof expected), 0)
+                    << f.f1 << " " << f.f2 << " " << probabilities[j] << ": " << values[j][u];
+                differing += std::memcmp(&values[j][u], &s, sizeof s) != 0;
+            }
+        }
+        EXPECT_EQ(exactCells, differing);
+        EXPECT_GT(differing, 0); // P = 1 at least
+    }
+}
+
 TEST(TableJob, OneThreadShowsEveryCellInOrderThenClears) {
     const struct {
         const char* name;
@@ -177,7 +213,7 @@ TEST(TableJob, OneThreadShowsEveryCellInOrderThenClears) {
             TableComputeMethod method;
             method.sharedWalk = sharedWalk;
             ComputeTable(
-                MakeRequest(c.kind), Dofs(c.dofs), List(c.probabilities), nullptr, 1,
+                SearchRequest(c.kind), Dofs(c.dofs), List(c.probabilities), nullptr, 1,
                 [&](const std::string& text) { texts.push_back(text); }, blocks, method);
             EXPECT_EQ(texts, c.texts) << c.name << (sharedWalk ? " shared walk" : " cell by cell");
         }
@@ -223,12 +259,12 @@ TEST(TableJob, SharedWalkOnAnyNumberOfThreadsGivesTheCellByCellTable) {
         TableBlocks expected;
         TableComputeMethod cellByCell;
         cellByCell.sharedWalk = false;
-        ASSERT_TRUE(ComputeTable(MakeRequest(t.kind), t.dofs, t.probabilities, nullptr, 1, {},
+        ASSERT_TRUE(ComputeTable(SearchRequest(t.kind), t.dofs, t.probabilities, nullptr, 1, {},
                                  expected, cellByCell));
         for (int threads : {1, 3, 8, 0}) {
             TableBlocks blocks;
-            ASSERT_TRUE(ComputeTable(MakeRequest(t.kind), t.dofs, t.probabilities, nullptr, threads,
-                                     {}, blocks));
+            ASSERT_TRUE(ComputeTable(SearchRequest(t.kind), t.dofs, t.probabilities, nullptr,
+                                     threads, {}, blocks));
             ASSERT_EQ(blocks.size(), expected.size());
             for (std::size_t j = 0; j < blocks.size(); ++j) {
                 ASSERT_EQ(blocks[j].size(), expected[j].size());
@@ -458,7 +494,7 @@ TEST(TableJob, TooLargeTablesAreRefusedBeforeAnyCell) {
     };
     for (const auto& s : sizes) {
         std::string message;
-        EXPECT_EQ(CheckTableSize(MakeRequest(s.kind), s.n, s.m, message), s.fits)
+        EXPECT_EQ(CheckTableSize(SearchRequest(s.kind), s.n, s.m, message), s.fits)
             << s.kind << " " << s.n;
         EXPECT_EQ(message.empty(), s.fits);
     }
@@ -466,7 +502,7 @@ TEST(TableJob, TooLargeTablesAreRefusedBeforeAnyCell) {
     // A Fisher table of 50 000 degrees of freedom would need 100 GB.
     ScratchFolder folder;
     TableJobInput input;
-    input.request = MakeRequest(Fisher);
+    input.request = SearchRequest(Fisher);
     input.dofValues.assign(50'000, 4.0);
     input.probabilityValues = {0.95, 0.99, 0.9, 0.5, 0.1};
     input.outputFile = folder.File("huge.html");
@@ -486,7 +522,7 @@ TEST(TableJob, EmptyListsComputeNothingAndShowNothing) {
             std::vector<std::string> texts;
             TableBlocks blocks;
             EXPECT_TRUE(ComputeTable(
-                MakeRequest(Student), lists.first, lists.second, nullptr, threads,
+                SearchRequest(Student), lists.first, lists.second, nullptr, threads,
                 [&](const std::string& text) { texts.push_back(text); }, blocks));
             EXPECT_TRUE(texts.empty()) << threads << " threads";
         }

@@ -1,5 +1,6 @@
 #include "core/tables/TablePages.h"
 
+#include "TableTestSupport.h"
 #include "core/math/CriterionKind.h"
 
 #include <gtest/gtest.h>
@@ -35,7 +36,7 @@ TEST(TruncateDof, TowardZeroAndSaturatedAtTheIntRange) {
 
 // The cell of a one-dof, one-probability page, between the fixed head and tail.
 std::string OnlyCell(CriterionKind kind, double value) {
-    const std::string page = TablePage(MakeRequest(kind), {4}, {0.95}, {{value}});
+    const std::string page = TablePage(SearchRequest(kind), {4}, {0.95}, {{value}});
     const std::string rowStart = "<tr><td>4</td>";
     const std::size_t from = page.find(rowStart) + rowStart.size();
     return page.substr(from, page.find("</tr>\r\n") - from);
@@ -72,7 +73,7 @@ TEST(TablePages, FisherColumnsAreF1AndRowsF2) {
     // Element a * n + b holds f1 = dofs[a], f2 = dofs[b]; encode both in the value.
     const std::vector<int> dofs = {7, 3};
     const TableBlocks blocks = {{7.07, 7.03, 3.07, 3.03}};
-    const std::string page = TablePage(MakeRequest(Fisher), dofs, {1e-5}, blocks);
+    const std::string page = TablePage(SearchRequest(Fisher), dofs, {1e-5}, blocks);
     EXPECT_NE(page.find("<tr><th colspan=4>P=1e-05</th><tr><th align=center>DOF</th><th "
                         "align=center>7</th><th align=center>3</th><th>DOF</th><tr>"
                         "<tr align=center><td><b>7<b></td><td>7.07</td><td>3.07</td>"
@@ -87,7 +88,7 @@ TEST(TablePages, FisherColumnsAreF1AndRowsF2) {
 
 TEST(TablePages, UnknownKindHasNoPage) {
     for (int kind : {-1, 3})
-        EXPECT_EQ(TablePage(MakeRequest(static_cast<CriterionKind>(kind)), {1}, {0.5}, {{1.0}}),
+        EXPECT_EQ(TablePage(SearchRequest(static_cast<CriterionKind>(kind)), {1}, {0.5}, {{1.0}}),
                   "");
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "../../ScratchFolder.h"
+#include "core/math/CriterionRequest.h"
 
 #include <gtest/gtest.h>
 
@@ -39,4 +40,11 @@ inline void WriteBytes(const std::string& path, const std::string& bytes) {
 
 inline std::string GoldenPage(const std::string& name) {
     return ReadBytes(std::string(ZAVRILON_TEST_DATA) + "/" + name);
+}
+
+// A request for the search alone: its pages are the golden ones, failure values included.
+inline CriterionRequest SearchRequest(CriterionKind kind) {
+    CriterionRequest request = MakeRequest(kind);
+    request.method = Method::Search;
+    return request;
 }

@@ -13,7 +13,8 @@ if(CMAKE_CROSSCOMPILING_EMULATOR)
     # translation between the two systems' paths.
     set(cli_folder ${CMAKE_CURRENT_BINARY_DIR}/cli-pages)
     file(MAKE_DIRECTORY ${cli_folder})
-    add_test(NAME cli.fisher_table_write COMMAND zavrilon-cli table --test fisher --output fisher.html)
+    add_test(NAME cli.fisher_table_write
+             COMMAND zavrilon-cli table --test fisher --method search --output fisher.html)
     set_tests_properties(cli.fisher_table_write PROPERTIES LABELS cli
         WORKING_DIRECTORY ${cli_folder} FIXTURES_SETUP cli_fisher_page
         PASS_REGULAR_EXPRESSION "the page is written, but 2 cells hold failure values")
@@ -22,7 +23,7 @@ if(CMAKE_CROSSCOMPILING_EMULATOR)
     set_tests_properties(cli.fisher_table PROPERTIES LABELS cli FIXTURES_REQUIRED cli_fisher_page)
 else()
     add_test(NAME cli.fisher_table
-             COMMAND sh -c "out=$(mktemp) && { \"$0\" table --test fisher --output \"$out\" 2>/dev/null; [ $? -eq 3 ]; } && cmp \"$out\" \"$1\"; status=$?; rm -f \"$out\"; exit $status"
+             COMMAND sh -c "out=$(mktemp) && { \"$0\" table --test fisher --method search --output \"$out\" 2>/dev/null; [ $? -eq 3 ]; } && cmp \"$out\" \"$1\"; status=$?; rm -f \"$out\"; exit $status"
                      $<TARGET_FILE:zavrilon-cli> ${CMAKE_CURRENT_SOURCE_DIR}/data/fisher-default.html)
     set_tests_properties(cli.fisher_table PROPERTIES LABELS cli)
 endif()

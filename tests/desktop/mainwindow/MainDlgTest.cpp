@@ -647,10 +647,12 @@ TEST_F(MainWindowTest, ExactValuesSwitchCalcAndTheTablesAndStartOff) {
         dialog.EndDialog(kIdOk);
     });
     EXPECT_EQ(values, (std::vector<std::string>{
-                          "The criterion value = 5.192", "The criterion value = 9.075",
+                          // The checked default: the search's 9.075 is 1.4 % off.
+                          "The criterion value = 5.192", "The criterion value = 9.202",
                           "The exact criterion value = 5.192", "The exact criterion value = 9.202",
-                          "The criterion value = 5.192", "The criterion value = 9.075"}));
-    // The batch tool writes the same pages, with --exact for the exact one.
+                          "The criterion value = 5.192", "The criterion value = 9.202"}));
+    // The batch tool writes the same pages, with --exact for the exact one. F(20, 1; 0.99) is
+    // 6156.54 by the search alone, 0.8 % off: both pages have the exact value.
     ASSERT_EQ(pages.size(), 3u);
     for (bool exact : {false, true}) {
         const QString batchPage = folder.filePath("batch.html");
@@ -663,8 +665,8 @@ TEST_F(MainWindowTest, ExactValuesSwitchCalcAndTheTablesAndStartOff) {
         std::ostringstream err;
         RunBatchTool(args, out, err);
         const std::string expected = ReadFile(batchPage);
-        EXPECT_NE(expected.find(exact ? "<td>6208.73</td>" : "<td>6156.54</td>"), std::string::npos)
-            << exact;
+        EXPECT_NE(expected.find("<td>6208.73</td>"), std::string::npos) << exact;
+        EXPECT_EQ(expected.find(" (exact)") != std::string::npos, exact);
         EXPECT_EQ(pages[exact ? 1 : 0], expected) << exact;
     }
     EXPECT_EQ(pages[2], pages[0]);

@@ -3,6 +3,9 @@
 #include "../../core/tables/TableTestSupport.h"
 #include "GuiFixture.h"
 #include "cli/BatchTool.h"
+#include "core/tables/DefaultLists.h"
+#include "core/tables/NumberLists.h"
+#include "core/tables/TableJob.h"
 #include "core/tables/Textbook.h"
 #include "platform/gui/Shell.h"
 #include "res/Templates.h"
@@ -62,6 +65,21 @@ protected:
     // What the desktop is handed for a page: the file's URL.
     static std::string FileUrl(const std::string& absolutePath) {
         return QUrl::fromLocalFile(QString::fromStdString(absolutePath)).toString().toStdString();
+    }
+
+    // The page the table job writes for request and the lists, as the batch tool would.
+    std::string JobPage(const CriterionRequest& request, const std::string& dofs,
+                        const std::string& probabilities) {
+        TableJobInput input;
+        input.request = request;
+        int count = 0;
+        CountListItems(dofs, count);
+        ParseList(dofs, count, input.dofValues);
+        CountListItems(probabilities, count);
+        ParseList(probabilities, count, input.probabilityValues);
+        input.outputFile = folder.File("expected.html");
+        EXPECT_EQ(RunTableJob(input, {}, nullptr), TableJobOutcome::Completed);
+        return ReadBytes(input.outputFile);
     }
 
     ScratchFolder folder;
@@ -135,6 +153,11 @@ TEST_F(TableGenTest, OkChecksTheListsThenThePathAndFocusesTheFirstBadEntry) {
         {"1;2; ", "0.95", "p.html", "Error in 3 value", kDofListEdit},
         {"1;2", " ", "p.html", "Error in 1 value", kProbabilityListEdit},
         {"1;2", "0.95;0,5", "", "Error in 2 value", kProbabilityListEdit},
+        // Out of range as the main window's entries are: dof 1 to 1000 once truncated,
+        // P 0 to 1.
+        {"2.9;1;-0.5", "0.95", "p.html", "Error in 3 value", kDofListEdit},
+        {"1001", "0.95", "p.html", "Error in 1 value", kDofListEdit},
+        {"1;1000.5", "0;1;1.5", "p.html", "Error in 3 value", kProbabilityListEdit},
         {"1;2;", "0.95;0.99;", "", "Parameter is empty", kOutputFileEdit},
     };
     CTableGenDlg dialog;
@@ -196,7 +219,7 @@ TEST_F(TableGenTest, CompletedJobWritesOpensAndEndsWithOk) {
     dialog.m_fields.outputFile = "unused.html";
     EXPECT_EQ(Run(dialog,
                   [&] {
-                      Type(dialog, kDofListEdit, "2.9;1;-0.5;1;500");
+                      Type(dialog, kDofListEdit, "2.9;1;1;500");
                       Type(dialog, kProbabilityListEdit, "0.95;0.5;0.99");
                       Type(dialog, kOutputFileEdit, path);
                       Click(dialog, kTableOkButton);
@@ -208,18 +231,36 @@ TEST_F(TableGenTest, CompletedJobWritesOpensAndEndsWithOk) {
                       EXPECT_TRUE(dialog.GetDlgItem(kOutputFileEdit)->IsEnabled());
                   }),
               kIdOk);
-    EXPECT_EQ(ReadBytes(path), GoldenPage("chisquare-small.html"));
+    const std::string page = ReadBytes(path);
+    EXPECT_EQ(page, JobPage(dialog.m_request, "2.9;1;1;500", "0.95;0.5;0.99"));
+    // Where the search alone fails (f = 500), the checked default has the value.
+    EXPECT_NE(page.find("<tr><td>500</td><td>553.127</td><td>499.333</td><td>576.493</td>"),
+              std::string::npos);
     EXPECT_EQ(opened, std::vector<std::string>{FileUrl(path)});
     EXPECT_TRUE(messages.empty());
     // The worker ends the dialog before its last act, setting the done event.
     ASSERT_NE(dialog.m_doneEvent, nullptr);
     EXPECT_TRUE(dialog.m_doneEvent->Wait(20000));
     // What OK accepted, for the main window to take back.
-    EXPECT_EQ(dialog.m_fields.dofList, "2.9;1;-0.5;1;500");
+    EXPECT_EQ(dialog.m_fields.dofList, "2.9;1;1;500");
     EXPECT_EQ(dialog.m_fields.probabilityList, "0.95;0.5;0.99");
     EXPECT_EQ(dialog.m_fields.outputFile, path);
-    EXPECT_EQ(dialog.m_dofCount, 5);
+    EXPECT_EQ(dialog.m_dofCount, 4);
     EXPECT_EQ(dialog.m_probabilityValues, (std::vector<double>{0.95, 0.5, 0.99}));
+}
+
+// The window's method travels with its request: the search alone writes the document's
+// page byte for byte.
+TEST_F(TableGenTest, TheSearchAloneWritesTheGoldenPage) {
+    const std::string path = folder.File("fisher.html");
+    CTableGenDlg dialog;
+    dialog.m_request = MakeRequest(Fisher);
+    dialog.m_request.method = Method::Search;
+    dialog.m_fields.dofList = kDefaultDofList;
+    dialog.m_fields.probabilityList = kDefaultProbabilityList;
+    dialog.m_fields.outputFile = path;
+    EXPECT_EQ(Run(dialog, [&] { Click(dialog, kTableOkButton); }), kIdOk);
+    EXPECT_EQ(ReadBytes(path), GoldenPage("fisher-default.html"));
 }
 
 TEST_F(TableGenTest, EnterAfterOkNeverCancelsTheJob) {
@@ -228,7 +269,7 @@ TEST_F(TableGenTest, EnterAfterOkNeverCancelsTheJob) {
     const std::string path = folder.File("enter.html");
     CTableGenDlg dialog;
     dialog.m_request = MakeRequest(Student);
-    dialog.m_fields.dofList = "2.9;1;-0.5;1;5";
+    dialog.m_fields.dofList = "2.9;1;5";
     dialog.m_fields.probabilityList = "0.95;0.5;0.99";
     dialog.m_fields.outputFile = path;
     EXPECT_EQ(Run(dialog,
@@ -246,7 +287,7 @@ TEST_F(TableGenTest, EnterAfterOkNeverCancelsTheJob) {
                       EXPECT_FALSE(dialog.m_cancelEvent->IsSet());
                   }),
               kIdOk);
-    EXPECT_EQ(ReadBytes(path), GoldenPage("student-small.html"));
+    EXPECT_EQ(ReadBytes(path), JobPage(dialog.m_request, "2.9;1;5", "0.95;0.5;0.99"));
     EXPECT_EQ(opened, std::vector<std::string>{FileUrl(path)});
 }
 
@@ -255,16 +296,17 @@ TEST_F(TableGenTest, CancelDuringTheJobStopsItAndLeavesTheFileAlone) {
     WriteBytes(path, "old page");
     CTableGenDlg dialog;
     dialog.m_request = MakeRequest(Student);
-    // P > 1 is never reached: the cells run until they are cancelled.
-    dialog.m_fields.dofList = "5;6";
-    dialog.m_fields.probabilityList = "1.5;1.5";
+    // P = 1 is never reached: the searches run until they are cancelled (or give up
+    // after 10^8 steps).
+    dialog.m_fields.dofList = "1;2";
+    dialog.m_fields.probabilityList = "1;1";
     dialog.m_fields.outputFile = path;
     EXPECT_EQ(Run(dialog,
                   [&] {
                       Click(dialog, kTableOkButton);
                       ASSERT_TRUE(SpinUntil(
                           [&] { return dialog.GetDlgItem(kStatusText)->GetWindowText() != ""; }));
-                      EXPECT_EQ(dialog.GetDlgItem(kStatusText)->GetWindowText().rfind("t(1.5,", 0),
+                      EXPECT_EQ(dialog.GetDlgItem(kStatusText)->GetWindowText().rfind("t(1,", 0),
                                 0u);
                       Click(dialog, kTableCancelButton);
                       EXPECT_TRUE(dialog.m_doneEvent->IsSet()) << "Cancel waited for the worker";
@@ -283,7 +325,7 @@ TEST_F(TableGenTest, DialogEndedUnderARunningJobWaitsForItsWorker) {
         CTableGenDlg dialog;
         dialog.m_request = MakeRequest(Fisher);
         dialog.m_fields.dofList = "5;6;7";
-        dialog.m_fields.probabilityList = "1.5";
+        dialog.m_fields.probabilityList = "1";
         dialog.m_fields.outputFile = path;
         EXPECT_EQ(Run(dialog,
                       [&] {
@@ -301,7 +343,7 @@ TEST_F(TableGenTest, WriteFailureIsToldAndAnotherPathCanBeTried) {
     const std::string good = folder.File("page.html");
     CTableGenDlg dialog;
     dialog.m_request = MakeRequest(Student);
-    dialog.m_fields.dofList = "2.9;1;-0.5;1;5";
+    dialog.m_fields.dofList = "2.9;1;5";
     dialog.m_fields.probabilityList = "0.95;0.5;0.99";
     dialog.m_fields.outputFile = bad;
     EXPECT_EQ(Run(dialog,
@@ -315,12 +357,12 @@ TEST_F(TableGenTest, WriteFailureIsToldAndAnotherPathCanBeTried) {
                       EXPECT_TRUE(dialog.GetDlgItem(kTableOkButton)->IsEnabled());
                       EXPECT_TRUE(dialog.GetDlgItem(kBrowseButton)->IsEnabled());
                       EXPECT_TRUE(dialog.GetDlgItem(kOutputFileEdit)->HasFocus());
-                      EXPECT_EQ(Edit(dialog, kDofListEdit)->text(), "2.9;1;-0.5;1;5");
+                      EXPECT_EQ(Edit(dialog, kDofListEdit)->text(), "2.9;1;5");
                       Type(dialog, kOutputFileEdit, good);
                       Click(dialog, kTableOkButton);
                   }),
               kIdOk);
-    EXPECT_EQ(ReadBytes(good), GoldenPage("student-small.html"));
+    EXPECT_EQ(ReadBytes(good), JobPage(dialog.m_request, "2.9;1;5", "0.95;0.5;0.99"));
     EXPECT_EQ(opened, std::vector<std::string>{FileUrl(good)});
     EXPECT_EQ(messages.size(), 1u);
     EXPECT_EQ(dialog.m_fields.outputFile, good);

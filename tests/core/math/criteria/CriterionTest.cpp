@@ -41,8 +41,8 @@ TEST(Criterion, EachDegreesOfFreedomHasAName) {
     }
 }
 
-// A request starts with the tail that the test's P means, and with the search.
-TEST(Criterion, RequestStartsWithTheTestsOwnTailAndTheSearch) {
+// A request starts with the tail that the test's P means, and with the checked default.
+TEST(Criterion, RequestStartsWithTheTestsOwnTailAndTheCheckedDefault) {
     const struct {
         CriterionKind kind;
         Tail tail;
@@ -51,7 +51,7 @@ TEST(Criterion, RequestStartsWithTheTestsOwnTailAndTheSearch) {
         const CriterionRequest request = MakeRequest(c.kind, 4, 5, 0.95);
         EXPECT_EQ(request.test, FindCriterion(c.kind)) << c.kind;
         EXPECT_EQ(request.tail, c.tail) << c.kind;
-        EXPECT_EQ(request.method, Method::Search) << c.kind;
+        EXPECT_EQ(request.method, Method::Checked) << c.kind;
     }
 }
 
