@@ -79,8 +79,9 @@ xdotool key Tab Return
 e2e_fisher_page_opened "$work/out/fisher.html" "Return stopped the table"
 gone '^Table generator$' || fail "table generator still open"
 
-# 5. Return during a computation that does not end soon (Student, f1 = 1, P = 1) is Show
-# as well; then Escape closes.
+# 5. Return during a computation that does not end soon (Student, f1 = 1, P = 1 - 1e-10:
+# the search steps 10^8 times before the exact value takes its place) is Show as well;
+# then Escape closes.
 xdotool windowfocus --sync "$win"
 e2e_never_ending_settings
 click kPlotButton

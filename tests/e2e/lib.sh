@@ -121,12 +121,14 @@ e2e_fisher_page_opened() {
     cmp "$1" "$work/out/cli.html" || fail "window and batch tool pages differ"
 }
 
-# Student, f1 = 1, P = 1 in the main window: a computation that does not end soon.
+# Student, f1 = 1, P = 1 - 1e-10 in the main window: a computation that does not end soon
+# (the search steps 10^8 times before the checked default takes the exact value).
 e2e_never_ending_settings() {
     click kCriterionCombo
     xdotool key Up Up Return
     click kF1Edit
     xdotool key ctrl+a 1
     click kProbabilityCombo
-    xdotool key ctrl+a 1
+    xdotool key ctrl+a
+    xdotool type --delay 5 0.9999999999
 }
