@@ -78,10 +78,10 @@ TEST_F(BatchProcess, StandardOutputGetsTheBytesUnchanged) {
     const struct {
         const wchar_t* arguments;
         std::string expected;
-        unsigned status; // the default Fisher page holds two failure values
+        unsigned status; // the search's default Fisher page holds two failure values
     } cases[] = {
         // Standard error goes to the same file, after the page, as text (CR LF).
-        {L"table --test fisher --output -",
+        {L"table --test fisher --method search --output -",
          Golden("fisher-default.html") +
              "zavrilon-cli: the page is written, but 2 cells hold failure values (see --help)\r\n",
          3},
