@@ -6,6 +6,7 @@
 #include "../ScratchFolder.h"
 #include "cli/BatchTool.h"
 #include "core/result/CriterionText.h"
+#include "core/tables/DefaultLists.h"
 #include "desktop/about/AboutDlg.h"
 #include "desktop/mainwindow/MainDlg.h"
 #include "desktop/tablegen/TableGenDlg.h"
@@ -121,22 +122,23 @@ TEST_P(LanguagesTest, DataStaysTheEnglishBytes) {
     const std::string cliPage = (folder / "cli.html").string();
     std::ostringstream out;
     std::ostringstream err;
-    EXPECT_EQ(RunBatchTool({"table", "--test", "student", "--dof", "2.9;1;-0.5;1;5", "--p",
-                            "0.95;0.5;0.99", "--output", cliPage},
+    // The search alone writes the golden page, its two failure values included.
+    EXPECT_EQ(RunBatchTool({"table", "--test", "fisher", "--method", "search", "--output", cliPage},
                            out, err),
               kBatchFailureValue);
-    EXPECT_EQ(ReadBytes(cliPage), Golden("student-small.html"));
+    EXPECT_EQ(ReadBytes(cliPage), Golden("fisher-default.html"));
     // The table generator's page, written with the window's words.
     const std::string windowPage = (folder / "window.html").string();
     CTableGenDlg tables;
-    tables.m_request = MakeRequest(ChiSquare);
-    tables.m_fields.dofList = "2.9;1;-0.5;1;500";
-    tables.m_fields.probabilityList = "0.95;0.5;0.99";
+    tables.m_request = MakeRequest(Fisher);
+    tables.m_request.method = Method::Search;
+    tables.m_fields.dofList = kDefaultDofList;
+    tables.m_fields.probabilityList = kDefaultProbabilityList;
     tables.m_fields.outputFile = windowPage;
     EXPECT_EQ(
         RunModal(tables, [&] { qobject_cast<QPushButton*>(W(tables, kTableOkButton))->click(); }),
         kIdOk);
-    EXPECT_EQ(ReadBytes(windowPage), Golden("chisquare-small.html"));
+    EXPECT_EQ(ReadBytes(windowPage), Golden("fisher-default.html"));
     std::filesystem::remove_all(folder);
 }
 

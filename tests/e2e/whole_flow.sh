@@ -51,7 +51,7 @@ xdotool key Escape
 sleep 0.5
 if xdotool search --onlyvisible --name '^About$' >/dev/null 2>&1; then fail "About box still open"; fi
 
-# 6. Close during a long computation: Student, f1 = 1, P = 1.
+# 6. Close during a long computation: Student, f1 = 1, P = 1 - 1e-10.
 xdotool windowfocus --sync "$win"
 e2e_never_ending_settings
 click kCalcButton
