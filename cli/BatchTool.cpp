@@ -37,7 +37,8 @@ constexpr const char* kUsage =
     "                          [--layout document|textbook] [--f1-dof LIST]\n"
     "                          [--format html|html5|latex|csv|markdown [--digits N]]\n"
     "       zavrilon-cli accuracy [--format markdown|html] [--threads N]\n"
-    "       zavrilon-cli plot --test @TESTS@ --f1 N [--f2 N] [--p P [--exact]]\n"
+    "       zavrilon-cli plot --test @TESTS@ --f1 N [--f2 N]\n"
+    "                          [--p P [--method checked|search|exact | --exact]]\n"
     "                          --output FILE.png|FILE.svg [--width N --height N]\n"
     "       zavrilon-cli --version\n"
     "\n"
@@ -56,7 +57,7 @@ constexpr const char* kUsage =
     "  --f1 N   degrees of freedom (f1 for Fisher), a whole number from 1 to 1000\n"
     "  --f2 N   second degrees of freedom, fisher only, a whole number from 1 to 1000\n"
     "  --p P    probability from 0 to 1, a plain decimal number with a full stop\n"
-    "  --method M  how the value is found (value and table):\n"
+    "  --method M  how the value is found (value, table and plot):\n"
     "           checked (default): the search's value where it lies within 0.1 % of the\n"
     "           exact value, the exact value otherwise (where the search is further off or\n"
     "           fails); what the window shows. P = 1 gives inf\n"
@@ -557,8 +558,9 @@ int ParsePlotOptions(const std::vector<std::string>& args, PlotCommand& command,
                      const Refusal& refuse) {
     Options options;
     int status = kBatchOk;
-    if (!ParseOptions(args, {"--test", "--f1", "--f2", "--p", "--output", "--width", "--height"},
-                      {"--exact"}, options, refuse, status) ||
+    if (!ParseOptions(
+            args, {"--test", "--f1", "--f2", "--p", "--output", "--width", "--height", "--method"},
+            {"--exact"}, options, refuse, status) ||
         !ParseDistribution(options, command.request, refuse, status))
         return status;
     command.hasValue = options.count("--p") > 0;
@@ -568,11 +570,12 @@ int ParsePlotOptions(const std::vector<std::string>& args, PlotCommand& command,
             return status;
         if (p < 0 || p > 1)
             return refuse("--p must be a probability from 0 to 1, not '" + options["--p"] + "'");
-    } else if (options.count("--exact")) {
-        return refuse("--exact is for --p: without a probability there is no value");
+    } else if (options.count("--exact") || options.count("--method")) {
+        return refuse(std::string(options.count("--exact") ? "--exact" : "--method") +
+                      " is for --p: without a probability there is no value");
     }
-    if (options.count("--exact"))
-        command.request.method = Method::Exact;
+    if (!ParseMethod(options, command.request, refuse, status))
+        return status;
     if (!options.count("--output") || options["--output"].empty())
         return refuse("--output is required: the picture to write, FILE.png or FILE.svg");
     command.output = options["--output"];

@@ -106,9 +106,10 @@ TEST_F(PlotProgramTest, WithoutPTheDensityAloneAndFailureValuesAreStatus3) {
             blue += image.pixelColor(x, y) == QColor(0, 0, 255) ? 1 : 0;
     EXPECT_GT(blue, 500) << "the true curve";
 
-    // The value command's failure value: the picture is written, unshaded.
-    const CliRun failed = RunCli(
-        {"plot", "--test", "chi-square", "--f1", "1", "--p", "0", "--output", Path("f.png")});
+    // The value command's failure value (of the search alone): the picture is written,
+    // unshaded.
+    const CliRun failed = RunCli({"plot", "--test", "chi-square", "--f1", "1", "--p", "0",
+                                  "--method", "search", "--output", Path("f.png")});
     EXPECT_EQ(failed.status, 3) << failed.err;
     EXPECT_EQ(Shaded(QImage(Path("f.png")), 0, 1), 0);
 }
