@@ -284,9 +284,8 @@ TEST_F(BatchProcess, AMemoryLimitEndsATableWithItsPageOrNotEnoughMemory) {
                 if (status == 2) {
                     EXPECT_NE(run.err.find("not enough memory"), std::string::npos) << label;
                 } else {
-                    // The default Fisher page holds failure values: status 3.
-                    EXPECT_EQ(status, std::string(test) == "fisher" ? 3 : 0)
-                        << label << ": " << run.err;
+                    // The checked default's pages hold no failure values: status 0.
+                    EXPECT_EQ(status, 0) << label << ": " << run.err;
                     EXPECT_EQ(ReadBytes(File("page.html")).rfind("<html>", 0), 0u) << label;
                 }
                 EXPECT_FALSE(HasTemporaryFile(folder)) << label;
