@@ -12,9 +12,10 @@ for signal in TERM HUP; do
     click kTableButton
     tables=$(window '^Table generator$') || fail "no table generator"
     xdotool windowfocus --sync "$tables"
-    # P = 1.5 is never reached: the cells run until something ends them.
+    # P = 1 is never reached: the searches run until something ends them (or give up
+    # after 10^8 steps each). A P outside 0..1 is refused now.
     xdotool key Tab ctrl+a
-    xdotool type --delay 5 "1.5"
+    xdotool type --delay 5 "1"
     xdotool key Tab ctrl+a
     xdotool type --delay 5 "$work/out/never.html"
     xdotool key Return
