@@ -11,7 +11,7 @@ struct Case {
     int f2;
     double p;
     const char* text;
-    bool exact = false;
+    Method method = Method::Search;
 };
 
 void PrintTo(const Case& c, std::ostream* os) {
@@ -23,7 +23,7 @@ class CriterionText : public testing::TestWithParam<Case> {};
 TEST_P(CriterionText, IsByteForByte) {
     const Case& c = GetParam();
     CriterionRequest request = MakeRequest(c.kind, c.f1, c.f2, c.p);
-    request.method = c.exact ? Method::Exact : Method::Search;
+    request.method = c.method;
     EXPECT_EQ(CalculateCriterion(request), c.text);
 }
 
@@ -43,13 +43,28 @@ const Case kCases[] = {
     {"exact_fisher", Fisher, 60, 5, 0.99,
      "The function is Fisher criterion\r\nP=0.99;  f1=60;  f2=5\r\nThe exact criterion value = "
      "9.202",
-     true},
+     Method::Exact},
     {"exact_chi_square_where_the_search_fails", ChiSquare, 1, 0, 0,
-     "The function is X2 criterion\r\nP=0;  f1=1\r\nThe exact criterion value = 0.000", true},
+     "The function is X2 criterion\r\nP=0;  f1=1\r\nThe exact criterion value = 0.000",
+     Method::Exact},
     {"exact_at_p_1", Student, 1, 0, 1,
-     "The function is Student criterion\r\nP=1;  f1=1\r\nThe exact criterion value = inf", true},
+     "The function is Student criterion\r\nP=1;  f1=1\r\nThe exact criterion value = inf",
+     Method::Exact},
     {"exact_no_test_selected", static_cast<CriterionKind>(-1), 4, 5, 0.95, "Unforeseen error",
-     true},
+     Method::Exact},
+    // The checked default: the search's bytes where it is right, the value in place of a
+    // failure or of a value more than 0.1 % off, inf where there is no finite value.
+    {"checked_keeps_the_search", ChiSquare, 10, 0, 0.95,
+     "The function is X2 criterion\r\nP=0.95;  f1=10\r\nThe criterion value = 18.306",
+     Method::Checked},
+    {"checked_in_place_of_a_failure", ChiSquare, 1, 0, 0,
+     "The function is X2 criterion\r\nP=0;  f1=1\r\nThe criterion value = 0.000", Method::Checked},
+    {"checked_in_place_of_a_wrong_value", Fisher, 120, 40, 0.99,
+     "The function is Fisher criterion\r\nP=0.99;  f1=120;  f2=40\r\nThe criterion value = "
+     "1.917",
+     Method::Checked},
+    {"checked_at_p_1", ChiSquare, 10, 0, 1,
+     "The function is X2 criterion\r\nP=1;  f1=10\r\nThe criterion value = inf", Method::Checked},
 };
 
 INSTANTIATE_TEST_SUITE_P(Texts, CriterionText, testing::ValuesIn(kCases),
