@@ -67,11 +67,12 @@ TEST(ExactTable, SameLayoutAndProgressWithExactValuesAndMarkedHead) {
          5},
         {"ChiSquare",
          ChiSquare,
-         "10;250",
-         "0.95;0",
-         // 0 at P = 0, where the search's page says error.
-         {"<tr><td>10</td><td>18.307</td><td>0.000</td></tr>",
-          "<tr><td>250</td><td>287.882</td><td>0.000</td></tr>"},
+         "10;250;500",
+         "0.95;0;0.99",
+         // 300 and more, and 0 at P = 0, where the search's page says error.
+         {"<tr><td>10</td><td>18.307</td><td>0.000</td><td>23.209</td></tr>",
+          "<tr><td>250</td><td>287.882</td><td>0.000</td><td>304.940</td></tr>",
+          "<tr><td>500</td><td>553.127</td><td>0.000</td><td>576.493</td></tr>"},
          0},
         {"Fisher",
          Fisher,
