@@ -174,14 +174,20 @@ Accuracy MeasureAccuracy(int threads) {
     const std::vector<double> wideProbabilities = {0.01,  0.025,  0.05,    0.1,     0.25, 0.5,
                                                    0.75,  0.9,    0.95,    0.975,   0.99, 0.995,
                                                    0.999, 0.9999, 0.99999, 0.999999};
-    // Every test's default page at its decimals, then every test on the wide grid (fewer
-    // degrees of freedom for pairs) at the window's three.
+    // Every searched test's default page at its decimals, then every searched test on the
+    // wide grid (fewer degrees of freedom for pairs) at the window's three. A test without a
+    // search has only exact values: nothing to measure.
+    std::vector<const Criterion*> searched;
+    for (const Criterion* test : AllCriteria()) {
+        if (test->HasSearch())
+            searched.push_back(test);
+    }
     Accuracy accuracy;
     std::vector<AccuracyRegion>& regions = accuracy.regions;
-    for (const Criterion* test : AllCriteria())
+    for (const Criterion* test : searched)
         regions.push_back(Measure(std::string(test->reportName) + ", default lists", *test, dofs,
                                   probabilities, test->pageDecimals, threads));
-    for (const Criterion* test : AllCriteria())
+    for (const Criterion* test : searched)
         regions.push_back(Measure(std::string(test->reportName) + ", wide grid", *test,
                                   test->HasSecondDof() ? widePairDofs : wideDofs, wideProbabilities,
                                   3, threads));

@@ -26,12 +26,12 @@ namespace {
 
 // The usage text; @TESTS@ stands for the tests' names and @TEST-LINES@ for their lines.
 constexpr const char* kUsage =
-    "Usage: zavrilon-cli value --test @TESTS@ --f1 N [--f2 N] --p P\n"
+    "Usage: zavrilon-cli value --test @TESTS@ [--f1 N [--f2 N]] --p P [--tail T]\n"
     "                          [--method checked|search|exact | --exact]\n"
     "                          [--number [--digits N|all]]\n"
-    "       zavrilon-cli probability --test @TESTS@ --f1 N [--f2 N] --x X\n"
-    "                          [--digits N|all]\n"
-    "       zavrilon-cli table --test @TESTS@ [--dof LIST] [--p LIST]\n"
+    "       zavrilon-cli probability --test @TESTS@ [--f1 N [--f2 N]] --x X\n"
+    "                          [--tail T] [--digits N|all]\n"
+    "       zavrilon-cli table --test @TESTS@ [--tail T] [--dof LIST] [--p LIST]\n"
     "                          --output PATH [--threads N]\n"
     "                          [--method checked|search|exact | --exact]\n"
     "                          [--layout document|textbook] [--f1-dof LIST]\n"
@@ -43,7 +43,8 @@ constexpr const char* kUsage =
     "       zavrilon-cli --version\n"
     "\n"
     "value prints the critical value of a test as the main window shows it.\n"
-    "probability prints the exact probability P whose critical value is X.\n"
+    "probability prints the exact probability P whose critical value is X, as the main\n"
+    "window's \"P of x\" does.\n"
     "table writes the HTML table of critical values that the table generator writes, or the\n"
     "same table as a modern HTML page, LaTeX, CSV or Markdown; or a table as textbooks\n"
     "print them.\n"
@@ -54,9 +55,15 @@ constexpr const char* kUsage =
     "critical value marked when --p is given, as PNG or SVG by the file's extension.\n"
     "\n"
     "@TEST-LINES@"
-    "  --f1 N   degrees of freedom (f1 for Fisher), a whole number from 1 to 1000\n"
+    "  --f1 N   degrees of freedom (f1 for Fisher), a whole number from 1 to 1000; not\n"
+    "           for normal, which has none\n"
     "  --f2 N   second degrees of freedom, fisher only, a whole number from 1 to 1000\n"
     "  --p P    probability from 0 to 1, a plain decimal number with a full stop\n"
+    "  --tail T the area P is: two-sided (between -X and X; student and normal), lower\n"
+    "           (below X) or upper (above X: the level of a test). By default each\n"
+    "           test's own: two-sided for student and normal, lower for chi-square and\n"
+    "           fisher. The search answers another tail at its own equivalent P (upper\n"
+    "           a is lower 1 - a); where there is none the value is exact\n"
     "  --method M  how the value is found (value, table and plot):\n"
     "           checked (default): the search's value where it lies within 0.1 % of the\n"
     "           exact value, the exact value otherwise (where the search is further off or\n"
@@ -69,18 +76,20 @@ constexpr const char* kUsage =
     "  --number the value alone on one line, for scripts\n"
     "  --digits N  decimals of --number and of probability, 0 to 17 (default 3); all for\n"
     "           the shortest text that reads back as the same number (1e-100 stays visible)\n"
-    "  --x X    the statistic: for student P is the probability between -X and X, for the\n"
-    "           others the probability below X\n"
+    "  --x X    the statistic whose P, the probability of the tail at X, is printed\n"
     "\n"
     "  table:\n"
     "  --dof LIST    degrees of freedom separated by semicolons, each truncated to a whole\n"
     "                number from 1 to 1000\n"
-    "                (default 1;2;3;4;5;6;7;8;9;10;12;15;20;24;30;40;60;120)\n"
+    "                (default 1;2;3;4;5;6;7;8;9;10;12;15;20;24;30;40;60;120); a\n"
+    "                normal table has one row and no list\n"
     "  --p LIST      probabilities from 0 to 1 separated by semicolons\n"
     "                (default 0.99;0.95;0.90;0.50;0.10)\n"
     "  --output PATH the page to write, or - for standard output; an existing file keeps\n"
     "                its owner, mode and links, and a link is followed to its target\n"
     "  --threads N   threads computing the cells (default: one per core)\n"
+    "  --tail T      as for value; the title and the heading name a tail that is not the\n"
+    "                test's own, as in \" (upper tail)\"\n"
     "  --method M    as for value; exact pages end their title and heading in \" (exact)\".\n"
     "                Pages of the search alone show chi-square values of 300 and more, and 0,\n"
     "                as error; checked and exact pages print every value\n"
@@ -115,10 +124,10 @@ constexpr const char* kUsage =
     "  --output FILE the picture to write: .png or .svg; written as table writes pages\n"
     "  --width N, --height N  its size in pixels, 100 to 8000 (default 600 by 400)\n"
     "\n"
-    "Which P to type:\n"
-    "  two-sided t test at level a         student, P = 1 - a   (a = 0.05: P = 0.95)\n"
-    "  one-sided t test at level a         student, P = 1 - 2a  (a = 0.05: P = 0.90)\n"
-    "  chi-square or F, upper tail a       P = 1 - a            (a = 0.05: P = 0.95)\n"
+    "Which tail to pick, for a test at level a (a = 0.05 in the examples):\n"
+    "  two-sided t or z test         --p 0.95 (1 - a; two-sided is their own)\n"
+    "  one-sided t or z test         --tail upper --p 0.05 (a), or lower --p 0.95\n"
+    "  chi-square or F test          --tail upper --p 0.05 (a), or their own --p 0.95\n"
     "\n"
     "Failure values. Only the search alone (--method search) gives them: a value below 0\n"
     "is no critical value but a failure; it is printed as earlier versions showed it, and\n"
@@ -145,6 +154,7 @@ constexpr const char* kUsage =
     "Examples: zavrilon-cli value --test fisher --f1 4 --f2 5 --p 0.95\n"
     "          zavrilon-cli value --exact --number --digits 6 --test student --f1 10 --p 0.95\n"
     "          zavrilon-cli value --method search --test fisher --f1 60 --f2 5 --p 0.99\n"
+    "          zavrilon-cli value --test normal --tail upper --p 0.05\n"
     "          zavrilon-cli probability --test student --f1 10 --x 2.228\n"
     "          zavrilon-cli table --test fisher --output fisher.html\n"
     "          zavrilon-cli table --layout textbook --test student --format latex --output t.tex\n"
@@ -334,20 +344,54 @@ bool ParseOptions(const std::vector<std::string>& args, const std::vector<std::s
     return true;
 }
 
+// "a, b or c" of the tails the test offers, as --tail names them.
+std::string TailNames(const Criterion& test) {
+    const std::vector<Tail> tails = OfferedTails(test);
+    std::string names;
+    for (std::size_t i = 0; i < tails.size(); ++i) {
+        if (i > 0)
+            names += i + 1 == tails.size() ? " or " : ", ";
+        names += TailOption(tails[i]);
+    }
+    return names;
+}
+
+// --tail, one that the request's test offers; the test's own when not given.
+bool ParseTail(Options& options, CriterionRequest& request, const Refusal& refuse, int& status) {
+    if (!options.count("--tail"))
+        return true;
+    const std::string& name = options["--tail"];
+    for (Tail tail : {Tail::TwoSided, Tail::Lower, Tail::Upper}) {
+        if (name != TailOption(tail))
+            continue;
+        if (!OffersTail(*request.test, tail)) {
+            status = refuse("--tail " + name + " is not one of the " + request.test->option +
+                            " test's: " + TailNames(*request.test));
+            return false;
+        }
+        request.tail = tail;
+        return true;
+    }
+    status = refuse("--tail must be two-sided, lower or upper, not '" + name + "'");
+    return false;
+}
+
 bool ParseTest(Options& options, CriterionRequest& request, const Refusal& refuse, int& status) {
     if (!options.count("--test")) {
         status = refuse("--test is required: " + TestNames(", ", " or "));
         return false;
     }
     const std::string& name = options["--test"];
+    request = CriterionRequest();
     for (const Criterion* test : AllCriteria()) {
-        if (name == test->option) {
+        if (name == test->option)
             request = MakeRequest(test->kind);
-            return true;
-        }
     }
-    status = refuse("--test must be " + TestNames(", ", " or ") + ", not '" + name + "'");
-    return false;
+    if (!request.test) {
+        status = refuse("--test must be " + TestNames(", ", " or ") + ", not '" + name + "'");
+        return false;
+    }
+    return ParseTail(options, request, refuse, status);
 }
 
 // Standard output that cannot take the result is a failure of its own.
@@ -391,11 +435,13 @@ bool ParseDistribution(Options& options, CriterionRequest& request, const Refusa
             return false;
         }
     }
+    const Criterion* test = request.test;
+    if (test->dofCount == 0)
+        return true;
     if (!dof("--f1", request.f1)) {
         status = refuse("--f1 must be a whole number from 1 to 1000");
         return false;
     }
-    const Criterion* test = request.test;
     if (test->HasSecondDof() && !dof("--f2", request.f2)) {
         status = refuse(std::string("--f2 must be a whole number from 1 to 1000 for the ") +
                         test->option + " test");
@@ -483,7 +529,7 @@ bool ParsePointRequest(const std::vector<std::string>& args, std::vector<std::st
                        const std::vector<std::string>& flags, const std::string& numberOption,
                        const std::string& missing, Options& options, CriterionRequest& request,
                        double& number, const Refusal& refuse, int& status) {
-    allowed.insert(allowed.end(), {"--test", "--f1", "--f2", numberOption, "--digits"});
+    allowed.insert(allowed.end(), {"--test", "--tail", "--f1", "--f2", numberOption, "--digits"});
     return ParseOptions(args, allowed, flags, options, refuse, status) &&
            ParseDistribution(options, request, refuse, status) &&
            ParseNumber(options, numberOption, missing, number, refuse, status);
@@ -511,7 +557,7 @@ int RunValue(const std::vector<std::string>& args, std::ostream& out, std::ostre
     if (mode.parseOnly)
         return kBatchOk;
     const double value = CriterionValue(request);
-    const int result = value < 0 ? kBatchFailureValue : kBatchOk;
+    const int result = IsFailureValue(request, value) ? kBatchFailureValue : kBatchOk;
     if (number)
         return Print(out, err, Number(value, digits) + "\n", result);
     // The window's lines end in CR LF; a terminal's and a script's in LF.
@@ -534,10 +580,9 @@ int RunProbability(const std::vector<std::string>& args, std::ostream& out, std:
         return status;
     if (mode.parseOnly)
         return kBatchOk;
-    const double probability =
-        ExactProbability(request.test->kind, request.f1, request.f2, request.statistic);
+    const double probability = CriterionProbability(request);
     return Print(out, err, Number(probability, digits) + "\n",
-                 probability < 0 ? kBatchFailureValue : kBatchOk);
+                 probability >= 0 ? kBatchOk : kBatchFailureValue);
 }
 
 // --width or --height of plot.
@@ -740,7 +785,21 @@ bool ParseTableRequest(Options& options, TableJobInput& input, const Refusal& re
         status = refuse("--exact is for the document's layout: a textbook has exact values");
         return false;
     }
+    if (options.count("--tail") && textbook) {
+        status = refuse("--tail is for the document's layout: a textbook has its own areas");
+        return false;
+    }
+    if (test.dofCount == 0 && options.count("--dof")) {
+        status = refuse(std::string("--dof is not for the ") + test.option +
+                        " test: it has no degrees of freedom");
+        return false;
+    }
     const TextbookConvention* convention = FindTextbook(test.kind);
+    if (textbook && !convention) {
+        status = refuse(std::string("--layout textbook: textbooks print no table of the ") +
+                        test.option + " test of its own");
+        return false;
+    }
     // The lists are checked as the table generator checks them, in the same order; a
     // textbook's may hold inf.
     const struct {
@@ -760,6 +819,8 @@ bool ParseTableRequest(Options& options, TableJobInput& input, const Refusal& re
         const std::string text = it == options.end() ? list.fallback : it->second;
         if (text.empty() && it == options.end())
             continue; // no columns of their own
+        if (&list.values == &input.dofValues && test.dofCount == 0)
+            continue; // one row, no list
         int count = 0;
         const int bad = CountTableListItems(text, list.kind, count, infinity);
         if (bad != -1) {
@@ -828,8 +889,8 @@ int RunTable(const std::vector<std::string>& args, std::ostream& err, const Refu
     TableJobInput input;
     int status = kBatchOk;
     if (!ParseOptions(args,
-                      {"--test", "--dof", "--p", "--output", "--threads", "--format", "--digits",
-                       "--layout", "--f1-dof", "--method"},
+                      {"--test", "--tail", "--dof", "--p", "--output", "--threads", "--format",
+                       "--digits", "--layout", "--f1-dof", "--method"},
                       {"--exact"}, options, refuse, status) ||
         !ParseTableRequest(options, input, refuse, status))
         return status;

@@ -54,6 +54,16 @@ const char* NameOf(MainControl id) {
         return "kTableButton";
     case kF2Label:
         return "kF2Label";
+    case kDofGroup:
+        return "kDofGroup";
+    case kF1Label:
+        return "kF1Label";
+    case kTailCombo:
+        return "kTailCombo";
+    case kStatisticEdit:
+        return "kStatisticEdit";
+    case kProbabilityButton:
+        return "kProbabilityButton";
     }
     return "";
 }
@@ -82,11 +92,11 @@ const DialogTemplate& MainDialogTemplate() {
                  15, 72, 9},
                 {kCriterionCombo, ControlKind::ComboDropList, "", kStyleTabStop | kStyleVScroll, 7,
                  29, 72, 61, CriterionItems()},
-                {-1, ControlKind::GroupBox, TRANSLATABLE("MainDialog", "Degrees of freedom"),
+                {kDofGroup, ControlKind::GroupBox, TRANSLATABLE("MainDialog", "Degrees of freedom"),
                  kStyleNone, 7, 46, 72, 55},
                 //: The symbol of the (first) degrees of freedom, beside its box.
-                {-1, ControlKind::Static, TRANSLATABLE("MainDialog", "f1"), kStyleNone, 15, 58, 10,
-                 13},
+                {kF1Label, ControlKind::Static, TRANSLATABLE("MainDialog", "f1"), kStyleNone, 15,
+                 58, 10, 13},
                 {kF1Edit, ControlKind::Edit, "", kStyleBorder | kStyleTabStop, 35, 57, 35, 13},
                 {kF1Spin, ControlKind::UpDown, "Spin1", kStyleNone, 63, 57, 11, 13},
                 //: The symbol of the second degrees of freedom (Fisher's F), beside its box.
@@ -116,6 +126,32 @@ const DialogTemplate& MainDialogTemplate() {
                  60,
                  63,
                  {"0.99", "0.95", "0.90", "0.50", "0.10"}},
+                // The tail P means, and the probability of a statistic, after the probability
+                // in the tab order; the tail's items are the chosen test's.
+                //: Which area P is: both tails, the lower or the upper; T is its key.
+                {-1, ControlKind::Static, TRANSLATABLE("MainDialog", "&Tail"), kStyleNone, 7, 141,
+                 42, 9},
+                {kTailCombo, ControlKind::ComboDropList, "", kStyleTabStop | kStyleVScroll, 7, 151,
+                 42, 50},
+                //: The box of a test statistic x whose probability is wanted; x is its key.
+                // Two lines high: the word is longer in some languages.
+                {-1, ControlKind::Static, TRANSLATABLE("MainDialog", "Statistic &x"), kStyleNone, 7,
+                 169, 42, 17},
+                {kStatisticEdit, ControlKind::Edit, "", kStyleBorder | kStyleTabStop, 7, 187, 42,
+                 13},
+                {kProbabilityButton,
+                 ControlKind::PushButton,
+                 //: The button that gives the probability P of the statistic x; P is its key.
+                 TRANSLATABLE("MainDialog", "&P of x"),
+                 kStyleTabStop,
+                 7,
+                 204,
+                 42,
+                 14,
+                 {},
+                 0,
+                 TRANSLATABLE("MainDialog", "The probability P of the statistic x for this test, "
+                                            "its degrees of freedom and tail")},
                 {kCalcButton,
                  ControlKind::PushButton,
                  "Show",

@@ -21,6 +21,12 @@ enum MainControl : int {
     kProbabilityCombo = 1010,
     kTableButton = 1011,
     kF2Label = 1016,
+    kDofGroup = 1018,
+    kF1Label = 1019,
+    // Beside the document's controls, in the free space under the plot button.
+    kTailCombo = 1020,
+    kStatisticEdit = 1021,
+    kProbabilityButton = 1022, // P of the statistic
 };
 
 // The table generator.

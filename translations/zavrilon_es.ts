@@ -130,6 +130,40 @@
         <source>Copy &amp;value</source>
         <translation>Copiar &amp;valor</translation>
     </message>
+    <message>
+        <source>both</source>
+        <extracomment>The tail choice: P between -x and x.</extracomment>
+        <translation>ambas</translation>
+    </message>
+    <message>
+        <source>lower</source>
+        <extracomment>The tail choice: P below x.</extracomment>
+        <translation>inferior</translation>
+    </message>
+    <message>
+        <source>upper</source>
+        <extracomment>The tail choice: P above x, the level of a test.</extracomment>
+        <translation>superior</translation>
+    </message>
+    <message>
+        <source>&amp;Tail</source>
+        <extracomment>Which area P is: both tails, the lower or the upper; T is its key.</extracomment>
+        <translation>&amp;Cola</translation>
+    </message>
+    <message>
+        <source>Statistic &amp;x</source>
+        <extracomment>The box of a test statistic x whose probability is wanted; x is its key.</extracomment>
+        <translation>Estadístico &amp;x</translation>
+    </message>
+    <message>
+        <source>&amp;P of x</source>
+        <extracomment>The button that gives the probability P of the statistic x; P is its key.</extracomment>
+        <translation>&amp;P de x</translation>
+    </message>
+    <message>
+        <source>The probability P of the statistic x for this test, its degrees of freedom and tail</source>
+        <translation>La probabilidad P del estadístico x para esta prueba, sus grados de libertad y su cola</translation>
+    </message>
 </context>
 <context>
     <name>Plot</name>
@@ -282,6 +316,39 @@
     <message>
         <source>The criterion value = %1</source>
         <translation>El valor crítico = %1</translation>
+    </message>
+    <message>
+        <source>two-sided</source>
+        <translation>bilateral</translation>
+    </message>
+    <message>
+        <source>lower tail</source>
+        <translation>cola inferior</translation>
+    </message>
+    <message>
+        <source>upper tail</source>
+        <translation>cola superior</translation>
+    </message>
+    <message>
+        <source>x=%1</source>
+        <translation>x=%1</translation>
+    </message>
+    <message>
+        <source>P=%1</source>
+        <translation>P=%1</translation>
+    </message>
+    <message>
+        <source>x=%1;  f1=%2</source>
+        <translation>x=%1;  f1=%2</translation>
+    </message>
+    <message>
+        <source>x=%1;  f1=%2;  f2=%3</source>
+        <translation>x=%1;  f1=%2;  f2=%3</translation>
+    </message>
+    <message>
+        <source>P = %1</source>
+        <extracomment>The last line of a statistic&apos;s probability; %1 is the probability.</extracomment>
+        <translation>P = %1</translation>
     </message>
 </context>
 <context>

@@ -276,7 +276,8 @@ EMSCRIPTEN_KEEPALIVE const double* zv_table_compute(int begin, int end) {
     for (int u = begin; u < end; ++u) {
         const auto [f1, f2] = DofsOfUnit(*c, t.dofs, u);
         double* cells = t.computed.data() + static_cast<std::size_t>(u - begin) * m;
-        if (t.request.method == Method::Exact) {
+        // A test without a search has exact values only.
+        if (ValuesMethod(t.request) == Method::Exact) {
             for (std::size_t j = 0; j < m; ++j)
                 cells[j] = ExactQuantile(c->kind, f1, f2, t.probabilities[j]);
             continue;
@@ -297,7 +298,7 @@ EMSCRIPTEN_KEEPALIVE const double* zv_table_costs() {
     const std::size_t m = t.probabilities.size();
     const std::size_t units = c ? TableUnits(*c, t.dofs.size()) : 0;
     t.computed.assign(units, 1);
-    if (!c || t.request.method == Method::Exact || m == 0)
+    if (!c || ValuesMethod(t.request) == Method::Exact || m == 0)
         return t.computed.data();
     std::vector<double> estimates(m);
     for (std::size_t u = 0; u < units; ++u) {

@@ -1,6 +1,5 @@
 #include "core/math/Criterion.h"
 
-#include "core/math/CriterionRequest.h"
 #include "core/math/criteria/ChiSquare.h"
 #include "core/math/criteria/Fisher.h"
 #include "core/math/criteria/Student.h"
@@ -29,15 +28,4 @@ std::vector<const Criterion*> AllCriteria() {
 int TablePercent(long long k, long long cells) {
     const double step = 100.0 / static_cast<double>(cells);
     return static_cast<int>(static_cast<double>(k) * step);
-}
-
-CriterionRequest MakeRequest(CriterionKind kind, int f1, int f2, double probability) {
-    CriterionRequest request;
-    request.test = FindCriterion(kind);
-    request.f1 = f1;
-    request.f2 = f2;
-    request.probability = probability;
-    if (request.test)
-        request.tail = request.test->defaultTail;
-    return request;
 }

@@ -75,6 +75,8 @@ struct Criterion {
     double (*exactDensity)(int f1, int f2, double x);
 
     bool HasSecondDof() const { return dofCount == 2; }
+    // A test without a search (quantile and its row functions null) has exact values only.
+    bool HasSearch() const { return quantile != nullptr; }
 };
 
 // A two-sided P needs a density symmetric about 0, as the tests whose default is

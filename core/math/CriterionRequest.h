@@ -4,6 +4,8 @@
 #include "core/math/Method.h"
 #include "core/math/Tail.h"
 
+#include <vector>
+
 // One question to a test, made once by a front end and read by every layer below it: the
 // test's description, its degrees of freedom (as many as the test has; the others are not
 // read), P for a critical value or x for its probability, the tail P means, and how the
@@ -21,3 +23,24 @@ struct CriterionRequest {
 // A request for the test kind with the test's default tail and the checked default; its test is
 // null for a kind that is no test.
 CriterionRequest MakeRequest(CriterionKind kind, int f1 = 0, int f2 = 0, double probability = 0);
+
+// How the request's values are found: its method, but exactly for a test without a search.
+Method ValuesMethod(const CriterionRequest& request);
+
+// The request's tail is not its test's default: texts and pages name it.
+bool NamesTail(const CriterionRequest& request);
+
+// How texts and the window name a tail ("two-sided", "lower tail", "upper tail"), and how
+// the batch tool's --tail does ("two-sided", "lower", "upper").
+const char* TailName(Tail tail);
+const char* TailOption(Tail tail);
+
+// The tails a test offers, two-sided (where the density is symmetric), lower, upper.
+std::vector<Tail> OfferedTails(const Criterion& test);
+
+// The P of the test's own search (its default tail) whose critical value is that of P in
+// tail: P itself, 1 - P for the other one-sided tail of a test whose own is lower, 2P - 1
+// (lower, P >= 0.5) or 1 - 2P (upper, P <= 0.5) for a two-sided test. False where there
+// is none: the value lies below 0, or is 0 or infinite where the equivalent P is 0 or 1
+// (for another tail than the test's own), or the test has no search.
+bool SearchProbability(const Criterion& test, Tail tail, double P, double& searchP);

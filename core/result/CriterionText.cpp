@@ -6,29 +6,91 @@
 #include <cmath>
 #include <limits>
 
+using zavrilon::FillIn;
+using zavrilon::FormatC;
+
+namespace {
+
+// The search answers where it has the equivalent P; searchP receives it.
+bool Searched(const CriterionRequest& request, double& searchP) {
+    return request.method != Method::Exact &&
+           SearchProbability(*request.test, request.tail, request.probability, searchP);
+}
+
+// "The function is Student criterion\r\n".
+std::string Header(const Criterion& c, const zavrilon::Wording& words) {
+    //: The first line of the result; %1 is the test's name, as "Student".
+    return FillIn(words.Say("Result", "The function is %1 criterion"),
+                  {words.Say("Result", c.resultName)}) +
+           "\r\n";
+}
+
+// The settings line: P (or x) and the degrees of freedom the test has, then the tail where
+// it is not the test's own.
+std::string Settings(const CriterionRequest& request, bool statistic,
+                     const zavrilon::Wording& words) {
+    // P, x, f1 and f2 are symbols; the numbers keep the full stop in every language.
+    const std::string number = FormatC("%g", statistic ? request.statistic : request.probability);
+    const std::string f1 = FormatC("%d", request.f1);
+    const std::string f2 = FormatC("%d", request.f2);
+    std::string text;
+    switch (request.test->dofCount) {
+    case 0:
+        text =
+            FillIn(statistic ? words.Say("Result", "x=%1") : words.Say("Result", "P=%1"), {number});
+        break;
+    case 1:
+        text = FillIn(statistic ? words.Say("Result", "x=%1;  f1=%2")
+                                : words.Say("Result", "P=%1;  f1=%2"),
+                      {number, f1});
+        break;
+    default:
+        text = FillIn(statistic ? words.Say("Result", "x=%1;  f1=%2;  f2=%3")
+                                : words.Say("Result", "P=%1;  f1=%2;  f2=%3"),
+                      {number, f1, f2});
+        break;
+    }
+    if (NamesTail(request))
+        text += ";  " + words.Say("Result", TailName(request.tail));
+    return text + "\r\n";
+}
+
+} // namespace
+
 double CriterionValue(const CriterionRequest& request) {
     const Criterion* c = request.test;
     if (!c)
         return std::numeric_limits<double>::quiet_NaN();
     const int f1 = request.f1;
     const int f2 = request.f2;
-    const double P = request.probability;
+    // Another tail is searched at the equivalent P of the test's own, where there is one.
+    double searchP = 0;
+    const auto exact = [&] {
+        return ExactQuantile(c->kind, f1, f2, request.probability, request.tail);
+    };
+    if (!SearchProbability(*c, request.tail, request.probability, searchP))
+        return exact();
     const auto search = [&] {
-        return c->quantile(f1, f2, P, c->prepare(f1, f2), nullptr, nullptr);
+        return c->quantile(f1, f2, searchP, c->prepare(f1, f2), nullptr, nullptr);
     };
     switch (request.method) {
     case Method::Search:
         return search();
     case Method::Exact:
-        return ExactQuantile(c->kind, f1, f2, P, request.tail);
+        return exact();
     case Method::Checked: {
-        const double exact = ExactQuantile(c->kind, f1, f2, P, request.tail);
+        const double value = exact();
         // No search where there is no finite value to check it against: at P = 1 some
         // searches would step for a long while before they give up.
-        return std::isfinite(exact) ? CheckedValue(search(), exact) : exact;
+        return std::isfinite(value) ? CheckedValue(search(), value) : value;
     }
     }
     return std::numeric_limits<double>::quiet_NaN();
+}
+
+bool IsFailureValue(const CriterionRequest& request, double value) {
+    double searchP = 0;
+    return std::isnan(value) || (request.test && Searched(request, searchP) && value < 0);
 }
 
 std::string CalculateCriterion(const CriterionRequest& request) {
@@ -39,26 +101,32 @@ std::string CalculateCriterion(const CriterionRequest& request) {
 
 std::string CriterionText(const CriterionRequest& request, double value,
                           const zavrilon::Wording& words) {
-    using zavrilon::FillIn;
-    using zavrilon::FormatC;
-    const Criterion* c = request.test;
-    if (!c)
+    if (!request.test)
         return words.Say("Result", "Unforeseen error");
-    //: The first line of the result; %1 is the test's name, as "Student".
-    std::string text = FillIn(words.Say("Result", "The function is %1 criterion"),
-                              {words.Say("Result", c->resultName)});
-    text += "\r\n";
-    // P, f1 and f2 are symbols; the numbers keep the full stop in every language.
-    text += c->HasSecondDof()
-                ? FillIn(words.Say("Result", "P=%1;  f1=%2;  f2=%3"),
-                         {FormatC("%g", request.probability), FormatC("%d", request.f1),
-                          FormatC("%d", request.f2)})
-                : FillIn(words.Say("Result", "P=%1;  f1=%2"),
-                         {FormatC("%g", request.probability), FormatC("%d", request.f1)});
-    text += "\r\n";
-    text += FillIn(request.method == Method::Exact
-                       ? words.Say("Result", "The exact criterion value = %1")
-                       : words.Say("Result", "The criterion value = %1"),
-                   {FormatC("%.3f", value)});
-    return text;
+    double searchP = 0;
+    return Header(*request.test, words) + Settings(request, false, words) +
+           FillIn(Searched(request, searchP)
+                      ? words.Say("Result", "The criterion value = %1")
+                      : words.Say("Result", "The exact criterion value = %1"),
+                  {FormatC("%.3f", value)});
+}
+
+double CriterionProbability(const CriterionRequest& request) {
+    if (!request.test)
+        return std::numeric_limits<double>::quiet_NaN();
+    return ExactProbability(request.test->kind, request.f1, request.f2, request.statistic,
+                            request.tail);
+}
+
+std::string CalculateProbability(const CriterionRequest& request) {
+    return ProbabilityText(request, CriterionProbability(request));
+}
+
+std::string ProbabilityText(const CriterionRequest& request, double probability,
+                            const zavrilon::Wording& words) {
+    if (!request.test)
+        return words.Say("Result", "Unforeseen error");
+    //: The last line of a statistic's probability; %1 is the probability.
+    return Header(*request.test, words) + Settings(request, true, words) +
+           FillIn(words.Say("Result", "P = %1"), {FormatC("%.3f", probability)});
 }

@@ -8,14 +8,29 @@
 // The critical value of one request as the three-line text the main window shows, lines
 // separated by CR LF. Runs the search without a cancel event; safe on any thread. The
 // caller validates the inputs; a failure of the search alone is shown as its negative
-// value, and the checked default shows the exact value in its place. An exact value stands
-// on a last line that says so; where P = 1 the value reads inf. "Unforeseen error" for no test.
+// value, and the checked default shows the exact value in its place. An exact value (asked
+// for, or where the search has no answer) stands on a last line that says so; where P = 1
+// the value reads inf. "Unforeseen error" for no test.
 std::string CalculateCriterion(const CriterionRequest& request);
 
-// The value that text shows, at full precision; not-a-number for no test.
+// The value that text shows, at full precision; not-a-number for no test. A tail other
+// than the test's own is searched at the equivalent P of its own where there is one;
+// otherwise, and for a test without a search, the value is exact.
 double CriterionValue(const CriterionRequest& request);
+
+// Whether the value CriterionValue gave is no critical value: a negative failure value of
+// the search, or not a number. An exact value may be below 0 (the lower tail of a test
+// symmetric about 0, below its middle).
+bool IsFailureValue(const CriterionRequest& request, double value);
 
 // The text for a value already computed, in words: the default keeps the English bytes
 // that the batch tool and the web page give; the window passes its language's.
 std::string CriterionText(const CriterionRequest& request, double value,
                           const zavrilon::Wording& words = {});
+
+// The probability P of the request's statistic x in its tail (exact), and the window's
+// three lines for it: the header, the settings line with x in place of P, "P = 0.950".
+double CriterionProbability(const CriterionRequest& request);
+std::string CalculateProbability(const CriterionRequest& request);
+std::string ProbabilityText(const CriterionRequest& request, double probability,
+                            const zavrilon::Wording& words = {});

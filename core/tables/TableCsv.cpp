@@ -3,12 +3,13 @@
 #include "platform/CText.h"
 
 bool WriteCsvTable(const TableLayout& layout, const PageSink& sink, int digits) {
-    const bool two = layout.PerProbability();
+    const int dofCount = layout.Test().dofCount;
     // A textbook's probabilities are upper-tail areas, and its degrees of freedom may be
     // infinite.
     const bool textbook = layout.Textbook();
     const std::string area = textbook ? "alpha" : "p";
-    if (!sink((two ? "f1,f2," : "f1,") + area + ",value,failure\r\n"))
+    const std::string dofHeads = dofCount == 2 ? "f1,f2," : dofCount == 1 ? "f1," : "";
+    if (!sink(dofHeads + area + ",value,failure\r\n"))
         return false;
     const auto dof = [textbook](int f) {
         return textbook && f == kInfiniteDof ? std::string("inf") : zavrilon::FormatC("%d", f);
@@ -29,7 +30,10 @@ bool WriteCsvTable(const TableLayout& layout, const PageSink& sink, int digits) 
                     failure = "error";
                 else
                     value = TableNumber(cell.value, digits);
-                records += dof(cell.f1) + "," + (two ? dof(cell.f2) + "," : std::string());
+                if (dofCount == 2)
+                    records += dof(cell.f1) + "," + dof(cell.f2) + ",";
+                else if (dofCount == 1)
+                    records += dof(cell.f1) + ",";
                 records += TableNumber(cell.probability, kTableDefaultDigits) + "," + value + "," +
                            failure + "\r\n";
             }

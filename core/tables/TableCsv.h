@@ -5,6 +5,7 @@
 // The table as comma-separated values (RFC 4180): lines end in CR LF, one header row, then
 // one record per cell in the order of the page (block, row, column):
 //
+//   p,value,failure            a test without degrees of freedom
 //   f1,p,value,failure         a test with one degrees of freedom
 //   f1,f2,p,value,failure      a test with two
 //

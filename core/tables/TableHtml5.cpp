@@ -119,7 +119,8 @@ std::string TailFigure(const TableLayout& layout) {
 }
 
 std::string DofText(const TableLayout& layout, int dof) {
-    return layout.Textbook() && dof == kInfiniteDof ? "∞" : FormatC("%d", dof);
+    return (layout.Textbook() || !layout.HasDofs()) && dof == kInfiniteDof ? "∞"
+                                                                           : FormatC("%d", dof);
 }
 
 std::string CellText(const TableLayout& layout, const TableCell& cell, int digits) {

@@ -14,6 +14,7 @@
 #include <cmath>
 #include <exception>
 #include <functional>
+#include <limits>
 #include <mutex>
 #include <new>
 #include <numeric>
@@ -160,15 +161,6 @@ double PlannedFinish(std::vector<TablePart>& parts, long long threads) {
     return finish;
 }
 
-long long CountFailedCells(const TableBlocks& blocks) {
-    long long failed = 0;
-    for (const std::vector<double>& block : blocks) {
-        for (double v : block)
-            failed += !(v >= 0); // not a number too
-    }
-    return failed;
-}
-
 } // namespace
 
 int TableThreadCount(int requested) {
@@ -183,7 +175,7 @@ double TableCellCount(const Criterion& test, std::size_t dofCount, std::size_t p
     const double n = static_cast<double>(dofCount);
     const double m = static_cast<double>(probabilityCount);
     const double columns = columnDofCount > 0 ? static_cast<double>(columnDofCount) : n;
-    return test.HasSecondDof() ? n * columns * m : n * m;
+    return test.dofCount == 2 ? n * columns * m : test.dofCount == 1 ? n * m : m;
 }
 
 bool CheckTableSize(const CriterionRequest& request, std::size_t dofCount,
@@ -214,13 +206,15 @@ double PartCost(const std::vector<double>& estimates, std::size_t begin, std::si
 // What the workers of one table share: the test, the lists, the blocks the cells go into,
 // the cancel test and the status line. A unit shares one normaliser: a degrees of freedom,
 // or a pair of them for a test with two. Its cells are the probabilities, so the cell
-// number is unit * m + j.
+// number is unit * m + j. The searches go by searched, the P of the test's own tail for
+// each of probabilities (which the status line shows).
 struct TableRun {
     TableRun(const CriterionRequest& request, const std::vector<int>& dofs,
-             const std::vector<double>& probabilities, const ManualResetEvent* cancel,
-             long long workers, const std::function<void(const std::string&)>& setProgressText)
+             const std::vector<double>& probabilities, const std::vector<double>& searched,
+             const ManualResetEvent* cancel, long long workers,
+             const std::function<void(const std::string&)>& setProgressText)
         : test(*request.test), tail(request.tail), checked(request.method == Method::Checked),
-          dofs(dofs), probabilities(probabilities), cancel(cancel),
+          dofs(dofs), probabilities(probabilities), searched(searched), cancel(cancel),
           n(static_cast<long long>(dofs.size())), m(static_cast<long long>(probabilities.size())),
           units(static_cast<long long>(TableUnits(test, dofs.size()))), workers(workers),
           progress(test, dofs, probabilities, units * m, workers == 1, setProgressText) {}
@@ -263,6 +257,7 @@ struct TableRun {
     const bool checked;
     const std::vector<int>& dofs;
     const std::vector<double>& probabilities;
+    const std::vector<double>& searched;
     const ManualResetEvent* cancel;
     const long long n;
     const long long m;
@@ -289,8 +284,10 @@ void RunCellByCell(TableRun& run, TableBlocks& blocks) {
             for (long long j = 0; j < run.m; ++j) {
                 long long used = 0;
                 const double P = run.probabilities[static_cast<std::size_t>(j)];
-                blocks[static_cast<std::size_t>(j)][static_cast<std::size_t>(u)] =
-                    run.Value(run.test.quantile(f.f1, f.f2, P, norm, run.cancel, &used), f, P);
+                blocks[static_cast<std::size_t>(j)][static_cast<std::size_t>(u)] = run.Value(
+                    run.test.quantile(f.f1, f.f2, run.searched[static_cast<std::size_t>(j)], norm,
+                                      run.cancel, &used),
+                    f, P);
                 run.panels.fetch_add(used);
                 const bool go = !run.Stop();
                 run.progress.Finished(u * run.m + j, go);
@@ -456,13 +453,26 @@ bool ComputeTable(const CriterionRequest& request, const std::vector<int>& dofs,
     const Criterion* test = request.test;
     if (!test)
         return true; // no test, no cells
-    TableRun run(request, dofs, probabilities, cancel, TableThreadCount(threads), setProgressText);
+    if (!test->HasSearch())
+        return ComputeExactTable(request, dofs, probabilities, cancel, setProgressText, blocks);
+    // Another tail is searched at the equivalent P of the test's own; where there is none the
+    // cell is exact. The search is given not-a-number there, which it answers at once.
+    std::vector<double> searched(probabilities.size());
+    std::vector<std::size_t> exactColumns;
+    for (std::size_t j = 0; j < probabilities.size(); ++j) {
+        if (!SearchProbability(*test, request.tail, probabilities[j], searched[j])) {
+            searched[j] = std::numeric_limits<double>::quiet_NaN();
+            exactColumns.push_back(j);
+        }
+    }
+    TableRun run(request, dofs, probabilities, searched, cancel, TableThreadCount(threads),
+                 setProgressText);
     blocks.resize(probabilities.size());
     for (std::vector<double>& block : blocks)
         block.resize(static_cast<std::size_t>(run.units));
     run.progress.Begin();
     if (method.sharedWalk) {
-        const AscendingProbabilities sorted(probabilities);
+        const AscendingProbabilities sorted(searched);
         std::vector<TablePart> parts;
         if (PlanParts(run, sorted, parts))
             RunParts(run, sorted, parts, blocks);
@@ -475,7 +485,16 @@ bool ComputeTable(const CriterionRequest& request, const std::vector<int>& dofs,
         *method.exactCells = run.exactCells.load();
     if (method.largestRelativeError)
         *method.largestRelativeError = run.largestError.load();
-    return !run.stopped.load();
+    if (run.stopped.load())
+        return false;
+    for (std::size_t j : exactColumns) {
+        for (long long u = 0; u < run.units; ++u) {
+            const UnitDofs f = run.Dofs(u);
+            blocks[j][static_cast<std::size_t>(u)] =
+                ExactQuantile(test->kind, f.f1, f.f2, probabilities[j], request.tail);
+        }
+    }
+    return true;
 }
 
 namespace {
@@ -512,7 +531,8 @@ TableJobOutcome RunTableJobOrThrow(
         dofs.push_back(TruncateDof(value));
     for (double value : columnValues)
         columnDofs.push_back(TruncateDof(value));
-    TableBlocks blocks(m, std::vector<double>(test.HasSecondDof() ? n * columnDofs.size() : n));
+    TableBlocks blocks(
+        m, std::vector<double>(test.HasSecondDof() ? n * columnDofs.size() : TableUnits(test, n)));
 
     // The target is opened before the work, so that a path that cannot be written is
     // refused at once and not after the whole table. A pipe waits here for its reader.
@@ -537,12 +557,6 @@ TableJobOutcome RunTableJobOrThrow(
                            actions.setProgressText, blocks, method);
     if (!computed)
         return TableJobOutcome::Cancelled; // the file is abandoned: nothing is written
-    if (actions.countFailedCells)
-        actions.countFailedCells(CountFailedCells(blocks));
-
-    // From here on the job finishes even if a cancel comes: the cells are all done.
-    if (actions.setProgressText)
-        actions.setProgressText("");
     // The page goes out row by row: the memory it takes is the result table and one row.
     // Exact values are the exact values: their error against them is none. A textbook's
     // are exact values of the upper tail. The search alone states none.
@@ -552,7 +566,13 @@ TableJobOutcome RunTableJobOrThrow(
         request.method = Method::Exact;
     }
     const TableLayout layout(request, input.layout, dofs, columnDofs, input.probabilityValues,
-                             blocks, {request.method, largestError});
+                             blocks, {ValuesMethod(request), largestError});
+    if (actions.countFailedCells)
+        actions.countFailedCells(layout.FailedCells());
+
+    // From here on the job finishes even if a cancel comes: the cells are all done.
+    if (actions.setProgressText)
+        actions.setProgressText("");
     const TableFormat format =
         textbook && input.format == TableFormat::Html ? TableFormat::Html5 : input.format;
     const bool written =

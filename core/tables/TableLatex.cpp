@@ -33,7 +33,8 @@ std::string Escaped(const std::string& text) {
 }
 
 std::string DofText(const TableLayout& layout, int dof) {
-    return layout.Textbook() && dof == kInfiniteDof ? "$\\infty$" : FormatC("%d", dof);
+    return (layout.Textbook() || !layout.HasDofs()) && dof == kInfiniteDof ? "$\\infty$"
+                                                                           : FormatC("%d", dof);
 }
 
 std::string CellText(const TableLayout& layout, const TableCell& cell, int digits) {

@@ -24,28 +24,30 @@ int TruncateDof(double value) {
 }
 
 std::size_t TableUnits(const Criterion& test, std::size_t n) {
-    return test.HasSecondDof() ? n * n : n;
+    return test.dofCount == 2 ? n * n : test.dofCount == 1 ? n : 1;
 }
 
 UnitDofs DofsOfUnit(const Criterion& test, const std::vector<int>& dofs, long long unit) {
     const std::size_t u = static_cast<std::size_t>(unit);
-    if (!test.HasSecondDof())
+    if (test.dofCount == 0)
+        return {0, 0};
+    if (test.dofCount == 1)
         return {dofs[u], 0};
     return {dofs[u / dofs.size()], dofs[u % dofs.size()]};
 }
 
-CellState TableCellState(double value) {
+CellState TableCellState(double value, bool exact) {
     // The C library writes a NaN with the sign bit as "-nan"; no format should depend on
     // which NaN a computation produced.
     if (std::isnan(value))
         return CellState::NotANumber;
-    return value < 0 ? CellState::Failure : CellState::Value;
+    return value < 0 && !exact ? CellState::Failure : CellState::Value;
 }
 
 TableLayout::TableLayout(const CriterionRequest& request, const std::vector<int>& dofs,
                          const std::vector<double>& probabilities, const TableBlocks& blocks)
     : TableLayout(request, TableLayoutKind::Document, dofs, dofs, probabilities, blocks,
-                  {request.method, 0}) {}
+                  {ValuesMethod(request), 0}) {}
 
 TableLayout::TableLayout(const CriterionRequest& request, TableLayoutKind kind,
                          const std::vector<int>& rowDofs, const std::vector<int>& columnDofs,
@@ -54,6 +56,15 @@ TableLayout::TableLayout(const CriterionRequest& request, TableLayoutKind kind,
     : m_request(request), m_kind(kind), m_dofs(rowDofs), m_columnDofs(columnDofs),
       m_probabilities(probabilities), m_blocks(blocks), m_note(note),
       m_perProbability(request.test->HasSecondDof()) {}
+
+std::string TableLayout::TitleSuffix() const {
+    std::string suffix;
+    if (NamesTail(m_request))
+        suffix += std::string(" (") + TailName(m_request.tail) + ")";
+    if (Exact())
+        suffix += " (exact)";
+    return suffix;
+}
 
 std::size_t TableLayout::Blocks() const {
     return m_perProbability ? m_probabilities.size() : 1;
@@ -73,10 +84,13 @@ TableCell TableLayout::Cell(std::size_t block, std::size_t row, std::size_t colu
         cell.probability = m_probabilities[block];
     } else {
         cell.value = m_blocks[column][row];
-        cell.f1 = m_dofs[row];
+        cell.f1 = HasDofs() ? m_dofs[row] : 0;
         cell.probability = m_probabilities[column];
     }
-    cell.state = TableCellState(cell.value);
+    double searchP = 0;
+    const bool exact =
+        Exact() || !SearchProbability(Test(), m_request.tail, cell.probability, searchP);
+    cell.state = TableCellState(cell.value, exact);
     // The page's own rule is the search's (its search cannot pass 300); exact and checked
     // pages show every value they have, and a textbook infinity too.
     if (Textbook())
@@ -86,6 +100,17 @@ TableCell TableLayout::Cell(std::size_t block, std::size_t row, std::size_t colu
     else
         cell.shown = cell.state != CellState::NotANumber;
     return cell;
+}
+
+long long TableLayout::FailedCells() const {
+    long long failed = 0;
+    for (std::size_t b = 0; b < Blocks(); ++b) {
+        for (std::size_t r = 0; r < Rows(); ++r) {
+            for (std::size_t c = 0; c < Columns(); ++c)
+                failed += Cell(b, r, c).state != CellState::Value;
+        }
+    }
+    return failed;
 }
 
 bool WriteTable(TableFormat format, const TableLayout& layout, const PageSink& sink, int digits) {
@@ -172,9 +197,11 @@ std::string TableNumber(double value, int digits) {
 }
 
 std::string TableTitle(const TableLayout& layout) {
-    if (layout.Textbook())
-        return FindTextbook(layout.Test().kind)->title;
-    return std::string(layout.Test().pageTitle) + (layout.Exact() ? " (exact)" : "");
+    // A test that no textbook prints has the document's title in either layout.
+    const TextbookConvention* textbook = FindTextbook(layout.Test().kind);
+    if (layout.Textbook() && textbook)
+        return textbook->title;
+    return std::string(layout.Test().pageTitle) + layout.TitleSuffix();
 }
 
 std::string TableCaption(const TableLayout& layout, std::size_t block) {

@@ -19,11 +19,12 @@
 using TableBlocks = std::vector<std::vector<double>>;
 
 // The elements of a block (units) for n listed degrees of freedom: n * n for a test with
-// two, otherwise n.
+// two, n for a test with one, and 1 for a test without (its list is not used).
 std::size_t TableUnits(const Criterion& test, std::size_t n);
 
 // The degrees of freedom of a block's element (a unit): for a test with two f1 =
-// dofs[unit / n] and f2 = dofs[unit % n], otherwise f1 = dofs[unit] and f2 = 0.
+// dofs[unit / n] and f2 = dofs[unit % n], for a test with one f1 = dofs[unit] and f2 = 0,
+// for a test without both 0.
 struct UnitDofs {
     int f1;
     int f2;
@@ -97,22 +98,31 @@ public:
     // Exact values: the title and the heading say so.
     bool Exact() const { return m_note.method == Method::Exact; }
     const TableMethodNote& Note() const { return m_note; }
+    // What the document's title and heading end in: the tail where it is not the test's
+    // own, then exact values: " (upper tail)", " (exact)", or nothing.
+    std::string TitleSuffix() const;
+    // A test without degrees of freedom has a single row, whose head is no number.
+    bool HasDofs() const { return Test().dofCount > 0; }
     // A test with two degrees of freedom has one block per probability, columns f1 and rows
     // f2; a test with one has a single block, rows the degrees of freedom and columns the
     // probabilities.
     bool PerProbability() const { return m_perProbability; }
 
     std::size_t Blocks() const;
-    std::size_t Rows() const { return m_dofs.size(); }
+    std::size_t Rows() const { return HasDofs() ? m_dofs.size() : 1; }
     std::size_t Columns() const;
     // The probability of a block (blocks per probability only).
     double BlockProbability(std::size_t block) const { return m_probabilities[block]; }
-    int RowDof(std::size_t row) const { return m_dofs[row]; }
+    // The row's degrees of freedom; the single row of a test without them is infinite, as
+    // the normal distribution is Student's t with infinitely many.
+    int RowDof(std::size_t row) const { return HasDofs() ? m_dofs[row] : kInfiniteDof; }
     // A column's head: its probability, or its degrees of freedom (blocks per probability).
     double ColumnProbability(std::size_t column) const { return m_probabilities[column]; }
     int ColumnDof(std::size_t column) const { return m_columnDofs[column]; }
 
     TableCell Cell(std::size_t block, std::size_t row, std::size_t column) const;
+    // The cells that hold no critical value.
+    long long FailedCells() const;
 
 private:
     CriterionRequest m_request;
@@ -125,8 +135,9 @@ private:
     bool m_perProbability;
 };
 
-// What value is, for every format.
-CellState TableCellState(double value);
+// What value is, for every format. A searched value below 0 is a failure value; an exact
+// one is a value (the lower tail of a test symmetric about 0, below its middle).
+CellState TableCellState(double value, bool exact);
 
 // The formats a table can be written in.
 enum class TableFormat {

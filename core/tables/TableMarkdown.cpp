@@ -72,7 +72,8 @@ bool WriteMarkdownTable(const TableLayout& layout, const PageSink& sink, int dig
         for (std::size_t r = 0; r < layout.Rows(); ++r) {
             std::string row =
                 "| " +
-                (textbook ? DofText(layout.RowDof(r)) : zavrilon::FormatC("%d", layout.RowDof(r))) +
+                (textbook || !layout.HasDofs() ? DofText(layout.RowDof(r))
+                                               : zavrilon::FormatC("%d", layout.RowDof(r))) +
                 " |";
             for (std::size_t c = 0; c < layout.Columns(); ++c)
                 row += " " + CellText(layout, layout.Cell(b, r, c), digits) + " |";

@@ -7,13 +7,12 @@ using zavrilon::FormatC;
 
 namespace {
 
-constexpr const char* kExactSuffix = " (exact)";
 constexpr const char* kTail = "</table></body></html>";
 
 // A page's head: the title and the heading carry the suffix at their ends.
 std::string Head(const TableLayout& layout) {
     const Criterion& test = layout.Test();
-    const std::string suffix = layout.Exact() ? kExactSuffix : "";
+    const std::string suffix = layout.TitleSuffix();
     return std::string("<html><head><title>") + test.pageTitle + suffix +
            "</title><meta http-equiv=\"Content-Type\" content=\"text/html; "
            "charset=windows-1251\"></head>\r\n<body><h2>" +
@@ -44,7 +43,9 @@ bool WriteOneBlock(const TableLayout& layout, const PageSink& sink) {
     if (!sink(top))
         return false;
     for (std::size_t r = 0; r < layout.Rows(); ++r) {
-        std::string row = FormatC("<tr><td>%d</td>", layout.RowDof(r));
+        // The normal distribution is Student's with infinitely many degrees of freedom.
+        std::string row = layout.HasDofs() ? FormatC("<tr><td>%d</td>", layout.RowDof(r))
+                                           : std::string("<tr><td>&infin;</td>");
         for (std::size_t c = 0; c < layout.Columns(); ++c)
             row += ValueCell(layout.Cell(0, r, c), decimals);
         row += "</tr>\r\n";

@@ -11,7 +11,9 @@
 // with two has a block of rows per probability, columns f1 and rows f2, all in one table.
 //
 // An exact page (of exact values) is the same page with " (exact)" at the end of its
-// title and of its heading.
+// title and of its heading; a page for a tail other than the test's own has its name there
+// first, as in " (upper tail)". A test without degrees of freedom has one row, headed
+// &infin; as in a t table.
 
 // The page of layout into sink, the head, then one row at a time; false when the sink
 // stopped it.

@@ -16,6 +16,7 @@
 #include "res/ResourceIds.h"
 #include "res/Templates.h"
 
+#include <algorithm>
 #include <thread>
 
 using namespace zavrilon;
@@ -59,6 +60,23 @@ TableGenFields FirstTableFields() {
     return fields;
 }
 
+// The tail combo's items: short, for the narrow space under the plot button; the label
+// says they are tails.
+const char* TailItem(Tail tail) {
+    switch (tail) {
+    case Tail::TwoSided:
+        //: The tail choice: P between -x and x.
+        return TRANSLATABLE("MainDialog", "both");
+    case Tail::Lower:
+        //: The tail choice: P below x.
+        return TRANSLATABLE("MainDialog", "lower");
+    case Tail::Upper:
+        //: The tail choice: P above x, the level of a test.
+        return TRANSLATABLE("MainDialog", "upper");
+    }
+    return "";
+}
+
 } // namespace
 
 // What the criterion worker shares with the dialog. The worker holds it, so it lives as
@@ -73,6 +91,7 @@ CMainDlg::CMainDlg(Window* parent)
     OnSelChange(kCriterionCombo, [this] { OnCriterionSelChange(); });
     OnClicked(kPlotButton, [this] { OnShowPlot(); });
     OnClicked(kCalcButton, [this] { OnShowValue(); });
+    OnClicked(kProbabilityButton, [this] { OnShowProbability(); });
     OnClicked(kTableButton, [this] { OnShowTableGenerator(); });
     OnClicked(kHelpButton, [this] { OnHelpButton(); });
 }
@@ -82,7 +101,43 @@ CMainDlg::~CMainDlg() = default;
 CriterionRequest CMainDlg::Request() const {
     CriterionRequest request = MakeRequest(m_kind, m_f1, m_f2, m_probability);
     request.method = m_exactValues ? Method::Exact : Method::Checked;
+    request.statistic = m_statistic;
+    if (request.test && OffersTail(*request.test, m_tail))
+        request.tail = m_tail;
     return request;
+}
+
+void CMainDlg::ShowF1Controls(int showCommand) {
+    for (int id : {kDofGroup, kF1Label, kF1Edit, kF1Spin}) {
+        if (Control* control = GetDlgItem(id))
+            control->ShowWindow(showCommand);
+    }
+}
+
+void CMainDlg::ShowDofControls() {
+    // With no test chosen, as the test with two.
+    const Criterion* test = FindCriterion(m_kind);
+    const int dofs = test ? test->dofCount : 2;
+    ShowF1Controls(dofs >= 1 ? kSwShow : kSwHide);
+    ShowF2Controls(dofs == 2 ? kSwShow : kSwHide);
+}
+
+void CMainDlg::FillTails() {
+    Control* combo = GetDlgItem(kTailCombo);
+    if (!combo)
+        return;
+    const Criterion* test = FindCriterion(m_kind);
+    std::vector<std::string> names;
+    int own = -1;
+    if (test) {
+        for (Tail tail : OfferedTails(*test)) {
+            if (tail == test->defaultTail)
+                own = static_cast<int>(names.size());
+            names.push_back(Translate("MainDialog", TailItem(tail)));
+        }
+    }
+    combo->SetItems(names);
+    combo->SetCurSel(own);
 }
 
 void CMainDlg::ShowF2Controls(int showCommand) {
@@ -96,31 +151,52 @@ void CMainDlg::DoDataExchange(DataExchange& dx) {
     int kind = m_kind;
     DDX_CBIndex(dx, kCriterionCombo, kind);
     m_kind = static_cast<CriterionKind>(kind);
-    if (!DDX_Text(dx, kF1Edit, m_f1) || !DDV_MinMaxInt(dx, m_f1, 1, 1000))
-        return;
+    // Hidden degrees of freedom are neither read nor checked, as f2 is not for a test
+    // without it.
+    const Criterion* test = FindCriterion(m_kind);
+    const int dofs = test ? test->dofCount : 1;
+    if (dofs >= 1 || !dx.Saving()) {
+        if (!DDX_Text(dx, kF1Edit, m_f1) || !DDV_MinMaxInt(dx, m_f1, 1, 1000))
+            return;
+    }
     if (!DDX_CBString(dx, kProbabilityCombo, m_probabilityText))
         return;
-    const Criterion* test = FindCriterion(m_kind);
-    if ((test && test->HasSecondDof()) || !dx.Saving()) {
+    if (dofs == 2 || !dx.Saving()) {
         if (!DDX_Text(dx, kF2Edit, m_f2) || !DDV_MinMaxInt(dx, m_f2, 1, 1000))
             return;
     }
-    // The parse and the range check refuse the probability, not f2, which may have been
-    // exchanged after it: a refusal puts the focus on the probability box.
-    dx.PrepareControl(kProbabilityCombo);
+    if (m_exchangeStatistic || !dx.Saving()) {
+        if (!DDX_Text(dx, kStatisticEdit, m_statisticText))
+            return;
+    }
+    // The parse and the range check refuse the probability (or for P of x the statistic, a
+    // number like it), not f2, which may have been exchanged after it: a refusal puts the
+    // focus on that box.
+    dx.PrepareControl(m_exchangeStatistic ? kStatisticEdit : kProbabilityCombo);
     double value = 0;
-    if (!ParseDouble(value, m_probabilityText)) {
+    if (!ParseDouble(value, m_exchangeStatistic ? m_statisticText : m_probabilityText)) {
         MessageBoxPrompt(kPromptNotANumber);
         dx.Fail();
         return;
     }
-    if (!DDV_MinMaxDouble(dx, value, 0.0, 1.0))
-        return;
-    m_probability = value;
+    if (m_exchangeStatistic) {
+        m_statistic = value;
+    } else {
+        if (!DDV_MinMaxDouble(dx, value, 0.0, 1.0))
+            return;
+        m_probability = value;
+    }
+    // The tail combo holds the tails the test offers, in their order.
+    const std::vector<Tail> tails = test ? OfferedTails(*test) : std::vector<Tail>();
+    int index = static_cast<int>(std::find(tails.begin(), tails.end(), m_tail) - tails.begin());
+    DDX_CBIndex(dx, kTailCombo, index);
+    if (dx.Saving() && index >= 0 && index < static_cast<int>(tails.size()))
+        m_tail = tails[static_cast<std::size_t>(index)];
 }
 
 bool CMainDlg::OnInitDialog() {
     Dialog::OnInitDialog();
+    FillTails();
     if (SystemMenu* menu = GetSystemMenu()) {
         std::string about = LoadString(kAboutMenuString);
         if (about == kAboutText)
@@ -156,15 +232,14 @@ bool CMainDlg::OnInitDialog() {
             CopyTextToClipboard(m_valueText);
     });
     GetDlgItem(kProbabilityCombo)->SetCurSel(1);
-    const Criterion* test = FindCriterion(m_kind);
-    ShowF2Controls(test && test->HasSecondDof() ? kSwShow : kSwHide);
+    ShowDofControls();
     return true;
 }
 
 void CMainDlg::OnCriterionSelChange() {
     m_kind = static_cast<CriterionKind>(GetDlgItem(kCriterionCombo)->GetCurSel());
-    const Criterion* test = FindCriterion(m_kind);
-    ShowF2Controls(test && test->HasSecondDof() ? kSwShow : kSwHide);
+    ShowDofControls();
+    FillTails();
 }
 
 void CMainDlg::OnShowPlot() {
@@ -173,10 +248,21 @@ void CMainDlg::OnShowPlot() {
 }
 
 void CMainDlg::OnShowValue() {
-    if (!UpdateData(true))
-        return;
-    GetDlgItem(kCalcButton)->EnableWindow(false);
-    GetDlgItem(kCloseButton)->EnableWindow(false);
+    if (UpdateData(true))
+        StartWorker(false);
+}
+
+void CMainDlg::OnShowProbability() {
+    m_exchangeStatistic = true;
+    const bool valid = UpdateData(true);
+    m_exchangeStatistic = false;
+    if (valid)
+        StartWorker(true);
+}
+
+void CMainDlg::StartWorker(bool probabilityOfStatistic) {
+    for (int id : {kCalcButton, kProbabilityButton, kCloseButton})
+        GetDlgItem(id)->EnableWindow(false);
     m_busy = true;
     m_stopRequested = false;
     auto state = std::make_shared<CriterionWorkerState>();
@@ -185,18 +271,30 @@ void CMainDlg::OnShowValue() {
     const UiPoster poster = Poster();
     // The worker touches no window: it hands the text to the user-interface thread,
     // which delivers it unless the dialog has begun to close.
-    std::thread([state, poster, request, this] {
-        const double value = CriterionValue(request);
-        std::string text = CriterionText(request, value, WindowWording());
-        poster.Post([state, this, text = std::move(text), request, value] {
+    std::thread([state, poster, request, probabilityOfStatistic, this] {
+        // P of x is shown as the value x with its area P.
+        PlotResult result{request, request.statistic, false};
+        std::string text;
+        std::string shown;
+        if (probabilityOfStatistic) {
+            result.settings.probability = CriterionProbability(request);
+            result.failed = !(result.settings.probability >= 0);
+            text = ProbabilityText(request, result.settings.probability, WindowWording());
+            shown = FormatC("%.3f", result.settings.probability);
+        } else {
+            result.value = CriterionValue(request);
+            result.failed = IsFailureValue(request, result.value);
+            text = CriterionText(request, result.value, WindowWording());
+            shown = FormatC("%.3f", result.value);
+        }
+        poster.Post([state, this, text = std::move(text), shown = std::move(shown), result] {
             if (state->stopRequested || m_stopRequested)
                 return;
             GetDlgItem(kResultText)->SetWindowText(text);
-            m_valueText = FormatC("%.3f", value);
-            // Negative values are the search's failure values.
-            m_plot.ShowResult({request, value, !(value >= 0)});
-            GetDlgItem(kCalcButton)->EnableWindow(true);
-            GetDlgItem(kCloseButton)->EnableWindow(true);
+            m_valueText = shown;
+            m_plot.ShowResult(result);
+            for (int id : {kCalcButton, kProbabilityButton, kCloseButton})
+                GetDlgItem(id)->EnableWindow(true);
             m_busy = false;
         });
     }).detach();

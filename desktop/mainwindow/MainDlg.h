@@ -26,6 +26,8 @@ public:
 
     // Shows or hides the f2 edit, its spin and its label, in that order.
     void ShowF2Controls(int showCommand);
+    // Shows or hides the degrees-of-freedom frame and the f1 label, edit and spin.
+    void ShowF1Controls(int showCommand);
 
     // The settings: read by the plot and the table generator, written only here on the
     // user-interface thread.
@@ -44,6 +46,12 @@ public:
     bool m_exactValues = false;
     // The last value shown, as the result box shows it; empty before the first.
     std::string m_valueText;
+    // The tail P means, one of those the test offers (the tail combo's items); each pick of
+    // a test resets it to the test's own.
+    Tail m_tail = Tail::TwoSided;
+    // The statistic x whose P the "P of x" button asks for, as typed and as parsed.
+    std::string m_statisticText;
+    double m_statistic = 0;
 
 protected:
     bool OnInitDialog() override;
@@ -57,11 +65,19 @@ protected:
     void OnCriterionSelChange();
     void OnShowPlot();
     void OnShowValue();
+    void OnShowProbability();
     void OnShowTableGenerator();
     void OnHelpButton();
 
 private:
     void Close();
+    // The dof controls the chosen test has, and the tails it offers with its own selected.
+    void ShowDofControls();
+    void FillTails();
+    // Calc, or P of x: the text on the worker thread, the buttons disabled meanwhile.
+    void StartWorker(bool probabilityOfStatistic);
+    // The exchange for P of x reads the statistic instead of the probability.
+    bool m_exchangeStatistic = false;
 
     // Shared with the running criterion worker, which keeps it alive as long as it needs.
     std::shared_ptr<CriterionWorkerState> m_worker;

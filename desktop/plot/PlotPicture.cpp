@@ -267,16 +267,20 @@ void PlotPicture::DrawPicture(DC& dc, Pen& curvePen) const {
     // Only usable settings are drawn, so the test is known.
     const Criterion& criterion = *settings.test;
     //: The plot's title; %1 is the test's short name, as "1/2 Student" or "X2".
-    const std::string title =
+    std::string title =
         FillIn(m_words.Say("Plot", "%1 criterion"), {m_words.Say("Plot", criterion.plotName)});
+    // A tail other than the test's own is named, as the result text names it.
+    if (NamesTail(settings))
+        title += ", " + m_words.Say("Result", TailName(settings.tail));
     const Size titleSize = dc.GetTextExtent(title);
     dc.TextOut(m_width - titleSize.cx - kTitleInset, 0, title);
     // f, f1 and f2 are the usual symbols of the degrees of freedom.
     const std::string degrees =
-        criterion.HasSecondDof()
-            ? FillIn(m_words.Say("Plot", "f1=%1, f2=%2"),
-                     {FormatC("%d", settings.f1), FormatC("%d", settings.f2)})
-            : FillIn(m_words.Say("Plot", "f=%1"), {FormatC("%d", settings.f1)});
+        criterion.dofCount == 2 ? FillIn(m_words.Say("Plot", "f1=%1, f2=%2"),
+                                         {FormatC("%d", settings.f1), FormatC("%d", settings.f2)})
+        : criterion.dofCount == 1
+            ? FillIn(m_words.Say("Plot", "f=%1"), {FormatC("%d", settings.f1)})
+            : std::string();
     const Size degreesSize = dc.GetTextExtent(degrees);
     dc.TextOut(m_width - degreesSize.cx - kTitleInset, titleSize.cy, degrees);
 

@@ -61,6 +61,17 @@ CTableGenDlg::~CTableGenDlg() {
         OpenPageOnce(false);
 }
 
+bool CTableGenDlg::OnInitDialog() {
+    const bool result = Dialog::OnInitDialog();
+    // A test without degrees of freedom does not read the list; its box says so by being
+    // disabled.
+    if (m_request.test && m_request.test->dofCount == 0) {
+        if (Control* edit = GetDlgItem(kDofListEdit))
+            edit->EnableWindow(false);
+    }
+    return result;
+}
+
 void CTableGenDlg::DoDataExchange(DataExchange& dx) {
     DDX_Text(dx, kDofListEdit, m_fields.dofList);
     DDX_Text(dx, kOutputFileEdit, m_fields.outputFile);
@@ -129,8 +140,12 @@ void CTableGenDlg::OnOK() {
     const auto badItemText = [badItem](int r) {
         return FillIn(Translate("TableGenerator", badItem), {FormatC("%d", r + 1)});
     };
-    int r =
-        CountTableListItems(m_fields.dofList, TableList::DegreesOfFreedom, m_dofCount, infinity);
+    // A test without degrees of freedom has a table of one row: its list is not read.
+    const bool dofs = !m_request.test || m_request.test->dofCount > 0;
+    m_dofCount = 0;
+    int r = dofs ? CountTableListItems(m_fields.dofList, TableList::DegreesOfFreedom, m_dofCount,
+                                       infinity)
+                 : -1;
     if (r != -1)
         return refuse(badItemText(r), kDofListEdit);
     r = CountTableListItems(m_fields.probabilityList, TableList::Probabilities, m_probabilityCount,
@@ -148,7 +163,9 @@ void CTableGenDlg::OnOK() {
                         static_cast<std::size_t>(m_probabilityCount), tooLarge,
                         static_cast<std::size_t>(m_columnDofCount), WindowWording()))
         return refuse(tooLarge, kDofListEdit);
-    ParseList(m_fields.dofList, m_dofCount, m_dofValues, infinity);
+    m_dofValues.clear();
+    if (dofs)
+        ParseList(m_fields.dofList, m_dofCount, m_dofValues, infinity);
     ParseList(m_fields.probabilityList, m_probabilityCount, m_probabilityValues, infinity);
     m_columnDofValues.clear();
     if (columns)

@@ -41,6 +41,7 @@ public:
     static const char* const kFileTypes;
 
 protected:
+    bool OnInitDialog() override;
     void DoDataExchange(zavrilon::DataExchange& dx) override;
     void OnOK() override;
     void OnCancel() override;

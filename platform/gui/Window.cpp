@@ -319,6 +319,16 @@ void Control::AddContextMenuItem(const std::string& text, std::function<void()> 
                      });
 }
 
+void Control::SetItems(const std::vector<std::string>& items) {
+    auto* combo = qobject_cast<QComboBox*>(Widget());
+    if (!combo)
+        return;
+    combo->clear();
+    for (const std::string& item : items)
+        combo->addItem(ToQt(item));
+    combo->setCurrentIndex(-1);
+}
+
 void Control::SetIcon(const Icon& icon) {
     auto* button = qobject_cast<QPushButton*>(Widget());
     if (!button)

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 class QWidget;
 
@@ -112,6 +113,8 @@ public:
     void SetCurSel(int index);
     int GetCount() const;
     std::string GetItemText(int index) const;
+    // Replaces the items of a combo box, with none selected.
+    void SetItems(const std::vector<std::string>& items);
 
     // Push buttons that show an icon instead of their caption.
     void SetIcon(const Icon& icon);

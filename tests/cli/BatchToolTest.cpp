@@ -83,6 +83,11 @@ TEST(BatchTool, RefusesBadInputWithOneLineAndStatusTwo) {
         {"value", "--exact", "--test", "student", "--f1", "4", "--p", "0.95", "--exact"},
         {"table", "--test", "student", "--output", "a.html", "--output", "b.html"},
         {"accuracy", "--threads", "2", "--threads=2"},
+        {"value", "--test", "student", "--f1", "4", "--p", "0.95", "--tail", "left"},
+        {"value", "--test", "chi-square", "--f1", "4", "--p", "0.95", "--tail", "two-sided"},
+        {"probability", "--test", "fisher", "--f1", "4", "--f2", "5", "--x", "2", "--tail",
+         "two-sided"},
+        {"table", "--test", "chi-square", "--tail", "two-sided", "--output", "-"},
     };
     for (const auto& args : refused) {
         const Outcome o = RunTool(args);
@@ -147,6 +152,40 @@ TEST(BatchTool, ControlCharactersOfTheInputAreShownEscaped) {
         EXPECT_EQ(o.status, kBatchRefused);
         EXPECT_NE(o.err.find("not '" + c.shown + "'"), std::string::npos) << o.err;
         EXPECT_EQ(o.err.find('\n'), o.err.size() - 1) << "one line: " << o.err;
+    }
+}
+
+// Each tail as a user asks for it.
+TEST(BatchTool, Tails) {
+    const struct {
+        std::vector<std::string> args;
+        const char* out;
+    } cases[] = {
+        {{"value", "--test", "student", "--f1", "10", "--tail", "lower", "--p", "0.95"},
+         "The function is Student criterion\nP=0.95;  f1=10;  lower tail\nThe criterion value "
+         "= 1.812\n"},
+        // Below the middle the value is negative, and exact: the search has no equivalent.
+        {{"value", "--test", "student", "--f1", "10", "--tail", "lower", "--p", "0.05"},
+         "The function is Student criterion\nP=0.05;  f1=10;  lower tail\nThe exact criterion "
+         "value = -1.812\n"},
+        // The default tail named is the default: the document's text.
+        {{"value", "--test", "student", "--f1", "4", "--tail", "two-sided", "--p", "0.95"},
+         "The function is Student criterion\nP=0.95;  f1=4\nThe criterion value = 2.776\n"},
+        // Upper alpha is the search's lower 1 - alpha, to the last bit.
+        {{"value", "--test", "chi-square", "--f1", "10", "--tail", "upper", "--p", "0.05",
+          "--number", "--digits", "17"},
+         "18.30640540000775474\n"},
+        {{"value", "--test", "chi-square", "--f1", "10", "--p", "0.95", "--number", "--digits",
+          "17"},
+         "18.30640540000775474\n"},
+        {{"probability", "--test", "fisher", "--f1", "5", "--f2", "10", "--tail", "upper", "--x",
+          "3.326"},
+         "0.050\n"},
+    };
+    for (const auto& c : cases) {
+        const Outcome o = RunTool(c.args);
+        EXPECT_EQ(o.status, kBatchOk) << c.out << o.err;
+        EXPECT_EQ(o.out, c.out);
     }
 }
 
@@ -303,14 +342,14 @@ TEST(BatchTool, HelpExplainsTheCommand) {
                   std::string::npos);
         EXPECT_NE(o.out.find("[--layout document|textbook]"), std::string::npos);
     }
-    // Every failure value, the three methods, and which P to type.
+    // Every failure value, the three methods, and which tail to pick.
     const std::string help = RunTool({"--help"}).out;
     for (const char* text :
          {"\n  -1 ", "\n  -2 ", "\n  -3 ", "\n  -32 ", "\n  -X ", "\n  -320000 - 100 * area",
           "\n  -100000 * trunc(10000 * area) - X", "[--method checked|search|exact | --exact]",
           "checked (default)", "search: the search alone", "exact: the exact value",
-          "[--digits N|all]", "one-sided t test at level a         student, P = 1 - 2a",
-          "3 when the value"})
+          "[--digits N|all]", "one-sided t or z test         --tail upper --p 0.05 (a)",
+          "--tail T ", "3 when the value"})
         EXPECT_NE(help.find(text), std::string::npos) << text;
 }
 

@@ -12,6 +12,7 @@ struct Case {
     double p;
     const char* text;
     Method method = Method::Search;
+    int tail = -1; // a Tail, or the test's own
 };
 
 void PrintTo(const Case& c, std::ostream* os) {
@@ -24,6 +25,8 @@ TEST_P(CriterionText, IsByteForByte) {
     const Case& c = GetParam();
     CriterionRequest request = MakeRequest(c.kind, c.f1, c.f2, c.p);
     request.method = c.method;
+    if (c.tail >= 0)
+        request.tail = static_cast<Tail>(c.tail);
     EXPECT_EQ(CalculateCriterion(request), c.text);
 }
 
@@ -65,9 +68,44 @@ const Case kCases[] = {
      Method::Checked},
     {"checked_at_p_1", ChiSquare, 10, 0, 1,
      "The function is X2 criterion\r\nP=1;  f1=10\r\nThe criterion value = inf", Method::Checked},
+    // Another tail is named in the settings line; its own is not, even when asked for.
+    {"own_tail_asked_for", Fisher, 4, 5, 0.95,
+     "The function is Fisher criterion\r\nP=0.95;  f1=4;  f2=5\r\nThe criterion value = 5.192",
+     Method::Checked, static_cast<int>(Tail::Lower)},
+    {"student_lower", Student, 10, 0, 0.95,
+     "The function is Student criterion\r\nP=0.95;  f1=10;  lower tail\r\nThe criterion value "
+     "= 1.812",
+     Method::Checked, static_cast<int>(Tail::Lower)},
+    {"chi_square_upper_is_the_search_at_1_minus_p", ChiSquare, 10, 0, 0.05,
+     "The function is X2 criterion\r\nP=0.05;  f1=10;  upper tail\r\nThe criterion value = "
+     "18.306",
+     Method::Checked, static_cast<int>(Tail::Upper)},
+    {"below_the_middle_only_exact", Student, 10, 0, 0.05,
+     "The function is Student criterion\r\nP=0.05;  f1=10;  lower tail\r\nThe exact criterion "
+     "value = -1.812",
+     Method::Checked, static_cast<int>(Tail::Lower)},
+    {"exact_fisher_upper", Fisher, 5, 10, 0.05,
+     "The function is Fisher criterion\r\nP=0.05;  f1=5;  f2=10;  upper tail\r\nThe exact "
+     "criterion value = 3.326",
+     Method::Exact, static_cast<int>(Tail::Upper)},
 };
 
 INSTANTIATE_TEST_SUITE_P(Texts, CriterionText, testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// P of a statistic: the settings line with x in place of P, and P in the value's place.
+TEST(ProbabilityText, IsTheResultTextForX) {
+    CriterionRequest student = MakeRequest(Student, 10, 0);
+    student.statistic = 2.228;
+    EXPECT_EQ(CalculateProbability(student),
+              "The function is Student criterion\r\nx=2.228;  f1=10\r\nP = 0.950");
+    CriterionRequest fisher = MakeRequest(Fisher, 5, 10);
+    fisher.tail = Tail::Upper;
+    fisher.statistic = 3.326;
+    EXPECT_EQ(CalculateProbability(fisher), "The function is Fisher criterion\r\nx=3.326;  "
+                                            "f1=5;  f2=10;  upper tail\r\nP = 0.050");
+    EXPECT_EQ(CalculateProbability(MakeRequest(static_cast<CriterionKind>(-1))),
+              "Unforeseen error");
+}
 
 } // namespace

@@ -559,3 +559,56 @@ TEST(TableJob, DegreesOfFreedomBeyondTheIntRangeSaturate) {
 }
 
 } // namespace
+
+namespace {
+
+constexpr double kNan = std::numeric_limits<double>::quiet_NaN();
+
+bool SameBits(double a, double b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+// Another tail is the search at the test's own equivalent P, bit for bit; where there is
+// none the cell is exact, and an exact value below 0 is a value, not a failure.
+TEST(TableJob, AnotherTailIsTheSearchAtItsOwnEquivalentP) {
+    const std::vector<int> dofs = {1, 10};
+    const struct {
+        const char* name;
+        CriterionKind kind;
+        Tail tail;
+        std::vector<double> probabilities;
+        std::vector<double> own; // not a number where the cell is exact
+    } cases[] = {
+        {"chi_square_upper",
+         ChiSquare,
+         Tail::Upper,
+         {0.05, 0.5, 0.99, 1},
+         {0.95, 0.5, 1 - 0.99, kNan}},
+        {"fisher_upper", Fisher, Tail::Upper, {0.05}, {0.95}},
+        {"student_upper", Student, Tail::Upper, {0.05, 0.5, 0.7}, {0.9, kNan, kNan}},
+        {"student_lower", Student, Tail::Lower, {0.95, 0.05}, {2 * 0.95 - 1, kNan}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CriterionRequest request = MakeRequest(c.kind);
+        request.tail = c.tail;
+        TableBlocks blocks;
+        ASSERT_TRUE(ComputeTable(request, dofs, c.probabilities, nullptr, 2, {}, blocks));
+        const Criterion& test = *request.test;
+        for (std::size_t j = 0; j < c.probabilities.size(); ++j) {
+            for (std::size_t u = 0; u < blocks[j].size(); ++u) {
+                const UnitDofs f = DofsOfUnit(test, dofs, static_cast<long long>(u));
+                const double expected =
+                    std::isnan(c.own[j])
+                        ? ExactQuantile(c.kind, f.f1, f.f2, c.probabilities[j], c.tail)
+                        : test.quantile(f.f1, f.f2, c.own[j], test.prepare(f.f1, f.f2), nullptr,
+                                        nullptr);
+                EXPECT_TRUE(SameBits(blocks[j][u], expected)) << j << " " << u;
+            }
+        }
+        const TableLayout layout(request, dofs, c.probabilities, blocks);
+        EXPECT_EQ(layout.FailedCells(), 0);
+    }
+}
+
+} // namespace

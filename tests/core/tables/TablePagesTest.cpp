@@ -92,4 +92,25 @@ TEST(TablePages, UnknownKindHasNoPage) {
                   "");
 }
 
+// A tail other than the test's own is named at the end of the title and of the heading,
+// before the mark of exact values; the page is otherwise the same.
+TEST(TablePages, AnotherTailIsNamedInTheTitleAndTheHeading) {
+    for (const bool exact : {false, true}) {
+        CriterionRequest request = MakeRequest(ChiSquare);
+        request.method = exact ? Method::Exact : Method::Search;
+        const std::string own = TablePage(request, {4}, {0.05}, {{9.488}});
+        request.tail = Tail::Upper;
+        const std::string upper = TablePage(request, {4}, {0.05}, {{9.488}});
+        const std::string suffix = exact ? " (upper tail) (exact)" : " (upper tail)";
+        EXPECT_NE(upper.find("<title>Chi-square coefficients table" + suffix + "</title>"),
+                  std::string::npos)
+            << upper;
+        EXPECT_NE(upper.find(" coefficients table" + suffix + "</h2>"), std::string::npos);
+        std::string unnamed = upper;
+        for (std::size_t at; (at = unnamed.find(" (upper tail)")) != std::string::npos;)
+            unnamed.erase(at, 13);
+        EXPECT_EQ(unnamed, own);
+    }
+}
+
 } // namespace

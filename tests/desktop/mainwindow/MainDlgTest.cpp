@@ -720,4 +720,135 @@ TEST_F(MainWindowTest, TheGeneratorsTextsAreKeptAfterOkNotAfterCancel) {
     EXPECT_TRUE(QFile::exists(QString::fromStdString(page))) << "OK wrote the page";
 }
 
+std::vector<std::string> Items(QComboBox* combo) {
+    std::vector<std::string> items;
+    for (int i = 0; i < combo->count(); ++i)
+        items.push_back(combo->itemText(i).toStdString());
+    return items;
+}
+
+// The tail combo holds the chosen test's tails, starts at its own on every pick, and its
+// choice reaches the request; the other settings keep the document's exchange.
+TEST_F(MainWindowTest, TailComboOffersTheTestsTailsAndStartsAtItsOwn) {
+    CMainDlg dialog;
+    RunModal(dialog, [&] {
+        QComboBox* tail = Combo(dialog, kTailCombo);
+        const std::vector<std::string> all = {"both", "lower", "upper"};
+        const std::vector<std::string> oneSided = {"lower", "upper"};
+        EXPECT_EQ(Items(tail), all);
+        EXPECT_EQ(tail->currentIndex(), 0);
+        const struct {
+            CriterionKind kind;
+            std::vector<std::string> items;
+            int pick;
+            Tail expected;
+        } steps[] = {
+            {ChiSquare, oneSided, 1, Tail::Upper},
+            {Fisher, oneSided, -1, Tail::Lower}, // a new pick starts at the test's own
+            {Student, all, 2, Tail::Upper},
+            {Student, all, -1, Tail::Upper}, // the same test again: no pick, no reset
+        };
+        for (const auto& s : steps) {
+            SCOPED_TRACE(s.kind);
+            Combo(dialog, kCriterionCombo)->setFocus();
+            if (dialog.m_kind != s.kind) {
+                Combo(dialog, kCriterionCombo)->setCurrentIndex(s.kind);
+                dialog.GetDlgItem(kCriterionCombo)->Widget()->setFocus();
+                // As a user's pick: the window hears of it.
+                emit Combo(dialog, kCriterionCombo)->activated(s.kind);
+            }
+            EXPECT_EQ(Items(tail), s.items);
+            if (s.pick >= 0)
+                tail->setCurrentIndex(s.pick);
+            ASSERT_TRUE(dialog.UpdateData(true));
+            EXPECT_EQ(dialog.Request().tail, s.expected);
+        }
+        dialog.EndDialog(kIdOk);
+    });
+}
+
+// Tab goes from the probability to the tail, the statistic and its button, then to Calc as
+// before; the labels' letters reach the tail and the statistic, Alt+P the button.
+TEST_F(MainWindowTest, TailAndPOfXFollowTheProbabilityByKeyboard) {
+    CMainDlg dialog;
+    RunModal(dialog, [&] {
+        Combo(dialog, kProbabilityCombo)->setFocus();
+        for (int id : {kTailCombo, kStatisticEdit, kProbabilityButton, kCalcButton}) {
+            KeyToFocus(dialog.Widget(), Qt::Key_Tab);
+            EXPECT_TRUE(dialog.GetDlgItem(id)->HasFocus()) << id;
+        }
+        // Window shortcuts act in the active window only.
+        dialog.Widget()->activateWindow();
+        for (int i = 0; i < 50 && QApplication::activeWindow() != dialog.Widget(); ++i)
+            QApplication::processEvents(QEventLoop::AllEvents, 10);
+        Key(dialog.Widget()->focusWidget(), Qt::Key_T, Qt::AltModifier);
+        EXPECT_TRUE(dialog.GetDlgItem(kTailCombo)->HasFocus());
+        Key(dialog.Widget()->focusWidget(), Qt::Key_X, Qt::AltModifier);
+        EXPECT_TRUE(dialog.GetDlgItem(kStatisticEdit)->HasFocus());
+        TypeToFocus(dialog.Widget(), "2.776");
+        // A button's letter presses it as a click would, a moment later.
+        Key(dialog.Widget()->focusWidget(), Qt::Key_P, Qt::AltModifier);
+        const std::string expected =
+            "The function is Student criterion\r\nx=2.776;  f1=4\r\nP = 0.950";
+        EXPECT_TRUE(
+            WaitFor([&] { return dialog.GetDlgItem(kResultText)->GetWindowText() == expected; }));
+        dialog.EndDialog(kIdOk);
+    });
+}
+
+// P of x reads the statistic as the probability is read, refuses it the same way with the
+// focus on its box, and never reads the probability, whose box may hold anything.
+TEST_F(MainWindowTest, POfXIsValidatedLikeTheOtherEntries) {
+    const struct {
+        const char* name;
+        CriterionKind kind;
+        const char* f1;
+        const char* x;
+        int tail;         // index in the tail combo
+        const char* text; // null: refused
+    } cases[] = {
+        {"student", Student, "10", "2.228", 0,
+         "The function is Student criterion\r\nx=2.228;  f1=10\r\nP = 0.950"},
+        {"student_negative_lower", Student, "10", "-1.812", 1,
+         "The function is Student criterion\r\nx=-1.812;  f1=10;  lower tail\r\nP = 0.050"},
+        {"fisher_upper", Fisher, "5", "3.326", 1,
+         "The function is Fisher criterion\r\nx=3.326;  f1=5;  f2=10;  upper tail\r\nP = 0.050"},
+        {"decimal_comma", Student, "10", "2,2", 0, nullptr},
+        {"empty_is_0", ChiSquare, "3", "", 0,
+         "The function is X2 criterion\r\nx=0;  f1=3\r\nP = 0.000"},
+        {"f1_still_checked", Student, "0", "2", 0, nullptr},
+    };
+    CMainDlg dialog;
+    RunModal(dialog, [&] {
+        Combo(dialog, kProbabilityCombo)->setEditText("not a probability");
+        Edit(dialog, kF2Edit)->setText("10");
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.name);
+            Combo(dialog, kCriterionCombo)->setCurrentIndex(c.kind);
+            emit Combo(dialog, kCriterionCombo)->activated(c.kind);
+            Combo(dialog, kTailCombo)->setCurrentIndex(c.tail);
+            Edit(dialog, kF1Edit)->setText(c.f1);
+            Edit(dialog, kStatisticEdit)->setText(c.x);
+            const std::string before = dialog.GetDlgItem(kResultText)->GetWindowText();
+            messages.clear();
+            Click(dialog, kProbabilityButton);
+            if (!c.text) {
+                EXPECT_EQ(messages.size(), 1u);
+                EXPECT_FALSE(dialog.m_busy);
+                EXPECT_EQ(dialog.GetDlgItem(kResultText)->GetWindowText(), before);
+                continue;
+            }
+            ASSERT_TRUE(WaitFor([&] { return !dialog.m_busy; }));
+            EXPECT_TRUE(messages.empty());
+            EXPECT_EQ(dialog.GetDlgItem(kResultText)->GetWindowText(), c.text);
+        }
+        // A refused statistic takes the focus, as a refused probability does.
+        Edit(dialog, kF1Edit)->setText("10");
+        Edit(dialog, kStatisticEdit)->setText("abc");
+        Click(dialog, kProbabilityButton);
+        EXPECT_TRUE(dialog.GetDlgItem(kStatisticEdit)->HasFocus());
+        dialog.EndDialog(kIdOk);
+    });
+}
+
 } // namespace

@@ -55,6 +55,31 @@ TEST(Criterion, RequestStartsWithTheTestsOwnTailAndTheCheckedDefault) {
     }
 }
 
+// Every layer calls these without asking; only a test without a search leaves its three
+// search functions out, all together.
+TEST(Criterion, EveryDescriptionHasEveryFunction) {
+    for (const Criterion* c : AllCriteria()) {
+        SCOPED_TRACE(c->option);
+        const bool present[] = {c->progressText != nullptr,
+                                c->cellName != nullptr,
+                                c->pageShowsValue != nullptr,
+                                c->failureMeaning != nullptr,
+                                c->prepare != nullptr,
+                                c->density != nullptr,
+                                c->peak != nullptr,
+                                c->exactQuantile != nullptr,
+                                c->exactProbability != nullptr,
+                                c->exactDensity != nullptr};
+        for (std::size_t i = 0; i < std::size(present); ++i)
+            EXPECT_TRUE(present[i]) << i;
+        EXPECT_EQ(c->quantiles != nullptr, c->HasSearch());
+        EXPECT_EQ(c->estimatePanels != nullptr, c->HasSearch());
+        for (const char* text : {c->resultName, c->plotName, c->option, c->optionHelp,
+                                 c->reportName, c->pageTitle, c->pageHeading})
+            EXPECT_NE(text, nullptr);
+    }
+}
+
 TEST(Criterion, PercentIsTheTruncatedDoubleProduct) {
     // 97 * (100.0 / 194) is just below 50; an integer division would give 50.
     EXPECT_EQ(TablePercent(97, 194), 49);
@@ -114,18 +139,28 @@ TEST(Criterion, FunctionsComputeTheTestsDistribution) {
     }
 }
 
-// A test's f2 is read only where it has one: the hidden f2 box never changes a value.
-TEST(Criterion, SecondDofIsReadOnlyWhereTheTestHasOne) {
+// A test reads only as many degrees of freedom as it has: a hidden box never changes a
+// value, nor does a degrees of freedom the test lacks (0 or any other).
+TEST(Criterion, DegreesOfFreedomBeyondTheTestsAreNotRead) {
     for (const Criterion* c : AllCriteria()) {
-        if (c->HasSecondDof())
-            continue;
-        const double norm = c->prepare(5, 1);
-        EXPECT_TRUE(SameBits(norm, c->prepare(5, 1000))) << c->option;
-        EXPECT_TRUE(SameBits(c->quantile(5, 1, 0.9, norm, nullptr, nullptr),
-                             c->quantile(5, 1000, 0.9, norm, nullptr, nullptr)))
-            << c->option;
-        EXPECT_TRUE(SameBits(ExactQuantile(c->kind, 5, 0, 0.9), ExactQuantile(c->kind, 5, 7, 0.9)))
-            << c->option;
+        SCOPED_TRACE(c->option);
+        if (c->dofCount == 2)
+            continue; // nothing it lacks
+        // Two settings that differ only in the dofs the test does not have.
+        const int a1 = c->dofCount >= 1 ? 5 : 1;
+        const int b1 = c->dofCount >= 1 ? 5 : 0;
+        const int a2 = 1;
+        const int b2 = 1000;
+        const double norm = c->prepare(a1, a2);
+        EXPECT_TRUE(SameBits(norm, c->prepare(b1, b2)));
+        EXPECT_TRUE(SameBits(c->density(1.5, a1, a2, norm), c->density(1.5, b1, b2, norm)));
+        if (c->HasSearch()) {
+            EXPECT_TRUE(SameBits(c->quantile(a1, a2, 0.9, norm, nullptr, nullptr),
+                                 c->quantile(b1, b2, 0.9, norm, nullptr, nullptr)));
+        }
+        for (Tail tail : OfferedTails(*c))
+            EXPECT_TRUE(SameBits(ExactQuantile(c->kind, a1, a2, 0.9, tail),
+                                 ExactQuantile(c->kind, b1, b2, 0.9, tail)));
     }
 }
 
