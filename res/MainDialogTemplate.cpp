@@ -20,6 +20,9 @@ const char* CriterionItem(CriterionKind kind) {
         return TRANSLATABLE("MainDialog", "X-square");
     case Fisher:
         return TRANSLATABLE("MainDialog", "Fisher");
+    case Normal:
+        //: The normal distribution in the list of tests; z is its usual symbol.
+        return TRANSLATABLE("MainDialog", "z (normal)");
     }
     return nullptr;
 }

@@ -164,6 +164,11 @@
         <source>The probability P of the statistic x for this test, its degrees of freedom and tail</source>
         <translation>此检验在其自由度和尾部下统计量 x 的概率 P</translation>
     </message>
+    <message>
+        <source>z (normal)</source>
+        <extracomment>The normal distribution in the list of tests; z is its usual symbol.</extracomment>
+        <translation>z（正态）</translation>
+    </message>
 </context>
 <context>
     <name>Plot</name>
@@ -277,6 +282,14 @@
         <source>Density plot</source>
         <translation>密度图</translation>
     </message>
+    <message>
+        <source>1/2 Normal</source>
+        <translation>1/2 正态</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>正态</translation>
+    </message>
 </context>
 <context>
     <name>Result</name>
@@ -349,6 +362,10 @@
         <source>P = %1</source>
         <extracomment>The last line of a statistic&apos;s probability; %1 is the probability.</extracomment>
         <translation>P = %1</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>正态</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 
 #include "core/math/criteria/ChiSquare.h"
 #include "core/math/criteria/Fisher.h"
+#include "core/math/criteria/Normal.h"
 #include "core/math/criteria/Student.h"
 
 // No default: a new kind is a compile error here until its description is listed.
@@ -13,6 +14,8 @@ const Criterion* FindCriterion(CriterionKind kind) {
         return &ChiSquareCriterion();
     case Fisher:
         return &FisherCriterion();
+    case Normal:
+        return &NormalCriterion();
     }
     return nullptr;
 }

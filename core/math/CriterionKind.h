@@ -10,4 +10,5 @@ enum CriterionKind : std::int32_t {
     Student = 0,
     ChiSquare = 1,
     Fisher = 2,
+    Normal = 3,
 };

@@ -57,6 +57,8 @@ const TextbookConvention* FindTextbook(CriterionKind kind) {
         return &kChiSquare;
     case Fisher:
         return &kFisher;
+    case Normal: // a t table's infinite row
+        break;
     }
     return nullptr;
 }
@@ -83,6 +85,8 @@ double TextbookValue(CriterionKind kind, int f1, int f2, double alpha) {
         if (infinite1)
             return f2 / ExactQuantile(ChiSquare, f2, 0, alpha, Tail::Lower);
         return ExactQuantile(kind, f1, f2, alpha, Tail::Upper);
+    case Normal:
+        break;
     }
     return kNotANumber;
 }

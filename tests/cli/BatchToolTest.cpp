@@ -88,6 +88,10 @@ TEST(BatchTool, RefusesBadInputWithOneLineAndStatusTwo) {
         {"probability", "--test", "fisher", "--f1", "4", "--f2", "5", "--x", "2", "--tail",
          "two-sided"},
         {"table", "--test", "chi-square", "--tail", "two-sided", "--output", "-"},
+        {"value", "--test", "normal", "--f1", "4", "--p", "0.95"},
+        {"value", "--test", "normal", "--f2", "4", "--p", "0.95"},
+        {"probability", "--test", "normal", "--f1", "4", "--x", "2"},
+        {"table", "--test", "normal", "--dof", "1;2", "--output", "-"},
     };
     for (const auto& args : refused) {
         const Outcome o = RunTool(args);
@@ -155,12 +159,17 @@ TEST(BatchTool, ControlCharactersOfTheInputAreShownEscaped) {
     }
 }
 
-// Each tail as a user asks for it.
-TEST(BatchTool, Tails) {
+// Each tail, and the normal distribution, as a user asks for them.
+TEST(BatchTool, TailsAndTheNormalDistribution) {
     const struct {
         std::vector<std::string> args;
         const char* out;
     } cases[] = {
+        {{"value", "--test", "normal", "--p", "0.95", "--number"}, "1.960\n"},
+        {{"value", "--test", "normal", "--tail", "lower", "--p", "0.95", "--number"}, "1.645\n"},
+        {{"value", "--test", "normal", "--tail", "upper", "--p", "0.005", "--number"}, "2.576\n"},
+        {{"value", "--test", "normal", "--p", "0.95"},
+         "The function is Normal criterion\nP=0.95\nThe exact criterion value = 1.960\n"},
         {{"value", "--test", "student", "--f1", "10", "--tail", "lower", "--p", "0.95"},
          "The function is Student criterion\nP=0.95;  f1=10;  lower tail\nThe criterion value "
          "= 1.812\n"},
@@ -181,6 +190,8 @@ TEST(BatchTool, Tails) {
         {{"probability", "--test", "fisher", "--f1", "5", "--f2", "10", "--tail", "upper", "--x",
           "3.326"},
          "0.050\n"},
+        {{"probability", "--test", "normal", "--x", "-1.96"}, "0.950\n"},
+        {{"probability", "--test", "normal", "--tail", "lower", "--x", "-1.645"}, "0.050\n"},
     };
     for (const auto& c : cases) {
         const Outcome o = RunTool(c.args);

@@ -118,7 +118,7 @@ TEST(ExactQuantile, EndsAndFailuresAreValuesNotCrashes) {
         {"p_below_0", Student, 4, 0, -0.1, nan},
         {"p_above_1", Fisher, 4, 5, 1.5, nan},
         {"p_nan", ChiSquare, 4, 0, nan, nan},
-        {"no_such_test", static_cast<CriterionKind>(3), 4, 5, 0.95, nan},
+        {"no_such_test", static_cast<CriterionKind>(4), 4, 5, 0.95, nan},
         {"dof_beyond_any_table_is_normal", Student, 2147483647, 0, 0.95, 1.959963984540054},
     };
     for (const Case& c : cases) {

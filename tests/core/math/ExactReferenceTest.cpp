@@ -22,6 +22,7 @@ struct Group {
     const char* tail;
     CriterionKind kind;
     Tail tailValue;
+    int minCells = 150; // fewer in the reference means it lost lines
 };
 
 const Group kGroups[] = {
@@ -32,6 +33,10 @@ const Group kGroups[] = {
     {"chi_square_upper", "chi-square", "upper", ChiSquare, Tail::Upper},
     {"fisher_lower", "fisher", "lower", Fisher, Tail::Lower},
     {"fisher_upper", "fisher", "upper", Fisher, Tail::Upper},
+    // No degrees of freedom: one cell per probability.
+    {"normal_two_sided", "normal", "two-sided", Normal, Tail::TwoSided, 18},
+    {"normal_lower", "normal", "lower", Normal, Tail::Lower, 17},
+    {"normal_upper", "normal", "upper", Normal, Tail::Upper, 17},
 };
 
 void PrintTo(const Group& group, std::ostream* os) {
@@ -81,7 +86,7 @@ TEST_P(ExactReference, QuantilesAndProbabilitiesToTheLastDigits) {
             worstProbabilityCell = cell + " at x = " + x;
         }
     }
-    EXPECT_GT(cells, 150);
+    EXPECT_GE(cells, group.minCells);
     EXPECT_LE(worstQuantile, kTolerance) << worstQuantileCell;
     EXPECT_LE(worstProbability, kTolerance) << worstProbabilityCell;
     // The figure the accuracy report states.

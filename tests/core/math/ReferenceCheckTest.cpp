@@ -44,6 +44,8 @@ double ExactArea(CriterionKind kind, int f1, int f2, double x) {
         return boost::math::cdf(boost::math::chi_squared(f1), x);
     case Fisher:
         return boost::math::cdf(boost::math::fisher_f(f1, f2), x);
+    case Normal: // no search to check
+        break;
     }
     return 0;
 }

@@ -42,7 +42,7 @@ const Case kCases[] = {
     {"failure_shown_as_number", ChiSquare, 1, 0, 0,
      "The function is X2 criterion\r\nP=0;  f1=1\r\nThe criterion value = -320000.001"},
     {"no_test_selected", static_cast<CriterionKind>(-1), 4, 5, 0.95, "Unforeseen error"},
-    {"unknown_test", static_cast<CriterionKind>(3), 4, 5, 0.95, "Unforeseen error"},
+    {"unknown_test", static_cast<CriterionKind>(4), 4, 5, 0.95, "Unforeseen error"},
     {"exact_fisher", Fisher, 60, 5, 0.99,
      "The function is Fisher criterion\r\nP=0.99;  f1=60;  f2=5\r\nThe exact criterion value = "
      "9.202",

@@ -530,7 +530,7 @@ TEST(TableJob, EmptyListsComputeNothingAndShowNothing) {
 }
 
 TEST(TableJob, KindThatIsNoTestDoesNothing) {
-    for (int kind : {-1, 3, INT_MIN}) {
+    for (int kind : {-1, 4, INT_MIN}) {
         ScratchFolder folder;
         Recorded recorded;
         ManualResetEvent done;

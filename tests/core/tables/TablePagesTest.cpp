@@ -87,7 +87,7 @@ TEST(TablePages, FisherColumnsAreF1AndRowsF2) {
 }
 
 TEST(TablePages, UnknownKindHasNoPage) {
-    for (int kind : {-1, 3})
+    for (int kind : {-1, 4})
         EXPECT_EQ(TablePage(SearchRequest(static_cast<CriterionKind>(kind)), {1}, {0.5}, {{1.0}}),
                   "");
 }
@@ -110,6 +110,41 @@ TEST(TablePages, AnotherTailIsNamedInTheTitleAndTheHeading) {
         for (std::size_t at; (at = unnamed.find(" (upper tail)")) != std::string::npos;)
             unnamed.erase(at, 13);
         EXPECT_EQ(unnamed, own);
+    }
+}
+
+// A test without degrees of freedom has one row in every format, whatever the list holds:
+// the page heads it as a t table heads its last row, CSV has no dof column.
+TEST(TablePages, NormalTableHasOneRow) {
+    const CriterionRequest normal = MakeRequest(Normal);
+    const std::vector<int> dofs = {4, 5}; // not read
+    const std::vector<double> probabilities = {0.95, 0.99};
+    const TableBlocks blocks = {{1.959963984540054}, {2.5758293035489004}};
+    const std::string page = TablePage(normal, dofs, probabilities, blocks);
+    EXPECT_NE(page.find("<title>Normal coefficients table (exact)</title>"), std::string::npos)
+        << "all its values are exact";
+    EXPECT_NE(page.find("<tr><td>&infin;</td><td>1.960</td><td>2.576</td></tr>\r\n</table>"),
+              std::string::npos)
+        << page;
+    const TableLayout layout(normal, dofs, probabilities, blocks);
+    EXPECT_EQ(layout.Rows(), 1u);
+    EXPECT_EQ(CollectPage([&](const PageSink& sink) {
+                  return WriteTable(TableFormat::Csv, layout, sink, 3);
+              }),
+              "p,value,failure\r\n0.95,1.960,\r\n0.99,2.576,\r\n");
+    EXPECT_NE(CollectPage([&](const PageSink& sink) {
+                  return WriteTable(TableFormat::Markdown, layout, sink);
+              }).find("| ∞ | 1.960 | 2.576 |"),
+              std::string::npos);
+    // Every format, in either layout, though no textbook prints the normal on its own.
+    for (TableLayoutKind kind : {TableLayoutKind::Document, TableLayoutKind::Textbook}) {
+        const TableLayout any(normal, kind, dofs, dofs, probabilities, blocks, {Method::Exact, 0});
+        for (TableFormat format : {TableFormat::Html, TableFormat::Csv, TableFormat::Markdown,
+                                   TableFormat::Latex, TableFormat::Html5}) {
+            const std::string text =
+                CollectPage([&](const PageSink& sink) { return WriteTable(format, any, sink); });
+            EXPECT_NE(text.find("1.9"), std::string::npos) << static_cast<int>(format);
+        }
     }
 }
 

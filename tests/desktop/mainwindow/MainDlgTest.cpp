@@ -852,3 +852,38 @@ TEST_F(MainWindowTest, POfXIsValidatedLikeTheOtherEntries) {
 }
 
 } // namespace
+
+namespace {
+
+// The normal test has no degrees of freedom: its boxes are hidden and not read, its value
+// is exact, and its plot starts from its peak at 0 as Student's does.
+TEST_F(MainWindowTest, NormalTestHidesTheDegreesOfFreedomAndIgnoresThem) {
+    CMainDlg dialog;
+    RunModal(dialog, [&] {
+        Combo(dialog, kCriterionCombo)->setCurrentIndex(Normal);
+        emit Combo(dialog, kCriterionCombo)->activated(Normal);
+        for (int id : {kDofGroup, kF1Label, kF1Edit, kF1Spin, kF2Label, kF2Edit, kF2Spin})
+            EXPECT_FALSE(dialog.GetDlgItem(id)->IsVisible()) << id;
+        EXPECT_EQ(Items(Combo(dialog, kTailCombo)),
+                  (std::vector<std::string>{"both", "lower", "upper"}));
+        Edit(dialog, kF1Edit)->setText("0");
+        Edit(dialog, kF2Edit)->setText("x");
+        Click(dialog, kPlotButton);
+        EXPECT_TRUE(messages.empty()) << "hidden boxes are not checked";
+        EXPECT_EQ(dialog.m_plot.m_xRange, 6.0);
+        EXPECT_EQ(dialog.m_plot.Description().rfind("normal density; x from 0 to 6", 0), 0u)
+            << dialog.m_plot.Description();
+        Click(dialog, kCalcButton);
+        ASSERT_TRUE(WaitFor([&] { return !dialog.m_busy; }));
+        EXPECT_EQ(dialog.GetDlgItem(kResultText)->GetWindowText(),
+                  "The function is Normal criterion\r\nP=0.95\r\nThe exact criterion value = "
+                  "1.960");
+        Combo(dialog, kCriterionCombo)->setCurrentIndex(Student);
+        emit Combo(dialog, kCriterionCombo)->activated(Student);
+        for (int id : {kDofGroup, kF1Label, kF1Edit, kF1Spin})
+            EXPECT_TRUE(dialog.GetDlgItem(id)->IsVisible()) << id;
+        dialog.EndDialog(kIdOk);
+    });
+}
+
+} // namespace

@@ -24,3 +24,9 @@ add_test(NAME e2e.signals
          COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/e2e/signals.sh $<TARGET_FILE:zavrilon>)
 set_tests_properties(e2e.signals PROPERTIES LABELS "e2e;gui" TIMEOUT 120 RESOURCE_LOCK xserver
                      ENVIRONMENT "FONTCONFIG_FILE=${ZAVRILON_TEST_FONTCONFIG};LANGUAGE=en")
+
+# The normal test, another tail, P of x and a table for it, by the keyboard alone.
+add_test(NAME e2e.tails
+         COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/e2e/tails.sh $<TARGET_FILE:zavrilon> $<TARGET_FILE:zavrilon-cli>)
+set_tests_properties(e2e.tails PROPERTIES LABELS "e2e;gui" TIMEOUT 300 RESOURCE_LOCK xserver
+                     ENVIRONMENT "FONTCONFIG_FILE=${ZAVRILON_TEST_FONTCONFIG};LANGUAGE=en")

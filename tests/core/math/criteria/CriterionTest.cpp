@@ -20,13 +20,13 @@ bool SameBits(double a, double b) {
 
 TEST(Criterion, EveryKindFindsItsOwnDescriptionInComboOrder) {
     const std::vector<const Criterion*> all = AllCriteria();
-    ASSERT_EQ(all.size(), 3u);
+    ASSERT_EQ(all.size(), 4u);
     for (std::size_t k = 0; k < all.size(); ++k) {
         const CriterionKind kind = static_cast<CriterionKind>(k);
         ASSERT_EQ(FindCriterion(kind), all[k]);
         EXPECT_EQ(all[k]->kind, kind);
     }
-    for (int kind : {-1, 3, 7, INT_MIN, INT_MAX}) {
+    for (int kind : {-1, 4, 7, INT_MIN, INT_MAX}) {
         EXPECT_EQ(FindCriterion(static_cast<CriterionKind>(kind)), nullptr) << kind;
         EXPECT_EQ(MakeRequest(static_cast<CriterionKind>(kind)).test, nullptr) << kind;
     }
@@ -46,7 +46,10 @@ TEST(Criterion, RequestStartsWithTheTestsOwnTailAndTheCheckedDefault) {
     const struct {
         CriterionKind kind;
         Tail tail;
-    } cases[] = {{Student, Tail::TwoSided}, {ChiSquare, Tail::Lower}, {Fisher, Tail::Lower}};
+    } cases[] = {{Student, Tail::TwoSided},
+                 {ChiSquare, Tail::Lower},
+                 {Fisher, Tail::Lower},
+                 {Normal, Tail::TwoSided}};
     for (const auto& c : cases) {
         const CriterionRequest request = MakeRequest(c.kind, 4, 5, 0.95);
         EXPECT_EQ(request.test, FindCriterion(c.kind)) << c.kind;

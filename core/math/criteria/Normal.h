@@ -1,0 +1,5 @@
+#pragma once
+
+#include "core/math/Criterion.h"
+
+const Criterion& NormalCriterion();
