@@ -41,10 +41,12 @@ CriterionKind Kind(int kind) {
     return static_cast<CriterionKind>(kind);
 }
 
-// The request of the window's inputs: the test's default tail, by its search or exactly.
-CriterionRequest Request(int kind, int f1, int f2, double p, int exact) {
+// The request of the window's inputs: the test's default tail, found as the window finds it
+// (method 0: the search where it is right, else the exact value), exactly (1) or by the
+// search alone (2).
+CriterionRequest Request(int kind, int f1, int f2, double p, int method) {
     CriterionRequest request = MakeRequest(Kind(kind), f1, f2, p);
-    request.method = exact ? Method::Exact : Method::Search;
+    request.method = method == 1 ? Method::Exact : method == 2 ? Method::Search : Method::Checked;
     return request;
 }
 
@@ -89,6 +91,27 @@ bool ParseListText(const char* text, std::vector<double>& values,
     return CountListItems(text, count, infinity) == -1 && ParseList(text, count, values, infinity);
 }
 
+// A checked table's largest relative distance of a cell from its exact value, measured as
+// the batch tool's job measures it, for the line under the table.
+double LargestCheckedError(const Table& t) {
+    const Criterion* c = t.request.test;
+    if (!c || t.request.method != Method::Checked)
+        return 0;
+    double largest = 0;
+    const std::size_t m = t.probabilities.size();
+    const std::size_t units = TableUnits(*c, t.dofs.size());
+    for (std::size_t u = 0; u < units; ++u) {
+        const auto [f1, f2] = DofsOfUnit(*c, t.dofs, static_cast<long long>(u));
+        for (std::size_t j = 0; j < m; ++j) {
+            const double value = t.blocks[j][u];
+            const double exact = ExactQuantile(c->kind, f1, f2, t.probabilities[j], t.request.tail);
+            if (value != exact && exact > 0)
+                largest = std::max(largest, std::fabs(value - exact) / exact);
+        }
+    }
+    return largest;
+}
+
 } // namespace
 
 extern "C" {
@@ -96,14 +119,14 @@ extern "C" {
 // --- One value ---
 
 // The value itself is then zv_number().
-EMSCRIPTEN_KEEPALIVE const char* zv_result_text(int kind, int f1, int f2, double p, int exact) {
-    const CriterionRequest request = Request(kind, f1, f2, p, exact);
+EMSCRIPTEN_KEEPALIVE const char* zv_result_text(int kind, int f1, int f2, double p, int method) {
+    const CriterionRequest request = Request(kind, f1, f2, p, method);
     g_number = CriterionValue(request);
     return Give(CriterionText(request, g_number, PageWording()));
 }
 
-EMSCRIPTEN_KEEPALIVE double zv_value(int kind, int f1, int f2, double p, int exact) {
-    return CriterionValue(Request(kind, f1, f2, p, exact));
+EMSCRIPTEN_KEEPALIVE double zv_value(int kind, int f1, int f2, double p, int method) {
+    return CriterionValue(Request(kind, f1, f2, p, method));
 }
 
 EMSCRIPTEN_KEEPALIVE double zv_probability(int kind, int f1, int f2, double x) {
@@ -220,9 +243,9 @@ EMSCRIPTEN_KEEPALIVE double zv_peak(int kind, int f1, int f2) {
 // Takes the lists for a table; 0 when a list is bad or the table too large (the message is
 // then zv_message()), otherwise the number of units (rows of work) the table has.
 EMSCRIPTEN_KEEPALIVE int zv_table_set(int kind, const char* dofList, const char* probabilityList,
-                                      int exact) {
+                                      int method) {
     Table t;
-    t.request = Request(kind, 0, 0, 0, exact);
+    t.request = Request(kind, 0, 0, 0, method);
     std::vector<double> dofValues;
     const Criterion* c = t.request.test;
     if (!c || !ParseListText(dofList, dofValues) ||
@@ -286,6 +309,12 @@ EMSCRIPTEN_KEEPALIVE const double* zv_table_compute(int begin, int end) {
                      {});
         for (std::size_t i = 0; i < m; ++i)
             cells[t.order[i]] = results[i];
+        // The default checks each cell against its exact value, as the batch tool's job does.
+        if (t.request.method == Method::Checked) {
+            for (std::size_t j = 0; j < m; ++j)
+                cells[j] = CheckedValue(
+                    cells[j], ExactQuantile(c->kind, f1, f2, t.probabilities[j], t.request.tail));
+        }
     }
     return t.computed.data();
 }
@@ -351,7 +380,8 @@ EMSCRIPTEN_KEEPALIVE const char* zv_table_write(int format, int digits) {
     if (!t.request.test)
         return Give("");
     EnsureBlocks(t);
-    const TableLayout layout(t.request, t.dofs, t.probabilities, t.blocks);
+    const TableLayout layout(t.request, TableLayoutKind::Document, t.dofs, t.dofs, t.probabilities,
+                             t.blocks, {ValuesMethod(t.request), LargestCheckedError(t)});
     std::string bytes;
     WriteTable(
         static_cast<TableFormat>(format), layout,

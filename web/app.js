@@ -10,10 +10,15 @@
   (0, eval)(self.ZAVRILON_CORE_TEXT);
   const core = await ZavrilonModule();
 
+  // How values are found: as the window finds them, exactly when asked, or by the search
+  // alone under ?method=search (for pages byte for byte as the search writes them).
+  const searchAlone = new URLSearchParams(location.search).get("method") === "search";
+  const method = (exact) => (exact ? 1 : searchAlone ? 2 : 0);
+
   const str = (name, args) => core.ccall(name, "string", args.map(() => "number"), args);
   const api = {
-    resultText: (kind, f1, f2, p, exact) => str("zv_result_text", [kind, f1, f2, p, exact ? 1 : 0]),
-    value: (kind, f1, f2, p, exact) => core._zv_value(kind, f1, f2, p, exact ? 1 : 0),
+    resultText: (kind, f1, f2, p, exact) => str("zv_result_text", [kind, f1, f2, p, method(exact)]),
+    value: (kind, f1, f2, p, exact) => core._zv_value(kind, f1, f2, p, method(exact)),
     probability: (kind, f1, f2, x) => core._zv_probability(kind, f1, f2, x),
     // The number, or null when the text is not a number from its first to its last letter.
     parseDouble: (text) =>
@@ -46,7 +51,7 @@
     },
     tableSet: (kind, dofList, probabilityList, exact) =>
       core.ccall("zv_table_set", "number", ["number", "string", "string", "number"],
-                 [kind, dofList, probabilityList, exact ? 1 : 0]),
+                 [kind, dofList, probabilityList, method(exact)]),
     message: () => core.UTF8ToString(core._zv_message()),
     tableProgress: (first, done) => str("zv_table_progress", [first, done]),
     tableWrite: (format) => {
@@ -235,7 +240,7 @@
         }
       };
       worker.addEventListener("message", listener);
-      worker.postMessage(Object.assign({ type: "value", id }, s));
+      worker.postMessage(Object.assign({ type: "value", id, method: method(s.exact) }, s));
     });
   }
 
@@ -435,7 +440,8 @@
               feed(worker);
             }
           };
-          worker.postMessage({ type: "table", kind, dofList, probabilityList, exact });
+          worker.postMessage({ type: "table", kind, dofList, probabilityList,
+                              method: method(exact) });
         }
       });
       if (mine.failed)

@@ -9,7 +9,7 @@ self.onmessage = async (event) => {
     for (const [source, translation] of job.words)
       core.ccall("zv_set_word", null, ["string", "string", "string"], [job.context, source, translation]);
   } else if (job.type === "value") {
-    const args = [job.kind, job.f1, job.f2, job.probability, job.exact ? 1 : 0];
+    const args = [job.kind, job.f1, job.f2, job.probability, job.method];
     const text = core.ccall("zv_result_text", "string", args.map(() => "number"), args);
     const value = core._zv_number();
     self.postMessage({ type: "value", id: job.id, text, value });
@@ -22,7 +22,7 @@ self.onmessage = async (event) => {
     self.postMessage({ type: "textbook", bytes, message }, [bytes.buffer]);
   } else if (job.type === "table") {
     const units = core.ccall("zv_table_set", "number", ["number", "string", "string", "number"],
-                             [job.kind, job.dofList, job.probabilityList, job.exact ? 1 : 0]);
+                             [job.kind, job.dofList, job.probabilityList, job.method]);
     self.postMessage({ type: "table", units });
   } else if (job.type === "units") {
     const m = core._zv_table_probabilities();

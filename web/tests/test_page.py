@@ -122,8 +122,8 @@ class PageTest(unittest.TestCase):
              "The function is X2 criterion\r\nP=0.95;  f1=4\r\nThe criterion value = 9.488"),
             ("p_printed_with_g", "#test=student&f1=10&p=0.90",
              "The function is Student criterion\r\nP=0.9;  f1=10\r\nThe criterion value = 1.812"),
-            ("failure_shown_as_number", "#test=chi-square&f1=1&p=0",
-             "The function is X2 criterion\r\nP=0;  f1=1\r\nThe criterion value = -320000.001"),
+            ("failure_gives_way_to_the_value", "#test=chi-square&f1=1&p=0",
+             "The function is X2 criterion\r\nP=0;  f1=1\r\nThe criterion value = 0.000"),
             ("exact_fisher", "#test=fisher&f1=60&f2=5&p=0.99&exact=1",
              "The function is Fisher criterion\r\nP=0.99;  f1=60;  f2=5\r\n"
              "The exact criterion value = 9.202"),
@@ -170,7 +170,7 @@ class PageTest(unittest.TestCase):
 
     def test_the_language_of_the_browser_gives_the_windows_words(self):
         # ?lang= stands in for the browser's setting, which a test cannot change per page.
-        self.open("#test=fisher&f1=4&f2=5&p=0.95", query="?lang=de")
+        self.open("#test=fisher&f1=4&f2=5&p=0.95", query="?lang=de&method=search")
         self.assertEqual(self.wait_text("result", lambda t: "=" in t),
                          "Die Funktion ist der Fisher-Test\r\nP=0.95;  f1=4;  f2=5\r\n"
                          "Der kritische Wert = 5.192")
@@ -242,7 +242,7 @@ class PageTest(unittest.TestCase):
         cases = [
             ("value_beyond_the_peak_widens_x", "#test=fisher&f1=4&f2=5&p=0.95",
              ["Fisher density, f1 = 4, f2 = 5; x from 0 to 6.23063,", "; shaded: P = 0.95 below 5.192"]),
-            ("failure_is_no_area", "#test=chi-square&f1=1&p=0",
+            ("failure_is_no_area", "?method=search#test=chi-square&f1=1&p=0",
              ["chi-square density, f = 1; x from 0 to 6,",
               "; no critical value: the search gave -320000.001"]),
             ("beyond_the_widest_range_says_so", "#test=student&f1=1&p=0.9999&exact=1",
@@ -250,7 +250,8 @@ class PageTest(unittest.TestCase):
         ]
         for name, link, pieces in cases:
             with self.subTest(name):
-                self.open(link)
+                query, _, hash_part = link.partition("#")
+                self.open("#" + hash_part, query)
                 self.wait_text("result", lambda t: "=" in t)
                 words = self.text("plot-text")
                 for piece in pieces:
@@ -317,10 +318,11 @@ class PageTest(unittest.TestCase):
             ("fisher_default", 2, "1;2;3;4;5;6;7;8;9;10;12;15;20;24;30;40;60;120",
              "0.99;0.95;0.90;0.50;0.10", "fisher-default.html"),
         ]
-        for query in ("", "?workers=3", "?workers=0"):
+        # The golden pages are the search's own.
+        for query in ("?method=search", "?method=search&workers=3", "?method=search&workers=0"):
             self.open(query=query)
             for name, kind, dofs, probabilities, golden in cases:
-                if query == "?workers=0" and name == "fisher_default":
+                if query.endswith("workers=0") and name == "fisher_default":
                     continue  # the page alone gives the same bytes; the small pages show it
                 with self.subTest(name + query):
                     self.setUp()
@@ -328,9 +330,9 @@ class PageTest(unittest.TestCase):
                         expected = f.read()
                     self.assertEqual(self.generate(kind, dofs, probabilities, name=golden), expected)
             mode = self.text("worker-mode")
-            if query == "?workers=0":
+            if query.endswith("workers=0"):
                 self.assertIn("in this page itself", mode)
-            elif query == "?workers=3":
+            elif query.endswith("workers=3"):
                 self.assertIn("by 3 workers", mode)
 
     @unittest.skipUnless(CLI, "no native batch tool given")
@@ -427,7 +429,8 @@ class PageTest(unittest.TestCase):
                 self.assertEqual(self.js("return document.activeElement.id"), focus)
 
     def test_cancel_stops_the_table_and_saves_nothing(self):
-        self.open(query="?workers=2")
+        # The search alone, as the golden page below was written.
+        self.open(query="?workers=2&method=search")
         self.pick("test", 2)
         self.set_value("dof-list", ";".join(str(f) for f in range(1, 200)))
         self.set_value("output-file", "cancelled.html")
