@@ -38,7 +38,7 @@ constexpr const char* kUsage =
     "                          [--format html|html5|latex|csv|markdown [--digits N]]\n"
     "       zavrilon-cli accuracy [--format markdown|html] [--threads N]\n"
     "       zavrilon-cli plot --test @TESTS@ --f1 N [--f2 N]\n"
-    "                          [--p P [--method checked|search|exact | --exact]]\n"
+    "                          [--p P [--tail T] [--method checked|search|exact | --exact]]\n"
     "                          --output FILE.png|FILE.svg [--width N --height N]\n"
     "       zavrilon-cli --version\n"
     "\n"
@@ -603,9 +603,10 @@ int ParsePlotOptions(const std::vector<std::string>& args, PlotCommand& command,
                      const Refusal& refuse) {
     Options options;
     int status = kBatchOk;
-    if (!ParseOptions(
-            args, {"--test", "--f1", "--f2", "--p", "--output", "--width", "--height", "--method"},
-            {"--exact"}, options, refuse, status) ||
+    if (!ParseOptions(args,
+                      {"--test", "--tail", "--f1", "--f2", "--p", "--output", "--width", "--height",
+                       "--method"},
+                      {"--exact"}, options, refuse, status) ||
         !ParseDistribution(options, command.request, refuse, status))
         return status;
     command.hasValue = options.count("--p") > 0;

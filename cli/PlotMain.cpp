@@ -37,8 +37,9 @@ int main(int argc, char** argv) {
     int status = kBatchOk;
     if (command.hasValue) {
         result.value = CriterionValue(command.request);
-        // Negative values are the search's failure values, as the value command says.
-        result.failed = !(result.value >= 0);
+        // The search's failure values, as the value command tells them (a lower tail's
+        // exact value may be negative).
+        result.failed = IsFailureValue(command.request, result.value);
         status = result.failed ? kBatchFailureValue : kBatchOk;
     }
     PlotPicture picture;

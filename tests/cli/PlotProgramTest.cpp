@@ -114,6 +114,27 @@ TEST_F(PlotProgramTest, WithoutPTheDensityAloneAndFailureValuesAreStatus3) {
     EXPECT_EQ(Shaded(QImage(Path("f.png")), 0, 1), 0);
 }
 
+// Another tail shades its own area; a lower tail's negative value is a value, not a
+// failure.
+TEST_F(PlotProgramTest, AnotherTailShadesItsOwnArea) {
+    struct Case {
+        const char* test;
+        const char* tail;
+        const char* p;
+        const char* words;
+    };
+    for (const Case& c : {Case{"chi-square", "upper", "0.05", "P = 0.05 above 18.306"},
+                          Case{"student", "lower", "0.05", "P = 0.05 below -2.132"}}) {
+        SCOPED_TRACE(c.test);
+        const CliRun run = RunCli({"plot", "--test", c.test, "--f1", c.test[0] == 's' ? "4" : "10",
+                                   "--tail", c.tail, "--p", c.p, "--output", Path("t.svg")});
+        ASSERT_EQ(run.status, 0) << run.err;
+        QFile file(Path("t.svg"));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(file.readAll().contains(c.words));
+    }
+}
+
 struct Refused {
     const char* name;
     std::vector<const char*> args;
@@ -134,6 +155,11 @@ const Refused kRefused[] = {
      {"--test", "student", "--f1", "4", "--output", "@t.png", "--width", "99"},
      2,
      "--width must be"},
+    {"Tail",
+     {"--test", "chi-square", "--f1", "4", "--tail", "two-sided", "--p", "0.9", "--output",
+      "@t.png"},
+     2,
+     "--tail two-sided is not one of"},
     {"ExactWithoutP",
      {"--test", "student", "--f1", "4", "--exact", "--output", "@t.png"},
      2,
