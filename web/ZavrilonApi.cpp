@@ -41,12 +41,19 @@ CriterionKind Kind(int kind) {
     return static_cast<CriterionKind>(kind);
 }
 
-// The request of the window's inputs: the test's default tail, found as the window finds it
-// (method 0: the search where it is right, else the exact value), exactly (1) or by the
-// search alone (2).
-CriterionRequest Request(int kind, int f1, int f2, double p, int method) {
+// The page's codes of the tails: 0 two-sided, 1 below x, 2 above x.
+Tail TailOfCode(int code) {
+    return code == 1 ? Tail::Lower : code == 2 ? Tail::Upper : Tail::TwoSided;
+}
+
+// The request of the window's inputs, found as the window finds it (method 0: the search
+// where it is right, else the exact value), exactly (1) or by the search alone (2); in the
+// tail of its code where the test offers it, else the test's own.
+CriterionRequest Request(int kind, int f1, int f2, double p, int method, int tail = -1) {
     CriterionRequest request = MakeRequest(Kind(kind), f1, f2, p);
     request.method = method == 1 ? Method::Exact : method == 2 ? Method::Search : Method::Checked;
+    if (request.test && tail >= 0 && OffersTail(*request.test, TailOfCode(tail)))
+        request.tail = TailOfCode(tail);
     return request;
 }
 
@@ -119,18 +126,23 @@ extern "C" {
 // --- One value ---
 
 // The value itself is then zv_number().
-EMSCRIPTEN_KEEPALIVE const char* zv_result_text(int kind, int f1, int f2, double p, int method) {
-    const CriterionRequest request = Request(kind, f1, f2, p, method);
+EMSCRIPTEN_KEEPALIVE const char* zv_result_text(int kind, int f1, int f2, double p, int method,
+                                                int tail) {
+    const CriterionRequest request = Request(kind, f1, f2, p, method, tail);
     g_number = CriterionValue(request);
     return Give(CriterionText(request, g_number, PageWording()));
 }
 
-EMSCRIPTEN_KEEPALIVE double zv_value(int kind, int f1, int f2, double p, int method) {
-    return CriterionValue(Request(kind, f1, f2, p, method));
+EMSCRIPTEN_KEEPALIVE double zv_value(int kind, int f1, int f2, double p, int method, int tail) {
+    return CriterionValue(Request(kind, f1, f2, p, method, tail));
 }
 
-EMSCRIPTEN_KEEPALIVE double zv_probability(int kind, int f1, int f2, double x) {
-    return ExactProbability(Kind(kind), f1, f2, x);
+// The window's "P of x" lines for the statistic x in the tail; P itself is then zv_number().
+EMSCRIPTEN_KEEPALIVE const char* zv_probability_text(int kind, int f1, int f2, double x, int tail) {
+    CriterionRequest request = Request(kind, f1, f2, 0, 1, tail);
+    request.statistic = x;
+    g_number = CriterionProbability(request);
+    return Give(ProbabilityText(request, g_number, PageWording()));
 }
 
 // A translation for the result text; the page gives those of its language, none for
@@ -175,13 +187,17 @@ EMSCRIPTEN_KEEPALIVE int zv_test_count() {
     return static_cast<int>(AllCriteria().size());
 }
 
-// 1 a second degrees of freedom, 2 two-sided, 4 unbounded at 0; -1 for no test.
+// 1 a second degrees of freedom, 2 two-sided, 4 unbounded at 0, 8 no degrees of freedom;
+// 16, 32 and 64 for the tails it offers (two-sided, lower, upper); -1 for no test.
 EMSCRIPTEN_KEEPALIVE int zv_test_flags(int kind) {
     const Criterion* c = FindCriterion(Kind(kind));
     if (!c)
         return -1;
-    return (c->HasSecondDof() ? 1 : 0) | (c->defaultTail == Tail::TwoSided ? 2 : 0) |
-           (c->mayBeUnboundedAtZero ? 4 : 0);
+    int flags = (c->HasSecondDof() ? 1 : 0) | (c->defaultTail == Tail::TwoSided ? 2 : 0) |
+                (c->mayBeUnboundedAtZero ? 4 : 0) | (c->dofCount == 0 ? 8 : 0);
+    for (int code = 0; code < 3; ++code)
+        flags |= OffersTail(*c, TailOfCode(code)) ? 16 << code : 0;
+    return flags;
 }
 
 // which: 0 the plot's title, 1 the batch tool's --test, 3 the report's name, else the

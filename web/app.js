@@ -17,9 +17,14 @@
 
   const str = (name, args) => core.ccall(name, "string", args.map(() => "number"), args);
   const api = {
-    resultText: (kind, f1, f2, p, exact) => str("zv_result_text", [kind, f1, f2, p, method(exact)]),
-    value: (kind, f1, f2, p, exact) => core._zv_value(kind, f1, f2, p, method(exact)),
-    probability: (kind, f1, f2, x) => core._zv_probability(kind, f1, f2, x),
+    // tail: 0 two-sided, 1 below x, 2 above x; -1 (or one the test lacks) its own.
+    resultText: (kind, f1, f2, p, exact, tail = -1) =>
+      str("zv_result_text", [kind, f1, f2, p, method(exact), tail]),
+    value: (kind, f1, f2, p, exact, tail = -1) =>
+      core._zv_value(kind, f1, f2, p, method(exact), tail),
+    // The window's "P of x" lines; P itself is then core._zv_number().
+    probabilityText: (kind, f1, f2, x, tail) =>
+      str("zv_probability_text", [kind, f1, f2, x, tail]),
     // The number, or null when the text is not a number from its first to its last letter.
     parseDouble: (text) =>
       core.ccall("zv_parse_double", "number", ["string"], [text]) ? core._zv_number() : null,
@@ -37,6 +42,8 @@
     },
     format: (format, v) => core.ccall("zv_format", "string", ["string", "number"], [format, v]),
     hasSecondDof: (kind) => (core._zv_test_flags(kind) & 1) !== 0,
+    hasDofs: (kind) => (core._zv_test_flags(kind) & 8) === 0,
+    offersTail: (kind, tail) => (core._zv_test_flags(kind) & (16 << tail)) !== 0,
     mayBeUnboundedAtZero: (kind) => (core._zv_test_flags(kind) & 4) !== 0,
     plotName: (kind) => str("zv_test_name", [kind, 0]),
     reportName: (kind) => str("zv_test_name", [kind, 3]),
@@ -155,7 +162,8 @@
   // --- The calculator ---
 
   const form = {
-    test: $("test"), f1: $("f1"), f2: $("f2"), p: $("p"), exact: $("exact"), x: $("x"),
+    test: $("test"), f1: $("f1"), f2: $("f2"), p: $("p"), tail: $("tail"), exact: $("exact"),
+    x: $("x"),
   };
   const message = $("message");
   const result = $("result");
@@ -193,7 +201,8 @@
                       box);
       return v;
     };
-    const f1 = integer(form.f1);
+    // A test without degrees of freedom reads none.
+    const f1 = api.hasDofs(kind) ? integer(form.f1) : 0;
     if (f1 === null)
       return null;
     let f2 = Number(form.f2.value) | 0;
@@ -209,13 +218,26 @@
       return refuse(fill(tr("Dialog", "Please enter a number between %1 and %2.\n" +
                                       "(The decimal separator is the full stop, as in 0.95.)"),
                          [0, 1]), form.p);
-    return { kind, f1, f2, probability, exact: form.exact.checked, tail: api.tail(kind) };
+    return { kind, f1, f2, probability, exact: form.exact.checked, tail: chosenTail(kind) };
+  }
+
+  // The tail picked, where the test offers it; otherwise the test's own.
+  function chosenTail(kind) {
+    const tail = Number(form.tail.value);
+    return api.offersTail(kind, tail) ? tail : api.tail(kind);
   }
 
   function showF2() {
-    const shown = api.hasSecondDof(form.test.selectedIndex);
+    const kind = form.test.selectedIndex;
+    const shown = api.hasSecondDof(kind);
     form.f2.hidden = !shown;
     $("f2-label").hidden = !shown;
+    form.f1.hidden = !api.hasDofs(kind);
+    $("f1-label").hidden = !api.hasDofs(kind);
+    for (const option of form.tail.options)
+      option.disabled = !api.offersTail(kind, Number(option.value));
+    if (!api.offersTail(kind, Number(form.tail.value)))
+      form.tail.value = String(api.tail(kind));
   }
 
   // The value is computed off the page where a worker is to be had, as the window does on
@@ -229,7 +251,7 @@
   async function computeValue(s) {
     const worker = await valueWorker;
     if (!worker)
-      return { text: api.resultText(s.kind, s.f1, s.f2, s.probability, s.exact),
+      return { text: api.resultText(s.kind, s.f1, s.f2, s.probability, s.exact, s.tail),
                value: core._zv_number() };
     return new Promise((resolve) => {
       const id = ++valueRequest;
@@ -277,9 +299,8 @@
       form.x.focus();
       return;
     }
-    const p = api.probability(s.kind, s.f1, s.f2, x);
-    $("p-result").textContent = p < 0 ? "No probability for these settings."
-                                      : "P=" + api.format("%.6f", p);
+    // The window's lines: the settings with x in place of P, then P.
+    $("p-result").textContent = api.probabilityText(s.kind, s.f1, s.f2, x, s.tail);
   }
 
   // --- The address: the settings of the form ---
@@ -290,6 +311,9 @@
     if (api.hasSecondDof(kind))
       parts.push(["f2", form.f2.value]);
     parts.push(["p", form.p.value]);
+    const tail = chosenTail(kind);
+    if (tail !== api.tail(kind))
+      parts.push(["tail", ["two-sided", "lower", "upper"][tail]]);
     if (form.exact.checked)
       parts.push(["exact", "1"]);
     if (form.x.value !== "")
@@ -313,6 +337,8 @@
         form[key].value = params.get(key);
     }
     form.exact.checked = params.get("exact") === "1";
+    const tail = ["two-sided", "lower", "upper"].indexOf(params.get("tail"));
+    form.tail.value = String(tail >= 0 ? tail : api.tail(form.test.selectedIndex));
     showF2();
     return true;
   }
@@ -551,7 +577,11 @@
   $("x-form").addEventListener("submit", (e) => { e.preventDefault(); probabilityFromX(); });
   $("table-form").addEventListener("submit", (e) => { e.preventDefault(); generate(); });
   table.cancel.addEventListener("click", cancel);
-  form.test.addEventListener("change", showF2);
+  // Picking a test gives its own tail, so P never silently changes its meaning.
+  form.test.addEventListener("change", () => {
+    form.tail.value = String(api.tail(form.test.selectedIndex));
+    showF2();
+  });
   for (const box of Object.values(form)) {
     box.addEventListener("input", writeAddress);
     box.addEventListener("change", writeAddress);

@@ -189,7 +189,7 @@ class DensityPlot {
 
   usable() {
     const s = this.shown;
-    return s && this.api.plotName(s.kind) !== "" && s.f1 > 0 &&
+    return s && this.api.plotName(s.kind) !== "" && (s.f1 > 0 || !this.api.hasDofs(s.kind)) &&
         (!this.api.hasSecondDof(s.kind) || s.f2 > 0) &&
         s.probability >= 0 && s.probability <= 99.99;
   }
@@ -263,9 +263,13 @@ class DensityPlot {
       line(this.leftMargin, py, this.leftMargin + kTickLength, py);
       ctx.fillText(api.format("%g", v), 0, py - Math.trunc(kLabelHeight / 2));
     }
-    const title = api.fill(api.tr("Plot", "%1 criterion"), [api.tr("Plot", api.plotName(s.kind))]);
-    const degrees = api.hasSecondDof(s.kind) ? api.fill(api.tr("Plot", "f1=%1, f2=%2"), [s.f1, s.f2])
-                                             : api.fill(api.tr("Plot", "f=%1"), [s.f1]);
+    let title = api.fill(api.tr("Plot", "%1 criterion"), [api.tr("Plot", api.plotName(s.kind))]);
+    // A tail other than the test's own is named, as the result text names it.
+    if (s.tail !== undefined && s.tail !== api.tail(s.kind))
+      title += ", " + api.tr("Result", ["two-sided", "lower tail", "upper tail"][s.tail]);
+    const degrees = !api.hasDofs(s.kind) ? ""
+        : api.hasSecondDof(s.kind) ? api.fill(api.tr("Plot", "f1=%1, f2=%2"), [s.f1, s.f2])
+                                   : api.fill(api.tr("Plot", "f=%1"), [s.f1]);
     ctx.fillText(title, this.width - Math.trunc(ctx.measureText(title).width) - kTitleInset, 0);
     ctx.fillText(degrees, this.width - Math.trunc(ctx.measureText(degrees).width) - kTitleInset,
                  kLabelHeight + 2);
@@ -290,7 +294,10 @@ class DensityPlot {
     const f3 = (v) => api.format("%.3f", v);
     const say = (pattern, ...args) => api.fill(api.tr("Plot", pattern), args);
     let text = say("%1 density", api.tr("Plot", api.reportName(s.kind)));
-    text += api.hasSecondDof(s.kind) ? say(", f1 = %1, f2 = %2", s.f1, s.f2) : say(", f = %1", s.f1);
+    if (api.hasSecondDof(s.kind))
+      text += say(", f1 = %1, f2 = %2", s.f1, s.f2);
+    else if (api.hasDofs(s.kind))
+      text += say(", f = %1", s.f1);
     text += say("; x from 0 to %1, density from 0 to %2", g(this.xRange), g(this.yRange));
     const r = this.result;
     if (!r)

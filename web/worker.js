@@ -9,7 +9,7 @@ self.onmessage = async (event) => {
     for (const [source, translation] of job.words)
       core.ccall("zv_set_word", null, ["string", "string", "string"], [job.context, source, translation]);
   } else if (job.type === "value") {
-    const args = [job.kind, job.f1, job.f2, job.probability, job.method];
+    const args = [job.kind, job.f1, job.f2, job.probability, job.method, job.tail];
     const text = core.ccall("zv_result_text", "string", args.map(() => "number"), args);
     const value = core._zv_number();
     self.postMessage({ type: "value", id: job.id, text, value });

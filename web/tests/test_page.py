@@ -200,9 +200,42 @@ class PageTest(unittest.TestCase):
         self.assertIn("P=0.99;  f1=7;  f2=9", self.wait_text("result", lambda t: "=" in t))
 
     def test_probability_from_a_statistic(self):
-        self.open("#test=student&f1=10&p=0.95&x=2.228")
-        self.driver.find_element(By.ID, "calc-p").click()
-        self.assertEqual(self.wait_text("p-result", bool), "P=0.949988")
+        cases = [
+            ("student", "#test=student&f1=10&p=0.95&x=2.228",
+             "The function is Student criterion\r\nx=2.228;  f1=10\r\nP = 0.950"),
+            ("fisher_upper", "#test=fisher&f1=5&f2=10&p=0.95&tail=upper&x=3.326",
+             "The function is Fisher criterion\r\nx=3.326;  f1=5;  f2=10;  upper tail\r\n"
+             "P = 0.050"),
+        ]
+        for name, link, expected in cases:
+            with self.subTest(name):
+                self.open(link)
+                self.driver.find_element(By.ID, "calc-p").click()
+                self.assertEqual(self.wait_text("p-result", bool), expected)
+
+    def test_tails_and_the_normal_test_as_the_window_gives_them(self):
+        cases = [
+            ("normal", "#test=normal&p=0.95",
+             "The function is Normal criterion\r\nP=0.95\r\nThe exact criterion value = 1.960"),
+            ("student_lower", "#test=student&f1=10&p=0.95&tail=lower",
+             "The function is Student criterion\r\nP=0.95;  f1=10;  lower tail\r\n"
+             "The criterion value = 1.812"),
+            ("normal_upper", "#test=normal&p=0.005&tail=upper",
+             "The function is Normal criterion\r\nP=0.005;  upper tail\r\n"
+             "The exact criterion value = 2.576"),
+        ]
+        for name, link, expected in cases:
+            with self.subTest(name):
+                self.open(link)
+                self.assertEqual(self.wait_text("result", lambda t: "=" in t), expected)
+        # The normal test has no degrees of freedom to type; chi-square has no two-sided tail,
+        # and picking a test gives its own tail back.
+        self.assertFalse(self.driver.find_element(By.ID, "f1").is_displayed())
+        self.pick("test", 1)
+        self.assertTrue(self.js("return document.querySelector('#tail option[value=\"0\"]').disabled"))
+        self.assertEqual(self.js("return document.getElementById('tail').value"), "1")
+        self.pick("tail", 2)
+        self.assertIn("tail=upper", self.js("return location.hash"))
 
     # --- the plot ---
 
@@ -245,6 +278,10 @@ class PageTest(unittest.TestCase):
             ("failure_is_no_area", "?method=search#test=chi-square&f1=1&p=0",
              ["chi-square density, f = 1; x from 0 to 6,",
               "; no critical value: the search gave -320000.001"]),
+            ("normal_has_no_degrees_of_freedom", "#test=normal&p=0.95",
+             [" density; x from 0 to ", "; shaded: P = 0.95 between -1.960 and 1.960"]),
+            ("upper_tail_shades_above", "#test=chi-square&f1=10&p=0.05&tail=upper",
+             ["; shaded: P = 0.05 above 18.306"]),
             ("beyond_the_widest_range_says_so", "#test=student&f1=1&p=0.9999&exact=1",
              ["(right of the drawn range)"]),
         ]
@@ -272,8 +309,9 @@ class PageTest(unittest.TestCase):
         self.assertEqual(self.js("return document.activeElement.id"), "test")
         self.assertNotEqual(self.js("return getComputedStyle(document.activeElement).outlineStyle"),
                             "none")
+        # f1, the probability, the tail, then Enter on the exact box.
         ActionChains(self.driver).send_keys(Keys.TAB).send_keys("2").send_keys(Keys.TAB) \
-            .send_keys(Keys.TAB).send_keys(Keys.ENTER).perform()
+            .send_keys(Keys.TAB).send_keys(Keys.TAB).send_keys(Keys.ENTER).perform()
         # Tab into f1 selects its text: the 2 replaces the 4.
         self.assertIn("f1=2\r\n", self.wait_text("result", lambda t: "=" in t))
         self.assertIn("The criterion value = 4.303", self.text("result"))
