@@ -2,7 +2,8 @@
 zavrilon_test(table_job_tests SOURCES core/tables/TablePagesTest.cpp core/tables/TableJobTest.cpp
               core/tables/ExactTableTest.cpp core/tables/TableFormatsTest.cpp
               core/tables/TextbookTest.cpp
-              LIBS zavrilon_tables LABELS logic)
+              LIBS zavrilon_tables LABELS logic
+              SLOW "TableJob.CheckedCellsAreTheSearchsWhereItIsWithinATenthOfAPercent")
 target_compile_definitions(table_job_tests PRIVATE
                            ZAVRILON_TEST_DATA="${ZAVRILON_TEST_DATA_DIR}")
 
