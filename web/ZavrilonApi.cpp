@@ -110,10 +110,8 @@ double LargestCheckedError(const Table& t) {
     for (std::size_t u = 0; u < units; ++u) {
         const auto [f1, f2] = DofsOfUnit(*c, t.dofs, static_cast<long long>(u));
         for (std::size_t j = 0; j < m; ++j) {
-            const double value = t.blocks[j][u];
             const double exact = ExactQuantile(c->kind, f1, f2, t.probabilities[j], t.request.tail);
-            if (value != exact && exact > 0)
-                largest = std::max(largest, std::fabs(value - exact) / exact);
+            largest = std::max(largest, CheckedError(t.blocks[j][u], exact));
         }
     }
     return largest;
@@ -216,6 +214,12 @@ EMSCRIPTEN_KEEPALIVE const char* zv_test_name(int kind, int which) {
     default:
         return Give(c->resultName);
     }
+}
+
+// The tail of a code as a link names it (which 0, as the batch tool's --tail) or as the
+// result text does (1, "upper tail").
+EMSCRIPTEN_KEEPALIVE const char* zv_tail_name(int code, int which) {
+    return Give(which == 0 ? TailOption(TailOfCode(code)) : TailName(TailOfCode(code)));
 }
 
 // The area P means for the test: 0 two-sided, 1 below x, 2 above x; -1 for no test.

@@ -49,6 +49,8 @@
     reportName: (kind) => str("zv_test_name", [kind, 3]),
     // The area P means for the test: 0 two-sided, 1 below x, 2 above x.
     tail: (kind) => core._zv_test_tail(kind),
+    tailOption: (tail) => str("zv_tail_name", [tail, 0]),
+    tailName: (tail) => str("zv_tail_name", [tail, 1]),
     option: (kind) => str("zv_test_name", [kind, 1]),
     prepare: (kind, f1, f2) => core._zv_prepare(kind, f1, f2),
     density: (kind, x, f1, f2, norm) => core._zv_density(kind, x, f1, f2, norm),
@@ -313,7 +315,7 @@
     parts.push(["p", form.p.value]);
     const tail = chosenTail(kind);
     if (tail !== api.tail(kind))
-      parts.push(["tail", ["two-sided", "lower", "upper"][tail]]);
+      parts.push(["tail", api.tailOption(tail)]);
     if (form.exact.checked)
       parts.push(["exact", "1"]);
     if (form.x.value !== "")
@@ -337,8 +339,8 @@
         form[key].value = params.get(key);
     }
     form.exact.checked = params.get("exact") === "1";
-    const tail = ["two-sided", "lower", "upper"].indexOf(params.get("tail"));
-    form.tail.value = String(tail >= 0 ? tail : api.tail(form.test.selectedIndex));
+    const tail = [0, 1, 2].find((t) => api.tailOption(t) === params.get("tail"));
+    form.tail.value = String(tail !== undefined ? tail : api.tail(form.test.selectedIndex));
     showF2();
     return true;
   }

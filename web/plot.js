@@ -266,7 +266,7 @@ class DensityPlot {
     let title = api.fill(api.tr("Plot", "%1 criterion"), [api.tr("Plot", api.plotName(s.kind))]);
     // A tail other than the test's own is named, as the result text names it.
     if (s.tail !== undefined && s.tail !== api.tail(s.kind))
-      title += ", " + api.tr("Result", ["two-sided", "lower tail", "upper tail"][s.tail]);
+      title += ", " + api.tr("Result", api.tailName(s.tail));
     const degrees = !api.hasDofs(s.kind) ? ""
         : api.hasSecondDof(s.kind) ? api.fill(api.tr("Plot", "f1=%1, f2=%2"), [s.f1, s.f2])
                                    : api.fill(api.tr("Plot", "f=%1"), [s.f1]);

@@ -51,3 +51,7 @@ double CheckedValue(double search, double exact) {
         return search;
     return exact;
 }
+
+double CheckedError(double value, double exact) {
+    return value != exact && exact > 0 ? std::fabs(value - exact) / exact : 0;
+}

@@ -10,5 +10,9 @@ enum class Method { Checked, Search, Exact };
 // infinite, gives the exact value whatever the search gave.
 double CheckedValue(double search, double exact);
 
+// How far a checked value stands from the exact one, relative to it: 0 where it is the
+// exact value or there is no positive exact value to measure against.
+double CheckedError(double value, double exact);
+
 // The largest relative distance from the exact value at which the search's value stands.
 constexpr double kCheckedTolerance = 1e-3;

@@ -3,10 +3,6 @@
 #include "core/math/Criterion.h"
 #include "platform/CText.h"
 
-#include <cmath>
-
-using zavrilon::FormatC;
-
 namespace {
 
 constexpr const char* kStyle =
@@ -119,18 +115,11 @@ std::string TailFigure(const TableLayout& layout) {
 }
 
 std::string DofText(const TableLayout& layout, int dof) {
-    return (layout.Textbook() || !layout.HasDofs()) && dof == kInfiniteDof ? "∞"
-                                                                           : FormatC("%d", dof);
+    return TableDofText(layout, dof, "∞");
 }
 
 std::string CellText(const TableLayout& layout, const TableCell& cell, int digits) {
-    if (!cell.shown)
-        return "error";
-    if (cell.state == CellState::NotANumber)
-        return "nan";
-    if (std::isinf(cell.value))
-        return cell.value > 0 ? "∞" : "−∞";
-    return TableValueText(layout, cell.value, digits);
+    return TableCellText(layout, cell, digits, "∞", "−∞");
 }
 
 std::string HeadCell(const std::string& text) {

@@ -241,11 +241,9 @@ struct TableRun {
         const double value = CheckedValue(search, exact);
         if (!SameValue(value, search))
             exactCells.fetch_add(1);
-        if (value != exact && exact > 0) {
-            const double error = std::fabs(value - exact) / exact;
-            double known = largestError.load();
-            while (error > known && !largestError.compare_exchange_weak(known, error)) {
-            }
+        const double error = CheckedError(value, exact);
+        double known = largestError.load();
+        while (error > known && !largestError.compare_exchange_weak(known, error)) {
         }
         return value;
     }

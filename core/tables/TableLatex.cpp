@@ -3,8 +3,6 @@
 #include "core/math/Criterion.h"
 #include "platform/CText.h"
 
-#include <cmath>
-
 using zavrilon::FormatC;
 
 namespace {
@@ -33,18 +31,11 @@ std::string Escaped(const std::string& text) {
 }
 
 std::string DofText(const TableLayout& layout, int dof) {
-    return (layout.Textbook() || !layout.HasDofs()) && dof == kInfiniteDof ? "$\\infty$"
-                                                                           : FormatC("%d", dof);
+    return TableDofText(layout, dof, "$\\infty$");
 }
 
 std::string CellText(const TableLayout& layout, const TableCell& cell, int digits) {
-    if (!cell.shown)
-        return "error";
-    if (cell.state == CellState::NotANumber)
-        return "nan";
-    if (std::isinf(cell.value))
-        return cell.value > 0 ? "$\\infty$" : "$-\\infty$";
-    const std::string text = TableValueText(layout, cell.value, digits);
+    const std::string text = TableCellText(layout, cell, digits, "$\\infty$", "$-\\infty$");
     // A minus sign, not a hyphen.
     return text[0] == '-' ? "$-$" + text.substr(1) : text;
 }

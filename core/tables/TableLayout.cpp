@@ -225,3 +225,20 @@ std::string TableValueText(const TableLayout& layout, double value, int digits) 
         return TextbookNumber(layout.Test().kind, value);
     return zavrilon::FormatC("%.*f", layout.Test().pageDecimals, value);
 }
+
+std::string TableCellText(const TableLayout& layout, const TableCell& cell, int digits,
+                          const char* infinity, const char* minusInfinity) {
+    if (!cell.shown)
+        return "error";
+    if (cell.state == CellState::NotANumber)
+        return "nan";
+    if (std::isinf(cell.value))
+        return cell.value > 0 ? infinity : minusInfinity;
+    return TableValueText(layout, cell.value, digits);
+}
+
+std::string TableDofText(const TableLayout& layout, int dof, const char* infinity) {
+    return (layout.Textbook() || !layout.HasDofs()) && dof == kInfiniteDof
+               ? infinity
+               : zavrilon::FormatC("%d", dof);
+}

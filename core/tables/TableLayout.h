@@ -190,6 +190,16 @@ std::string TableProbabilityText(const TableLayout& layout, double probability);
 // textbook's rounding or the page's decimals.
 std::string TableValueText(const TableLayout& layout, double value, int digits);
 
+// A cell of a format that writes infinities with its own symbols: "error" where the page's
+// rule hides the value, "nan" for none, the symbol for an infinite value, otherwise the
+// value as TableValueText gives it.
+std::string TableCellText(const TableLayout& layout, const TableCell& cell, int digits,
+                          const char* infinity, const char* minusInfinity);
+
+// A row's or column's degrees of freedom: the infinity symbol for a textbook's infinite
+// ones (and the one row of a test without any), otherwise the number.
+std::string TableDofText(const TableLayout& layout, int dof, const char* infinity);
+
 // A number of a text format: with digits decimals, or (kTableDefaultDigits) the fewest
 // significant digits that read back as the same double.
 std::string TableNumber(double value, int digits);
