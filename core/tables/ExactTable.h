@@ -11,12 +11,12 @@ namespace zavrilon {
 class ManualResetEvent;
 }
 
-// The cells of the table of the request's test from the exact quantiles, in the layout and the
-// order of the search's table (ComputeTable), with the same progress texts and a cancel test after
-// every cell. An exact value takes microseconds, so one thread does it. False when
-// cancelled.
+// The cells of the table of the request's test from the exact quantiles, in the layout of the
+// search's table (ComputeTable), with the same progress texts and a cancel test after every
+// cell, on threads threads (TableThreadCount: 0 for every core); one thread goes in list order.
+// False when cancelled.
 bool ComputeExactTable(const CriterionRequest& request, const std::vector<int>& dofs,
                        const std::vector<double>& probabilities,
                        const zavrilon::ManualResetEvent* cancel,
                        const std::function<void(const std::string&)>& setProgressText,
-                       TableBlocks& blocks);
+                       TableBlocks& blocks, int threads = 1);

@@ -4,6 +4,7 @@
 #include "core/math/ExactQuantile.h"
 #include "core/tables/ExactTable.h"
 #include "core/tables/TableLayout.h"
+#include "core/tables/TableWorkers.h"
 #include "core/tables/Textbook.h"
 #include "platform/CText.h"
 #include "platform/File.h"
@@ -28,72 +29,6 @@ using zavrilon::ManualResetEvent;
 
 namespace {
 
-// The status line: the percentage counts finished cells and the text names the first cell,
-// in list order, that is not finished. With a single worker the named cell is the one at
-// the count of finished cells, which gives exactly one text per cell in list order even
-// where a row's cells finish in the order of their probabilities.
-class ProgressLine {
-public:
-    ProgressLine(const Criterion& test, const std::vector<int>& dofs,
-                 const std::vector<double>& probabilities, long long cells, bool oneWorker,
-                 const std::function<void(const std::string&)>& set)
-        : m_test(test), m_dofs(dofs), m_probabilities(probabilities), m_cells(cells),
-          m_oneWorker(oneWorker), m_set(set) {
-        if (m_set && !m_oneWorker)
-            m_finished.assign(static_cast<std::size_t>(cells), 0);
-    }
-
-    // The text of the first cell, before any is computed.
-    void Begin() {
-        if (!m_set || m_cells == 0)
-            return;
-        std::lock_guard<std::mutex> lock(m_mutex);
-        Show();
-    }
-
-    // A cell is done; its successor's text follows unless the job stops here.
-    void Finished(long long cell, bool goOn) {
-        if (!m_set)
-            return;
-        std::lock_guard<std::mutex> lock(m_mutex);
-        ++m_done;
-        if (m_oneWorker) {
-            m_first = m_done;
-        } else {
-            m_finished[static_cast<std::size_t>(cell)] = 1;
-            while (m_first < m_cells && m_finished[static_cast<std::size_t>(m_first)])
-                ++m_first;
-        }
-        if (goOn && m_done < m_cells)
-            Show();
-    }
-
-private:
-    void Show() {
-        const long long m = static_cast<long long>(m_probabilities.size());
-        const double p = m_probabilities[static_cast<std::size_t>(m_first % m)];
-        const UnitDofs f = DofsOfUnit(m_test, m_dofs, m_first / m);
-        std::string text = m_test.progressText(p, f.f1, f.f2, m_done, m_cells);
-        // Several workers finish many cells under one text; one worker shows every cell.
-        if (!m_oneWorker && text == m_shown)
-            return;
-        m_shown = text;
-        m_set(m_shown);
-    }
-
-    const Criterion& m_test;
-    const std::vector<int>& m_dofs;
-    const std::vector<double>& m_probabilities;
-    long long m_cells;
-    bool m_oneWorker;
-    const std::function<void(const std::string&)>& m_set;
-    std::mutex m_mutex;
-    std::vector<unsigned char> m_finished;
-    long long m_done = 0;
-    long long m_first = 0;
-    std::string m_shown;
-};
-
 // A piece of work: the probabilities at positions [begin, end) of the ascending order, for
 // one unit (a degrees of freedom, or a pair of them for a test with two). Each part walks from the
 // start on its own.
@@ -111,37 +46,6 @@ constexpr double kClosedFormCost = 2;
 // Beyond this many units each is a small part of the whole and they run in list order:
 // planning would cost memory and time for little gain.
 constexpr long long kMaxPlannedUnits = 100'000;
-
-// Runs work on count threads, the calling one among them. What one of them throws (an
-// allocation that fails) sets stopped, so that the others end early too, and is thrown
-// again on the calling thread once all have ended.
-void OnThreads(long long count, std::atomic<bool>& stopped, const std::function<void()>& work) {
-    std::mutex failedMutex;
-    std::exception_ptr failed;
-    const auto guarded = [&] {
-        try {
-            work();
-        } catch (...) {
-            stopped.store(true);
-            std::lock_guard<std::mutex> lock(failedMutex);
-            if (!failed)
-                failed = std::current_exception();
-        }
-    };
-    std::vector<std::thread> helpers;
-    for (long long t = 1; t < count; ++t) {
-        try {
-            helpers.emplace_back(guarded);
-        } catch (const std::exception&) {
-            break; // no more threads to be had: the ones running share the rest
-        }
-    }
-    guarded();
-    for (std::thread& helper : helpers)
-        helper.join();
-    if (failed)
-        std::rethrow_exception(failed);
-}
 
 // The time at which the last of threads workers ends when each takes the next part of a
 // list sorted longest first, as the workers do.
@@ -217,7 +121,9 @@ struct TableRun {
           dofs(dofs), probabilities(probabilities), searched(searched), cancel(cancel),
           n(static_cast<long long>(dofs.size())), m(static_cast<long long>(probabilities.size())),
           units(static_cast<long long>(TableUnits(test, dofs.size()))), workers(workers),
-          progress(test, dofs, probabilities, units * m, workers == 1, setProgressText) {}
+          progress(
+              test, [this](long long unit) { return DofsOfUnit(this->test, this->dofs, unit); },
+              probabilities, units * m, workers == 1, setProgressText) {}
 
     // The cancel test after every cell; once one worker has seen it, all stop.
     bool Stop() {
@@ -452,7 +358,8 @@ bool ComputeTable(const CriterionRequest& request, const std::vector<int>& dofs,
     if (!test)
         return true; // no test, no cells
     if (!test->HasSearch())
-        return ComputeExactTable(request, dofs, probabilities, cancel, setProgressText, blocks);
+        return ComputeExactTable(request, dofs, probabilities, cancel, setProgressText, blocks,
+                                 threads);
     // Another tail is searched at the equivalent P of the test's own; where there is none the
     // cell is exact. The search is given not-a-number there, which it answers at once.
     std::vector<double> searched(probabilities.size());
@@ -547,10 +454,10 @@ TableJobOutcome RunTableJobOrThrow(
     method.largestRelativeError = &largestError;
     const bool computed =
         textbook ? ComputeTextbookTable(test, dofs, columnDofs, input.probabilityValues, cancel,
-                                        actions.setProgressText, blocks)
+                                        actions.setProgressText, blocks, input.threads)
         : input.request.method == Method::Exact
             ? ComputeExactTable(input.request, dofs, input.probabilityValues, cancel,
-                                actions.setProgressText, blocks)
+                                actions.setProgressText, blocks, input.threads)
             : ComputeTable(input.request, dofs, input.probabilityValues, cancel, input.threads,
                            actions.setProgressText, blocks, method);
     if (!computed)

@@ -3,6 +3,7 @@
 #include "core/math/BoostMath.h"
 #include "core/math/Criterion.h"
 #include "core/math/ExactQuantile.h"
+#include "core/tables/TableWorkers.h"
 #include "platform/CText.h"
 #include "platform/ManualResetEvent.h"
 
@@ -125,23 +126,18 @@ bool ComputeTextbookTable(const Criterion& test, const std::vector<int>& rowDofs
                           const std::vector<int>& columnDofs, const std::vector<double>& alphas,
                           const zavrilon::ManualResetEvent* cancel,
                           const std::function<void(const std::string&)>& setProgressText,
-                          TableBlocks& blocks) {
+                          TableBlocks& blocks, int threads) {
     const bool pairs = test.HasSecondDof();
     const std::size_t rows = rowDofs.size();
     const std::size_t units = pairs ? rows * columnDofs.size() : rows;
-    blocks.assign(alphas.size(), std::vector<double>(units));
-    const long long cells = static_cast<long long>(units * alphas.size());
-    long long k = 0;
-    for (std::size_t u = 0; u < units; ++u) {
-        const int f1 = pairs ? columnDofs[u / rows] : rowDofs[u];
-        const int f2 = pairs ? rowDofs[u % rows] : 0;
-        for (std::size_t j = 0; j < alphas.size(); ++j, ++k) {
-            if (setProgressText)
-                setProgressText(test.progressText(alphas[j], f1, f2, k, cells));
-            blocks[j][u] = TextbookValue(test.kind, f1, f2, alphas[j]);
-            if (cancel && cancel->IsSet())
-                return false;
-        }
-    }
-    return true;
+    const auto dofsOfUnit = [&](long long unit) {
+        const std::size_t u = static_cast<std::size_t>(unit);
+        return UnitDofs{pairs ? columnDofs[u / rows] : rowDofs[u], pairs ? rowDofs[u % rows] : 0};
+    };
+    return ComputeCells(
+        test, static_cast<long long>(units), dofsOfUnit, alphas,
+        [&](const UnitDofs& f, double alpha) {
+            return TextbookValue(test.kind, f.f1, f.f2, alpha);
+        },
+        cancel, threads, setProgressText, blocks);
 }

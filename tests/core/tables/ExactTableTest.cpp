@@ -1,5 +1,9 @@
 #include "core/tables/TableJob.h"
 
+#include "core/math/ExactQuantile.h"
+#include "core/tables/ExactTable.h"
+#include "core/tables/Textbook.h"
+
 #include "TableTestSupport.h"
 #include "core/math/CriterionKind.h"
 #include "core/tables/NumberLists.h"
@@ -7,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <mutex>
 #include <regex>
 #include <string>
 #include <vector>
@@ -107,6 +112,59 @@ TEST(ExactTable, CancelWritesNothing) {
     EXPECT_EQ(run.outcome, TableJobOutcome::Cancelled);
     EXPECT_EQ(run.texts, std::vector<std::string>{"F(0.95,1,1) - 0%"});
     EXPECT_TRUE(run.page.empty());
+}
+
+// Many rows, so that several workers share them: every cell is the one-thread value, every
+// status text names a cell of the table, and the percentages never go back.
+TEST(ExactTable, SeveralThreadsGiveTheOneThreadCells) {
+    std::vector<int> dofs;
+    for (int f = 1; f <= 120; ++f)
+        dofs.push_back(f);
+    const std::vector<double> probabilities = {0.001, 0.5, 0.95, 0.999999};
+    for (CriterionKind kind : {Student, ChiSquare, Fisher}) {
+        CriterionRequest request = MakeRequest(kind);
+        request.method = Method::Exact;
+        TableBlocks one;
+        TableBlocks many;
+        ASSERT_TRUE(ComputeExactTable(request, dofs, probabilities, nullptr, {}, one, 1));
+        std::mutex textsMutex;
+        std::vector<std::string> texts;
+        const auto record = [&](const std::string& text) {
+            std::lock_guard<std::mutex> lock(textsMutex);
+            texts.push_back(text);
+        };
+        ASSERT_TRUE(ComputeExactTable(request, dofs, probabilities, nullptr, record, many, 4));
+        EXPECT_EQ(many, one) << kind;
+        ASSERT_FALSE(texts.empty());
+        int last = -1;
+        for (const std::string& text : texts) {
+            const std::smatch percent = [&] {
+                std::smatch m;
+                std::regex_search(text, m, std::regex("(\\d+)%$"));
+                return m;
+            }();
+            ASSERT_FALSE(percent.empty()) << text;
+            const int value = std::stoi(percent[1]);
+            EXPECT_GE(value, last) << text;
+            EXPECT_LT(value, 100) << text;
+            last = value;
+        }
+    }
+}
+
+TEST(ExactTable, CancelStopsEveryThread) {
+    std::vector<int> dofs;
+    for (int f = 1; f <= 200; ++f)
+        dofs.push_back(f);
+    zavrilon::ManualResetEvent cancel;
+    cancel.Set();
+    CriterionRequest request = MakeRequest(Fisher);
+    request.method = Method::Exact;
+    TableBlocks blocks;
+    EXPECT_FALSE(ComputeExactTable(request, dofs, {0.95}, &cancel, {}, blocks, 4));
+    const std::vector<int> rows = {1, 2, 3};
+    EXPECT_FALSE(
+        ComputeTextbookTable(*FindCriterion(Fisher), rows, rows, {0.05}, &cancel, {}, blocks, 4));
 }
 
 } // namespace

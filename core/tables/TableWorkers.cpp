@@ -1,0 +1,150 @@
+#include "core/tables/TableWorkers.h"
+
+#include "core/tables/TableJob.h"
+#include "platform/ManualResetEvent.h"
+
+#include <algorithm>
+#include <exception>
+#include <thread>
+
+void OnThreads(long long count, std::atomic<bool>& stopped, const std::function<void()>& work) {
+    std::mutex failedMutex;
+    std::exception_ptr failed;
+    const auto guarded = [&] {
+        try {
+            work();
+        } catch (...) {
+            stopped.store(true);
+            std::lock_guard<std::mutex> lock(failedMutex);
+            if (!failed)
+                failed = std::current_exception();
+        }
+    };
+    std::vector<std::thread> helpers;
+    for (long long t = 1; t < count; ++t) {
+        try {
+            helpers.emplace_back(guarded);
+        } catch (const std::exception&) {
+            break; // no more threads to be had: the ones running share the rest
+        }
+    }
+    guarded();
+    for (std::thread& helper : helpers)
+        helper.join();
+    if (failed)
+        std::rethrow_exception(failed);
+}
+
+ProgressLine::ProgressLine(const Criterion& test, UnitDofsOf dofsOfUnit,
+                           const std::vector<double>& probabilities, long long cells,
+                           bool oneWorker, const std::function<void(const std::string&)>& set)
+    : m_test(test), m_dofsOfUnit(std::move(dofsOfUnit)), m_probabilities(probabilities),
+      m_cells(cells), m_oneWorker(oneWorker), m_set(set) {
+    if (m_set && !m_oneWorker)
+        m_finished.assign(static_cast<std::size_t>(cells), 0);
+}
+
+void ProgressLine::Begin() {
+    if (!m_set || m_cells == 0)
+        return;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    Show();
+}
+
+void ProgressLine::Finished(long long first, bool goOn, long long count) {
+    if (!m_set)
+        return;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_done += count;
+    if (m_oneWorker) {
+        m_first = m_done;
+    } else {
+        std::fill_n(m_finished.begin() + first, count, 1);
+        while (m_first < m_cells && m_finished[static_cast<std::size_t>(m_first)])
+            ++m_first;
+    }
+    if (goOn && m_done < m_cells)
+        Show();
+}
+
+void ProgressLine::Show() {
+    const long long m = static_cast<long long>(m_probabilities.size());
+    const double p = m_probabilities[static_cast<std::size_t>(m_first % m)];
+    const UnitDofs f = m_dofsOfUnit(m_first / m);
+    std::string text = m_test.progressText(p, f.f1, f.f2, m_done, m_cells);
+    // Several workers finish many cells under one text; one worker shows every cell.
+    if (!m_oneWorker && text == m_shown)
+        return;
+    m_shown = text;
+    m_set(m_shown);
+}
+
+namespace {
+
+// A worker's run costs at least this many cells, so that taking it and reporting it cost
+// little beside its values.
+constexpr long long kCellsPerRun = 256;
+
+} // namespace
+
+bool ComputeCells(const Criterion& test, long long units, const UnitDofsOf& dofsOfUnit,
+                  const std::vector<double>& probabilities, const CellValue& value,
+                  const zavrilon::ManualResetEvent* cancel, int threads,
+                  const std::function<void(const std::string&)>& setProgressText,
+                  TableBlocks& blocks) {
+    const long long m = static_cast<long long>(probabilities.size());
+    blocks.assign(probabilities.size(), std::vector<double>(static_cast<std::size_t>(units)));
+    const long long cells = units * m;
+    if (cells == 0)
+        return true;
+    const long long unitsPerRun = std::max(1LL, kCellsPerRun / m);
+    const long long runs = (units + unitsPerRun - 1) / unitsPerRun;
+    const long long workers = std::min<long long>(TableThreadCount(threads), runs);
+    ProgressLine progress(test, dofsOfUnit, probabilities, cells, workers == 1, setProgressText);
+    std::atomic<bool> stopped{false};
+    const auto stop = [&] {
+        if (stopped.load(std::memory_order_relaxed))
+            return true;
+        if (cancel && cancel->IsSet()) {
+            stopped.store(true);
+            return true;
+        }
+        return false;
+    };
+    progress.Begin();
+    if (workers == 1) {
+        for (long long u = 0; u < units; ++u) {
+            const UnitDofs f = dofsOfUnit(u);
+            for (long long j = 0; j < m; ++j) {
+                const std::size_t column = static_cast<std::size_t>(j);
+                blocks[column][static_cast<std::size_t>(u)] = value(f, probabilities[column]);
+                const bool go = !stop();
+                progress.Finished(u * m + j, go);
+                if (!go)
+                    return false;
+            }
+        }
+        return true;
+    }
+    std::atomic<long long> nextRun{0};
+    OnThreads(workers, stopped, [&] {
+        for (;;) {
+            const long long run = nextRun.fetch_add(1);
+            if (run >= runs || stopped.load())
+                return;
+            const long long begin = run * unitsPerRun;
+            const long long end = std::min(units, begin + unitsPerRun);
+            for (long long u = begin; u < end; ++u) {
+                const UnitDofs f = dofsOfUnit(u);
+                for (long long j = 0; j < m; ++j) {
+                    const std::size_t column = static_cast<std::size_t>(j);
+                    blocks[column][static_cast<std::size_t>(u)] = value(f, probabilities[column]);
+                    if (stop())
+                        return;
+                }
+            }
+            progress.Finished(begin * m, !stopped.load(), (end - begin) * m);
+        }
+    });
+    return !stopped.load();
+}
