@@ -3,6 +3,7 @@
 #include "core/math/ExactQuantile.h"
 #include "platform/CText.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -116,6 +117,24 @@ double CriterionProbability(const CriterionRequest& request) {
         return std::numeric_limits<double>::quiet_NaN();
     return ExactProbability(request.test->kind, request.f1, request.f2, request.statistic,
                             request.tail);
+}
+
+double CriterionPValue(const CriterionRequest& request) {
+    if (!request.test)
+        return std::numeric_limits<double>::quiet_NaN();
+    const CriterionKind kind = request.test->kind;
+    const double x = request.statistic;
+    const auto tail = [&](Tail t) { return ExactProbability(kind, request.f1, request.f2, x, t); };
+    switch (request.tail) {
+    case Tail::Lower:
+        return tail(Tail::Lower);
+    case Tail::Upper:
+        return tail(Tail::Upper);
+    case Tail::TwoSided:
+        break;
+    }
+    const double p = 2 * std::min(tail(Tail::Lower), tail(Tail::Upper));
+    return std::isnan(p) ? p : std::min(p, 1.0);
 }
 
 std::string CalculateProbability(const CriterionRequest& request) {

@@ -32,5 +32,10 @@ std::string CriterionText(const CriterionRequest& request, double value,
 // three lines for it: the header, the settings line with x in place of P, "P = 0.950".
 double CriterionProbability(const CriterionRequest& request);
 std::string CalculateProbability(const CriterionRequest& request);
+
+// The p-value of the request's statistic for its tail (exact): two-sided 2 min(lower,
+// upper), capped at 1; lower P(X < x); upper P(X > x). Each tail is computed itself, never
+// as 1 minus the other. Not a number for no test or a statistic that is no number.
+double CriterionPValue(const CriterionRequest& request);
 std::string ProbabilityText(const CriterionRequest& request, double probability,
                             const zavrilon::Wording& words = {});

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 struct Case {
@@ -106,6 +108,51 @@ TEST(ProbabilityText, IsTheResultTextForX) {
                                             "f1=5;  f2=10;  upper tail\r\nP = 0.050");
     EXPECT_EQ(CalculateProbability(MakeRequest(static_cast<CriterionKind>(-1))),
               "Unforeseen error");
+}
+
+struct PValueCase {
+    const char* name;
+    CriterionKind kind;
+    int f1;
+    int f2;
+    Tail tail;
+    double x;
+    double p;
+};
+
+void PrintTo(const PValueCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class PValue : public testing::TestWithParam<PValueCase> {};
+
+// The area beyond the statistic for the tail; each tail its own, so that a far statistic
+// keeps a p-value far below the rounding of 1 minus the other tail.
+TEST_P(PValue, IsTheAreaBeyondTheStatistic) {
+    const PValueCase& c = GetParam();
+    CriterionRequest request = MakeRequest(c.kind, c.f1, c.f2);
+    request.tail = c.tail;
+    request.statistic = c.x;
+    EXPECT_NEAR(CriterionPValue(request), c.p, c.p * 1e-9);
+}
+
+const PValueCase kPValues[] = {
+    // 2 (1 - F(2.9)) for t(4): the central area 0.956 leaves 0.044.
+    {"student_two_sided", Student, 4, 0, Tail::TwoSided, 2.9, 0.0441179496342011},
+    {"student_two_sided_negative_x", Student, 4, 0, Tail::TwoSided, -2.9, 0.0441179496342011},
+    {"student_two_sided_at_zero_is_one", Student, 4, 0, Tail::TwoSided, 0, 1},
+    {"normal_lower", Normal, 0, 0, Tail::Lower, -1.959963984540054, 0.025},
+    {"normal_far_upper", Normal, 0, 0, Tail::Upper, 10, 7.619853024160527e-24},
+    {"chi_square_upper", ChiSquare, 1, 0, Tail::Upper, 3.841458820694124, 0.05},
+    {"fisher_upper", Fisher, 5, 10, Tail::Upper, 3.325834530413011, 0.05},
+    {"chi_square_two_sided_small_x", ChiSquare, 10, 0, Tail::TwoSided, 3.94029913611906, 0.1},
+};
+
+INSTANTIATE_TEST_SUITE_P(Tails, PValue, testing::ValuesIn(kPValues),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PValue, IsNotANumberForNoTest) {
+    EXPECT_TRUE(std::isnan(CriterionPValue(MakeRequest(static_cast<CriterionKind>(-1)))));
 }
 
 } // namespace
