@@ -107,6 +107,15 @@ bool ParseDouble(double& value, const std::string& text) {
         value = 0.0;
         return true;
     }
+    // A decimal comma, as German, French or Russian users type it, reads as the full stop:
+    // one comma and no full stop. More commas, or both signs, stay refused.
+    const std::size_t comma = text.find(',');
+    if (comma != std::string::npos && text.find(',', comma + 1) == std::string::npos &&
+        text.find('.') == std::string::npos) {
+        std::string stopped = text;
+        stopped[comma] = '.';
+        return ParseDouble(value, stopped);
+    }
     std::size_t end = 0;
     value = zavrilon::StrtodC(text, end);
     return end == text.size() && IsPlainDecimal(text) && std::isfinite(value);

@@ -5,12 +5,13 @@
 
 // Semicolon-separated lists of plain decimal numbers, as typed into the table generator.
 // White space (blank, tab, LF, VT, FF, CR) around an item is ignored; the decimal separator
-// is always the full stop.
+// is the full stop, or a comma where an item has no full stop ("0,95" reads as 0.95).
 
 // Converts the whole text to a double. Leading white space is skipped; anything after the
 // number fails the text; the empty text succeeds with 0.0. Only plain decimal numbers are
 // accepted (sign, digits, decimal point, exponent): hexadecimal forms, infinities, NaN and
-// numbers too large for a double are refused. value is written in every case.
+// numbers too large for a double are refused. A single comma in a text without a full
+// stop is its decimal separator. value is written in every case.
 bool ParseDouble(double& value, const std::string& text);
 
 // Whether an item may be "inf" (any case), read as +infinity: textbook lists.

@@ -58,7 +58,7 @@ TEST(BatchTool, RefusesBadInputWithOneLineAndStatusTwo) {
         {"value", "--test", "student", "--f1", "4"},
         {"value", "--test", "student", "--f1", "4", "--p", "1.0001"},
         {"value", "--test", "student", "--f1", "4", "--p", "-0.1"},
-        {"value", "--test", "student", "--f1", "4", "--p", "0,95"},
+        {"value", "--test", "student", "--f1", "4", "--p", "0,9,5"},
         {"value", "--test", "student", "--f1", "4", "--p", "0.95 "},
         {"value", "--test", "student", "--f1", "4", "--p", "nan"},
         {"value", "--test", "student", "--f1", "4", "--p", "0.95", "--colour", "red"},
@@ -470,7 +470,7 @@ TEST_F(BatchTable, RefusesListsAndPathsAsTheDialogDoesWithStatusTwo) {
          "zavrilon-cli: --dof: Error in 1 value\n"},
         {{"--test", "student", "--p", "0.95;;0.5", "--output", path},
          "zavrilon-cli: --p: Error in 2 value\n"},
-        {{"--test", "student", "--p", "0,95", "--output", ""},
+        {{"--test", "student", "--p", "0,9,5", "--output", ""},
          "zavrilon-cli: --p: Error in 1 value\n"},
         // Out of range is a bad item as a word is: after truncation dof 1 to 1000, P 0 to 1.
         {{"--test", "student", "--dof", "2.9;1;-0.5", "--output", path},

@@ -27,7 +27,16 @@ TEST(ParseDouble, WholeTextMustBeOneNumber) {
         {"1E2", true, 100},
         {"1e-400", true, 0}, // underflow is still a number
         {"0.95 ", false, 0},
-        {"0,95", false, 0},
+        // A decimal comma reads as the full stop, once and without a full stop beside it.
+        {"0,95", true, 0.95},
+        {" -1,5e-1", true, -0.15},
+        {",5", true, 0.5},
+        {"5,", true, 5},
+        {"0,9,5", false, 0},
+        {"1.000,5", false, 0},
+        {"1,000.5", false, 0},
+        {",", false, 0},
+        {"0,95 ", false, 0},
         {" ", false, 0},
         {".", false, 0},
         {"-", false, 0},
@@ -65,7 +74,8 @@ TEST(ParseDouble, IgnoresTheProcessLocale) {
     double value = 0;
     EXPECT_TRUE(ParseDouble(value, "0.95"));
     EXPECT_EQ(value, 0.95);
-    EXPECT_FALSE(ParseDouble(value, "0,95"));
+    EXPECT_TRUE(ParseDouble(value, "0,95"));
+    EXPECT_EQ(value, 0.95);
     std::setlocale(LC_ALL, "C");
 }
 
@@ -105,7 +115,9 @@ const ListCase kLists[] = {
     {"leading_semicolon", ";1", 0, {}},
     {"empty_middle_item", "1;;2", 1, {}},
     {"blanks_around_items", " 1 ; 2 ", -1, {1, 2}},
-    {"comma_is_not_a_separator", "1,5", 0, {}},
+    {"decimal_comma_inside_an_item", "1,5", -1, {1.5}},
+    {"decimal_commas_in_every_item", "0,99; 0,95;0.5", -1, {0.99, 0.95, 0.5}},
+    {"comma_is_not_a_separator", "1,5,2", 0, {}},
     {"exponent_and_leading_point", "1e2;.5", -1, {100, 0.5}},
     {"trailing_point", "5.", -1, {5}},
     {"letters", "1;x;3", 1, {}},

@@ -103,7 +103,8 @@ TEST_F(MainWindowTest, ExchangeRefusalsAndWhatTheyLeave) {
         {"above_1", 0, "4", "5", "1.0001", false, 4, 5, 0.5},
         {"below_0", 0, "4", "5", "-0.1", false, 4, 5, 0.5},
         {"trailing_blank", 0, "4", "5", "0.95 ", false, 4, 5, 0.5},
-        {"decimal_comma", 0, "4", "5", "0,95", false, 4, 5, 0.5},
+        {"decimal_comma", 0, "4", "5", "0,95", true, 4, 5, 0.95},
+        {"two_commas", 0, "4", "5", "0,9,5", false, 4, 5, 0.5},
         {"leading_blank", 0, "4", "5", " 0.95", true, 4, 5, 0.95},
         {"exponent", 0, "4", "5", "9.5e-1", true, 4, 5, 0.95},
         {"hidden_f2_zero_ignored", 0, "4", "0", "0.5", true, 4, 5, 0.5},
@@ -210,7 +211,7 @@ TEST_F(MainWindowTest, RefusedProbabilityWithFisherTakesTheFocusAndF2IsLeftAlone
         {"1.5", "Please enter a number between 0 and 1."},
         {"-0.1", "Please enter a number between 0 and 1."},
         {"abc", "Please enter a number."},
-        {"0,95", "Please enter a number."},
+        {"0,9,5", "Please enter a number."},
     };
     CMainDlg dialog;
     RunModal(dialog, [&] {
@@ -341,9 +342,8 @@ TEST_F(MainWindowTest, NumbersUseTheFullStopWhateverTheLocale) {
         GTEST_SKIP() << "no locale with a decimal comma is installed";
     CMainDlg dialog;
     RunModal(dialog, [&] {
-        Combo(dialog, kProbabilityCombo)->setEditText("0,95");
-        EXPECT_FALSE(dialog.UpdateData(true)) << "a comma is not a decimal separator";
-        Combo(dialog, kProbabilityCombo)->setEditText("0.9");
+        // Typed with the locale's decimal comma, shown with the full stop.
+        Combo(dialog, kProbabilityCombo)->setEditText("0,9");
         Click(dialog, kCalcButton);
         ASSERT_TRUE(WaitFor([&] { return !dialog.m_busy; }));
         EXPECT_EQ(
@@ -813,7 +813,9 @@ TEST_F(MainWindowTest, POfXIsValidatedLikeTheOtherEntries) {
          "The function is Student criterion\r\nx=-1.812;  f1=10;  lower tail\r\nP = 0.050"},
         {"fisher_upper", Fisher, "5", "3.326", 1,
          "The function is Fisher criterion\r\nx=3.326;  f1=5;  f2=10;  upper tail\r\nP = 0.050"},
-        {"decimal_comma", Student, "10", "2,2", 0, nullptr},
+        {"decimal_comma", Student, "10", "2,2", 0,
+         "The function is Student criterion\r\nx=2.2;  f1=10\r\nP = 0.948"},
+        {"two_commas", Student, "10", "2,2,2", 0, nullptr},
         {"empty_is_0", ChiSquare, "3", "", 0,
          "The function is X2 criterion\r\nx=0;  f1=3\r\nP = 0.000"},
         {"f1_still_checked", Student, "0", "2", 0, nullptr},
