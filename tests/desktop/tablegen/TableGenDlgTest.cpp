@@ -152,7 +152,9 @@ TEST_F(TableGenTest, OkChecksTheListsThenThePathAndFocusesTheFirstBadEntry) {
         {"1;x;3", "0.95;;", "", "Error in 2 value", kDofListEdit},
         {"1;2; ", "0.95", "p.html", "Error in 3 value", kDofListEdit},
         {"1;2", " ", "p.html", "Error in 1 value", kProbabilityListEdit},
-        {"1;2", "0.95;0,5", "", "Error in 2 value", kProbabilityListEdit},
+        {"1;2", "0.95;0,5,1", "", "Error in 2 value", kProbabilityListEdit},
+        // A decimal comma inside an item is the full stop: the list passes.
+        {"1;2", "0.95;0,5", "", "Parameter is empty", kOutputFileEdit},
         // Out of range as the main window's entries are: dof 1 to 1000 once truncated,
         // P 0 to 1.
         {"2.9;1;-0.5", "0.95", "p.html", "Error in 3 value", kDofListEdit},
