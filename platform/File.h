@@ -68,10 +68,13 @@ private:
 // Writes bytes to path with OutputFile; false with the reason in error.
 bool WriteFileContents(const std::string& path, const std::string& bytes, std::string& error);
 
-// From now on SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGXFSZ and SIGPIPE first remove the
-// temporary files of every OutputFile still open, then end the process as the signal
-// would. A signal the process ignores stays ignored. (A write of OutputFile itself that
-// meets a size limit or a closed pipe fails with the reason instead.)
+// From now on every signal whose default action ends the process (SIGINT, SIGTERM, SIGHUP,
+// SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM, SIGPIPE, SIGXCPU, SIGXFSZ, the real-time ones, ...)
+// first removes the temporary files of every OutputFile still open, then ends the process
+// as the signal would. One that comes while a file is rewritten in place waits until the
+// rewrite is whole. A signal the process ignores, or that another handler takes, is left
+// so. (A write of OutputFile itself that meets a size limit or a closed pipe fails with the
+// reason instead.) On Windows: Ctrl+C, Ctrl+Break and the closing of the console.
 void RemoveTemporaryFilesOnSignals();
 
 // The name of a temporary file beside a target named name (no folder), with six random

@@ -43,8 +43,52 @@ struct Slot {
 };
 Slot g_slots[kSlots];
 
-// The signals that end the process and after which no temporary file may stay.
-constexpr int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGXFSZ, SIGPIPE};
+// The signals whose default action ends the process: after none of them may a temporary
+// file stay, and none of them may cut an in-place rewrite short. (SIGKILL and SIGSTOP
+// cannot be caught.)
+constexpr int kEndingSignals[] = {
+    SIGHUP,    SIGINT,  SIGQUIT, SIGILL,  SIGTRAP,   SIGABRT, SIGBUS,  SIGFPE,  SIGUSR1, SIGSEGV,
+    SIGUSR2,   SIGPIPE, SIGALRM, SIGTERM, SIGVTALRM, SIGPROF, SIGXCPU, SIGXFSZ, SIGSYS,
+#if defined(SIGPOLL)
+    SIGPOLL,
+#endif
+#if defined(SIGSTKFLT)
+    SIGSTKFLT,
+#endif
+#if defined(SIGPWR)
+    SIGPWR,
+#endif
+#if defined(SIGEMT)
+    SIGEMT,
+#endif
+#if defined(SIGLOST)
+    SIGLOST,
+#endif
+};
+
+// Calls use(signal) for every ending signal, the real-time ones included.
+template <typename Use> void ForEachEndingSignal(Use use) {
+    for (int signal : kEndingSignals)
+        use(signal);
+#if defined(SIGRTMIN) && defined(SIGRTMAX)
+    for (int signal = SIGRTMIN; signal <= SIGRTMAX; ++signal)
+        use(signal);
+#endif
+}
+
+sigset_t EndingSignalSet() {
+    sigset_t set;
+    sigemptyset(&set);
+    ForEachEndingSignal([&set](int signal) { sigaddset(&set, signal); });
+    return set;
+}
+
+// Threads that hold the ending signals, and whether one of them is ending the process. A
+// signal reaches another thread than the one holding it: the handler there waits for the
+// holders (which run on, with the signal blocked) before it removes anything. Sequentially
+// consistent, so that a holder and the handler never both miss each other.
+std::atomic<int> g_holders{0};
+std::atomic<bool> g_ending{false};
 
 int Remember(int folder, const std::string& name) {
     if (name.size() > NAME_MAX)
@@ -66,28 +110,58 @@ void Forget(int slot) {
         g_slots[slot].state.store(kFree, std::memory_order_release);
 }
 
+void Nap() {
+    const timespec pause{0, 1000000};
+    ::nanosleep(&pause, nullptr);
+}
+
 void OnEndingSignal(int signal) {
     const int saved = errno;
+    // A second signal meanwhile waits for the first one's end, which is the process's.
+    if (g_ending.exchange(true)) {
+        for (;;)
+            Nap();
+    }
+    while (g_holders.load() > 0)
+        Nap();
     for (Slot& slot : g_slots) {
         if (slot.state.load(std::memory_order_acquire) == kReady)
             ::unlinkat(slot.folder, slot.name, 0);
     }
-    // The handler was reset to the default: the signal ends the process once we return.
+    // Now the signal's own action: the default ends the process at once.
+    struct sigaction action;
+    std::memset(&action, 0, sizeof action);
+    action.sa_handler = SIG_DFL;
+    sigemptyset(&action.sa_mask);
+    ::sigaction(signal, &action, nullptr);
+    sigset_t one;
+    sigemptyset(&one);
+    sigaddset(&one, signal);
+    ::pthread_sigmask(SIG_UNBLOCK, &one, nullptr);
     ::raise(signal);
     errno = saved;
 }
 
-// Keeps the ending signals away while a temporary file is created and remembered.
+// Keeps the ending signals away while a temporary file is made or removed and remembered,
+// and for the whole of an in-place rewrite: one that comes meanwhile is acted on when the
+// object goes.
 class EndingSignalsHeld {
 public:
     EndingSignalsHeld() {
-        sigset_t set;
-        sigemptyset(&set);
-        for (int signal : kEndingSignals)
-            sigaddset(&set, signal);
+        const sigset_t set = EndingSignalSet();
         pthread_sigmask(SIG_BLOCK, &set, &m_old);
+        g_holders.fetch_add(1);
+        // The process is ending already: what we would start now could not be cleaned up.
+        if (g_ending.load()) {
+            g_holders.fetch_sub(1);
+            for (;;)
+                Nap();
+        }
     }
-    ~EndingSignalsHeld() { pthread_sigmask(SIG_SETMASK, &m_old, nullptr); }
+    ~EndingSignalsHeld() {
+        g_holders.fetch_sub(1);
+        pthread_sigmask(SIG_SETMASK, &m_old, nullptr);
+    }
     EndingSignalsHeld(const EndingSignalsHeld&) = delete;
     EndingSignalsHeld& operator=(const EndingSignalsHeld&) = delete;
 
@@ -329,9 +403,10 @@ struct OutputFile::Target {
     ~Target() {
         if (ownsFd && fd >= 0)
             ::close(fd);
+        // The signal handler may use the folder's descriptor until the slot is free.
+        const EndingSignalsHeld held;
         if (!temporary.empty() && !committed)
             ::unlinkat(folder, temporary.c_str(), 0);
-        // The signal handler may use the folder's descriptor until the slot is free.
         Forget(slot);
         if (folder >= 0)
             ::close(folder);
@@ -494,6 +569,8 @@ int WriteAllAt(int fd, const char* data, std::size_t size, off_t offset) {
 // for all of it is reserved, so that a full disk or a size limit refuses the page while the
 // old contents are whole; then it is written and the rest cut off. 0 or the reason's code.
 int RewriteInPlace(int fd, const std::string& data, off_t oldSize) {
+    // A signal would leave the new text followed by the rest of the old: it waits.
+    const EndingSignalsHeld ending;
     const off_t size = static_cast<off_t>(data.size());
     int code = 0;
     {
@@ -750,19 +827,20 @@ void DeleteTarget(Target* target) {
 } // namespace detail
 
 void RemoveTemporaryFilesOnSignals() {
-    for (int signal : kEndingSignals) {
+    ForEachEndingSignal([](int signal) {
         struct sigaction old;
         if (::sigaction(signal, nullptr, &old) != 0)
-            continue;
-        if (!(old.sa_flags & SA_SIGINFO) && old.sa_handler == SIG_IGN)
-            continue;
+            return;
+        // Ignored, or taken by a handler of someone else's (a sanitizer's): left so.
+        if ((old.sa_flags & SA_SIGINFO) || old.sa_handler != SIG_DFL)
+            return;
         struct sigaction action;
         std::memset(&action, 0, sizeof action);
         action.sa_handler = OnEndingSignal;
-        sigemptyset(&action.sa_mask);
-        action.sa_flags = SA_RESETHAND;
+        // While one runs, no other ending signal interrupts it on its thread.
+        action.sa_mask = EndingSignalSet();
         ::sigaction(signal, &action, nullptr);
-    }
+    });
 }
 
 } // namespace zavrilon

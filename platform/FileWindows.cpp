@@ -72,7 +72,15 @@ private:
     std::vector<Entry> m_files;
 };
 
+// Held for the whole of an in-place rewrite, which the end of the process must not cut short.
+std::mutex& RewriteLock() {
+    static std::mutex* lock = new std::mutex; // outlives every file and the handler
+    return *lock;
+}
+
 BOOL WINAPI OnConsoleEvent(DWORD) {
+    // Taken for good: a rewrite under way ends first, and none starts after it.
+    RewriteLock().lock();
     PendingFiles::Get().RemoveAll();
     return FALSE; // the next handler, finally the system's, ends the process
 }
@@ -294,6 +302,7 @@ DWORD SetEnd(HANDLE handle, std::int64_t size) {
 // it, which reserves its room, so that a full disk refuses the page while the old contents
 // are whole; then it is written and the rest cut off. 0 or the reason's code.
 DWORD RewriteInPlace(HANDLE handle, const std::string& data) {
+    const std::lock_guard<std::mutex> whole(RewriteLock());
     LARGE_INTEGER old;
     if (!GetFileSizeEx(handle, &old))
         return GetLastError();
@@ -492,6 +501,7 @@ void DeleteTarget(Target* target) {
 
 void RemoveTemporaryFilesOnSignals() {
     PendingFiles::Get(); // made before the handler can need it
+    RewriteLock();
     SetConsoleCtrlHandler(OnConsoleEvent, TRUE);
 }
 

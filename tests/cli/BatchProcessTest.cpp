@@ -10,6 +10,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <random>
 #include <string>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -212,7 +213,8 @@ TEST_F(BatchProcess, AnInterruptedRunLeavesThePageAndNoTemporaryFile) {
     }
     const std::string page = File("page.html");
     // (SIGPIPE is ignored: a reader that goes away is a failed write like any other.)
-    for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGXFSZ}) {
+    for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGXFSZ, SIGUSR1, SIGUSR2, SIGALRM,
+                       SIGVTALRM, SIGPROF, SIGXCPU, SIGABRT, SIGRTMIN}) {
         std::ofstream(page) << "the old page";
         const pid_t child = fork();
         if (child == 0) {
@@ -247,6 +249,50 @@ TEST_F(BatchProcess, AnInterruptedRunLeavesThePageAndNoTemporaryFile) {
         EXPECT_EQ(ReadBytes(page), "the old page") << signal;
         EXPECT_FALSE(HasTemporaryFile(folder)) << signal;
     }
+}
+
+// SIGTERM at random moments of a table job whose page has a second link, so that it is
+// rewritten in place: whenever it comes, the page is the old one or the whole new one, and
+// no temporary file stays.
+TEST_F(BatchProcess, ATermAtAnyMomentLeavesTheOldPageOrTheNew) {
+    const std::string page = File("page.html");
+    const std::string golden = Golden("fisher-default.html");
+    std::vector<std::string> args = kFisherSearch;
+    args.push_back(page);
+    std::mt19937 random(37);
+    int oldSeen = 0;
+    int newSeen = 0;
+    for (int run = 0; run < 30; ++run) {
+        std::ofstream(page, std::ios::binary) << std::string(golden.size() * 3, 'o');
+        fs::remove(File("link.html"));
+        fs::create_hard_link(page, File("link.html"));
+        const pid_t child = fork();
+        if (child == 0) {
+            const int null = open("/dev/null", O_WRONLY);
+            dup2(null, STDERR_FILENO);
+            std::vector<char*> argv = {const_cast<char*>(ZAVRILON_CLI)};
+            for (const std::string& arg : args)
+                argv.push_back(const_cast<char*>(arg.c_str()));
+            argv.push_back(nullptr);
+            execv(ZAVRILON_CLI, argv.data());
+            _exit(127);
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(random() % 150000));
+        kill(child, SIGTERM);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        const std::string now = ReadBytes(page);
+        if (now == golden) {
+            ++newSeen;
+        } else {
+            ASSERT_EQ(now, std::string(golden.size() * 3, 'o')) << "run " << run;
+            ++oldSeen;
+            EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << status;
+        }
+        EXPECT_EQ(ReadBytes(File("link.html")), now) << "run " << run;
+        ASSERT_FALSE(HasTemporaryFile(folder)) << "run " << run;
+    }
+    EXPECT_GT(oldSeen + newSeen, 0);
 }
 
 // The address sanitizer reserves more address space than any of these limits allows.

@@ -444,28 +444,4 @@ TEST_F(FileTest, TemporaryNamesAreRecognisedExactly) {
     EXPECT_TRUE(zavrilon::IsTemporaryFileName(temporary, longName));
 }
 
-TEST_F(FileTest, AnEndingSignalRemovesTheTemporaryFileAndKeepsThePage) {
-    const std::string path = m_dir + "/page.html";
-    Put(path, "the old page");
-    for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGXFSZ, SIGPIPE}) {
-        const pid_t child = fork();
-        if (child == 0) {
-            // Some of these leave a core file where the signal is not caught.
-            const rlimit noCore{0, 0};
-            setrlimit(RLIMIT_CORE, &noCore);
-            zavrilon::RemoveTemporaryFilesOnSignals();
-            OutputFile file;
-            if (!file.Open(path) || !file.Write(std::string(100000, 'x')))
-                _exit(3);
-            raise(signal);
-            _exit(4);
-        }
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
-        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << status;
-        EXPECT_EQ(Read(path), "the old page") << signal;
-        EXPECT_EQ(Names(m_dir), std::vector<std::string>{"page.html"}) << signal;
-    }
-}
-
 } // namespace
