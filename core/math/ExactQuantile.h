@@ -23,4 +23,4 @@ double ExactProbability(CriterionKind kind, int f1, int f2, double x);
 // scripts/make-exact-reference) measures, and holds these functions to: the largest
 // relative error of a quantile or a probability there, and the cells it has.
 constexpr double kExactReferenceError = 2.3e-16;
-constexpr int kExactReferenceCells = 3400;
+constexpr int kExactReferenceCells = 3785;

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "core/math/BoostMath.h"
+
 #include <cmath>
+#include <limits>
 
 // Newton steps in ln x on the equation tail(x) = P, from a start x > 0 that Boost.Math's
 // inverse gave: its inverses stop short of the last digits in places, and far from the
@@ -42,3 +45,16 @@ double RefineQuantile(double start, double P, bool rising, TailFn tail, DensityF
     }
     return static_cast<double>(x);
 }
+
+// Boost.Math's double functions without their promotion to long double inside: several times
+// faster, but up to a hundred units in the last place off for large degrees of freedom. Good
+// for a start that RefineQuantile's long double steps finish.
+namespace zavrilon::exact {
+
+using FastPolicy = boost::math::policies::policy<boost::math::policies::promote_double<false>>;
+
+// Below this a start or a probability goes the long double way from the beginning: the double
+// functions lose digits towards the subnormal range.
+constexpr double kTiny = 1e-280;
+
+} // namespace zavrilon::exact

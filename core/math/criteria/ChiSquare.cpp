@@ -9,6 +9,7 @@
 #include "platform/CText.h"
 #include "platform/Wording.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -16,41 +17,65 @@ namespace {
 
 namespace bm = boost::math;
 using Real = long double;
+using zavrilon::exact::FastPolicy;
+using zavrilon::exact::kTiny;
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
-Real Below(int f, Real x) {
-    return bm::gamma_p(Real(f) / 2, x / 2);
+// Degrees of freedom are real numbers; the tails and the density in long double.
+Real Below(Real f, Real x) {
+    return bm::gamma_p(f / 2, x / 2);
 }
 
-Real Above(int f, Real x) {
-    return bm::gamma_q(Real(f) / 2, x / 2);
+Real Above(Real f, Real x) {
+    return bm::gamma_q(f / 2, x / 2);
 }
 
-Real Density(int f, Real x) {
-    return bm::pdf(bm::chi_squared_distribution<Real>(f), x);
+Real Density(Real f, Real x) {
+    return bm::gamma_p_derivative(f / 2, x / 2) / 2;
+}
+
+// Where the lower tail is this small, x / 2 is below 1e-250 and Prob(X <= x) =
+// (x / 2)^a / Gamma(a + 1) to the last digit (the next term is x / 2 smaller): the value from
+// that, in long double, into the subnormal range. Not a number where x is larger.
+double SmallValue(double f, double below) {
+    const Real a = Real(f) / 2;
+    const Real half = std::exp((std::log(Real(below)) + std::lgamma(a + 1)) / a);
+    return half < Real(1e-250) ? static_cast<double>(2 * half)
+                               : std::numeric_limits<double>::quiet_NaN();
 }
 
 // The x with Prob(X <= x) = below and Prob(X > x) = above, from the smaller of the two,
-// where 1 - P is exact.
-double FromTails(int f, double below, double above) {
+// where 1 - P is exact: a start in double (Boost.Math's inverse without its promotion to long
+// double), then Newton steps in long double, of which a good start takes one.
+double FromTails(double f, double below, double above) {
     if (below == 0)
         return 0;
     if (above == 0)
         return kInfinity;
-    const bm::chi_squared dist(f);
     const bool lower = below <= above;
-    double x = lower ? bm::quantile(dist, below) : bm::quantile(bm::complement(dist, above));
-    // 0 is a value too small for a double.
-    if (x == 0)
-        return 0;
+    if (lower) {
+        const double small = SmallValue(f, below);
+        if (!std::isnan(small))
+            return small;
+    }
+    double x = 0;
+    if (std::min(below, above) >= kTiny) {
+        const bm::chi_squared_distribution<double, FastPolicy> fast(f);
+        x = lower ? bm::quantile(fast, below) : bm::quantile(bm::complement(fast, above));
+    }
+    if (!(x >= kTiny) || !std::isfinite(x)) {
+        const bm::chi_squared dist(f);
+        x = lower ? bm::quantile(dist, below) : bm::quantile(bm::complement(dist, above));
+    }
     if (!(x > 0) || !std::isfinite(x))
         x = f;
-    const auto density = [f](Real v) { return Density(f, v); };
+    const Real rf = f;
+    const auto density = [rf](Real v) { return Density(rf, v); };
     if (lower)
         return RefineQuantile(
-            x, below, true, [f](Real v) { return Below(f, v); }, density);
+            x, below, true, [rf](Real v) { return Below(rf, v); }, density);
     return RefineQuantile(
-        x, above, false, [f](Real v) { return Above(f, v); }, density);
+        x, above, false, [rf](Real v) { return Above(rf, v); }, density);
 }
 
 double ChiSquareExactQuantile(int f, int, double P, Tail tail) {

@@ -10,6 +10,7 @@
 #include "platform/CText.h"
 #include "platform/Wording.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -17,6 +18,8 @@ namespace {
 
 namespace bm = boost::math;
 using Real = long double;
+using zavrilon::exact::FastPolicy;
+using zavrilon::exact::kTiny;
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
 // F(1, 1) is the square of a Cauchy variable. Boost's incomplete beta for a = b = 1/2
@@ -27,44 +30,78 @@ Real CauchySquareTail(Real x, bool below) {
     return 2 / pi * std::atan(below ? root : 1 / root);
 }
 
-Real Below(int f1, int f2, Real x) {
+// Prob(F <= x) or Prob(F > x), degrees of freedom real numbers, in long double. The incomplete
+// beta is taken at whichever of z = f1 x / (f1 x + f2) and 1 - z is the smaller, each
+// computed as a ratio so that the other, near 1, loses nothing (f1 = 1 with f2 near 1000 and
+// the reverse lie there) and f1 x cannot overflow.
+Real TailOf(Real f1, Real f2, Real x, bool below) {
     if (f1 == 1 && f2 == 1)
-        return CauchySquareTail(x, true);
-    return bm::cdf(bm::fisher_f_distribution<Real>(f1, f2), x);
+        return CauchySquareTail(x, below);
+    const Real r = f2 / f1;
+    const Real z = x / (x + r);
+    const Real a = f1 / 2;
+    const Real b = f2 / 2;
+    if (z <= Real(0.5))
+        return below ? bm::ibeta(a, b, z) : bm::ibetac(a, b, z);
+    const Real w = r / (x + r);
+    return below ? bm::ibetac(b, a, w) : bm::ibeta(b, a, w);
 }
 
-Real Above(int f1, int f2, Real x) {
-    if (f1 == 1 && f2 == 1)
-        return CauchySquareTail(x, false);
-    return bm::cdf(bm::complement(bm::fisher_f_distribution<Real>(f1, f2), x));
-}
-
-Real Density(int f1, int f2, Real x) {
+Real Density(Real f1, Real f2, Real x) {
     return bm::pdf(bm::fisher_f_distribution<Real>(f1, f2), x);
+}
+
+// Where the lower tail is this small, z is below 1e-250 and Prob(F <= x) =
+// z^a / (a B(a, b)) to the last digit, with z = x / (x + f2 / f1): the value from that, in
+// long double, into the subnormal range. Not a number where z is larger.
+double SmallValue(double f1, double f2, double below) {
+    const Real a = Real(f1) / 2;
+    const Real b = Real(f2) / 2;
+    const Real logBeta = std::lgamma(a) + std::lgamma(b) - std::lgamma(a + b);
+    const Real z = std::exp((std::log(Real(below)) + std::log(a) + logBeta) / a);
+    if (!(z < Real(1e-250)))
+        return std::numeric_limits<double>::quiet_NaN();
+    return static_cast<double>(Real(f2) / Real(f1) * z / (1 - z));
 }
 
 // The x with Prob(F <= x) = below and Prob(F > x) = above, from the smaller of the two,
 // where 1 - P is exact. The start is the incomplete beta inverse, as Boost's own quantile
-// takes it, but with the second result initialised: Boost's complemented F quantile reads
-// it uninitialised on the paths where the inverse fails.
-double FromTails(int f1, int f2, double below, double above) {
+// takes it, but with the second result initialised (Boost's complemented F quantile reads it
+// uninitialised on the paths where the inverse fails), in double without its promotion to
+// long double where that gives one; then Newton steps in long double, of which a good start
+// takes one.
+double FromTails(double f1, double f2, double below, double above) {
     if (below == 0)
         return 0;
     if (above == 0)
         return kInfinity;
     const bool lower = below <= above;
-    double y = 0;
-    const double z = lower ? bm::ibeta_inv(f1 * 0.5, f2 * 0.5, below, &y)
-                           : bm::ibetac_inv(f1 * 0.5, f2 * 0.5, above, &y);
-    double x = f2 * z / (f1 * y);
+    if (lower) {
+        const double small = SmallValue(f1, f2, below);
+        if (!std::isnan(small))
+            return small;
+    }
+    double x = 0;
+    if (std::min(below, above) >= kTiny) {
+        double y = 0;
+        const double z = lower ? bm::ibeta_inv(f1 * 0.5, f2 * 0.5, below, &y, FastPolicy())
+                               : bm::ibetac_inv(f1 * 0.5, f2 * 0.5, above, &y, FastPolicy());
+        x = f2 * z / (f1 * y);
+    }
+    if (!(x >= kTiny) || !std::isfinite(x)) {
+        double y = 0;
+        const double z = lower ? bm::ibeta_inv(f1 * 0.5, f2 * 0.5, below, &y)
+                               : bm::ibetac_inv(f1 * 0.5, f2 * 0.5, above, &y);
+        x = f2 * z / (f1 * y);
+    }
     if (!(x > 0) || !std::isfinite(x))
         x = 1;
-    const auto density = [f1, f2](Real v) { return Density(f1, f2, v); };
-    if (lower)
-        return RefineQuantile(
-            x, below, true, [f1, f2](Real v) { return Below(f1, f2, v); }, density);
+    const Real r1 = f1;
+    const Real r2 = f2;
+    const auto density = [r1, r2](Real v) { return Density(r1, r2, v); };
     return RefineQuantile(
-        x, above, false, [f1, f2](Real v) { return Above(f1, f2, v); }, density);
+        x, lower ? below : above, lower,
+        [r1, r2, lower](Real v) { return TailOf(r1, r2, v, lower); }, density);
 }
 
 double FisherExactQuantile(int f1, int f2, double P, Tail tail) {
@@ -82,9 +119,9 @@ double FisherExactQuantile(int f1, int f2, double P, Tail tail) {
 double FisherExactProbability(int f1, int f2, double x, Tail tail) {
     switch (tail) {
     case Tail::Lower:
-        return x <= 0 ? 0 : std::isinf(x) ? 1 : static_cast<double>(Below(f1, f2, x));
+        return x <= 0 ? 0 : std::isinf(x) ? 1 : static_cast<double>(TailOf(f1, f2, x, true));
     case Tail::Upper:
-        return x <= 0 ? 1 : std::isinf(x) ? 0 : static_cast<double>(Above(f1, f2, x));
+        return x <= 0 ? 1 : std::isinf(x) ? 0 : static_cast<double>(TailOf(f1, f2, x, false));
     case Tail::TwoSided:
         break;
     }

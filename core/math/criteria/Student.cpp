@@ -9,66 +9,119 @@
 #include "platform/CText.h"
 #include "platform/Wording.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <type_traits>
 
 namespace {
 
 namespace bm = boost::math;
 using Real = long double;
+using zavrilon::exact::FastPolicy;
+using zavrilon::exact::kTiny;
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
-// Prob(-t <= T <= t) for t >= 0, directly: 2 cdf(t) - 1 would lose its digits near 0.
-Real Central(int f, Real t) {
+// Each tail in double (Boost.Math without promotion: fast) or in long double (its default
+// policy: the digits down to the subnormal range). Degrees of freedom are real numbers.
+template <class R>
+using Policy = std::conditional_t<std::is_same_v<R, double>, FastPolicy, bm::policies::policy<>>;
+
+template <class R> R Density(R f, R t) {
+    return bm::pdf(bm::students_t_distribution<R, Policy<R>>(f), t);
+}
+
+// Prob(-t <= T <= t) and Prob(|T| > t) for t >= 0, each directly: the incomplete beta is
+// taken at whichever of t^2 / (f + t^2) and f / (f + t^2) is the smaller, so that the
+// other, near 1, never loses the digits of a t near 0 (or far out).
+// f = 1 is Cauchy's distribution: Boost's incomplete beta for a = b = 1/2 goes through
+// 1 - x, which loses a small x, so its tails come from the arc tangent.
+template <class R> R CauchyTail(R t, bool central) {
+    const R pi = R(3.141592653589793238462643383279502884L);
+    return 2 / pi * std::atan(central ? t : 1 / t);
+}
+
+template <class R> R Central(R f, R t) {
+    if (f == 1)
+        return CauchyTail(t, true);
     // Below this t * t is no normal number, and the density is flat there to the last digit.
-    if (t < 1e-150L)
-        return 2 * t * bm::pdf(bm::students_t_distribution<Real>(f), Real(0));
-    const Real t2 = t * t;
-    return bm::ibeta(Real(0.5), Real(f) / 2, t2 / (f + t2));
+    if (t < R(1e-150))
+        return 2 * t * Density(f, R(0));
+    const R t2 = t * t;
+    if (t2 < f)
+        return bm::ibeta(R(0.5), f / 2, t2 / (f + t2), Policy<R>());
+    const R q = f / t;
+    return bm::ibetac(f / 2, R(0.5), q / (t + q), Policy<R>());
 }
 
-// Prob(|T| > t) for t > 0, with f / (f + t * t) written so that t * t cannot overflow.
-Real Outside(int f, Real t) {
-    const Real q = f / t;
-    return bm::ibeta(Real(f) / 2, Real(0.5), q / (t + q));
+template <class R> R Outside(R f, R t) {
+    if (f == 1)
+        return CauchyTail(t, false);
+    if (t < R(1e-150))
+        return 1 - 2 * t * Density(f, R(0));
+    const R t2 = t * t;
+    if (t2 < f)
+        return bm::ibetac(R(0.5), f / 2, t2 / (f + t2), Policy<R>());
+    // f / (f + t * t) written so that t * t cannot overflow.
+    const R q = f / t;
+    return bm::ibeta(f / 2, R(0.5), q / (t + q), Policy<R>());
 }
 
-Real Density(int f, Real t) {
-    return bm::pdf(bm::students_t_distribution<Real>(f), t);
+// A start for the t >= 0 with Central(t) = C and Outside(t) = O, in double: Boost.Math's inverse
+// of the upper tail (O / 2 is exact) without its promotion to long double, or near 0 the first
+// two terms of the series of Central. Within about 1e-13 mostly; 0 where it has none.
+double FastStart(double f, double C, double O) {
+    if (C <= O && C < 1e-3) {
+        const double u = C / (2 * static_cast<double>(Density(Real(f), Real(0))));
+        return u * (1 + (f + 1) / (6 * f) * u * u);
+    }
+    const double t =
+        bm::quantile(bm::complement(bm::students_t_distribution<double, FastPolicy>(f), O / 2));
+    return t >= kTiny && std::isfinite(t) ? t : 0;
 }
 
-// The t >= 0 with Central(t) = C and Outside(t) = O, from the smaller of the two; each as
-// exact as the caller has it (1 - P is exact for P >= 0.5, (1 - P) / 2 is not).
-double FromCentral(int f, double C, double O) {
-    if (C == 0)
-        return 0;
-    if (O == 0)
-        return kInfinity;
-    const double density0 = static_cast<double>(Density(f, 0));
-    const double linear = C / (2 * density0);
-    if (linear < 1e-150)
-        return linear;
+// The same from the incomplete beta's inverse in long double: slower, and where the double
+// one has no start.
+double CarefulStart(double f, double C, double O, double density0, double linear) {
     double py = 0;
     const double y =
         C <= O ? bm::ibeta_inv(0.5, f * 0.5, C, &py) : bm::ibetac_inv(0.5, f * 0.5, O, &py);
     // t * t = f y / (1 - y), with 1 - y as the inverse gives it.
-    double t = std::sqrt(f * (y / py));
-    if (!(t > 0) || !std::isfinite(t)) {
-        // Far out, where 1 - y is no normal number: the density falls like a power,
-        // Prob(|T| > t) = 2 density(0) f^((f - 1) / 2) t^-f to the last digits.
-        t = C <= O ? linear
-                   : std::exp((std::log(2 * density0 / O) + (f - 1) * 0.5 * std::log(f)) / f);
-    }
-    const auto twice = [f](Real v) { return 2 * Density(f, v); };
+    const double t = std::sqrt(f * (y / py));
+    if (t > 0 && std::isfinite(t))
+        return t;
+    // Far out, where 1 - y is no normal number: the density falls like a power,
+    // Prob(|T| > t) = 2 density(0) f^((f - 1) / 2) t^-f to the last digits.
+    return C <= O ? linear
+                  : std::exp((std::log(2 * density0 / O) + (f - 1) * 0.5 * std::log(f)) / f);
+}
+
+// The t >= 0 with Central(t) = C and Outside(t) = O, from the smaller of the two, each as
+// exact as the caller has it (1 - P is exact for P >= 0.5, (1 - P) / 2 is not): a start, then
+// Newton steps in long double, of which a good start takes one.
+double FromCentral(double f, double C, double O) {
+    if (C == 0)
+        return 0;
+    if (O == 0)
+        return kInfinity;
+    const double density0 = static_cast<double>(Density(Real(f), Real(0)));
+    const double linear = C / (2 * density0);
+    if (linear < 1e-150)
+        return linear;
+    double t = std::min(C, O) >= kTiny ? FastStart(f, C, O) : 0;
+    if (!(t > 0))
+        t = CarefulStart(f, C, O, density0, linear);
+    const Real rf = f;
+    const auto twice = [rf](Real v) { return 2 * Density(rf, v); };
     if (C <= O)
         return RefineQuantile(
-            t, C, true, [f](Real v) { return Central(f, v); }, twice);
+            t, C, true, [rf](Real v) { return Central(rf, v); }, twice);
     return RefineQuantile(
-        t, O, false, [f](Real v) { return Outside(f, v); }, twice);
+        t, O, false, [rf](Real v) { return Outside(rf, v); }, twice);
 }
 
 // The t with Prob(T > t) = P.
-double UpperQuantile(int f, double P) {
+double UpperQuantile(double f, double P) {
     if (P == 0.5)
         return 0;
     // 1 - 2P and 2P - 1 are exact where they are the smaller.
@@ -77,7 +130,7 @@ double UpperQuantile(int f, double P) {
     return -FromCentral(f, 2 * P - 1, 2 * (1 - P));
 }
 
-double StudentExactQuantile(int f, int, double P, Tail tail) {
+double ExactQuantileOf(double f, double P, Tail tail) {
     switch (tail) {
     case Tail::TwoSided:
         return FromCentral(f, P, 1 - P);
@@ -91,30 +144,44 @@ double StudentExactQuantile(int f, int, double P, Tail tail) {
     return std::numeric_limits<double>::quiet_NaN();
 }
 
+double StudentExactQuantile(int f, int, double P, Tail tail) {
+    return ExactQuantileOf(f, P, tail);
+}
+
 // Prob(T > x).
-Real Above(int f, Real x) {
+template <class R> R Above(R f, R x) {
     if (x == 0)
-        return 0.5;
+        return R(0.5);
     return x > 0 ? Outside(f, x) / 2 : 1 - Outside(f, -x) / 2;
 }
 
-double StudentExactProbability(int f, int, double x, Tail tail) {
-    if (std::isinf(x))
-        return tail == Tail::TwoSided || (tail == Tail::Lower) == (x > 0) ? 1 : 0;
+template <class R> R ProbabilityIn(R f, R x, Tail tail) {
     switch (tail) {
     case Tail::TwoSided: {
-        const Real t = std::fabs(x);
+        const R t = std::fabs(x);
         if (t == 0)
             return 0;
-        const Real outside = Outside(f, t);
-        return static_cast<double>(outside < 0.5L ? 1 - outside : Central(f, t));
+        const R outside = Outside(f, t);
+        return outside < R(0.5) ? 1 - outside : Central(f, t);
     }
     case Tail::Upper:
-        return static_cast<double>(Above(f, x));
+        return Above(f, x);
     case Tail::Lower:
-        return static_cast<double>(Above(f, -Real(x)));
+        return Above(f, -x);
     }
-    return std::numeric_limits<double>::quiet_NaN();
+    return std::numeric_limits<R>::quiet_NaN();
+}
+
+// In long double: the double functions lose up to a hundred units in the last place for
+// large degrees of freedom, and every digit towards the subnormal range.
+double ExactProbabilityOf(double f, double x, Tail tail) {
+    if (std::isinf(x))
+        return tail == Tail::TwoSided || (tail == Tail::Lower) == (x > 0) ? 1 : 0;
+    return static_cast<double>(ProbabilityIn(Real(f), Real(x), tail));
+}
+
+double StudentExactProbability(int f, int, double x, Tail tail) {
+    return ExactProbabilityOf(f, x, tail);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // Exact values against a reference made at 60 digits by scripts/make-exact-reference
-// (mpmath): every quantile and every probability to 1e-14 relative, for each test and tail.
+// (mpmath): every quantile and every probability to 1e-14 relative, for each test and tail,
+// the edges among them (tails beside 0, lopsided degrees of freedom, subnormal numbers).
 
 #include "core/math/ExactQuantile.h"
 
@@ -9,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <string>
 
@@ -43,8 +45,16 @@ void PrintTo(const Group& group, std::ostream* os) {
     *os << group.name;
 }
 
+// The relative error; below the smallest normal double, where a double holds fewer digits, the
+// error in units of the smallest subnormal scaled so that one such unit counts as kTolerance:
+// a subnormal value passes when it is the nearest or the next double.
 double Relative(double value, double reference) {
-    return value == reference ? 0 : std::fabs(value - reference) / std::fabs(reference);
+    if (value == reference)
+        return 0;
+    const double error = std::fabs(value - reference);
+    if (std::fabs(reference) < std::numeric_limits<double>::min())
+        return error / std::numeric_limits<double>::denorm_min() * kTolerance;
+    return error / std::fabs(reference);
 }
 
 class ExactReference : public testing::TestWithParam<Group> {};
