@@ -9,6 +9,7 @@
 #include "core/tables/TableJob.h"
 #include "core/tables/Textbook.h"
 #include "platform/CText.h"
+#include "platform/File.h"
 #include "platform/Paths.h"
 #include "platform/Process.h"
 
@@ -666,16 +667,35 @@ int RunPlot(const std::vector<std::string>& args, std::ostream& out, std::ostrea
             << "\n";
         return kBatchFailed;
     }
+    // The target is checked before the drawing, and written only by this process, once
+    // the plot program has succeeded: a plot program that outlives a failure writes nothing.
+    zavrilon::OutputFile file;
+    const auto cannotWrite = [&](const std::string& reason) {
+        err << "zavrilon-cli: can't write " << Escaped(command.output) << ": " << Escaped(reason)
+            << "\n";
+        return kBatchFailed;
+    };
+    if (!file.Open(command.output))
+        return cannotWrite(file.Error());
     out.flush();
     err.flush();
-    std::vector<std::string> argv = {program};
+    std::vector<std::string> argv = {program, kPlotToStandardOutput};
     argv.insert(argv.end(), args.begin(), args.end());
     int code = 0;
+    std::string picture;
     std::string error;
-    if (!zavrilon::RunProgram(argv, code, error)) {
-        err << "zavrilon-cli: can't run " << program << ": " << error << "\n";
+    if (!zavrilon::RunProgram(argv, &picture, code, error)) {
+        err << "zavrilon-cli: can't run " << Escaped(program) << ": " << Escaped(error) << "\n";
         return kBatchFailed;
     }
+    if (code != kBatchOk && code != kBatchFailureValue)
+        return code; // the plot program has said why
+    if (picture.empty()) {
+        err << "zavrilon-cli: " << Escaped(program) << " drew no picture\n";
+        return kBatchFailed;
+    }
+    if (!file.Write(picture) || !file.Commit())
+        return cannotWrite(file.Error());
     return code;
 #endif
 }
@@ -920,6 +940,10 @@ int RunAccuracy(const std::vector<std::string>& args, std::ostream& out, std::os
 }
 
 } // namespace
+
+std::string TerminalText(const std::string& text) {
+    return Escaped(text);
+}
 
 int ParsePlotCommand(const std::vector<std::string>& args, PlotCommand& command,
                      std::ostream& err) {

@@ -42,3 +42,10 @@ int ParsePlotCommand(const std::vector<std::string>& args, PlotCommand& command,
 // The program beside the batch tool that draws the plot (it needs Qt Gui, which the batch
 // tool does without).
 constexpr const char* kPlotProgram = "zavrilon-plot";
+// The plot program's first argument when the batch tool runs it: the picture goes to its
+// standard output, and the batch tool puts it in place once the program has succeeded.
+constexpr const char* kPlotToStandardOutput = "--to-standard-output";
+
+// A text as a terminal may show it, as every message of the batch tool shows paths and
+// values: control characters, and bytes that are no UTF-8, escaped.
+std::string TerminalText(const std::string& text);

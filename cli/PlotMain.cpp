@@ -20,7 +20,10 @@
 int main(int argc, char** argv) {
     std::signal(SIGPIPE, SIG_IGN);
     zavrilon::RemoveTemporaryFilesOnSignals();
-    const std::vector<std::string> args(argv + 1, argv + argc);
+    std::vector<std::string> args(argv + 1, argv + argc);
+    const bool toBatchTool = !args.empty() && args[0] == kPlotToStandardOutput;
+    if (toBatchTool)
+        args.erase(args.begin());
     PlotCommand command;
     const int refused = ParsePlotCommand(args, command, std::cerr);
     if (refused != kBatchOk)
@@ -60,11 +63,16 @@ int main(int argc, char** argv) {
         picture.Draw(dc);
     };
     std::string error;
-    if (!zavrilon::WritePicture(command.output, command.width, command.height, 1,
-                                "Zavrilon: " + std::string(command.request.test->plotName) +
-                                    " criterion",
-                                description, draw, error)) {
-        std::cerr << "zavrilon-plot: can't write " << command.output << ": " << error << "\n";
+    zavrilon::PictureFormat format = zavrilon::PictureFormat::Png;
+    zavrilon::PictureFormatOf(command.output, format); // checked with the options
+    if (!zavrilon::WritePicture(
+            format, toBatchTool ? zavrilon::kStandardOutputPath : command.output, command.width,
+            command.height, 1,
+            "Zavrilon: " + std::string(command.request.test->plotName) + " criterion", description,
+            draw, error)) {
+        std::cerr << "zavrilon-plot: can't write "
+                  << TerminalText(toBatchTool ? std::string("the picture") : command.output) << ": "
+                  << TerminalText(error) << "\n";
         return kBatchFailed;
     }
     if (status == kBatchFailureValue)

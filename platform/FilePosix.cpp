@@ -89,6 +89,8 @@ sigset_t EndingSignalSet() {
 // consistent, so that a holder and the handler never both miss each other.
 std::atomic<int> g_holders{0};
 std::atomic<bool> g_ending{false};
+// A program this one runs, which ends with it.
+std::atomic<pid_t> g_helper{0};
 
 int Remember(int folder, const std::string& name) {
     if (name.size() > NAME_MAX)
@@ -122,6 +124,8 @@ void OnEndingSignal(int signal) {
         for (;;)
             Nap();
     }
+    if (const pid_t helper = g_helper.load(); helper > 0)
+        ::kill(helper, signal);
     while (g_holders.load() > 0)
         Nap();
     for (Slot& slot : g_slots) {
@@ -643,6 +647,10 @@ int CopyIntoMountedFile(Target& target) {
 } // namespace
 
 namespace detail {
+
+void PassEndingSignalsTo(int process) {
+    g_helper.store(static_cast<pid_t>(process));
+}
 
 std::uint64_t ProcessSeed() {
     return static_cast<std::uint64_t>(::getpid()) << 32 ^

@@ -26,6 +26,10 @@ bool CommitTarget(OutputFile::Target& target, std::string& reason);
 // Releases the target; one not committed is abandoned (its temporary file removed).
 void DeleteTarget(OutputFile::Target* target);
 
+// The process (0 for none) to which an ending signal is passed on before it ends this one
+// (ProcessPosix.cpp).
+void PassEndingSignalsTo(int process);
+
 // Differs between processes and runs: the process and the time (one per platform).
 std::uint64_t ProcessSeed();
 // Six letters or digits for a temporary file's name (File.cpp).

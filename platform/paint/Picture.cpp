@@ -120,6 +120,12 @@ bool WritePicture(const std::string& path, int width, int height, double scale,
         error = "the name must end in .png or .svg";
         return false;
     }
+    return WritePicture(format, path, width, height, scale, title, description, draw, error);
+}
+
+bool WritePicture(PictureFormat format, const std::string& target, int width, int height,
+                  double scale, const std::string& title, const std::string& description,
+                  const PictureDraw& draw, std::string& error) {
     std::string bytes;
     const bool drawn = format == PictureFormat::Png
                            ? RenderPng(width, height, scale, draw, bytes)
@@ -128,7 +134,7 @@ bool WritePicture(const std::string& path, int width, int height, double scale,
         error = "the picture could not be drawn at that size";
         return false;
     }
-    return WriteFileContents(path, bytes, error);
+    return WriteFileContents(target, bytes, error);
 }
 
 } // namespace zavrilon

@@ -30,5 +30,9 @@ bool RenderSvg(int width, int height, const std::string& title, const std::strin
 bool WritePicture(const std::string& path, int width, int height, double scale,
                   const std::string& title, const std::string& description, const PictureDraw& draw,
                   std::string& error);
+// The same in the format given, to target (kStandardOutputPath for standard output).
+bool WritePicture(PictureFormat format, const std::string& target, int width, int height,
+                  double scale, const std::string& title, const std::string& description,
+                  const PictureDraw& draw, std::string& error);
 
 } // namespace zavrilon

@@ -10,8 +10,15 @@
 #include <QProcess>
 #include <QSvgRenderer>
 
+#include <chrono>
+#include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <string>
+#include <sys/types.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -184,6 +191,91 @@ TEST_P(PlotRefusalTest, BadInputIsRefusedAndNothingIsWritten) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PlotRefusalTest, testing::ValuesIn(kRefused),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The processes whose parent is parent, as the system lists them.
+std::vector<pid_t> ChildrenOf(pid_t parent) {
+    std::vector<pid_t> children;
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator("/proc", error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.find_first_not_of("0123456789") != std::string::npos)
+            continue;
+        std::ifstream stat(entry.path() / "stat");
+        std::string line;
+        std::getline(stat, line);
+        // pid (name) state ppid ...: the name may hold blanks and parentheses.
+        const std::size_t close = line.rfind(')');
+        if (close == std::string::npos)
+            continue;
+        char state = 0;
+        long ppid = 0;
+        if (std::sscanf(line.c_str() + close + 1, " %c %ld", &state, &ppid) == 2 &&
+            ppid == parent && state != 'Z')
+            children.push_back(static_cast<pid_t>(std::stol(name)));
+    }
+    return children;
+}
+
+bool Alive(pid_t process) {
+    std::ifstream stat("/proc/" + std::to_string(process) + "/stat");
+    std::string line;
+    std::getline(stat, line);
+    const std::size_t close = line.rfind(')');
+    return close != std::string::npos && line.size() > close + 2 && line[close + 2] != 'Z';
+}
+
+struct KillCase {
+    const char* name;
+    int signal;
+};
+
+class PlotHelperTest : public PlotProgramTest, public testing::WithParamInterface<KillCase> {};
+
+// The batch tool ended while the plot program draws a large picture: the plot program ends
+// too, and no picture appears, neither then nor later.
+TEST_P(PlotHelperTest, EndsWithTheBatchToolAndWritesNothing) {
+    const std::string picture = (folder / "big.png").string();
+    const pid_t cli = fork();
+    if (cli == 0) {
+        execl(ZAVRILON_CLI, ZAVRILON_CLI, "plot", "--test", "student", "--f1", "4", "--p", "0.95",
+              "--width", "8000", "--height", "8000", "--output", picture.c_str(),
+              static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    pid_t helper = 0;
+    for (int i = 0; i < 5000 && helper == 0; ++i) {
+        const std::vector<pid_t> children = ChildrenOf(cli);
+        if (!children.empty())
+            helper = children.front();
+        else
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    kill(cli, GetParam().signal);
+    int status = 0;
+    ASSERT_EQ(waitpid(cli, &status, 0), cli);
+    ASSERT_NE(helper, 0) << "the plot program was not seen";
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == GetParam().signal) << status;
+    bool ended = false;
+    for (int i = 0; i < 500 && !ended; ++i) {
+        ended = !Alive(helper);
+        if (!ended)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_TRUE(ended) << "the plot program outlived the batch tool";
+    if (!ended)
+        kill(helper, SIGKILL);
+    // Longer than the drawing takes: a plot program that went on would have written by now.
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    EXPECT_FALSE(fs::exists(picture));
+    if (GetParam().signal != SIGKILL) {
+        EXPECT_TRUE(fs::is_empty(folder)) << "a temporary file stayed";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Signal, PlotHelperTest,
+                         testing::Values(KillCase{"Term", SIGTERM}, KillCase{"Kill", SIGKILL},
+                                         KillCase{"Interrupt", SIGINT}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
