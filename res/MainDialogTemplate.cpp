@@ -134,8 +134,18 @@ const DialogTemplate& MainDialogTemplate() {
                 //: Which area P is: both tails, the lower or the upper; T is its key.
                 {-1, ControlKind::Static, TRANSLATABLE("MainDialog", "&Tail"), kStyleNone, 7, 141,
                  42, 9},
-                {kTailCombo, ControlKind::ComboDropList, "", kStyleTabStop | kStyleVScroll, 7, 151,
-                 42, 50},
+                // The items of every tail, so that the box is laid out for the widest; the
+                // window then shows those of the chosen test.
+                {kTailCombo,
+                 ControlKind::ComboDropList,
+                 "",
+                 kStyleTabStop | kStyleVScroll,
+                 7,
+                 151,
+                 42,
+                 50,
+                 {TRANSLATABLE("MainDialog", "both"), TRANSLATABLE("MainDialog", "lower"),
+                  TRANSLATABLE("MainDialog", "upper")}},
                 //: The box of a test statistic x whose probability is wanted; x is its key.
                 // Two lines high: the word is longer in some languages.
                 {-1, ControlKind::Static, TRANSLATABLE("MainDialog", "Statistic &x"), kStyleNone, 7,
@@ -186,6 +196,7 @@ const DialogTemplate& MainDialogTemplate() {
                  kStyleTabStop, 145, 279, 48, 15},
             },
             "MainDialog",
+            kPlotFrame,
         },
         NameOf);
     return t;

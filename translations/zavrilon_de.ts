@@ -133,17 +133,17 @@
     <message>
         <source>both</source>
         <extracomment>The tail choice: P between -x and x.</extracomment>
-        <translation>beide</translation>
+        <translation>zweiseitig</translation>
     </message>
     <message>
         <source>lower</source>
         <extracomment>The tail choice: P below x.</extracomment>
-        <translation>links</translation>
+        <translation>linksseitig</translation>
     </message>
     <message>
         <source>upper</source>
         <extracomment>The tail choice: P above x, the level of a test.</extracomment>
-        <translation>rechts</translation>
+        <translation>rechtsseitig</translation>
     </message>
     <message>
         <source>&amp;Tail</source>
@@ -182,15 +182,15 @@
     </message>
     <message>
         <source>Fisher</source>
-        <translation>Fisher</translation>
+        <translation>F</translation>
     </message>
     <message>
         <source>1/2 Student</source>
-        <translation>1/2 Student</translation>
+        <translation>t</translation>
     </message>
     <message>
         <source>Student</source>
-        <translation>Student</translation>
+        <translation>t</translation>
     </message>
     <message>
         <source>Left click widens the x range by 1, right click narrows it</source>
@@ -284,7 +284,7 @@
     </message>
     <message>
         <source>1/2 Normal</source>
-        <translation>1/2 Normal</translation>
+        <translation>z</translation>
     </message>
     <message>
         <source>normal</source>
@@ -295,15 +295,15 @@
     <name>Result</name>
     <message>
         <source>X2</source>
-        <translation>χ²</translation>
+        <translation>Chi-Quadrat</translation>
     </message>
     <message>
         <source>Fisher</source>
-        <translation>Fisher</translation>
+        <translation>F</translation>
     </message>
     <message>
         <source>Student</source>
-        <translation>Student</translation>
+        <translation>t</translation>
     </message>
     <message>
         <source>Unforeseen error</source>
@@ -365,7 +365,7 @@
     </message>
     <message>
         <source>Normal</source>
-        <translation>Normal</translation>
+        <translation>z</translation>
     </message>
 </context>
 <context>
@@ -467,7 +467,7 @@
     </message>
     <message>
         <source>Numerator degrees of freedom (textbook Fisher)</source>
-        <translation>Freiheitsgrade des Zählers (Lehrbuch, Fisher)</translation>
+        <translation>Freiheitsgrade des Zählers (F-Test, Lehrbuch)</translation>
     </message>
     <message>
         <source>The table is written to

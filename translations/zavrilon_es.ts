@@ -133,22 +133,22 @@
     <message>
         <source>both</source>
         <extracomment>The tail choice: P between -x and x.</extracomment>
-        <translation>ambas</translation>
+        <translation>bilateral</translation>
     </message>
     <message>
         <source>lower</source>
         <extracomment>The tail choice: P below x.</extracomment>
-        <translation>inferior</translation>
+        <translation>unilateral izquierda</translation>
     </message>
     <message>
         <source>upper</source>
         <extracomment>The tail choice: P above x, the level of a test.</extracomment>
-        <translation>superior</translation>
+        <translation>unilateral derecha</translation>
     </message>
     <message>
         <source>&amp;Tail</source>
         <extracomment>Which area P is: both tails, the lower or the upper; T is its key.</extracomment>
-        <translation>&amp;Cola</translation>
+        <translation>&amp;Lado</translation>
     </message>
     <message>
         <source>Statistic &amp;x</source>
@@ -162,7 +162,7 @@
     </message>
     <message>
         <source>The probability P of the statistic x for this test, its degrees of freedom and tail</source>
-        <translation>La probabilidad P del estadístico x para esta prueba, sus grados de libertad y su cola</translation>
+        <translation>La probabilidad P del estadístico x para esta prueba, sus grados de libertad y su lado</translation>
     </message>
     <message>
         <source>z (normal)</source>
@@ -178,19 +178,19 @@
     </message>
     <message>
         <source>chi-square</source>
-        <translation>ji cuadrado</translation>
+        <translation>ji-cuadrado</translation>
     </message>
     <message>
         <source>Fisher</source>
-        <translation>Fisher</translation>
+        <translation>F</translation>
     </message>
     <message>
         <source>1/2 Student</source>
-        <translation>1/2 Student</translation>
+        <translation>t de Student</translation>
     </message>
     <message>
         <source>Student</source>
-        <translation>Student</translation>
+        <translation>t de Student</translation>
     </message>
     <message>
         <source>Left click widens the x range by 1, right click narrows it</source>
@@ -203,7 +203,7 @@
     <message>
         <source>%1 criterion</source>
         <extracomment>The plot&apos;s title; %1 is the test&apos;s short name, as &quot;1/2 Student&quot; or &quot;X2&quot;.</extracomment>
-        <translation>Prueba de %1</translation>
+        <translation>Prueba %1</translation>
     </message>
     <message>
         <source>f1=%1, f2=%2</source>
@@ -228,7 +228,7 @@
     <message>
         <source>%1 density</source>
         <extracomment>What the plot shows, for screen readers; %1 is the test&apos;s name.</extracomment>
-        <translation>Densidad de %1</translation>
+        <translation>Densidad de la %1</translation>
     </message>
     <message>
         <source>, f1 = %1, f2 = %2</source>
@@ -284,7 +284,7 @@
     </message>
     <message>
         <source>1/2 Normal</source>
-        <translation>1/2 Normal</translation>
+        <translation>z</translation>
     </message>
     <message>
         <source>normal</source>
@@ -295,15 +295,15 @@
     <name>Result</name>
     <message>
         <source>X2</source>
-        <translation>χ²</translation>
+        <translation>ji-cuadrado</translation>
     </message>
     <message>
         <source>Fisher</source>
-        <translation>Fisher</translation>
+        <translation>F</translation>
     </message>
     <message>
         <source>Student</source>
-        <translation>Student</translation>
+        <translation>t de Student</translation>
     </message>
     <message>
         <source>Unforeseen error</source>
@@ -312,7 +312,7 @@
     <message>
         <source>The function is %1 criterion</source>
         <extracomment>The first line of the result; %1 is the test&apos;s name, as &quot;Student&quot;.</extracomment>
-        <translation>La función es la prueba de %1</translation>
+        <translation>La función es la prueba %1</translation>
     </message>
     <message>
         <source>P=%1;  f1=%2;  f2=%3</source>
@@ -336,11 +336,11 @@
     </message>
     <message>
         <source>lower tail</source>
-        <translation>cola inferior</translation>
+        <translation>unilateral izquierda</translation>
     </message>
     <message>
         <source>upper tail</source>
-        <translation>cola superior</translation>
+        <translation>unilateral derecha</translation>
     </message>
     <message>
         <source>x=%1</source>
@@ -365,7 +365,7 @@
     </message>
     <message>
         <source>Normal</source>
-        <translation>Normal</translation>
+        <translation>z</translation>
     </message>
 </context>
 <context>
@@ -463,11 +463,11 @@
     </message>
     <message>
         <source>Textbook (published lists, exact values)</source>
-        <translation>Manual (listas usuales, valores exactos)</translation>
+        <translation>Libro de texto (valores exactos)</translation>
     </message>
     <message>
         <source>Numerator degrees of freedom (textbook Fisher)</source>
-        <translation>Grados de libertad del numerador (Fisher, manual)</translation>
+        <translation>Grados de libertad del numerador (prueba F, libro de texto)</translation>
     </message>
     <message>
         <source>The table is written to

@@ -133,22 +133,22 @@
     <message>
         <source>both</source>
         <extracomment>The tail choice: P between -x and x.</extracomment>
-        <translation>оба</translation>
+        <translation>двусторонний</translation>
     </message>
     <message>
         <source>lower</source>
         <extracomment>The tail choice: P below x.</extracomment>
-        <translation>нижний</translation>
+        <translation>левосторонний</translation>
     </message>
     <message>
         <source>upper</source>
         <extracomment>The tail choice: P above x, the level of a test.</extracomment>
-        <translation>верхний</translation>
+        <translation>правосторонний</translation>
     </message>
     <message>
         <source>&amp;Tail</source>
         <extracomment>Which area P is: both tails, the lower or the upper; T is its key.</extracomment>
-        <translation>&amp;Хвост</translation>
+        <translation>&amp;Сторона</translation>
     </message>
     <message>
         <source>Statistic &amp;x</source>
@@ -162,7 +162,7 @@
     </message>
     <message>
         <source>The probability P of the statistic x for this test, its degrees of freedom and tail</source>
-        <translation>Вероятность P статистики x для этого критерия, его степеней свободы и хвоста</translation>
+        <translation>Вероятность P статистики x для этого критерия, его степеней свободы и стороны</translation>
     </message>
     <message>
         <source>z (normal)</source>
@@ -186,7 +186,7 @@
     </message>
     <message>
         <source>1/2 Student</source>
-        <translation>1/2 Стьюдента</translation>
+        <translation>Стьюдента</translation>
     </message>
     <message>
         <source>Student</source>
@@ -284,26 +284,26 @@
     </message>
     <message>
         <source>1/2 Normal</source>
-        <translation>1/2 Нормальный</translation>
+        <translation>z</translation>
     </message>
     <message>
         <source>normal</source>
-        <translation>нормальный</translation>
+        <translation>z</translation>
     </message>
 </context>
 <context>
     <name>Result</name>
     <message>
         <source>X2</source>
-        <translation>χ²</translation>
+        <translation>критерий хи-квадрат</translation>
     </message>
     <message>
         <source>Fisher</source>
-        <translation>Фишера</translation>
+        <translation>F-критерий Фишера</translation>
     </message>
     <message>
         <source>Student</source>
-        <translation>Стьюдента</translation>
+        <translation>t-критерий Стьюдента</translation>
     </message>
     <message>
         <source>Unforeseen error</source>
@@ -312,7 +312,7 @@
     <message>
         <source>The function is %1 criterion</source>
         <extracomment>The first line of the result; %1 is the test&apos;s name, as &quot;Student&quot;.</extracomment>
-        <translation>Функция: критерий %1</translation>
+        <translation>Функция: %1</translation>
     </message>
     <message>
         <source>P=%1;  f1=%2;  f2=%3</source>
@@ -336,11 +336,11 @@
     </message>
     <message>
         <source>lower tail</source>
-        <translation>нижний хвост</translation>
+        <translation>левосторонний</translation>
     </message>
     <message>
         <source>upper tail</source>
-        <translation>верхний хвост</translation>
+        <translation>правосторонний</translation>
     </message>
     <message>
         <source>x=%1</source>
@@ -365,7 +365,7 @@
     </message>
     <message>
         <source>Normal</source>
-        <translation>Нормальный</translation>
+        <translation>z-критерий</translation>
     </message>
 </context>
 <context>
@@ -467,7 +467,7 @@
     </message>
     <message>
         <source>Numerator degrees of freedom (textbook Fisher)</source>
-        <translation>Степени свободы числителя (Фишер, как в учебнике)</translation>
+        <translation>Степени свободы числителя (F-критерий, как в учебнике)</translation>
     </message>
     <message>
         <source>The table is written to

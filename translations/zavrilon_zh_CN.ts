@@ -138,17 +138,17 @@
     <message>
         <source>lower</source>
         <extracomment>The tail choice: P below x.</extracomment>
-        <translation>下侧</translation>
+        <translation>左侧</translation>
     </message>
     <message>
         <source>upper</source>
         <extracomment>The tail choice: P above x, the level of a test.</extracomment>
-        <translation>上侧</translation>
+        <translation>右侧</translation>
     </message>
     <message>
         <source>&amp;Tail</source>
         <extracomment>Which area P is: both tails, the lower or the upper; T is its key.</extracomment>
-        <translation>尾部(&amp;T)</translation>
+        <translation>检验方向(&amp;T)</translation>
     </message>
     <message>
         <source>Statistic &amp;x</source>
@@ -162,7 +162,7 @@
     </message>
     <message>
         <source>The probability P of the statistic x for this test, its degrees of freedom and tail</source>
-        <translation>此检验在其自由度和尾部下统计量 x 的概率 P</translation>
+        <translation>此检验在其自由度和检验方向下统计量 x 的概率 P</translation>
     </message>
     <message>
         <source>z (normal)</source>
@@ -174,7 +174,7 @@
     <name>Plot</name>
     <message>
         <source>X2</source>
-        <translation>χ²</translation>
+        <translation>卡方</translation>
     </message>
     <message>
         <source>chi-square</source>
@@ -186,7 +186,7 @@
     </message>
     <message>
         <source>1/2 Student</source>
-        <translation>1/2 t</translation>
+        <translation>t</translation>
     </message>
     <message>
         <source>Student</source>
@@ -203,7 +203,7 @@
     <message>
         <source>%1 criterion</source>
         <extracomment>The plot&apos;s title; %1 is the test&apos;s short name, as &quot;1/2 Student&quot; or &quot;X2&quot;.</extracomment>
-        <translation>%1 检验</translation>
+        <translation>%1检验</translation>
     </message>
     <message>
         <source>f1=%1, f2=%2</source>
@@ -228,7 +228,7 @@
     <message>
         <source>%1 density</source>
         <extracomment>What the plot shows, for screen readers; %1 is the test&apos;s name.</extracomment>
-        <translation>%1 分布密度</translation>
+        <translation>%1分布密度</translation>
     </message>
     <message>
         <source>, f1 = %1, f2 = %2</source>
@@ -284,7 +284,7 @@
     </message>
     <message>
         <source>1/2 Normal</source>
-        <translation>1/2 正态</translation>
+        <translation>z</translation>
     </message>
     <message>
         <source>normal</source>
@@ -295,15 +295,15 @@
     <name>Result</name>
     <message>
         <source>X2</source>
-        <translation>χ²</translation>
+        <translation>卡方检验</translation>
     </message>
     <message>
         <source>Fisher</source>
-        <translation>F</translation>
+        <translation>F 检验</translation>
     </message>
     <message>
         <source>Student</source>
-        <translation>t</translation>
+        <translation>t 检验</translation>
     </message>
     <message>
         <source>Unforeseen error</source>
@@ -312,7 +312,7 @@
     <message>
         <source>The function is %1 criterion</source>
         <extracomment>The first line of the result; %1 is the test&apos;s name, as &quot;Student&quot;.</extracomment>
-        <translation>函数为 %1 检验</translation>
+        <translation>函数：%1</translation>
     </message>
     <message>
         <source>P=%1;  f1=%2;  f2=%3</source>
@@ -336,11 +336,11 @@
     </message>
     <message>
         <source>lower tail</source>
-        <translation>下侧尾部</translation>
+        <translation>左侧</translation>
     </message>
     <message>
         <source>upper tail</source>
-        <translation>上侧尾部</translation>
+        <translation>右侧</translation>
     </message>
     <message>
         <source>x=%1</source>
@@ -365,7 +365,7 @@
     </message>
     <message>
         <source>Normal</source>
-        <translation>正态</translation>
+        <translation>z 检验</translation>
     </message>
 </context>
 <context>

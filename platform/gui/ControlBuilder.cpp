@@ -256,7 +256,11 @@ void DialogImpl::Build() {
     // A translation longer than the English makes its control grow where there is room.
     const Point margin = owner.DialogUnitsToPixels(4, 4);
     const Point gap = owner.DialogUnitsToPixels(2, 2);
-    FitTexts(built, QSize(size.x, size.y), margin.x, gap.x);
+    QWidget* yielding = nullptr;
+    if (const auto it = controls.find(layout.stretchId);
+        layout.stretchId != 0 && it != controls.end())
+        yielding = it->second->Widget();
+    FitTexts(built, QSize(size.x, size.y), margin.x, gap.x, yielding);
 }
 
 } // namespace zavrilon

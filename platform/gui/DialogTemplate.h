@@ -74,6 +74,9 @@ struct DialogTemplate {
     // Where the translations of the dialog's texts stand (caption, control texts, combo
     // items, tips); none: the texts are shown as they are.
     std::string context = {};
+    // The control that gives up room where a text needs it, and that takes what the window
+    // gains or loses when it is resized (the plot); 0 for none.
+    int stretchId = 0;
 };
 
 } // namespace zavrilon

@@ -91,12 +91,20 @@ struct Room {
 // How far the control may reach: up to its neighbours less the gap, inside the group box
 // that holds it, and margin from the dialog's edges.
 Room RoomOf(QWidget* control, const std::vector<QWidget*>& controls, const QSize& dialog,
-            int margin, int gap) {
+            int margin, int gap, QWidget* yielding) {
     const QRect r = control->geometry();
     Room room{margin, dialog.width() - margin, dialog.height() - margin};
     for (QWidget* other : controls) {
         if (other == control)
             continue;
+        if (other == yielding) {
+            // Beside it, a control may take up to half of it.
+            const QRect o = other->geometry();
+            if (Overlap(r.top(), r.bottom() + 1, o.top(), o.bottom() + 1) &&
+                o.left() >= r.right() + 1)
+                room.right = std::min(room.right, o.left() + o.width() / 2 - gap);
+            continue;
+        }
         const QRect o = other->geometry();
         if (o.contains(r) && qobject_cast<QGroupBox*>(other)) {
             room.left = std::max(room.left, o.left() + gap);
@@ -118,14 +126,41 @@ Room RoomOf(QWidget* control, const std::vector<QWidget*>& controls, const QSize
     return room;
 }
 
+// The yielding control gives up its left part to r, and the column left of it that reached
+// its side follows r's new right edge.
+void Yield(QWidget* yielding, const QRect& r, const std::vector<QWidget*>& controls,
+           const std::vector<QRect>& before, int gap) {
+    QRect y = yielding->geometry();
+    if (!Overlap(r.top(), r.bottom() + 1, y.top(), y.bottom() + 1) || r.right() + gap < y.left())
+        return;
+    const int oldLeft = y.left();
+    y.setLeft(r.right() + 1 + gap);
+    yielding->setGeometry(y);
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        QWidget* other = controls[i];
+        const QRect o = other->geometry();
+        if (other == yielding || !Overlap(o.top(), o.bottom() + 1, y.top(), y.bottom() + 1) ||
+            before[i].right() + 1 < oldLeft - 3 * gap || before[i].right() >= oldLeft)
+            continue;
+        if (o.right() + 1 < y.left() - gap)
+            other->setGeometry(o.adjusted(0, 0, y.left() - gap - o.right() - 1, 0));
+    }
+}
+
 } // namespace
 
-void FitTexts(const std::vector<QWidget*>& controls, const QSize& dialog, int margin, int gap) {
+void FitTexts(const std::vector<QWidget*>& controls, const QSize& dialog, int margin, int gap,
+              QWidget* yielding) {
+    std::vector<QRect> before;
+    for (QWidget* control : controls)
+        before.push_back(control->geometry());
     for (QWidget* control : controls) {
+        if (control == yielding)
+            continue;
         QRect r = control->geometry();
         const int width = NeededWidth(control);
         if (width > r.width()) {
-            const Room room = RoomOf(control, controls, dialog, margin, gap);
+            const Room room = RoomOf(control, controls, dialog, margin, gap, yielding);
             const bool button = qobject_cast<QPushButton*>(control) != nullptr;
             int extra = width - r.width();
             // A button grows both ways, so that it stays where it was as far as it can.
@@ -139,10 +174,12 @@ void FitTexts(const std::vector<QWidget*>& controls, const QSize& dialog, int ma
             r.setLeft(r.left() - leftward - moreLeft);
             r.setRight(r.right() + rightward);
             control->setGeometry(r);
+            if (yielding)
+                Yield(yielding, r, controls, before, gap);
         }
         const int height = NeededHeight(control);
         if (height > r.height()) {
-            const Room room = RoomOf(control, controls, dialog, margin, gap);
+            const Room room = RoomOf(control, controls, dialog, margin, gap, yielding);
             r.setBottom(std::min(r.top() + height - 1, std::max(r.bottom(), room.bottom - 1)));
             control->setGeometry(r);
         }

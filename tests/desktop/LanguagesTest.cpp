@@ -65,6 +65,11 @@ struct LanguageCase {
     const char* language;
     const char* degreesOfFreedom; // the group's title, the textbooks' term
     const char* criticalValue;    // in the result line
+    // The tests and tails as the language's textbooks name them (translations/GLOSSARY.md).
+    const char* studentTest; // the result's first line
+    const char* chiSquareTest;
+    const char* fisherTest;
+    const char* lowerTail;
 };
 
 // Shown by name in failure messages, not as bytes.
@@ -73,12 +78,18 @@ void PrintTo(const LanguageCase& c, std::ostream* out) {
 }
 
 const LanguageCase kLanguages[] = {
-    {"de", "Freiheitsgrade", "kritische Wert"},
-    {"es", "Grados de libertad", "valor crítico"},
-    {"fr", "Degrés de liberté", "valeur critique"},
-    {"pt_BR", "Graus de liberdade", "valor crítico"},
-    {"ru", "Степени свободы", "Критическое значение"},
-    {"zh_CN", "自由度", "临界值"},
+    {"de", "Freiheitsgrade", "kritische Wert", "Die Funktion ist der t-Test",
+     "Die Funktion ist der Chi-Quadrat-Test", "Die Funktion ist der F-Test", "linksseitig"},
+    {"es", "Grados de libertad", "valor crítico", "La función es la prueba t de Student",
+     "La función es la prueba ji-cuadrado", "La función es la prueba F", "unilateral izquierda"},
+    {"fr", "Degrés de liberté", "valeur critique", "La fonction est le test de Student",
+     "La fonction est le test du khi-deux", "La fonction est le test de Fisher-Snedecor",
+     "unilatéral à gauche"},
+    {"pt_BR", "Graus de liberdade", "valor crítico", "A função é o teste t de Student",
+     "A função é o teste qui-quadrado", "A função é o teste F", "unilateral à esquerda"},
+    {"ru", "Степени свободы", "Критическое значение", "Функция: t-критерий Стьюдента",
+     "Функция: критерий хи-квадрат", "Функция: F-критерий Фишера", "левосторонний"},
+    {"zh_CN", "自由度", "临界值", "函数：t 检验", "函数：卡方检验", "函数：F 检验", "左侧"},
 };
 
 class LanguagesTest : public GuiTest, public testing::WithParamInterface<LanguageCase> {
@@ -110,6 +121,30 @@ TEST_P(LanguagesTest, MainWindowSpeaksTheLanguageWithFullStopNumbers) {
         EXPECT_NE(text.find("P=0.95"), std::string::npos) << text;
         dialog.EndDialog(kIdOk);
     });
+}
+
+TEST_P(LanguagesTest, TestsAndTailsHaveTheTextbookNames) {
+    const LanguageCase& c = GetParam();
+    const auto firstLine = [](CriterionKind kind, Tail tail) {
+        CriterionRequest request = MakeRequest(kind, 4, 5, 0.95);
+        request.tail = tail;
+        const std::string text = CriterionText(request, 1.0, WindowWording());
+        return text;
+    };
+    const auto head = [](const std::string& text) { return text.substr(0, text.find('\r')); };
+    EXPECT_EQ(head(firstLine(Student, Tail::TwoSided)), c.studentTest);
+    EXPECT_EQ(head(firstLine(ChiSquare, Tail::Lower)), c.chiSquareTest);
+    EXPECT_EQ(head(firstLine(Fisher, Tail::Upper)), c.fisherTest);
+    const std::string lower = firstLine(Student, Tail::Lower);
+    EXPECT_NE(lower.find(c.lowerTail), std::string::npos) << lower;
+    // No test is named by half its curve, in the result or in the plot's title.
+    for (const char* name :
+         {"1/2 Student", "1/2 Normal", "Student", "X2", "Fisher", "chi-square", "normal"})
+        EXPECT_EQ(Translate("Plot", name).find("1/2"), std::string::npos) << name;
+    for (const char* name : {"Student", "X2", "Fisher", "Normal"})
+        EXPECT_EQ(Translate("Result", name).find("1/2"), std::string::npos) << name;
+    // The F test is never Fisher's exact test.
+    EXPECT_EQ(firstLine(Fisher, Tail::Upper).find("Fisher-Test"), std::string::npos);
 }
 
 TEST_P(LanguagesTest, DataStaysTheEnglishBytes) {
@@ -193,6 +228,15 @@ std::string Clipped(QWidget* w) {
         if (text.isEmpty())
             return {};
         const QRect box = label->contentsRect();
+        // No label is meant to wrap: one that wraps has run out of width, and its last
+        // word stands alone on a line (or is cut, where the label holds one line).
+        int oneLine = 0;
+        for (const QString& line : text.split(QLatin1Char('\n')))
+            oneLine = std::max(oneLine, fm.horizontalAdvance(line));
+        if (oneLine > box.width())
+            return "the text needs " + std::to_string(oneLine) +
+                   " pixels on one line, the label has " + std::to_string(box.width()) +
+                   " and wraps it";
         if (label->wordWrap()) {
             for (const QString& word : text.split(QRegularExpression(QStringLiteral("\\s+")))) {
                 if (fm.horizontalAdvance(word) > box.width())

@@ -174,7 +174,7 @@ class PageTest(unittest.TestCase):
         # ?lang= stands in for the browser's setting, which a test cannot change per page.
         self.open("#test=fisher&f1=4&f2=5&p=0.95", query="?lang=de&method=search")
         self.assertEqual(self.wait_text("result", lambda t: "=" in t),
-                         "Die Funktion ist der Fisher-Test\r\nP=0.95;  f1=4;  f2=5\r\n"
+                         "Die Funktion ist der F-Test\r\nP=0.95;  f1=4;  f2=5\r\n"
                          "Der kritische Wert = 5.192")
         self.assertEqual(self.js("return document.documentElement.lang"), "de")
         self.set_value("f1", "0")
