@@ -3,6 +3,7 @@
 #include "cli/AccuracyReport.h"
 #include "core/math/Criterion.h"
 #include "core/math/ExactQuantile.h"
+#include "core/request/RequestParser.h"
 #include "core/result/CriterionText.h"
 #include "core/tables/DefaultLists.h"
 #include "core/tables/NumberLists.h"
@@ -56,9 +57,10 @@ constexpr const char* kUsage =
     "critical value marked when --p is given, as PNG or SVG by the file's extension.\n"
     "\n"
     "@TEST-LINES@"
-    "  --f1 N   degrees of freedom (f1 for Fisher), a whole number from 1 to 1000; not\n"
-    "           for normal, which has none\n"
-    "  --f2 N   second degrees of freedom, fisher only, a whole number from 1 to 1000\n"
+    "  --f1 N   degrees of freedom (f1 for Fisher), a number from 1 to 1000 (fractions such\n"
+    "           as Welch's 13.7 have exact values), or inf for student (the normal\n"
+    "           distribution) and fisher; not for normal, which has none\n"
+    "  --f2 N   second degrees of freedom, fisher only, a number from 1 to 1000 or inf\n"
     "  --p P    probability from 0 to 1, a plain decimal number with a full stop\n"
     "  --tail T the area P is: two-sided (between -X and X; student and normal), lower\n"
     "           (below X) or upper (above X: the level of a test). By default each\n"
@@ -202,8 +204,6 @@ std::string Usage() {
         "@TEXTBOOK-LISTS@", textbook);
 }
 
-constexpr int kMinDof = 1;
-constexpr int kMaxDof = 1000;
 // A double carries 17 significant digits; more decimals would show only noise.
 constexpr int kMaxDigits = 17;
 
@@ -416,16 +416,6 @@ bool ParseDistribution(Options& options, CriterionRequest& request, const Refusa
                        int& status) {
     if (!ParseTest(options, request, refuse, status))
         return false;
-    const auto dof = [&](const std::string& name, int& result) -> bool {
-        const auto it = options.find(name);
-        if (it == options.end())
-            return false;
-        const std::optional<long long> value = ParseWhole(it->second);
-        if (!value || *value < kMinDof || *value > kMaxDof)
-            return false;
-        result = static_cast<int>(*value);
-        return true;
-    };
     // An option for a degrees of freedom that the test does not have is a mistake to say.
     const char* const dofOptions[] = {"--f1", "--f2"};
     for (int k = request.test->dofCount; k < 2; ++k) {
@@ -439,14 +429,15 @@ bool ParseDistribution(Options& options, CriterionRequest& request, const Refusa
     const Criterion* test = request.test;
     if (test->dofCount == 0)
         return true;
-    if (!dof("--f1", request.f1)) {
-        status = refuse("--f1 must be a whole number from 1 to 1000");
-        return false;
-    }
-    if (test->HasSecondDof() && !dof("--f2", request.f2)) {
-        status = refuse(std::string("--f2 must be a whole number from 1 to 1000 for the ") +
-                        test->option + " test");
-        return false;
+    double* const values[] = {&request.f1, &request.f2};
+    for (int k = 0; k < test->dofCount; ++k) {
+        const auto it = options.find(dofOptions[k]);
+        if (it == options.end() || ParseDof(*test, k, it->second, *values[k]) != FieldError::None) {
+            status = refuse(std::string(dofOptions[k]) +
+                            (k == 1 ? std::string(" of the ") + test->option + " test" : "") +
+                            " must be " + DofRangeText(*test, k));
+            return false;
+        }
     }
     return true;
 }

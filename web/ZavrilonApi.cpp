@@ -6,6 +6,7 @@
 #include "core/math/CriterionRequest.h"
 #include "core/math/ExactQuantile.h"
 #include "core/math/PlotDensity.h"
+#include "core/request/RequestParser.h"
 #include "core/result/CriterionText.h"
 #include "core/tables/NumberLists.h"
 #include "core/tables/TableJob.h"
@@ -49,7 +50,7 @@ Tail TailOfCode(int code) {
 // The request of the window's inputs, found as the window finds it (method 0: the search
 // where it is right, else the exact value), exactly (1) or by the search alone (2); in the
 // tail of its code where the test offers it, else the test's own.
-CriterionRequest Request(int kind, int f1, int f2, double p, int method, int tail = -1) {
+CriterionRequest Request(int kind, double f1, double f2, double p, int method, int tail = -1) {
     CriterionRequest request = MakeRequest(Kind(kind), f1, f2, p);
     request.method = method == 1 ? Method::Exact : method == 2 ? Method::Search : Method::Checked;
     if (request.test && tail >= 0 && OffersTail(*request.test, TailOfCode(tail)))
@@ -124,19 +125,21 @@ extern "C" {
 // --- One value ---
 
 // The value itself is then zv_number().
-EMSCRIPTEN_KEEPALIVE const char* zv_result_text(int kind, int f1, int f2, double p, int method,
-                                                int tail) {
+EMSCRIPTEN_KEEPALIVE const char* zv_result_text(int kind, double f1, double f2, double p,
+                                                int method, int tail) {
     const CriterionRequest request = Request(kind, f1, f2, p, method, tail);
     g_number = CriterionValue(request);
     return Give(CriterionText(request, g_number, PageWording()));
 }
 
-EMSCRIPTEN_KEEPALIVE double zv_value(int kind, int f1, int f2, double p, int method, int tail) {
+EMSCRIPTEN_KEEPALIVE double zv_value(int kind, double f1, double f2, double p, int method,
+                                     int tail) {
     return CriterionValue(Request(kind, f1, f2, p, method, tail));
 }
 
 // The window's "P of x" lines for the statistic x in the tail; P itself is then zv_number().
-EMSCRIPTEN_KEEPALIVE const char* zv_probability_text(int kind, int f1, int f2, double x, int tail) {
+EMSCRIPTEN_KEEPALIVE const char* zv_probability_text(int kind, double f1, double f2, double x,
+                                                     int tail) {
     CriterionRequest request = Request(kind, f1, f2, 0, 1, tail);
     request.statistic = x;
     g_number = CriterionProbability(request);
@@ -159,6 +162,31 @@ EMSCRIPTEN_KEEPALIVE void zv_clear_words() {
 // 1 when the whole text is a number; the number is then zv_number().
 EMSCRIPTEN_KEEPALIVE int zv_parse_double(const char* text) {
     return ParseDouble(g_number, text) ? 1 : 0;
+}
+
+// The k-th degrees of freedom (from 0) of the test as typed: 0 when good, 1 when it is no
+// number, 2 when it is out of range; the number is then zv_number().
+EMSCRIPTEN_KEEPALIVE int zv_parse_dof(int kind, int k, const char* text) {
+    const Criterion* c = FindCriterion(Kind(kind));
+    if (!c)
+        return 1;
+    switch (ParseDof(*c, k, text, g_number)) {
+    case FieldError::None:
+        return 0;
+    case FieldError::NotANumber:
+        return 1;
+    case FieldError::OutOfRange:
+        return 2;
+    }
+    return 1;
+}
+
+// The smallest (which 0) or largest (1) finite value of the k-th degrees of freedom.
+EMSCRIPTEN_KEEPALIVE double zv_dof_range(int kind, int k, int which) {
+    const Criterion* c = FindCriterion(Kind(kind));
+    if (!c || k < 0 || k >= c->dofCount)
+        return 0;
+    return which == 0 ? c->dofs[k].minimum : c->dofs[k].maximum;
 }
 
 EMSCRIPTEN_KEEPALIVE double zv_number() {
@@ -238,18 +266,18 @@ EMSCRIPTEN_KEEPALIVE int zv_test_tail(int kind) {
     return -1;
 }
 
-EMSCRIPTEN_KEEPALIVE double zv_prepare(int kind, int f1, int f2) {
+EMSCRIPTEN_KEEPALIVE double zv_prepare(int kind, double f1, double f2) {
     const Criterion* c = FindCriterion(Kind(kind));
-    return c ? c->prepare(f1, f2) : 0;
+    return c ? PlotNormaliser(*c, f1, f2) : 0;
 }
 
-EMSCRIPTEN_KEEPALIVE double zv_density(int kind, double x, int f1, int f2, double norm) {
+EMSCRIPTEN_KEEPALIVE double zv_density(int kind, double x, double f1, double f2, double norm) {
     const Criterion* c = FindCriterion(Kind(kind));
     return c ? PlotDensity(*c, x, f1, f2, norm) : 0;
 }
 
 // The peak's height; its abscissa is zv_number().
-EMSCRIPTEN_KEEPALIVE double zv_peak(int kind, int f1, int f2) {
+EMSCRIPTEN_KEEPALIVE double zv_peak(int kind, double f1, double f2) {
     const Criterion* c = FindCriterion(Kind(kind));
     double height = 0;
     g_number = 0;

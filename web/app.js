@@ -28,6 +28,13 @@
     // The number, or null when the text is not a number from its first to its last letter.
     parseDouble: (text) =>
       core.ccall("zv_parse_double", "number", ["string"], [text]) ? core._zv_number() : null,
+    // The k-th degrees of freedom as the core reads it: the number, or null when refused.
+    parseDof: (kind, k, text) =>
+      core.ccall("zv_parse_dof", "number", ["number", "number", "string"], [kind, k, text]) === 0
+        ? core._zv_number() : null,
+    // A degrees of freedom as the core's texts show it (inf, not Infinity).
+    dofText: (v) => (v === Infinity ? "inf" : String(v)),
+    dofRange: (kind, k) => [core._zv_dof_range(kind, k, 0), core._zv_dof_range(kind, k, 1)],
     // -1 when the list is good; otherwise the position of its first bad item.
     checkList: (text, infinity) =>
       core.ccall("zv_list_check", "number", ["string", "number"], [text, infinity ? 1 : 0]),
@@ -172,16 +179,6 @@
 
   const kNotANumber = "Please enter a number.\n(The decimal separator is the full stop, as in 0.95.)";
 
-  // An integer with optional blanks or tabs around it and an optional sign, as the
-  // window's integer boxes take it.
-  function parseInteger(text) {
-    const m = /^[ \t]*([+-]?)([0-9]+)[ \t]*$/.exec(text);
-    if (!m)
-      return null;
-    const v = Number(m[1] + m[2]);
-    return v >= -2147483648 && v <= 2147483647 ? v : null;
-  }
-
   // The window's checks, in its order; the settings, or null after the message is shown
   // and the refused box has the focus.
   function readSettings() {
@@ -194,22 +191,23 @@
       return null;
     };
     const kind = form.test.selectedIndex;
-    const integer = (box) => {
-      const v = parseInteger(box.value);
+    // Degrees of freedom as the window reads them: real numbers, inf where the test has
+    // that limit, refused with the range.
+    const dof = (box, k) => {
+      const v = api.parseDof(kind, k, box.value);
       if (v === null)
-        return refuse(tr("Dialog", "Please enter an integer."), box);
-      if (v < 1 || v > 1000)
-        return refuse(fill(tr("Dialog", "Please enter an integer between %1 and %2."), [1, 1000]),
-                      box);
+        return refuse(fill(tr("Dialog", "Please enter a number between %1 and %2.\n" +
+                                        "(The decimal separator is the full stop, as in 0.95.)"),
+                           api.dofRange(kind, k)), box);
       return v;
     };
     // A test without degrees of freedom reads none.
-    const f1 = api.hasDofs(kind) ? integer(form.f1) : 0;
+    const f1 = api.hasDofs(kind) ? dof(form.f1, 0) : 0;
     if (f1 === null)
       return null;
-    let f2 = Number(form.f2.value) | 0;
+    let f2 = 0;
     if (api.hasSecondDof(kind)) {
-      f2 = integer(form.f2);
+      f2 = dof(form.f2, 1);
       if (f2 === null)
         return null;
     }

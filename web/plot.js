@@ -268,8 +268,9 @@ class DensityPlot {
     if (s.tail !== undefined && s.tail !== api.tail(s.kind))
       title += ", " + api.tr("Result", api.tailName(s.tail));
     const degrees = !api.hasDofs(s.kind) ? ""
-        : api.hasSecondDof(s.kind) ? api.fill(api.tr("Plot", "f1=%1, f2=%2"), [s.f1, s.f2])
-                                   : api.fill(api.tr("Plot", "f=%1"), [s.f1]);
+        : api.hasSecondDof(s.kind) ? api.fill(api.tr("Plot", "f1=%1, f2=%2"),
+                                                                [api.dofText(s.f1), api.dofText(s.f2)])
+                                   : api.fill(api.tr("Plot", "f=%1"), [api.dofText(s.f1)]);
     ctx.fillText(title, this.width - Math.trunc(ctx.measureText(title).width) - kTitleInset, 0);
     ctx.fillText(degrees, this.width - Math.trunc(ctx.measureText(degrees).width) - kTitleInset,
                  kLabelHeight + 2);
@@ -295,9 +296,9 @@ class DensityPlot {
     const say = (pattern, ...args) => api.fill(api.tr("Plot", pattern), args);
     let text = say("%1 density", api.tr("Plot", api.reportName(s.kind)));
     if (api.hasSecondDof(s.kind))
-      text += say(", f1 = %1, f2 = %2", s.f1, s.f2);
+      text += say(", f1 = %1, f2 = %2", api.dofText(s.f1), api.dofText(s.f2));
     else if (api.hasDofs(s.kind))
-      text += say(", f = %1", s.f1);
+      text += say(", f = %1", api.dofText(s.f1));
     text += say("; x from 0 to %1, density from 0 to %2", g(this.xRange), g(this.yRange));
     const r = this.result;
     if (!r)

@@ -5,6 +5,8 @@
 #include "core/math/criteria/Normal.h"
 #include "core/math/criteria/Student.h"
 
+#include <cmath>
+
 // No default: a new kind is a compile error here until its description is listed.
 const Criterion* FindCriterion(CriterionKind kind) {
     switch (kind) {
@@ -26,6 +28,26 @@ std::vector<const Criterion*> AllCriteria() {
     for (int k = 0; const Criterion* c = FindCriterion(static_cast<CriterionKind>(k)); ++k)
         all.push_back(c);
     return all;
+}
+
+namespace {
+
+bool Whole(double f) {
+    return std::isfinite(f) && f >= -2e9 && f <= 2e9 && std::floor(f) == f;
+}
+
+} // namespace
+
+bool WholeDofs(const Criterion& c, double f1, double f2) {
+    return (c.dofCount < 1 || Whole(f1)) && (c.dofCount < 2 || Whole(f2));
+}
+
+bool InDofRange(const Criterion& c, int k, double dof) {
+    if (k < 0 || k >= c.dofCount)
+        return false;
+    const DofRange& range = c.dofs[k];
+    return (dof >= range.minimum && dof <= range.maximum) ||
+           (range.infinite && std::isinf(dof) && dof > 0);
 }
 
 int TablePercent(long long k, long long cells) {

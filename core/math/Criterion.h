@@ -12,16 +12,27 @@ namespace zavrilon {
 class ManualResetEvent;
 }
 
+// One degrees of freedom of a test: what it is, for help and messages, and the values it
+// takes. They are real numbers (Welch's t test gives 13.7); where the distribution has a
+// limit, infinity too (the rows textbooks print last).
+struct DofRange {
+    const char* meaning;
+    double minimum;
+    double maximum;
+    bool infinite;
+};
+
 // Everything the program knows of one test: its names wherever they are shown, and its
 // mathematics. Each test fills one in its own file (math/criteria/); every layer asks the
 // description instead of comparing kinds. Every function takes f1 and f2; a test reads
-// only as many of them as it has degrees of freedom.
+// only as many of them as it has degrees of freedom. The document's functions (its
+// normaliser, density, peak and search) take whole numbers, as its arithmetic does; the
+// exact ones real numbers and infinity.
 struct Criterion {
     CriterionKind kind;
-    // How many degrees of freedom the test takes (0, 1 or 2: f1, then f2), and what each
-    // is, for help and messages.
+    // How many degrees of freedom the test takes (0, 1 or 2: f1, then f2), and their ranges.
     int dofCount;
-    const char* dofNames[2];
+    DofRange dofs[2];
     // The area P means for the search and by default.
     Tail defaultTail;
     // The density can be unbounded at 0, so the plot cuts its samples.
@@ -68,11 +79,12 @@ struct Criterion {
     // (OffersTail): the critical value whose tail holds P (0 <= P <= 1), and the
     // probability of that tail at x (not a number). The smaller tail is computed itself,
     // never as 1 minus the other.
-    double (*exactQuantile)(int f1, int f2, double P, Tail tail);
-    double (*exactProbability)(int f1, int f2, double x, Tail tail);
+    double (*exactQuantile)(double f1, double f2, double P, Tail tail);
+    double (*exactProbability)(double f1, double f2, double x, Tail tail);
     // The density at x >= 0 (Boost.Math), which holds where the document's arithmetic
-    // overflows (large degrees of freedom).
-    double (*exactDensity)(int f1, int f2, double x);
+    // overflows (large degrees of freedom), and the abscissa of its highest point.
+    double (*exactDensity)(double f1, double f2, double x);
+    double (*exactMode)(double f1, double f2);
 
     bool HasSecondDof() const { return dofCount == 2; }
     // A test without a search (quantile and its row functions null) has exact values only.
@@ -84,6 +96,13 @@ struct Criterion {
 inline bool OffersTail(const Criterion& c, Tail tail) {
     return tail != Tail::TwoSided || c.defaultTail == Tail::TwoSided;
 }
+
+// Whether the degrees of freedom the test has are whole finite numbers, which the
+// document's functions take (as ints); the others have exact values only.
+bool WholeDofs(const Criterion& c, double f1, double f2);
+
+// Whether dof is one of the test's k-th degrees of freedom (from 0).
+bool InDofRange(const Criterion& c, int k, double dof);
 
 // The description of the test kind names; null for a value that is no test.
 const Criterion* FindCriterion(CriterionKind kind);

@@ -1,8 +1,11 @@
 #include "core/math/CriterionRequest.h"
 
+#include "platform/CText.h"
 #include "platform/Wording.h"
 
-CriterionRequest MakeRequest(CriterionKind kind, int f1, int f2, double probability) {
+#include <cmath>
+
+CriterionRequest MakeRequest(CriterionKind kind, double f1, double f2, double probability) {
     CriterionRequest request;
     request.test = FindCriterion(kind);
     request.f1 = f1;
@@ -14,7 +17,10 @@ CriterionRequest MakeRequest(CriterionKind kind, int f1, int f2, double probabil
 }
 
 Method ValuesMethod(const CriterionRequest& request) {
-    return request.test && !request.test->HasSearch() ? Method::Exact : request.method;
+    const Criterion* test = request.test;
+    return test && (!test->HasSearch() || !WholeDofs(*test, request.f1, request.f2))
+               ? Method::Exact
+               : request.method;
 }
 
 bool NamesTail(const CriterionRequest& request) {
@@ -72,4 +78,23 @@ bool SearchProbability(const Criterion& test, Tail tail, double P, double& searc
         return false;
     searchP = equivalent;
     return true;
+}
+
+bool SearchProbability(const CriterionRequest& request, double& searchP) {
+    return request.test && WholeDofs(*request.test, request.f1, request.f2) &&
+           SearchProbability(*request.test, request.tail, request.probability, searchP);
+}
+
+std::string DofText(double dof) {
+    if (std::isinf(dof))
+        return dof > 0 ? "inf" : "-inf";
+    if (std::isfinite(dof) && std::fabs(dof) < 1e15 && std::floor(dof) == dof)
+        return zavrilon::FormatC("%.0f", dof);
+    for (int digits = 1; digits < 17; ++digits) {
+        const std::string text = zavrilon::FormatC("%.*g", digits, dof);
+        std::size_t end = 0;
+        if (zavrilon::StrtodC(text, end) == dof)
+            return text;
+    }
+    return zavrilon::FormatC("%.17g", dof);
 }

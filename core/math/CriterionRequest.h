@@ -4,6 +4,7 @@
 #include "core/math/Method.h"
 #include "core/math/Tail.h"
 
+#include <string>
 #include <vector>
 
 // One question to a test, made once by a front end and read by every layer below it: the
@@ -12,8 +13,9 @@
 // value is found. A table's request leaves the degrees of freedom and P to its lists.
 struct CriterionRequest {
     const Criterion* test = nullptr;
-    int f1 = 0;
-    int f2 = 0;
+    // Real numbers, or infinity where the test has that limit.
+    double f1 = 0;
+    double f2 = 0;
     double probability = 0;
     double statistic = 0;
     Tail tail = Tail::TwoSided;
@@ -22,9 +24,11 @@ struct CriterionRequest {
 
 // A request for the test kind with the test's default tail and the checked default; its test is
 // null for a kind that is no test.
-CriterionRequest MakeRequest(CriterionKind kind, int f1 = 0, int f2 = 0, double probability = 0);
+CriterionRequest MakeRequest(CriterionKind kind, double f1 = 0, double f2 = 0,
+                             double probability = 0);
 
-// How the request's values are found: its method, but exactly for a test without a search.
+// How the request's values are found: its method, but exactly for a test without a search
+// and for degrees of freedom that are no whole numbers (the search takes whole ones only).
 Method ValuesMethod(const CriterionRequest& request);
 
 // The request's tail is not its test's default: texts and pages name it.
@@ -44,3 +48,11 @@ std::vector<Tail> OfferedTails(const Criterion& test);
 // is none: the value lies below 0, or is 0 or infinite where the equivalent P is 0 or 1
 // (for another tail than the test's own), or the test has no search.
 bool SearchProbability(const Criterion& test, Tail tail, double P, double& searchP);
+
+// SearchProbability for the request's test, tail and P, and false where its degrees of
+// freedom are no whole numbers.
+bool SearchProbability(const CriterionRequest& request, double& searchP);
+
+// A degrees of freedom as texts show it: a whole number without decimals, inf, or the
+// shortest text that reads back as the same number (13.7).
+std::string DofText(double dof);

@@ -10,35 +10,36 @@ namespace {
 
 constexpr double kNoValue = std::numeric_limits<double>::quiet_NaN();
 
-const Criterion* Valid(CriterionKind kind, int f1, int f2, Tail tail) {
+const Criterion* Valid(CriterionKind kind, double f1, double f2, Tail tail) {
     const Criterion* c = FindCriterion(kind);
-    if (!c || (c->dofCount >= 1 && f1 < 1) || (c->dofCount >= 2 && f2 < 1) || !OffersTail(*c, tail))
+    if (!c || (c->dofCount >= 1 && !(f1 >= 1)) || (c->dofCount >= 2 && !(f2 >= 1)) ||
+        !OffersTail(*c, tail))
         return nullptr;
     return c;
 }
 
 } // namespace
 
-double ExactQuantile(CriterionKind kind, int f1, int f2, double P, Tail tail) {
+double ExactQuantile(CriterionKind kind, double f1, double f2, double P, Tail tail) {
     const Criterion* c = Valid(kind, f1, f2, tail);
     if (!c || !(P >= 0 && P <= 1))
         return kNoValue;
     return c->exactQuantile(f1, f2, P, tail);
 }
 
-double ExactQuantile(CriterionKind kind, int f1, int f2, double P) {
+double ExactQuantile(CriterionKind kind, double f1, double f2, double P) {
     const Criterion* c = FindCriterion(kind);
     return c ? ExactQuantile(kind, f1, f2, P, c->defaultTail) : kNoValue;
 }
 
-double ExactProbability(CriterionKind kind, int f1, int f2, double x, Tail tail) {
+double ExactProbability(CriterionKind kind, double f1, double f2, double x, Tail tail) {
     const Criterion* c = Valid(kind, f1, f2, tail);
     if (!c || std::isnan(x))
         return kNoValue;
     return c->exactProbability(f1, f2, x, tail);
 }
 
-double ExactProbability(CriterionKind kind, int f1, int f2, double x) {
+double ExactProbability(CriterionKind kind, double f1, double f2, double x) {
     const Criterion* c = FindCriterion(kind);
     return c ? ExactProbability(kind, f1, f2, x, c->defaultTail) : kNoValue;
 }

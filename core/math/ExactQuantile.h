@@ -8,16 +8,18 @@
 // the test's own meaning of P, the one the search has (its default tail: two-sided for Student,
 // lower for chi-square and Fisher). f2 is read for Fisher only. Nothing here throws.
 //
-// Not a number for degrees of freedom below 1, P outside 0..1, x not a number, a tail the
-// test does not offer (OffersTail) or a value that is no test.
+// Degrees of freedom are real numbers; infinity gives the limit where the test has one
+// (Student's t: the normal distribution; Fisher: chi-square over its degrees of freedom).
+// Not a number for degrees of freedom below 1 or not a number, P outside 0..1, x not a number, a
+// tail the test does not offer (OffersTail) or a value that is no test.
 
 // The critical value for P; at P = 0 and P = 1 the end of the range (0 or an infinity).
-double ExactQuantile(CriterionKind kind, int f1, int f2, double P, Tail tail);
-double ExactQuantile(CriterionKind kind, int f1, int f2, double P);
+double ExactQuantile(CriterionKind kind, double f1, double f2, double P, Tail tail);
+double ExactQuantile(CriterionKind kind, double f1, double f2, double P);
 
 // The P of the tail at x; infinite x gives 0 or 1.
-double ExactProbability(CriterionKind kind, int f1, int f2, double x, Tail tail);
-double ExactProbability(CriterionKind kind, int f1, int f2, double x);
+double ExactProbability(CriterionKind kind, double f1, double f2, double x, Tail tail);
+double ExactProbability(CriterionKind kind, double f1, double f2, double x);
 
 // What the test against the 60-digit reference (tests/data/exact-reference.txt, made by
 // scripts/make-exact-reference) measures, and holds these functions to: the largest

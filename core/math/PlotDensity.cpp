@@ -21,21 +21,42 @@ double Trusted(double document, double exact) {
 }
 
 // Degrees of freedom below 1 have no exact density.
-bool ValidDof(const Criterion& c, int f1, int f2) {
+bool ValidDof(const Criterion& c, double f1, double f2) {
     return (c.dofCount < 1 || f1 >= 1) && (c.dofCount < 2 || f2 >= 1);
 }
 
+// The document's substitute height where the density has no peak to scale by.
+constexpr double kSubstitutePeak = 10.0;
+
 } // namespace
 
-double PlotDensity(const Criterion& criterion, double x, int f1, int f2, double norm) {
-    const double document = criterion.density(x, f1, f2, norm);
+double PlotNormaliser(const Criterion& criterion, double f1, double f2) {
+    if (!WholeDofs(criterion, f1, f2))
+        return 0;
+    return criterion.prepare(static_cast<int>(f1), static_cast<int>(f2));
+}
+
+double PlotDensity(const Criterion& criterion, double x, double f1, double f2, double norm) {
+    if (!WholeDofs(criterion, f1, f2))
+        return ValidDof(criterion, f1, f2) ? criterion.exactDensity(f1, f2, x) : 0;
+    const double document = criterion.density(x, static_cast<int>(f1), static_cast<int>(f2), norm);
     if (!ValidDof(criterion, f1, f2))
         return document;
     return Trusted(document, criterion.exactDensity(f1, f2, x));
 }
 
-void PlotPeak(const Criterion& criterion, int f1, int f2, double& peakDensity, double& peakX) {
-    criterion.peak(f1, f2, peakDensity, peakX);
+void PlotPeak(const Criterion& criterion, double f1, double f2, double& peakDensity,
+              double& peakX) {
+    if (!WholeDofs(criterion, f1, f2)) {
+        // The exact mode, with the document's substitute height where the density is
+        // unbounded there (or has none: a distribution that is a single point).
+        peakX = ValidDof(criterion, f1, f2) ? criterion.exactMode(f1, f2) : 0;
+        peakDensity = ValidDof(criterion, f1, f2) ? criterion.exactDensity(f1, f2, peakX) : 0;
+        if (!(peakDensity > 0 && peakDensity < 100))
+            peakDensity = kSubstitutePeak;
+        return;
+    }
+    criterion.peak(static_cast<int>(f1), static_cast<int>(f2), peakDensity, peakX);
     if (!ValidDof(criterion, f1, f2) || !std::isfinite(peakX))
         return;
     const double exact = criterion.exactDensity(f1, f2, peakX);

@@ -14,8 +14,7 @@ namespace {
 
 // The search answers where it has the equivalent P; searchP receives it.
 bool Searched(const CriterionRequest& request, double& searchP) {
-    return request.method != Method::Exact &&
-           SearchProbability(*request.test, request.tail, request.probability, searchP);
+    return request.method != Method::Exact && SearchProbability(request, searchP);
 }
 
 // "The function is Student criterion\r\n".
@@ -32,8 +31,8 @@ std::string Settings(const CriterionRequest& request, bool statistic,
                      const zavrilon::Wording& words) {
     // P, x, f1 and f2 are symbols; the numbers keep the full stop in every language.
     const std::string number = FormatC("%g", statistic ? request.statistic : request.probability);
-    const std::string f1 = FormatC("%d", request.f1);
-    const std::string f2 = FormatC("%d", request.f2);
+    const std::string f1 = DofText(request.f1);
+    const std::string f2 = DofText(request.f2);
     std::string text;
     switch (request.test->dofCount) {
     case 0:
@@ -62,15 +61,16 @@ double CriterionValue(const CriterionRequest& request) {
     const Criterion* c = request.test;
     if (!c)
         return std::numeric_limits<double>::quiet_NaN();
-    const int f1 = request.f1;
-    const int f2 = request.f2;
-    // Another tail is searched at the equivalent P of the test's own, where there is one.
+    // Another tail is searched at the equivalent P of the test's own, where there is one;
+    // degrees of freedom that are no whole numbers have exact values only.
     double searchP = 0;
     const auto exact = [&] {
-        return ExactQuantile(c->kind, f1, f2, request.probability, request.tail);
+        return ExactQuantile(c->kind, request.f1, request.f2, request.probability, request.tail);
     };
-    if (!SearchProbability(*c, request.tail, request.probability, searchP))
+    if (!SearchProbability(request, searchP))
         return exact();
+    const int f1 = static_cast<int>(request.f1);
+    const int f2 = static_cast<int>(request.f2);
     const auto search = [&] {
         return c->quantile(f1, f2, searchP, c->prepare(f1, f2), nullptr, nullptr);
     };

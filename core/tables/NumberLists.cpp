@@ -171,3 +171,16 @@ int CountTableListItems(const std::string& list, TableList kind, int& count,
     count = items;
     return -1;
 }
+
+bool ParseTypedNumber(double& value, const std::string& text, ListInfinity infinity) {
+    if (infinity == ListInfinity::Allowed) {
+        std::size_t first = 0;
+        while (first < text.size() && IsSpace(text[first]))
+            ++first;
+        if (IsInfinityWord(text, first, text.size())) {
+            value = std::numeric_limits<double>::infinity();
+            return true;
+        }
+    }
+    return ParseDouble(value, text);
+}

@@ -20,6 +20,11 @@ enum class ListInfinity {
     Allowed,
 };
 
+// A number typed into a box or an option: ParseDouble, and where infinity is allowed also
+// "inf" (any case) after optional leading white space, read as +infinity. The one place
+// where the front ends turn a typed number into a double.
+bool ParseTypedNumber(double& value, const std::string& text, ListInfinity infinity);
+
 // -1 when every item is a number, with count set to the number of items; otherwise the
 // zero-based position of the first empty or bad item, and count is left alone. An empty
 // list is bad at position 0. A single semicolon at the very end closes the list.

@@ -1,6 +1,7 @@
 #include "desktop/mainwindow/MainDlg.h"
 
 #include "core/math/Criterion.h"
+#include "core/request/RequestParser.h"
 #include "core/result/CriterionText.h"
 #include "core/tables/DefaultLists.h"
 #include "core/tables/NumberLists.h"
@@ -17,6 +18,7 @@
 #include "res/Templates.h"
 
 #include <algorithm>
+#include <limits>
 #include <thread>
 
 using namespace zavrilon;
@@ -75,6 +77,33 @@ const char* TailItem(Tail tail) {
         return TRANSLATABLE("MainDialog", "upper");
     }
     return "";
+}
+
+// A degrees of freedom box as the core reads it: a real number in the test's range, or inf
+// where the test has that limit. A refusal shows the range prompt and keeps the value.
+bool ExchangeDof(DataExchange& dx, int id, const Criterion* test, int k, double& value) {
+    std::string text = DofText(value);
+    if (!DDX_Text(dx, id, text))
+        return false;
+    if (!dx.Saving())
+        return true;
+    // With no test chosen, as the window has always checked: 1 to 1000. A number out of
+    // range is kept, then refused.
+    const DofRange range =
+        test && k < test->dofCount ? test->dofs[k] : DofRange{"", 1, 1000, false};
+    double parsed = 0;
+    FieldError error = FieldError::NotANumber;
+    if (test)
+        error = ParseDof(*test, k, text, parsed);
+    else if (!text.empty() && ParseDouble(parsed, text))
+        error = parsed >= range.minimum && parsed <= range.maximum ? FieldError::None
+                                                                   : FieldError::OutOfRange;
+    if (error != FieldError::NotANumber)
+        value = parsed;
+    if (error == FieldError::None)
+        return true;
+    return DDV_MinMaxDouble(dx, std::numeric_limits<double>::quiet_NaN(), range.minimum,
+                            range.maximum);
 }
 
 } // namespace
@@ -156,13 +185,13 @@ void CMainDlg::DoDataExchange(DataExchange& dx) {
     const Criterion* test = FindCriterion(m_kind);
     const int dofs = test ? test->dofCount : 1;
     if (dofs >= 1 || !dx.Saving()) {
-        if (!DDX_Text(dx, kF1Edit, m_f1) || !DDV_MinMaxInt(dx, m_f1, 1, 1000))
+        if (!ExchangeDof(dx, kF1Edit, test, 0, m_f1))
             return;
     }
     if (!DDX_CBString(dx, kProbabilityCombo, m_probabilityText))
         return;
     if (dofs == 2 || !dx.Saving()) {
-        if (!DDX_Text(dx, kF2Edit, m_f2) || !DDV_MinMaxInt(dx, m_f2, 1, 1000))
+        if (!ExchangeDof(dx, kF2Edit, test, 1, m_f2))
             return;
     }
     if (m_exchangeStatistic || !dx.Saving()) {

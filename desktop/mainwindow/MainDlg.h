@@ -37,8 +37,9 @@ public:
     double m_probability;
     CGView m_plot;
     CriterionKind m_kind;
-    int m_f1;
-    int m_f2;
+    // Real numbers, or inf where the test has that limit.
+    double m_f1;
+    double m_f2;
     std::string m_probabilityText;
     zavrilon::Icon m_hIcon;
     // The window menu's "Exact values": Calc and the tables give exact values instead of

@@ -211,10 +211,10 @@ bool PlotPicture::LowerY() {
 }
 
 void PlotPicture::Resample(const Criterion& criterion) {
-    const int f1 = m_shown.f1;
-    const int f2 = m_shown.f2;
+    const double f1 = m_shown.f1;
+    const double f2 = m_shown.f2;
     m_sampledXScale = m_xScale;
-    const double norm = criterion.prepare(f1, f2);
+    const double norm = PlotNormaliser(criterion, f1, f2);
     for (int i = 0; i < m_sampleCount; ++i) {
         const double x = static_cast<double>(2 * i) / m_xScale;
         double d = PlotDensity(criterion, x, f1, f2, norm);
@@ -276,11 +276,10 @@ void PlotPicture::DrawPicture(DC& dc, Pen& curvePen) const {
     dc.TextOut(m_width - titleSize.cx - kTitleInset, 0, title);
     // f, f1 and f2 are the usual symbols of the degrees of freedom.
     const std::string degrees =
-        criterion.dofCount == 2 ? FillIn(m_words.Say("Plot", "f1=%1, f2=%2"),
-                                         {FormatC("%d", settings.f1), FormatC("%d", settings.f2)})
-        : criterion.dofCount == 1
-            ? FillIn(m_words.Say("Plot", "f=%1"), {FormatC("%d", settings.f1)})
-            : std::string();
+        criterion.dofCount == 2   ? FillIn(m_words.Say("Plot", "f1=%1, f2=%2"),
+                                           {DofText(settings.f1), DofText(settings.f2)})
+        : criterion.dofCount == 1 ? FillIn(m_words.Say("Plot", "f=%1"), {DofText(settings.f1)})
+                                  : std::string();
     const Size degreesSize = dc.GetTextExtent(degrees);
     dc.TextOut(m_width - degreesSize.cx - kTitleInset, titleSize.cy, degrees);
 
@@ -410,9 +409,9 @@ std::string PlotPicture::Description() const {
         FillIn(m_words.Say("Plot", "%1 density"), {m_words.Say("Plot", c->reportName)});
     if (c->dofCount == 2)
         text += FillIn(m_words.Say("Plot", ", f1 = %1, f2 = %2"),
-                       {FormatC("%d", m_shown.f1), FormatC("%d", m_shown.f2)});
+                       {DofText(m_shown.f1), DofText(m_shown.f2)});
     else if (c->dofCount == 1)
-        text += FillIn(m_words.Say("Plot", ", f = %1"), {FormatC("%d", m_shown.f1)});
+        text += FillIn(m_words.Say("Plot", ", f = %1"), {DofText(m_shown.f1)});
     text += FillIn(m_words.Say("Plot", "; x from 0 to %1, density from 0 to %2"),
                    {FormatC("%g", m_xRange), FormatC("%g", m_yRange)});
     if (!m_hasResult)

@@ -51,7 +51,10 @@ TEST(BatchTool, RefusesBadInputWithOneLineAndStatusTwo) {
         {"value", "--test", "student", "--p", "0.95"},
         {"value", "--test", "student", "--f1", "0", "--p", "0.95"},
         {"value", "--test", "student", "--f1", "1001", "--p", "0.95"},
-        {"value", "--test", "student", "--f1", "4.5", "--p", "0.95"},
+        {"value", "--test", "student", "--f1", "0.5", "--p", "0.95"},
+        {"value", "--test", "student", "--f1", "-inf", "--p", "0.95"},
+        {"value", "--test", "chi-square", "--f1", "inf", "--p", "0.95"},
+        {"value", "--test", "student", "--f1", "nan", "--p", "0.95"},
         {"value", "--test", "student", "--f1", "99999999999999999999", "--p", "0.95"},
         {"value", "--test", "fisher", "--f1", "4", "--p", "0.95"},
         {"value", "--test", "fisher", "--f1", "4", "--f2", "0", "--p", "0.95"},
@@ -157,6 +160,43 @@ TEST(BatchTool, ControlCharactersOfTheInputAreShownEscaped) {
         EXPECT_NE(o.err.find("not '" + c.shown + "'"), std::string::npos) << o.err;
         EXPECT_EQ(o.err.find('\n'), o.err.size() - 1) << "one line: " << o.err;
     }
+}
+
+// Degrees of freedom are real numbers, and inf where the test has that limit: their values
+// are exact (the search takes whole numbers), and the texts show them as typed.
+TEST(BatchTool, RealAndInfiniteDegreesOfFreedom) {
+    const struct {
+        std::vector<std::string> args;
+        const char* out;
+    } cases[] = {
+        {{"value", "--test", "student", "--f1", "13.7", "--p", "0.95"},
+         "The function is Student criterion\nP=0.95;  f1=13.7\nThe exact criterion value = "
+         "2.149\n"},
+        {{"value", "--test", "student", "--f1", "inf", "--p", "0.95"},
+         "The function is Student criterion\nP=0.95;  f1=inf\nThe exact criterion value = "
+         "1.960\n"},
+        {{"value", "--method", "search", "--test", "student", "--f1", "13.7", "--p", "0.95",
+          "--number", "--digits", "6"},
+         "2.149201\n"},
+        {{"value", "--test", "fisher", "--f1", "5", "--f2", "inf", "--tail", "upper", "--p", "0.05",
+          "--number"},
+         "2.214\n"},
+        {{"probability", "--test", "chi-square", "--f1", "2.5", "--x", "6.928"}, "0.950\n"},
+        // A whole number typed with decimals is the whole number: searched as before.
+        {{"value", "--test", "student", "--f1", "4.0", "--p", "0.95"},
+         "The function is Student criterion\nP=0.95;  f1=4\nThe criterion value = 2.776\n"},
+    };
+    for (const auto& c : cases) {
+        const Outcome o = RunTool(c.args);
+        EXPECT_EQ(o.status, kBatchOk) << c.out << o.err;
+        EXPECT_EQ(o.out, c.out);
+    }
+    const Outcome chi = RunTool({"value", "--test", "chi-square", "--f1", "inf", "--p", "0.95"});
+    EXPECT_EQ(chi.err, "zavrilon-cli: --f1 must be a number from 1 to 1000\n");
+    const Outcome f2 =
+        RunTool({"value", "--test", "fisher", "--f1", "4", "--f2", "0", "--p", "0.9"});
+    EXPECT_EQ(f2.err,
+              "zavrilon-cli: --f2 of the fisher test must be a number from 1 to 1000, or inf\n");
 }
 
 // Each tail, and the normal distribution, as a user asks for them.

@@ -133,6 +133,11 @@ class PageTest(unittest.TestCase):
              "The function is X2 criterion\r\nP=0;  f1=1\r\nThe exact criterion value = 0.000"),
             ("exact_at_p_1", "#test=student&f1=1&p=1&exact=1",
              "The function is Student criterion\r\nP=1;  f1=1\r\nThe exact criterion value = inf"),
+            # Welch's fractional degrees of freedom, and the limit at infinity.
+            ("fractional_dof", "#test=student&f1=13.7&p=0.95",
+             "The function is Student criterion\r\nP=0.95;  f1=13.7\r\nThe exact criterion value = 2.149"),
+            ("infinite_dof", "#test=fisher&f1=5&f2=inf&p=0.95",
+             "The function is Fisher criterion\r\nP=0.95;  f1=5;  f2=inf\r\nThe exact criterion value = 2.214"),
         ]
         for name, link, expected in cases:
             with self.subTest(name):
@@ -140,11 +145,14 @@ class PageTest(unittest.TestCase):
                 self.assertEqual(self.wait_text("result", lambda t: t.startswith("The")), expected)
 
     def test_refused_entries_say_why_and_keep_the_focus(self):
+        kDofRange = ("Please enter a number between 1 and 1000.\n"
+                     "(The decimal separator is the full stop, as in 0.95.)")
         cases = [
-            ("f1_not_an_integer", 0, {"f1": "4x"}, "Please enter an integer.", "f1"),
-            ("f1_zero", 0, {"f1": "0"}, "Please enter an integer between 1 and 1000.", "f1"),
-            ("f1_above_1000", 0, {"f1": "1001"}, "Please enter an integer between 1 and 1000.", "f1"),
-            ("f2_zero_for_fisher", 2, {"f2": "0"}, "Please enter an integer between 1 and 1000.", "f2"),
+            ("f1_not_a_number", 0, {"f1": "4x"}, kDofRange, "f1"),
+            ("f1_zero", 0, {"f1": "0"}, kDofRange, "f1"),
+            ("f1_above_1000", 0, {"f1": "1001"}, kDofRange, "f1"),
+            ("f1_inf_for_chi_square", 1, {"f1": "inf"}, kDofRange, "f1"),
+            ("f2_zero_for_fisher", 2, {"f2": "0"}, kDofRange, "f2"),
             ("two_commas", 0, {"p": "0,9,5"},
              "Please enter a number.\n(The decimal separator is the full stop, as in 0.95.)", "p"),
             ("blank_after_p", 0, {"p": "0.95 "},

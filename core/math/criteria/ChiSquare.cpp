@@ -78,7 +78,7 @@ double FromTails(double f, double below, double above) {
         x, above, false, [rf](Real v) { return Above(rf, v); }, density);
 }
 
-double ChiSquareExactQuantile(int f, int, double P, Tail tail) {
+double ChiSquareExactQuantile(double f, double, double P, Tail tail) {
     switch (tail) {
     case Tail::Lower:
         return FromTails(f, P, 1 - P);
@@ -90,7 +90,7 @@ double ChiSquareExactQuantile(int f, int, double P, Tail tail) {
     return std::numeric_limits<double>::quiet_NaN();
 }
 
-double ChiSquareExactProbability(int f, int, double x, Tail tail) {
+double ChiSquareExactProbability(double f, double, double x, Tail tail) {
     switch (tail) {
     case Tail::Lower:
         return x <= 0 ? 0 : std::isinf(x) ? 1 : static_cast<double>(Below(f, x));
@@ -109,7 +109,7 @@ const Criterion& ChiSquareCriterion() {
         Criterion d{};
         d.kind = ChiSquare;
         d.dofCount = 1;
-        d.dofNames[0] = "degrees of freedom";
+        d.dofs[0] = {"degrees of freedom", 1, 1000, false};
         d.defaultTail = Tail::Lower;
         d.mayBeUnboundedAtZero = true; // f = 1
         d.resultName = TRANSLATABLE("Result", "X2");
@@ -132,9 +132,10 @@ const Criterion& ChiSquareCriterion() {
                         ChiSquareQuantiles, ChiSquareEstimatePanels>(d);
         d.exactQuantile = ChiSquareExactQuantile;
         d.exactProbability = ChiSquareExactProbability;
-        d.exactDensity = [](int f1, int, double x) {
+        d.exactDensity = [](double f1, double, double x) {
             return boost::math::pdf(boost::math::chi_squared(f1), x);
         };
+        d.exactMode = [](double f1, double) { return f1 > 2 ? f1 - 2 : 0.0; };
         return d;
     }();
     return c;

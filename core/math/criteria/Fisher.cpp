@@ -30,11 +30,44 @@ Real CauchySquareTail(Real x, bool below) {
     return 2 / pi * std::atan(below ? root : 1 / root);
 }
 
+// At an infinite degrees of freedom F is chi-square over its own: with f2 infinite
+// chi-square(f1) / f1, with f1 infinite f2 / chi-square(f2), with both the single point 1.
+// Prob(F <= x) or Prob(F > x) there, and the density.
+Real LimitTail(Real f1, Real f2, Real x, bool below) {
+    if (std::isinf(f1) && std::isinf(f2))
+        return (x < 1) == below ? 0 : 1;
+    if (std::isinf(f2))
+        return below ? bm::gamma_p(f1 / 2, f1 * x / 2) : bm::gamma_q(f1 / 2, f1 * x / 2);
+    return below ? bm::gamma_q(f2 / 2, f2 / x / 2) : bm::gamma_p(f2 / 2, f2 / x / 2);
+}
+
+Real LimitDensity(Real f1, Real f2, Real x) {
+    if (std::isinf(f1) && std::isinf(f2))
+        return 0;
+    if (std::isinf(f2))
+        return f1 * bm::gamma_p_derivative(f1 / 2, f1 * x / 2) / 2;
+    if (!(x > 0))
+        return 0;
+    return bm::gamma_p_derivative(f2 / 2, f2 / x / 2) / 2 * f2 / (x * x);
+}
+
+// A start for the limit's value, from the chi-square quantile.
+double LimitStart(double f1, double f2, double below, double above, bool lower) {
+    if (std::isinf(f2)) {
+        const bm::chi_squared chi(f1);
+        return (lower ? bm::quantile(chi, below) : bm::quantile(bm::complement(chi, above))) / f1;
+    }
+    const bm::chi_squared chi(f2);
+    return f2 / (lower ? bm::quantile(bm::complement(chi, below)) : bm::quantile(chi, above));
+}
+
 // Prob(F <= x) or Prob(F > x), degrees of freedom real numbers, in long double. The incomplete
 // beta is taken at whichever of z = f1 x / (f1 x + f2) and 1 - z is the smaller, each
 // computed as a ratio so that the other, near 1, loses nothing (f1 = 1 with f2 near 1000 and
 // the reverse lie there) and f1 x cannot overflow.
 Real TailOf(Real f1, Real f2, Real x, bool below) {
+    if (std::isinf(f1) || std::isinf(f2))
+        return LimitTail(f1, f2, x, below);
     if (f1 == 1 && f2 == 1)
         return CauchySquareTail(x, below);
     const Real r = f2 / f1;
@@ -48,6 +81,8 @@ Real TailOf(Real f1, Real f2, Real x, bool below) {
 }
 
 Real Density(Real f1, Real f2, Real x) {
+    if (std::isinf(f1) || std::isinf(f2))
+        return LimitDensity(f1, f2, x);
     return bm::pdf(bm::fisher_f_distribution<Real>(f1, f2), x);
 }
 
@@ -76,19 +111,22 @@ double FromTails(double f1, double f2, double below, double above) {
     if (above == 0)
         return kInfinity;
     const bool lower = below <= above;
-    if (lower) {
+    const bool limit = std::isinf(f1) || std::isinf(f2);
+    if (std::isinf(f1) && std::isinf(f2))
+        return 1;
+    if (lower && !limit) {
         const double small = SmallValue(f1, f2, below);
         if (!std::isnan(small))
             return small;
     }
-    double x = 0;
-    if (std::min(below, above) >= kTiny) {
+    double x = limit ? LimitStart(f1, f2, below, above, lower) : 0;
+    if (!limit && std::min(below, above) >= kTiny) {
         double y = 0;
         const double z = lower ? bm::ibeta_inv(f1 * 0.5, f2 * 0.5, below, &y, FastPolicy())
                                : bm::ibetac_inv(f1 * 0.5, f2 * 0.5, above, &y, FastPolicy());
         x = f2 * z / (f1 * y);
     }
-    if (!(x >= kTiny) || !std::isfinite(x)) {
+    if (!limit && (!(x >= kTiny) || !std::isfinite(x))) {
         double y = 0;
         const double z = lower ? bm::ibeta_inv(f1 * 0.5, f2 * 0.5, below, &y)
                                : bm::ibetac_inv(f1 * 0.5, f2 * 0.5, above, &y);
@@ -104,7 +142,7 @@ double FromTails(double f1, double f2, double below, double above) {
         [r1, r2, lower](Real v) { return TailOf(r1, r2, v, lower); }, density);
 }
 
-double FisherExactQuantile(int f1, int f2, double P, Tail tail) {
+double FisherExactQuantile(double f1, double f2, double P, Tail tail) {
     switch (tail) {
     case Tail::Lower:
         return FromTails(f1, f2, P, 1 - P);
@@ -116,7 +154,7 @@ double FisherExactQuantile(int f1, int f2, double P, Tail tail) {
     return std::numeric_limits<double>::quiet_NaN();
 }
 
-double FisherExactProbability(int f1, int f2, double x, Tail tail) {
+double FisherExactProbability(double f1, double f2, double x, Tail tail) {
     switch (tail) {
     case Tail::Lower:
         return x <= 0 ? 0 : std::isinf(x) ? 1 : static_cast<double>(TailOf(f1, f2, x, true));
@@ -135,8 +173,9 @@ const Criterion& FisherCriterion() {
         Criterion d{};
         d.kind = Fisher;
         d.dofCount = 2;
-        d.dofNames[0] = "numerator degrees of freedom";
-        d.dofNames[1] = "denominator degrees of freedom";
+        // inf: the limits, chi-square over its degrees of freedom.
+        d.dofs[0] = {"numerator degrees of freedom", 1, 1000, true};
+        d.dofs[1] = {"denominator degrees of freedom", 1, 1000, true};
         d.defaultTail = Tail::Lower;
         d.mayBeUnboundedAtZero = true; // f1 = 1
         d.resultName = TRANSLATABLE("Result", "Fisher");
@@ -173,8 +212,16 @@ const Criterion& FisherCriterion() {
         d.estimatePanels = FisherEstimatePanels;
         d.exactQuantile = FisherExactQuantile;
         d.exactProbability = FisherExactProbability;
-        d.exactDensity = [](int f1, int f2, double x) {
-            return boost::math::pdf(boost::math::fisher_f(f1, f2), x);
+        d.exactDensity = [](double f1, double f2, double x) {
+            return std::isinf(f1) || std::isinf(f2)
+                       ? static_cast<double>(LimitDensity(f1, f2, x))
+                       : boost::math::pdf(boost::math::fisher_f(f1, f2), x);
+        };
+        d.exactMode = [](double f1, double f2) {
+            if (!(f1 > 2))
+                return 0.0;
+            const double left = std::isinf(f1) ? 1 : (f1 - 2) / f1;
+            return std::isinf(f2) ? left : left * (f2 / (f2 + 2));
         };
         return d;
     }();

@@ -3,8 +3,7 @@
 
 #include "core/math/criteria/Normal.h"
 
-#include "core/math/BoostMath.h"
-#include "core/math/ExactRefine.h"
+#include "core/math/NormalTails.h"
 #include "platform/CText.h"
 #include "platform/Wording.h"
 
@@ -13,83 +12,14 @@
 
 namespace {
 
-namespace bm = boost::math;
-using Real = long double;
-constexpr double kInfinity = std::numeric_limits<double>::infinity();
-constexpr Real kSqrtHalf = 0.707106781186547524400844362104849039L;
-constexpr Real kOneOverSqrtTwoPi = 0.398942280401432677939946059934381868L;
+using namespace normal_tails;
 
-Real Density(Real x) {
-    return kOneOverSqrtTwoPi * std::exp(-x * x / 2);
+double NormalExactQuantile(double, double, double P, Tail tail) {
+    return Quantile(P, tail);
 }
 
-// Prob(-x <= Z <= x) and Prob(|Z| > x) for x >= 0, each computed itself.
-Real Central(Real x) {
-    return bm::erf(x * kSqrtHalf);
-}
-
-Real Outside(Real x) {
-    return bm::erfc(x * kSqrtHalf);
-}
-
-// The x >= 0 with Central(x) = C and Outside(x) = O, from the smaller of the two, each as
-// exact as the caller has it.
-double FromCentral(double C, double O) {
-    if (C == 0)
-        return 0;
-    if (O == 0)
-        return kInfinity;
-    const double linear = C / (2 * static_cast<double>(kOneOverSqrtTwoPi));
-    if (linear < 1e-150)
-        return linear;
-    const double x = C <= O ? static_cast<double>(bm::erf_inv(C) / kSqrtHalf)
-                            : static_cast<double>(bm::erfc_inv(O) / kSqrtHalf);
-    const auto twice = [](Real v) { return 2 * Density(v); };
-    if (C <= O)
-        return RefineQuantile(x > 0 ? x : linear, C, true, Central, twice);
-    return RefineQuantile(x, O, false, Outside, twice);
-}
-
-// The x with Prob(Z > x) = P: 1 - 2P and 2P - 1 are exact where they are the smaller.
-double UpperQuantile(double P) {
-    if (P == 0.5)
-        return 0;
-    if (P < 0.5)
-        return FromCentral(1 - 2 * P, 2 * P);
-    return -FromCentral(2 * P - 1, 2 * (1 - P));
-}
-
-double NormalExactQuantile(int, int, double P, Tail tail) {
-    switch (tail) {
-    case Tail::TwoSided:
-        return FromCentral(P, 1 - P);
-    case Tail::Upper:
-        return UpperQuantile(P);
-    case Tail::Lower: {
-        const double x = UpperQuantile(P);
-        return x == 0 ? 0 : -x; // never -0
-    }
-    }
-    return std::numeric_limits<double>::quiet_NaN();
-}
-
-// Prob(Z > x).
-Real Above(Real x) {
-    return bm::erfc(x * kSqrtHalf) / 2;
-}
-
-double NormalExactProbability(int, int, double x, Tail tail) {
-    if (std::isinf(x))
-        return tail == Tail::TwoSided || (tail == Tail::Lower) == (x > 0) ? 1 : 0;
-    switch (tail) {
-    case Tail::TwoSided:
-        return static_cast<double>(Central(std::fabs(Real(x))));
-    case Tail::Upper:
-        return static_cast<double>(Above(x));
-    case Tail::Lower:
-        return static_cast<double>(Above(-Real(x)));
-    }
-    return std::numeric_limits<double>::quiet_NaN();
+double NormalExactProbability(double, double, double x, Tail tail) {
+    return Probability(x, tail);
 }
 
 } // namespace
@@ -125,7 +55,8 @@ const Criterion& NormalCriterion() {
         // No search: quantile, quantiles and estimatePanels stay null.
         d.exactQuantile = NormalExactQuantile;
         d.exactProbability = NormalExactProbability;
-        d.exactDensity = [](int, int, double x) { return static_cast<double>(Density(x)); };
+        d.exactDensity = [](double, double, double x) { return static_cast<double>(Density(x)); };
+        d.exactMode = [](double, double) { return 0.0; };
         return d;
     }();
     return c;

@@ -5,6 +5,7 @@
 #include "core/math/BoostMath.h"
 #include "core/math/Distributions.h"
 #include "core/math/ExactRefine.h"
+#include "core/math/NormalTails.h"
 #include "core/math/criteria/OneDofSearch.h"
 #include "platform/CText.h"
 #include "platform/Wording.h"
@@ -144,7 +145,10 @@ double ExactQuantileOf(double f, double P, Tail tail) {
     return std::numeric_limits<double>::quiet_NaN();
 }
 
-double StudentExactQuantile(int f, int, double P, Tail tail) {
+// At infinity t is the normal distribution.
+double StudentExactQuantile(double f, double, double P, Tail tail) {
+    if (std::isinf(f))
+        return normal_tails::Quantile(P, tail);
     return ExactQuantileOf(f, P, tail);
 }
 
@@ -180,7 +184,9 @@ double ExactProbabilityOf(double f, double x, Tail tail) {
     return static_cast<double>(ProbabilityIn(Real(f), Real(x), tail));
 }
 
-double StudentExactProbability(int f, int, double x, Tail tail) {
+double StudentExactProbability(double f, double, double x, Tail tail) {
+    if (std::isinf(f))
+        return normal_tails::Probability(x, tail);
     return ExactProbabilityOf(f, x, tail);
 }
 
@@ -191,7 +197,7 @@ const Criterion& StudentCriterion() {
         Criterion d{};
         d.kind = Student;
         d.dofCount = 1;
-        d.dofNames[0] = "degrees of freedom";
+        d.dofs[0] = {"degrees of freedom", 1, 1000, true}; // inf: the normal distribution
         d.defaultTail = Tail::TwoSided;
         d.mayBeUnboundedAtZero = false;
         d.resultName = TRANSLATABLE("Result", "Student");
@@ -212,9 +218,11 @@ const Criterion& StudentCriterion() {
                         StudentQuantiles, StudentEstimatePanels>(d);
         d.exactQuantile = StudentExactQuantile;
         d.exactProbability = StudentExactProbability;
-        d.exactDensity = [](int f1, int, double x) {
-            return boost::math::pdf(boost::math::students_t(f1), x);
+        d.exactDensity = [](double f1, double, double x) {
+            return std::isinf(f1) ? static_cast<double>(normal_tails::Density(x))
+                                  : boost::math::pdf(boost::math::students_t(f1), x);
         };
+        d.exactMode = [](double, double) { return 0.0; };
         return d;
     }();
     return c;

@@ -91,8 +91,8 @@ TEST_F(MainWindowTest, ExchangeRefusalsAndWhatTheyLeave) {
         const char* f2;
         const char* p;
         bool ok;
-        int f1After;
-        int f2After;
+        double f1After;
+        double f2After;
         double pAfter; // the previous value 0.5 when refused before step 8
     };
     const Case cases[] = {
@@ -118,6 +118,12 @@ TEST_F(MainWindowTest, ExchangeRefusalsAndWhatTheyLeave) {
         {"f1_1001", 0, "1001", "5", "0.5", false, 1001, 5, 0.5},
         {"f1_letters_left_alone", 0, "x", "5", "0.5", false, 4, 5, 0.5},
         {"fisher_f2_exchanged_before_bad_probability", 2, "4", "9", "abc", false, 4, 9, 0.5},
+        // Real degrees of freedom, and inf where the test has that limit.
+        {"student_f1_fraction", 0, "13.7", "5", "0.5", true, 13.7, 5, 0.5},
+        {"student_f1_inf", 0, "inf", "5", "0.5", true, INFINITY, 5, 0.5},
+        {"chisquare_f1_inf_refused", 1, "inf", "5", "0.5", false, 4, 5, 0.5},
+        {"fisher_f2_fraction_and_inf", 2, "INF", "2.5", "0.5", true, INFINITY, 2.5, 0.5},
+        {"f1_below_1_refused", 0, "0.5", "5", "0.5", false, 0.5, 5, 0.5},
     };
     CMainDlg dialog;
     RunModal(dialog, [&] {

@@ -34,10 +34,21 @@ TEST(Criterion, EveryKindFindsItsOwnDescriptionInComboOrder) {
 
 // Each test's names, where they are shown, are tested there: the result text, the pages,
 // the batch tool, the plot's title and the accuracy report.
-TEST(Criterion, EachDegreesOfFreedomHasAName) {
+TEST(Criterion, EachDegreesOfFreedomHasANameAndARange) {
     for (const Criterion* c : AllCriteria()) {
-        for (int i = 0; i < 2; ++i)
-            EXPECT_EQ(c->dofNames[i] != nullptr, i < c->dofCount) << c->option << " " << i;
+        for (int i = 0; i < 2; ++i) {
+            const DofRange& range = c->dofs[i];
+            EXPECT_EQ(range.meaning != nullptr, i < c->dofCount) << c->option << " " << i;
+            if (i < c->dofCount) {
+                // The window's boxes have always taken 1 to 1000.
+                EXPECT_EQ(range.minimum, 1) << c->option;
+                EXPECT_EQ(range.maximum, 1000) << c->option;
+                EXPECT_TRUE(InDofRange(*c, i, 13.7)) << c->option;
+                EXPECT_FALSE(InDofRange(*c, i, 0.5)) << c->option;
+                EXPECT_EQ(InDofRange(*c, i, INFINITY), range.infinite) << c->option;
+            }
+        }
+        EXPECT_FALSE(InDofRange(*c, c->dofCount, 5)) << c->option << ": no such degrees of freedom";
     }
 }
 
