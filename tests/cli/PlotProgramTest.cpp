@@ -151,7 +151,10 @@ struct Refused {
 
 const Refused kRefused[] = {
     {"Dof", {"--test", "student", "--f1", "0", "--output", "@t.png"}, 2, "--f1 must be"},
-    {"F2", {"--test", "fisher", "--f1", "4", "--output", "@t.png"}, 2, "--f2 of the fisher test must be"},
+    {"F2",
+     {"--test", "fisher", "--f1", "4", "--output", "@t.png"},
+     2,
+     "--f2 of the fisher test must be"},
     {"P",
      {"--test", "student", "--f1", "4", "--p", "2", "--output", "@t.png"},
      2,

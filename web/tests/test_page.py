@@ -188,7 +188,8 @@ class PageTest(unittest.TestCase):
         self.set_value("f1", "0")
         self.driver.find_element(By.ID, "calc").click()
         self.assertEqual(self.wait_text("message", bool),
-                         "Bitte eine ganze Zahl zwischen 1 und 1000 eingeben.")
+                         "Bitte eine Zahl zwischen 1 und 1000 eingeben.\n"
+                         "(Das Dezimaltrennzeichen ist der Punkt, wie in 0.95.)")
         # The address and the tables are data: they stay as they are in every language.
         self.assertEqual(self.js("return location.hash"), "#test=fisher&f1=0&f2=5&p=0.95")
         with open(os.path.join(GOLDEN, "student-small.html"), "rb") as f:

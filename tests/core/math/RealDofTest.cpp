@@ -63,7 +63,8 @@ TEST(RealDof, AFractionLiesBetweenItsWholeNeighbours) {
 TEST(RealDof, InfinityIsTheLimit) {
     for (Tail tail : {Tail::TwoSided, Tail::Lower, Tail::Upper}) {
         for (double P : {1e-300, 0.05, 0.5, 0.95, 1 - 1e-12}) {
-            EXPECT_EQ(ExactQuantile(Student, kInf, 0, P, tail), ExactQuantile(Normal, 0, 0, P, tail))
+            EXPECT_EQ(ExactQuantile(Student, kInf, 0, P, tail),
+                      ExactQuantile(Normal, 0, 0, P, tail))
                 << P;
             EXPECT_EQ(ExactProbability(Student, kInf, 0, 1.5, tail),
                       ExactProbability(Normal, 0, 0, 1.5, tail));
