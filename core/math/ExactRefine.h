@@ -38,9 +38,9 @@ double RefineQuantile(double start, double P, bool rising, TailFn tail, DensityF
         if (!(next > 0) || !std::isfinite(next))
             break;
         x = next;
-        // Newton's steps shrink quadratically: after one this small the rest is below
-        // the precision of long double.
-        if (std::fabs(move) < 1e-12L)
+        // Newton's steps shrink quadratically: after one this small the rest is of the
+        // order of its square, well below the last digit of a double.
+        if (std::fabs(move) < 1e-9L)
             break;
     }
     return static_cast<double>(x);
@@ -56,5 +56,15 @@ using FastPolicy = boost::math::policies::policy<boost::math::policies::promote_
 // Below this a start or a probability goes the long double way from the beginning: the double
 // functions lose digits towards the subnormal range.
 constexpr double kTiny = 1e-280;
+
+// A Newton step's slope needs few digits (its error scales the remaining residual only): the
+// density in double, fast, where that is a normal number, otherwise in long double.
+template <class FastFn, class CarefulFn>
+long double Slope(long double x, FastFn fast, CarefulFn careful) {
+    const double d = fast(static_cast<double>(x));
+    if (d >= kTiny && std::isfinite(d))
+        return d;
+    return careful(x);
+}
 
 } // namespace zavrilon::exact

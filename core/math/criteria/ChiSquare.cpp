@@ -34,6 +34,10 @@ Real Density(Real f, Real x) {
     return bm::gamma_p_derivative(f / 2, x / 2) / 2;
 }
 
+double FastDensity(double f, double x) {
+    return bm::gamma_p_derivative(f / 2, x / 2, FastPolicy()) / 2;
+}
+
 // Where the lower tail is this small, x / 2 is below 1e-250 and Prob(X <= x) =
 // (x / 2)^a / Gamma(a + 1) to the last digit (the next term is x / 2 smaller): the value from
 // that, in long double, into the subnormal range. Not a number where x is larger.
@@ -70,7 +74,11 @@ double FromTails(double f, double below, double above) {
     if (!(x > 0) || !std::isfinite(x))
         x = f;
     const Real rf = f;
-    const auto density = [rf](Real v) { return Density(rf, v); };
+    const auto density = [f, rf](Real v) {
+        return zavrilon::exact::Slope(
+            v, [f](double d) { return FastDensity(f, d); },
+            [rf](Real d) { return Density(rf, d); });
+    };
     if (lower)
         return RefineQuantile(
             x, below, true, [rf](Real v) { return Below(rf, v); }, density);

@@ -136,7 +136,14 @@ double FromTails(double f1, double f2, double below, double above) {
         x = 1;
     const Real r1 = f1;
     const Real r2 = f2;
-    const auto density = [r1, r2](Real v) { return Density(r1, r2, v); };
+    const auto density = [f1, f2, r1, r2](Real v) {
+        return zavrilon::exact::Slope(
+            v,
+            [f1, f2](double d) {
+                return bm::pdf(bm::fisher_f_distribution<double, FastPolicy>(f1, f2), d);
+            },
+            [r1, r2](Real d) { return Density(r1, r2, d); });
+    };
     return RefineQuantile(
         x, lower ? below : above, lower,
         [r1, r2, lower](Real v) { return TailOf(r1, r2, v, lower); }, density);

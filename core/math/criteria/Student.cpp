@@ -73,7 +73,7 @@ template <class R> R Outside(R f, R t) {
 // two terms of the series of Central. Within about 1e-13 mostly; 0 where it has none.
 double FastStart(double f, double C, double O) {
     if (C <= O && C < 1e-3) {
-        const double u = C / (2 * static_cast<double>(Density(Real(f), Real(0))));
+        const double u = C / (2 * Density(f, 0.0));
         return u * (1 + (f + 1) / (6 * f) * u * u);
     }
     const double t =
@@ -105,15 +105,23 @@ double FromCentral(double f, double C, double O) {
         return 0;
     if (O == 0)
         return kInfinity;
-    const double density0 = static_cast<double>(Density(Real(f), Real(0)));
+    // Near 0 the value is linear in C; the density at 0 to the last digit only there.
+    if (C / (2 * Density(f, 0.0)) < 1e-140) {
+        const double linear = C / (2 * static_cast<double>(Density(Real(f), Real(0))));
+        if (linear < 1e-150)
+            return linear;
+    }
+    const double density0 = Density(f, 0.0);
     const double linear = C / (2 * density0);
-    if (linear < 1e-150)
-        return linear;
     double t = std::min(C, O) >= kTiny ? FastStart(f, C, O) : 0;
     if (!(t > 0))
         t = CarefulStart(f, C, O, density0, linear);
     const Real rf = f;
-    const auto twice = [rf](Real v) { return 2 * Density(rf, v); };
+    const auto twice = [f, rf](Real v) {
+        return 2 * zavrilon::exact::Slope(
+                       v, [f](double d) { return Density(f, d); },
+                       [rf](Real d) { return Density(rf, d); });
+    };
     if (C <= O)
         return RefineQuantile(
             t, C, true, [rf](Real v) { return Central(rf, v); }, twice);
