@@ -7,6 +7,7 @@
 #include "desktop/plot/PlotPicture.h"
 #include "platform/CText.h"
 #include "platform/File.h"
+#include "platform/Paths.h"
 #include "platform/paint/Picture.h"
 
 #include <QByteArray>
@@ -32,6 +33,7 @@ int main(int argc, char** argv) {
     // Pictures only: no display is needed or used, and Qt's notes about the desktop
     // (a missing runtime folder and the like) are no business of a script's.
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    zavrilon::DropForeignRuntimeFolder();
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     QGuiApplication application(argc, argv);
 

@@ -8,8 +8,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
-#include <fstream>
-#include <iterator>
 #include <pwd.h>
 #include <string>
 #include <sys/stat.h>
@@ -33,11 +31,11 @@ bool FileExists(const std::string& path) {
     return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
-std::string UserCacheFolder() {
+CopyFolder UserCacheFolder() {
     const char* cache = std::getenv("XDG_CACHE_HOME");
     // A relative value is not to be used.
     if (cache && cache[0] == '/')
-        return std::string(cache) + "/zavrilon";
+        return {cache, std::string(cache) + "/zavrilon"};
     const char* home = std::getenv("HOME");
     if (!home || home[0] != '/') {
         const passwd* user = ::getpwuid(::getuid());
@@ -45,15 +43,30 @@ std::string UserCacheFolder() {
     }
     if (!home || home[0] != '/')
         return {};
-    return std::string(home) + "/.cache/zavrilon";
+    return {home, std::string(home) + "/.cache/zavrilon"};
 }
 
 namespace {
 
-bool MakeFolders(const std::string& folder, std::string& error) {
-    for (std::size_t slash = folder.find('/', 1);; slash = folder.find('/', slash + 1)) {
+// Makes the folders of folder below base, which must be a folder already; never base or
+// anything above it.
+bool MakeFolders(const std::string& base, const std::string& folder, std::string& error) {
+    struct stat info;
+    if (::stat(base.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) {
+        error = "the folder " + base + " is missing";
+        return false;
+    }
+    std::size_t start = base.size();
+    while (start > 1 && base[start - 1] == '/')
+        --start;
+    if (folder.compare(0, start, base, 0, start) != 0 ||
+        (folder.size() > start && folder[start] != '/')) {
+        error = "the folder " + folder + " is not within " + base;
+        return false;
+    }
+    for (std::size_t slash = folder.find('/', start + 1);; slash = folder.find('/', slash + 1)) {
         const std::string part = folder.substr(0, slash);
-        if (!part.empty() && ::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) {
+        if (part.size() > start && ::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) {
             error = std::strerror(errno);
             return false;
         }
@@ -62,7 +75,39 @@ bool MakeFolders(const std::string& folder, std::string& error) {
     }
 }
 
+// The folder that holds path, as the system names it.
+std::string FolderOfPath(const std::string& path) {
+    const std::size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+}
+
+bool OpenToOthers(const std::string& folder) {
+    struct stat info;
+    return ::stat(folder.c_str(), &info) != 0 || (info.st_mode & 022) != 0;
+}
+
+bool TrustedOwner(uid_t owner) {
+    return owner == ::geteuid() || owner == 0;
+}
+
 } // namespace
+
+bool IsTrustedFile(const std::string& path) {
+    struct stat info;
+    if (!OpenToOthers(FolderOfPath(path)))
+        return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+    return ::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && TrustedOwner(info.st_uid);
+}
+
+void DropForeignRuntimeFolder() {
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    if (!runtime)
+        return;
+    struct stat info;
+    if (runtime[0] != '/' || ::lstat(runtime, &info) != 0 || !S_ISDIR(info.st_mode) ||
+        info.st_uid != ::geteuid() || (info.st_mode & 077) != 0)
+        ::unsetenv("XDG_RUNTIME_DIR");
+}
 
 namespace {
 
@@ -97,7 +142,7 @@ bool WriteCopy(int folder, const std::string& name, const std::string& bytes, co
     };
     const std::string temporary = TemporaryFileName(name, detail::RandomLetters());
     const int fd = ::openat(folder, temporary.c_str(),
-                            O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+                            O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0)
         return fail(errno);
     std::size_t done = 0;
@@ -125,45 +170,76 @@ bool WriteCopy(int folder, const std::string& name, const std::string& bytes, co
 
 } // namespace
 
-bool RefreshCopy(const std::string& source, const std::string& copy, std::string& error) {
-    struct stat from;
-    if (::stat(source.c_str(), &from) != 0 || !S_ISREG(from.st_mode)) {
-        error = std::strerror(errno ? errno : EINVAL);
+bool RefreshCopy(const std::string& source, const CopyFolder& where, const std::string& name,
+                 std::string& error) {
+    if (where.folder.empty() || where.base.empty()) {
+        error = "no folder for the copy";
         return false;
     }
-    const std::size_t slash = copy.find_last_of('/');
-    // No trailing slash: it would have the folder's last link followed, whatever the flags.
-    const std::string folderPath = slash == std::string::npos ? "."
-                                   : slash == 0               ? "/"
-                                                              : copy.substr(0, slash);
-    const std::string name = slash == std::string::npos ? copy : copy.substr(slash + 1);
-    if (slash != std::string::npos && slash > 0 && !MakeFolders(copy.substr(0, slash), error))
+    // A file planted in a shared folder is not ours to read: opened without following a
+    // link, and checked for its owner on the descriptor read.
+    const bool shared = OpenToOthers(FolderOfPath(source));
+    const int in =
+        ::open(source.c_str(), O_RDONLY | O_NOCTTY | O_CLOEXEC | (shared ? O_NOFOLLOW : 0));
+    struct stat from;
+    if (in < 0 || ::fstat(in, &from) != 0 || !S_ISREG(from.st_mode) ||
+        (shared && !TrustedOwner(from.st_uid))) {
+        const int code = in < 0 ? errno : 0;
+        error =
+            code != 0 ? std::strerror(code) : "the file is not one of the user's or the system's";
+        if (in >= 0)
+            ::close(in);
         return false;
-    const int folder = OpenOwnFolder(folderPath, error);
-    if (folder < 0)
+    }
+    if (!MakeFolders(where.base, where.folder, error)) {
+        ::close(in);
         return false;
+    }
+    const int folder = OpenOwnFolder(where.folder, error);
+    if (folder < 0) {
+        ::close(in);
+        return false;
+    }
+    // The program's own folder is for the user alone, also when an earlier run made it
+    // open to reading.
+    struct stat own;
+    if (::fstat(folder, &own) == 0 && (own.st_mode & 077) != 0)
+        ::fchmod(folder, 0700);
     struct stat to;
     bool done = ::fstatat(folder, name.c_str(), &to, AT_SYMLINK_NOFOLLOW) == 0 &&
                 S_ISREG(to.st_mode) && to.st_size == from.st_size &&
                 to.st_mtim.tv_sec == from.st_mtim.tv_sec &&
                 to.st_mtim.tv_nsec == from.st_mtim.tv_nsec;
+    if (done && (to.st_mode & 077) != 0)
+        done = ::fchmodat(folder, name.c_str(), 0600, 0) == 0;
     if (!done) {
-        std::ifstream in(source, std::ios::binary);
-        const std::string bytes((std::istreambuf_iterator<char>(in)),
-                                std::istreambuf_iterator<char>());
-        if (!in.good() && !in.eof())
-            error = "the file could not be read";
+        std::string bytes;
+        char buffer[64 * 1024];
+        int code = 0;
+        for (;;) {
+            const ssize_t n = ::read(in, buffer, sizeof buffer);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0)
+                code = errno;
+            if (n <= 0)
+                break;
+            bytes.append(buffer, static_cast<std::size_t>(n));
+        }
+        if (code != 0)
+            error = std::strerror(code);
         else
             done = WriteCopy(folder, name, bytes, from.st_mtim, error);
     }
     ::close(folder);
+    ::close(in);
     return done;
 }
 
-std::string PrivateTemporaryFolder() {
-    const char* base = std::getenv("TMPDIR");
-    return std::string(base && base[0] == '/' ? base : "/tmp") + "/zavrilon-" +
-           std::to_string(::geteuid());
+CopyFolder PrivateTemporaryFolder() {
+    const char* tmp = std::getenv("TMPDIR");
+    const std::string base = tmp && tmp[0] == '/' ? tmp : "/tmp";
+    return {base, base + "/zavrilon-" + std::to_string(::geteuid())};
 }
 
 } // namespace zavrilon

@@ -17,12 +17,19 @@ bool Attributes(const std::wstring& path, WIN32_FILE_ATTRIBUTE_DATA& data) {
     return !path.empty() && GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &data);
 }
 
-bool MakeFolders(const std::wstring& folder, std::string& error) {
-    for (std::size_t slash = folder.find_first_of(L"\\/");;
+// Makes the folders of folder below base, which must be there already.
+bool MakeFolders(const std::wstring& base, const std::wstring& folder, std::string& error) {
+    const DWORD baseAttributes = GetFileAttributesW(base.c_str());
+    if (baseAttributes == INVALID_FILE_ATTRIBUTES || !(baseAttributes & FILE_ATTRIBUTE_DIRECTORY) ||
+        folder.compare(0, base.size(), base) != 0) {
+        error = SystemReason(ERROR_PATH_NOT_FOUND);
+        return false;
+    }
+    for (std::size_t slash = folder.find_first_of(L"\\/", base.size());;
          slash = folder.find_first_of(L"\\/", slash + 1)) {
         const std::wstring part = folder.substr(0, slash);
         // Drive and share names ("C:", "\\server\share") are there or not; nothing to make.
-        if (!part.empty() && part.back() != L':' &&
+        if (part.size() > base.size() && part.back() != L':' &&
             part.find_first_not_of(L"\\/") != std::wstring::npos &&
             !CreateDirectoryW(part.c_str(), nullptr) && GetLastError() != ERROR_ALREADY_EXISTS &&
             GetLastError() != ERROR_ACCESS_DENIED) {
@@ -92,7 +99,7 @@ bool FileExists(const std::string& path) {
            !(data.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE));
 }
 
-std::string UserCacheFolder() {
+CopyFolder UserCacheFolder() {
     // The user's local application data, which is kept per machine and never roams.
     const wchar_t* local = _wgetenv(L"LOCALAPPDATA");
     if (!local)
@@ -104,13 +111,28 @@ std::string UserCacheFolder() {
     std::string utf8;
     if (!absolute || !Utf16ToUtf8(folder, utf8))
         return {};
-    return utf8 + "\\zavrilon";
+    return {utf8, utf8 + "\\zavrilon"};
 }
 
-bool RefreshCopy(const std::string& source, const std::string& copy, std::string& error) {
+bool IsTrustedFile(const std::string& path) {
+    return FileExists(path);
+}
+
+void DropForeignRuntimeFolder() {}
+
+bool RefreshCopy(const std::string& source, const CopyFolder& where, const std::string& name,
+                 std::string& error) {
+    if (where.folder.empty() || where.base.empty()) {
+        error = "no folder for the copy";
+        return false;
+    }
+    const std::string copy = where.folder + "\\" + name;
     std::wstring from;
     std::wstring to;
-    if (!Utf8ToUtf16(source, from) || !Utf8ToUtf16(copy, to)) {
+    std::wstring base;
+    std::wstring folder;
+    if (!Utf8ToUtf16(source, from) || !Utf8ToUtf16(copy, to) || !Utf8ToUtf16(where.base, base) ||
+        !Utf8ToUtf16(where.folder, folder)) {
         error = kNotUtf8;
         return false;
     }
@@ -126,8 +148,7 @@ bool RefreshCopy(const std::string& source, const std::string& copy, std::string
         copyData.nFileSizeLow == sourceData.nFileSizeLow &&
         CompareFileTime(&copyData.ftLastWriteTime, &sourceData.ftLastWriteTime) == 0)
         return true;
-    const std::size_t slash = to.find_last_of(L"\\/");
-    if (slash != std::wstring::npos && slash > 0 && !MakeFolders(to.substr(0, slash), error))
+    if (!MakeFolders(base, folder, error))
         return false;
     std::string bytes;
     if (!ReadAll(from, bytes, error) || !WriteFileContents(copy, bytes, error))
@@ -145,14 +166,18 @@ bool RefreshCopy(const std::string& source, const std::string& copy, std::string
     return timed;
 }
 
-std::string PrivateTemporaryFolder() {
+CopyFolder PrivateTemporaryFolder() {
     // The user's temporary folder is the user's own.
     wchar_t base[MAX_PATH + 1];
     const DWORD length = GetTempPathW(MAX_PATH + 1, base);
     std::string utf8;
     if (length == 0 || length > MAX_PATH || !Utf16ToUtf8(std::wstring(base, length), utf8))
         return {};
-    return utf8 + "zavrilon";
+    // Without its closing separator: the folder within starts after one.
+    std::string folder = utf8 + "zavrilon";
+    while (utf8.size() > 3 && (utf8.back() == '\\' || utf8.back() == '/'))
+        utf8.pop_back();
+    return {utf8, folder};
 }
 
 } // namespace zavrilon

@@ -43,7 +43,8 @@ const char* const kHint =
 // in the home folder, finds it too.
 std::string HelpFilePath() {
     const std::string name = kHelpFile;
-    if (FileExists(name))
+    // One planted by another user in a shared folder is passed over for the installed one.
+    if (IsTrustedFile(name))
         return name;
     const std::string bin = ExecutableDirectory();
     for (const std::string& candidate : {bin + "/" + name, bin + "/../share/zavrilon/" + name}) {
@@ -345,10 +346,9 @@ void CMainDlg::OnHelpButton() {
     std::string error;
     // A cache folder that is not the user's own alone is not used: the user's temporary
     // one is.
-    for (const std::string& folder : {UserCacheFolder(), PrivateTemporaryFolder()}) {
-        const std::string copy = folder + "/" + kHelpCopy;
-        if (!folder.empty() && RefreshCopy(help, copy, error)) {
-            ShellOpenFile(copy);
+    for (const CopyFolder& folder : {UserCacheFolder(), PrivateTemporaryFolder()}) {
+        if (RefreshCopy(help, folder, kHelpCopy, error)) {
+            ShellOpenFile(folder.folder + "/" + kHelpCopy);
             return;
         }
     }

@@ -1,5 +1,6 @@
 #include "platform/gui/Application.h"
 
+#include "platform/Paths.h"
 #include "platform/language/Language.h"
 
 #include <QApplication>
@@ -28,8 +29,11 @@ Application* Application::Instance() {
 int Application::Run(int& argc, char** argv) {
     // Tests bring their own toolkit object; the program makes it here.
     std::unique_ptr<QApplication> app;
-    if (!QApplication::instance())
+    if (!QApplication::instance()) {
+        // The toolkit would create a missing runtime folder wherever the name points.
+        DropForeignRuntimeFolder();
         app = std::make_unique<QApplication>(argc, argv);
+    }
     // No display name: the toolkit would append it to every window's title ("About —
     // Zavrilon"), and the captions are the templates' own. Message boxes take the name.
     QApplication::setApplicationName(QStringLiteral("Zavrilon"));

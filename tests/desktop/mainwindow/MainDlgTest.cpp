@@ -538,6 +538,108 @@ TEST_F(MainWindowTest, HelpLooksInTheCurrentFolderFirstThenBesideTheProgram) {
     EXPECT_EQ(shown, (std::vector<QByteArray>{"here", "beside the program", "nothing"}));
 }
 
+// The environment variable name set to value (unset when null) for the object's life.
+class EnvironmentValue {
+public:
+    EnvironmentValue(const char* name, const QByteArray* value)
+        : m_name(name), m_had(qEnvironmentVariableIsSet(name)), m_old(qgetenv(name)) {
+        if (value)
+            qputenv(name, *value);
+        else
+            qunsetenv(name);
+    }
+    ~EnvironmentValue() {
+        if (m_had)
+            qputenv(m_name, m_old);
+        else
+            qunsetenv(m_name);
+    }
+    EnvironmentValue(const EnvironmentValue&) = delete;
+    EnvironmentValue& operator=(const EnvironmentValue&) = delete;
+
+private:
+    const char* m_name;
+    bool m_had;
+    QByteArray m_old;
+};
+
+TEST_F(MainWindowTest, HelpCreatesNoHomeFolderAndCopiesToAPrivateOneInstead) {
+    QTemporaryDir scratch;
+    const QByteArray home = scratch.filePath("a/b/c").toUtf8();
+    const QByteArray tmp = scratch.filePath("tmp").toUtf8();
+    ASSERT_TRUE(QDir().mkpath(QString::fromUtf8(tmp)));
+    const EnvironmentValue noCache("XDG_CACHE_HOME", nullptr);
+    const EnvironmentValue missingHome("HOME", &home);
+    const EnvironmentValue temporary("TMPDIR", &tmp);
+    QTemporaryDir here;
+    PutFile(here.filePath("zavrilon.hlp"), "<html>help</html>");
+    const QString start = QDir::currentPath();
+    QDir::setCurrent(here.path());
+    CMainDlg dialog;
+    RunModal(dialog, [&] {
+        Click(dialog, kHelpButton);
+        dialog.EndDialog(kIdOk);
+    });
+    QDir::setCurrent(start);
+    EXPECT_FALSE(QFileInfo::exists(scratch.filePath("a")));
+    ASSERT_EQ(opened.size(), 1u);
+    const QString shown = QUrl(QString::fromStdString(opened[0])).toLocalFile();
+    const QString folder = QString::fromUtf8(tmp) + "/zavrilon-" + QString::number(geteuid());
+    EXPECT_EQ(shown, folder + "/zavrilon-help.html");
+    EXPECT_EQ(FileBytes(shown), "<html>help</html>");
+    struct stat info {};
+    ASSERT_EQ(stat(shown.toLocal8Bit().constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+    ASSERT_EQ(stat(folder.toLocal8Bit().constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0700u);
+}
+
+TEST_F(MainWindowTest, HelpPassesOverAHelpFilePlantedInAFolderOthersWrite) {
+    if (geteuid() != 0)
+        GTEST_SKIP() << "needs the superuser, to stage another user's files";
+    const QString beside = QCoreApplication::applicationDirPath() + "/zavrilon.hlp";
+    ASSERT_FALSE(QFile::exists(beside));
+    PutFile(beside, "installed");
+    const struct {
+        const char* name;
+        bool link;
+        uid_t owner;
+        bool taken;
+    } cases[] = {{"another user's link", true, 65534, false},
+                 {"the user's own link", true, geteuid(), false},
+                 {"another user's file", false, 65534, false},
+                 {"the user's own file", false, geteuid(), true}};
+    for (const auto& c : cases) {
+        const CacheFolder cache;
+        QTemporaryDir here;
+        ASSERT_EQ(chmod(here.path().toLocal8Bit().constData(), 01777), 0);
+        const QString secret = here.filePath("secret.txt");
+        PutFile(secret, "the other user's secret");
+        ASSERT_EQ(chmod(secret.toLocal8Bit().constData(), 0600), 0);
+        const QString help = here.filePath("zavrilon.hlp");
+        if (c.link)
+            ASSERT_TRUE(QFile::link(secret, help));
+        else
+            PutFile(help, "planted");
+        ASSERT_EQ(lchown(help.toLocal8Bit().constData(), c.owner, c.owner), 0);
+        const QString start = QDir::currentPath();
+        QDir::setCurrent(here.path());
+        CMainDlg dialog;
+        RunModal(dialog, [&] {
+            opened.clear();
+            Click(dialog, kHelpButton);
+            dialog.EndDialog(kIdOk);
+        });
+        QDir::setCurrent(start);
+        ASSERT_EQ(opened.size(), 1u) << c.name;
+        EXPECT_EQ(FileBytes(cache.Copy()), c.taken ? "planted" : "installed") << c.name;
+        struct stat info {};
+        ASSERT_EQ(stat(cache.Copy().toLocal8Bit().constData(), &info), 0);
+        EXPECT_EQ(info.st_mode & 0777, 0600u) << c.name;
+    }
+    QFile::remove(beside);
+}
+
 TEST_F(MainWindowTest, ContextMenuAboutOpensTheAboutBox) {
     CMainDlg dialog;
     QString aboutTitle;
