@@ -29,7 +29,7 @@ void BM_RescaleAndRepaint(benchmark::State& state) {
     SetUp(kind, 4, 5);
     for (auto _ : state)
         g_dialog->m_plot.Rescale(true, true, true);
-    state.counters["samples"] = g_dialog->m_plot.m_sampleCount;
+    state.counters["samples"] = static_cast<double>(g_dialog->m_plot.m_samples.size());
 }
 BENCHMARK(BM_RescaleAndRepaint)->Arg(Student)->Arg(ChiSquare)->Arg(Fisher);
 

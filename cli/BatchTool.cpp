@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <cmath>
 #include <cstring>
 #include <iostream>
 #include <map>
@@ -41,6 +42,7 @@ constexpr const char* kUsage =
     "       zavrilon-cli accuracy [--format markdown|html] [--threads N]\n"
     "       zavrilon-cli plot --test @TESTS@ --f1 N [--f2 N]\n"
     "                          [--p P [--tail T] [--method checked|search|exact | --exact]]\n"
+    "                          [--x X [--tail T]]\n"
     "                          --output FILE.png|FILE.svg [--width N --height N]\n"
     "       zavrilon-cli --version\n"
     "\n"
@@ -54,7 +56,8 @@ constexpr const char* kUsage =
     "default lists and a wide grid, and where the checked default took the exact value, as\n"
     "the README and the help file show it.\n"
     "plot draws the density as the window's plot shows it, with the area P shaded and the\n"
-    "critical value marked when --p is given, as PNG or SVG by the file's extension.\n"
+    "critical values marked when --p is given, or the p-value's area beyond the statistic\n"
+    "shaded and labelled when --x is given, as PNG or SVG by the file's extension.\n"
     "\n"
     "@TEST-LINES@"
     "  --f1 N   degrees of freedom (f1 for Fisher), a number from 1 to 1000 (fractions such\n"
@@ -596,19 +599,33 @@ int ParsePlotOptions(const std::vector<std::string>& args, PlotCommand& command,
     Options options;
     int status = kBatchOk;
     if (!ParseOptions(args,
-                      {"--test", "--tail", "--f1", "--f2", "--p", "--output", "--width", "--height",
-                       "--method"},
+                      {"--test", "--tail", "--f1", "--f2", "--p", "--x", "--output", "--width",
+                       "--height", "--method"},
                       {"--exact"}, options, refuse, status) ||
         !ParseDistribution(options, command.request, refuse, status))
         return status;
     command.hasValue = options.count("--p") > 0;
+    command.hasStatistic = options.count("--x") > 0;
+    if (command.hasValue && command.hasStatistic)
+        return refuse("--p and --x are two questions: give one of them");
+    if (command.hasStatistic) {
+        double& x = command.request.statistic;
+        if (!ParseNumber(options, "--x", "the statistic whose p-value's area is shaded", x, refuse,
+                         status))
+            return status;
+        if (std::isnan(x))
+            return refuse("--x must be a number, not '" + options["--x"] + "'");
+        if (options.count("--exact") || options.count("--method"))
+            return refuse(std::string(options.count("--exact") ? "--exact" : "--method") +
+                          " is for --p: a statistic's p-value is always exact");
+    }
     if (command.hasValue) {
         double& p = command.request.probability;
         if (!ParseNumber(options, "--p", "a probability from 0 to 1", p, refuse, status))
             return status;
         if (p < 0 || p > 1)
             return refuse("--p must be a probability from 0 to 1, not '" + options["--p"] + "'");
-    } else if (options.count("--exact") || options.count("--method")) {
+    } else if (!command.hasStatistic && (options.count("--exact") || options.count("--method"))) {
         return refuse(std::string(options.count("--exact") ? "--exact" : "--method") +
                       " is for --p: without a probability there is no value");
     }

@@ -24,11 +24,14 @@ struct BatchToolMode {
 int RunBatchTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
                  const BatchToolMode& mode = {});
 
-// The plot command's options, checked: the request (P only when hasValue), the picture file
+// The plot command's options, checked: the request (P only when hasValue, x only when
+// hasStatistic), the picture file
 // and its size in pixels.
 struct PlotCommand {
     CriterionRequest request;
     bool hasValue = false;
+    // --x: the statistic (request.statistic) whose p-value's area is shown.
+    bool hasStatistic = false;
     std::string output;
     int width = 600;
     int height = 400;

@@ -4,11 +4,11 @@
 
 #include "cli/BatchTool.h"
 #include "core/result/CriterionText.h"
-#include "desktop/plot/PlotPicture.h"
 #include "platform/CText.h"
 #include "platform/File.h"
 #include "platform/Paths.h"
 #include "platform/paint/Picture.h"
+#include "platform/plot/PlotPicture.h"
 
 #include <QByteArray>
 #include <QGuiApplication>
@@ -40,7 +40,12 @@ int main(int argc, char** argv) {
     PlotResult result;
     result.settings = command.request;
     int status = kBatchOk;
-    if (command.hasValue) {
+    if (command.hasStatistic) {
+        // P of x: the statistic, with its tail's P, and its p-value's area.
+        result.ofStatistic = true;
+        result.value = command.request.statistic;
+        result.settings.probability = CriterionProbability(command.request);
+    } else if (command.hasValue) {
         result.value = CriterionValue(command.request);
         // The search's failure values, as the value command tells them (a lower tail's
         // exact value may be negative).
@@ -52,7 +57,7 @@ int main(int argc, char** argv) {
         picture.SetSize(command.width, command.height);
         picture.m_shown = command.request;
         picture.Refit(true, true);
-        if (command.hasValue)
+        if (command.hasValue || command.hasStatistic)
             picture.SetResult(result);
     };
     // The ranges and the value do not depend on the text's metrics: the words for the
@@ -70,8 +75,8 @@ int main(int argc, char** argv) {
     if (!zavrilon::WritePicture(
             format, toBatchTool ? zavrilon::kStandardOutputPath : command.output, command.width,
             command.height, 1,
-            "Zavrilon: " + std::string(command.request.test->plotName) + " criterion", description,
-            draw, error)) {
+            "Zavrilon: " + std::string(command.request.test->resultName) + " criterion",
+            description, draw, error)) {
         std::cerr << "zavrilon-plot: can't write "
                   << TerminalText(toBatchTool ? std::string("the picture") : command.output) << ": "
                   << TerminalText(error) << "\n";

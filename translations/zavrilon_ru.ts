@@ -202,7 +202,7 @@
     </message>
     <message>
         <source>%1 criterion</source>
-        <extracomment>The plot&apos;s title; %1 is the test&apos;s short name, as &quot;1/2 Student&quot; or &quot;X2&quot;.</extracomment>
+        <extracomment>The plot&apos;s title; %1 is the test&apos;s short name, as &quot;Student&quot; or &quot;X2&quot;.</extracomment>
         <translation>Критерий %1</translation>
     </message>
     <message>
@@ -239,26 +239,6 @@
         <translation>, f = %1</translation>
     </message>
     <message>
-        <source>; x from 0 to %1, density from 0 to %2</source>
-        <translation>; x от 0 до %1, плотность от 0 до %2</translation>
-    </message>
-    <message>
-        <source>; no critical value: the search gave %1</source>
-        <translation>; критического значения нет: поиск дал %1</translation>
-    </message>
-    <message>
-        <source>; shaded: P = %1 between -%2 and %2</source>
-        <translation>; закрашено: P = %1 между -%2 и %2</translation>
-    </message>
-    <message>
-        <source>; shaded: P = %1 below %2</source>
-        <translation>; закрашено: P = %1 ниже %2</translation>
-    </message>
-    <message>
-        <source>; shaded: P = %1 above %2</source>
-        <translation>; закрашено: P = %1 выше %2</translation>
-    </message>
-    <message>
         <source>&amp;Copy picture</source>
         <translation>&amp;Копировать рисунок</translation>
     </message>
@@ -289,6 +269,51 @@
     <message>
         <source>normal</source>
         <translation>z</translation>
+    </message>
+    <message>
+        <source>No critical value: the search gave %1</source>
+        <translation>Нет критического значения: поиск дал %1</translation>
+    </message>
+    <message>
+        <source>p = %1, %2</source>
+        <extracomment>The p-value&apos;s area in the plot; %1 is the p-value, %2 the tail.</extracomment>
+        <translation>p = %1, %2</translation>
+    </message>
+    <message>
+        <source>P = %1 between %2 and %3</source>
+        <extracomment>The shaded central area; %1 is P, %2 and %3 the critical values.</extracomment>
+        <translation>P = %1 между %2 и %3</translation>
+    </message>
+    <message>
+        <source>P = %1 below %2</source>
+        <translation>P = %1 ниже %2</translation>
+    </message>
+    <message>
+        <source>P = %1 above %2</source>
+        <translation>P = %1 выше %2</translation>
+    </message>
+    <message>
+        <source>Cut at the top: the density is infinite at 0</source>
+        <translation>Обрезано сверху: плотность бесконечна в 0</translation>
+    </message>
+    <message>
+        <source>α = %1 in both tails</source>
+        <extracomment>The two tails a two-sided P leaves; %1 is 1 - P.</extracomment>
+        <translation>α = %1 в обоих хвостах</translation>
+    </message>
+    <message>
+        <source>; x from %1 to %2, density from 0 to %3</source>
+        <translation>; x от %1 до %2, плотность от 0 до %3</translation>
+    </message>
+    <message>
+        <source>; shaded (%1): %2</source>
+        <extracomment>What the plot shades, for screen readers; %1 is the tail, %2 the area&apos;s label.</extracomment>
+        <translation>; закрашено (%1): %2</translation>
+    </message>
+    <message>
+        <source>, the area beyond %1</source>
+        <extracomment>Where the p-value&apos;s area lies; %1 is the statistic, with a plus-minus sign if two-sided.</extracomment>
+        <translation>, площадь за %1</translation>
     </message>
 </context>
 <context>

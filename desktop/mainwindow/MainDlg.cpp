@@ -307,6 +307,7 @@ void CMainDlg::StartWorker(bool probabilityOfStatistic) {
         std::string text;
         std::string shown;
         if (probabilityOfStatistic) {
+            result.ofStatistic = true;
             result.settings.probability = CriterionProbability(request);
             result.failed = !(result.settings.probability >= 0);
             text = ProbabilityText(request, result.settings.probability, WindowWording());

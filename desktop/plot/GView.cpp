@@ -71,10 +71,18 @@ void CGView::ShowResult(const PlotResult& result) {
     Refreshed(true);
 }
 
+namespace {
+
+Rect ToRect(const PlotRect& r) {
+    return {r.left, r.top, r.right, r.bottom};
+}
+
+} // namespace
+
 void CGView::Refreshed(bool redraw) {
-    SetToolTip(kXAxisTip, m_xAxisArea,
+    SetToolTip(kXAxisTip, ToRect(m_xAxisArea),
                Translate("Plot", "Left click widens the x range by 1, right click narrows it"));
-    SetToolTip(kYAxisTip, m_yAxisArea,
+    SetToolTip(kYAxisTip, ToRect(m_yAxisArea),
                Translate("Plot", "Left click raises the top of the density axis by 0.2, right "
                                  "click lowers it"));
     SetAccessibleText(PlotName(), Description());
@@ -116,9 +124,9 @@ void CGView::OnLButtonDown(unsigned, Point point) {
     if (!m_settingsSource)
         return;
     bool stepped = false;
-    if (m_xAxisArea.Contains(point))
+    if (m_xAxisArea.Contains(point.x, point.y))
         stepped = WidenX();
-    else if (m_yAxisArea.Contains(point))
+    else if (m_yAxisArea.Contains(point.x, point.y))
         stepped = RaiseY();
     if (stepped)
         Refreshed(true);
@@ -128,9 +136,9 @@ void CGView::OnRButtonDown(unsigned, Point point) {
     if (!m_settingsSource)
         return;
     bool stepped = false;
-    if (m_xAxisArea.Contains(point))
+    if (m_xAxisArea.Contains(point.x, point.y))
         stepped = NarrowX();
-    else if (m_yAxisArea.Contains(point))
+    else if (m_yAxisArea.Contains(point.x, point.y))
         stepped = LowerY();
     if (stepped)
         Refreshed(true);
@@ -184,7 +192,7 @@ void CGView::OnKillFocus() {
 
 // Right clicks on the axis strips are zoom steps; elsewhere they open the menu.
 bool CGView::OnContextMenu(Point point) {
-    return !m_xAxisArea.Contains(point) && !m_yAxisArea.Contains(point);
+    return !m_xAxisArea.Contains(point.x, point.y) && !m_yAxisArea.Contains(point.x, point.y);
 }
 
 void CGView::OnCommand(int id) {
@@ -205,7 +213,7 @@ bool CGView::WritePictureFile(const std::string& path, std::string& error) const
     std::string title = "Zavrilon";
     if (m_shown.test)
         title += ": " + FillIn(Translate("Plot", "%1 criterion"),
-                               {Translate("Plot", m_shown.test->plotName)});
+                               {Translate("Result", m_shown.test->resultName)});
     return WritePicture(
         path, m_width, m_height, kPictureScale, title, Description(), [this](DC& dc) { Draw(dc); },
         error);

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "desktop/plot/PlotPicture.h"
 #include "desktop/plot/PlotSettings.h"
 #include "platform/gui/ChildWindow.h"
 #include "platform/gui/DeviceContext.h"
+#include "platform/plot/PlotPicture.h"
 
 #include <string>
 

@@ -1,10 +1,6 @@
 #pragma once
 
-#include "core/math/CriterionRequest.h"
-
-// The settings a plot shows: the window's request (test, degrees of freedom, probability
-// and tail).
-using PlotSettings = CriterionRequest;
+#include "core/plot/PlotModel.h"
 
 // The window whose settings the plot shows. The plot owns this small interface, so that it
 // knows nothing else of that window.

@@ -14,6 +14,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 #include <sys/types.h>
 #include <sys/wait.h>
@@ -41,19 +42,40 @@ CliRun RunCli(const QStringList& args) {
     return run;
 }
 
-bool IsShade(QColor c) {
-    // Neither the white ground, the blue curve, the black axes nor the greys of text.
-    const bool grey = c.red() == c.green() && c.green() == c.blue();
-    return !grey && c != QColor(0, 0, 255);
+// The area's colour: the commonest that is neither white, grey nor bluish (the curve's
+// blue and its anti-aliased edges); black when there is none.
+QColor ShadeOf(const QImage& image) {
+    std::map<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            const bool grey = c.red() == c.green() && c.green() == c.blue();
+            if (!grey && c.blue() < c.red() + 120)
+                ++counts[c.rgb()];
+        }
+    }
+    QRgb best = qRgb(0, 0, 0);
+    int most = 0;
+    for (const auto& [rgb, n] : counts) {
+        if (n > most) {
+            most = n;
+            best = rgb;
+        }
+    }
+    return most > 200 ? QColor(best) : QColor(Qt::black);
 }
 
 // Shade pixels in the columns from left to right (fractions of the width).
-int Shaded(const QImage& image, double left, double right) {
+int Shaded(const QImage& image, double left, double right, QColor shade = QColor()) {
+    if (!shade.isValid())
+        shade = ShadeOf(image);
+    if (shade == QColor(Qt::black))
+        return 0;
     int n = 0;
     for (int y = 0; y < image.height(); ++y)
         for (int x = static_cast<int>(left * image.width());
              x < static_cast<int>(right * image.width()); ++x)
-            n += IsShade(image.pixelColor(x, y)) ? 1 : 0;
+            n += image.pixelColor(x, y) == shade ? 1 : 0;
     return n;
 }
 
@@ -70,8 +92,8 @@ protected:
     fs::path folder;
 };
 
-// The acceptance run: a 600 by 400 PNG with the area between -2.776 and 2.776 filled, and
-// an SVG with a filled path and the value as text.
+// The acceptance run: a 600 by 400 PNG with the area between -2.776 and 2.776 filled in the
+// middle of the whole curve, and an SVG with a filled path and the value as text.
 TEST_F(PlotProgramTest, StudentWithPShadesTheAreaInPngAndSvg) {
     const QStringList settings = {"plot", "--test", "student", "--f1", "4", "--p", "0.95"};
     const CliRun png = RunCli(
@@ -79,9 +101,10 @@ TEST_F(PlotProgramTest, StudentWithPShadesTheAreaInPngAndSvg) {
     ASSERT_EQ(png.status, 0) << png.err;
     const QImage image(Path("t.png"));
     ASSERT_EQ(image.size(), QSize(600, 400));
-    // The value stands at 2.776 of 6 across the plot: the area lies left of the middle.
-    EXPECT_GT(Shaded(image, 0, 0.45), 600 * 400 / 20);
-    EXPECT_LT(Shaded(image, 0.55, 1), 20) << "nothing but the value's label right of it";
+    // The values stand at about a sixth of the width from either edge.
+    EXPECT_GT(Shaded(image, 0.3, 0.7), 600 * 400 / 20);
+    EXPECT_EQ(Shaded(image, 0, 0.12), 0);
+    EXPECT_EQ(Shaded(image, 0.88, 1), 0);
 
     const CliRun svg = RunCli(settings + QStringList{"--output", Path("t.svg")});
     ASSERT_EQ(svg.status, 0) << svg.err;
@@ -90,7 +113,7 @@ TEST_F(PlotProgramTest, StudentWithPShadesTheAreaInPngAndSvg) {
     const QByteArray text = file.readAll();
     EXPECT_TRUE(text.contains(">2.776<"));
     EXPECT_TRUE(text.contains("<path"));
-    EXPECT_TRUE(text.contains("between -2.776 and 2.776")) << "the description for readers";
+    EXPECT_TRUE(text.contains("between \u22122.776 and 2.776")) << "the description for readers";
     QSvgRenderer renderer(text);
     ASSERT_TRUE(renderer.isValid());
     QImage drawn(600, 400, QImage::Format_RGB32);
@@ -98,7 +121,30 @@ TEST_F(PlotProgramTest, StudentWithPShadesTheAreaInPngAndSvg) {
     QPainter painter(&drawn);
     renderer.render(&painter);
     painter.end();
-    EXPECT_GT(Shaded(drawn, 0, 0.45), 600 * 400 / 20);
+    EXPECT_GT(Shaded(drawn, 0.3, 0.7), 600 * 400 / 20);
+}
+
+// --x: the p-value's area beyond the statistic, both tails for two-sided, and its label.
+TEST_F(PlotProgramTest, StatisticShadesThePValuesArea) {
+    const CliRun png =
+        RunCli({"plot", "--test", "student", "--f1", "4", "--x", "2.9", "--output", Path("p.png")});
+    ASSERT_EQ(png.status, 0) << png.err;
+    const QImage image(Path("p.png"));
+    const QColor shade = ShadeOf(image);
+    // At 600 pixels t(4)'s range is about -3.9 to 3.9: the tails beyond 2.9 are the outer
+    // eighths.
+    EXPECT_GT(Shaded(image, 0, 0.14, shade), 30);
+    EXPECT_GT(Shaded(image, 0.86, 1, shade), 30);
+    EXPECT_EQ(Shaded(image, 0.2, 0.8, shade), 0);
+
+    const CliRun svg = RunCli({"plot", "--test", "chi-square", "--f1", "4", "--tail", "upper",
+                               "--x", "9", "--output", Path("p.svg")});
+    ASSERT_EQ(svg.status, 0) << svg.err;
+    QFile file(Path("p.svg"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray text = file.readAll();
+    EXPECT_TRUE(text.contains("p = 0.061, upper tail"));
+    EXPECT_TRUE(text.contains(">9.000<"));
 }
 
 TEST_F(PlotProgramTest, WithoutPTheDensityAloneAndFailureValuesAreStatus3) {
@@ -108,9 +154,12 @@ TEST_F(PlotProgramTest, WithoutPTheDensityAloneAndFailureValuesAreStatus3) {
     const QImage image(Path("c.png"));
     EXPECT_EQ(Shaded(image, 0, 1), 0);
     int blue = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            blue += image.pixelColor(x, y) == QColor(0, 0, 255) ? 1 : 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            blue += c.blue() > c.red() + 60 ? 1 : 0;
+        }
+    }
     EXPECT_GT(blue, 500) << "the true curve";
 
     // The value command's failure value (of the search alone): the picture is written,
@@ -131,7 +180,7 @@ TEST_F(PlotProgramTest, AnotherTailShadesItsOwnArea) {
         const char* words;
     };
     for (const Case& c : {Case{"chi-square", "upper", "0.05", "P = 0.05 above 18.306"},
-                          Case{"student", "lower", "0.05", "P = 0.05 below -2.132"}}) {
+                          Case{"student", "lower", "0.05", "P = 0.05 below \u22122.132"}}) {
         SCOPED_TRACE(c.test);
         const CliRun run = RunCli({"plot", "--test", c.test, "--f1", c.test[0] == 's' ? "4" : "10",
                                    "--tail", c.tail, "--p", c.p, "--output", Path("t.svg")});
@@ -174,6 +223,14 @@ const Refused kRefused[] = {
      {"--test", "student", "--f1", "4", "--exact", "--output", "@t.png"},
      2,
      "--exact is for --p"},
+    {"PAndX",
+     {"--test", "student", "--f1", "4", "--p", "0.9", "--x", "2", "--output", "@t.png"},
+     2,
+     "give one of them"},
+    {"XNotANumber",
+     {"--test", "student", "--f1", "4", "--x", "two", "--output", "@t.png"},
+     2,
+     "--x must be"},
     {"Unwritable",
      {"--test", "student", "--f1", "4", "--output", "@missing/t.png"},
      1,

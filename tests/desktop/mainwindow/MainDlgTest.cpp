@@ -980,8 +980,8 @@ TEST_F(MainWindowTest, NormalTestHidesTheDegreesOfFreedomAndIgnoresThem) {
         Edit(dialog, kF2Edit)->setText("x");
         Click(dialog, kPlotButton);
         EXPECT_TRUE(messages.empty()) << "hidden boxes are not checked";
-        EXPECT_EQ(dialog.m_plot.m_xRange, 6.0);
-        EXPECT_EQ(dialog.m_plot.Description().rfind("normal density; x from 0 to 6", 0), 0u)
+        EXPECT_EQ(dialog.m_plot.m_xMin, -dialog.m_plot.m_xMax);
+        EXPECT_EQ(dialog.m_plot.Description().rfind("normal density; x from \u22122.", 0), 0u)
             << dialog.m_plot.Description();
         Click(dialog, kCalcButton);
         ASSERT_TRUE(WaitFor([&] { return !dialog.m_busy; }));

@@ -100,13 +100,14 @@ struct KeyCase {
     double yStep;
 };
 
+// Steps in units of the zoom's steps (1 and 0.2 for t(4)).
 const KeyCase kKeys[] = {
     {"Right", Qt::Key_Right, Qt::NoModifier, 1, 0},
     {"Left", Qt::Key_Left, Qt::NoModifier, -1, 0},
     {"Plus", Qt::Key_Plus, Qt::ShiftModifier, 1, 0},
     {"KeypadMinus", Qt::Key_Minus, Qt::KeypadModifier, -1, 0},
-    {"Up", Qt::Key_Up, Qt::NoModifier, 0, 0.2},
-    {"Down", Qt::Key_Down, Qt::NoModifier, 0, -0.2},
+    {"Up", Qt::Key_Up, Qt::NoModifier, 0, 1},
+    {"Down", Qt::Key_Down, Qt::NoModifier, 0, -1},
 };
 
 class PlotZoomKeyTest : public PlotKeyboardTest, public testing::WithParamInterface<KeyCase> {};
@@ -115,14 +116,15 @@ TEST_P(PlotZoomKeyTest, KeysZoomAsTheStripsClicksDoAndHomeRestores) {
     const KeyCase& c = GetParam();
     WithDialog([&](CMainDlg&) {
         FocusPlot();
-        const double x = plot().m_xRange;
-        const double y = plot().m_yRange;
+        const auto span = [this] { return plot().m_xMax - plot().m_xMin; };
+        const double x = span();
+        const double y = plot().m_yMax;
         Key(plot().Widget(), c.key, c.modifiers);
-        EXPECT_DOUBLE_EQ(plot().m_xRange, x + c.xStep);
-        EXPECT_NEAR(plot().m_yRange, y + c.yStep, 1e-12);
+        EXPECT_DOUBLE_EQ(span(), x + c.xStep * plot().m_xStep);
+        EXPECT_NEAR(plot().m_yMax, y + c.yStep * plot().m_yStep, 1e-12);
         Key(plot().Widget(), Qt::Key_Home);
-        EXPECT_DOUBLE_EQ(plot().m_xRange, x);
-        EXPECT_DOUBLE_EQ(plot().m_yRange, y);
+        EXPECT_DOUBLE_EQ(span(), x);
+        EXPECT_DOUBLE_EQ(plot().m_yMax, y);
     });
 }
 
@@ -153,7 +155,8 @@ TEST_F(PlotKeyboardTest, CopyPicturePutsTheWindowsPictureAtTwiceItsPixelsOnTheCl
         const QImage image = QGuiApplication::clipboard()->image();
         ASSERT_FALSE(image.isNull());
         EXPECT_EQ(image.size(), QSize(2 * kWidth, 2 * kHeight));
-        EXPECT_EQ(image.pixelColor(2 * plot().m_leftMargin, 10), QColor(Qt::black)) << "the y axis";
+        const int axis = 2 * static_cast<int>(plot().Scene().origin.x);
+        EXPECT_EQ(image.pixelColor(axis, image.height() / 2), QColor(Qt::black)) << "the y axis";
     });
 }
 
@@ -161,7 +164,7 @@ TEST_F(PlotKeyboardTest, SavePictureWritesPngAndSvgByTheExtension) {
     const std::filesystem::path folder = MakeScratchFolder("zavrilon-picture-");
     ASSERT_FALSE(folder.empty());
     WithDialog([&](CMainDlg&) {
-        plot().ShowResult({MakeRequest(Student, 4, 5, 0.95), 2.776, false});
+        plot().ShowResult({MakeRequest(Student, 4, 5, 0.95), 2.776, false, false});
         Window()->activateWindow();
         QApplication::setActiveWindow(Window());
         savePath = (folder / "t.png").string();
@@ -200,12 +203,13 @@ TEST_F(PlotKeyboardTest, ScreenReadersReadTheNameAndWhatIsDrawn) {
         ASSERT_NE(a, nullptr);
         EXPECT_EQ(a->text(QAccessible::Name), "Density plot");
         EXPECT_TRUE(a->text(QAccessible::Description)
-                        .startsWith("Student density, f = 4; x from 0 to 6, density from 0 to"))
+                        .startsWith(QString::fromUtf8("Student density, f = 4; x from \u2212")))
             << a->text(QAccessible::Description).toStdString();
         qobject_cast<QPushButton*>(dialog.GetDlgItem(kCalcButton)->Widget())->click();
         ASSERT_TRUE(WaitForValue(dialog));
-        EXPECT_TRUE(
-            a->text(QAccessible::Description).endsWith("shaded: P = 0.95 between -2.776 and 2.776"))
+        EXPECT_TRUE(a->text(QAccessible::Description)
+                        .endsWith(QString::fromUtf8(
+                            "shaded (two-sided): P = 0.95 between \u22122.776 and 2.776")))
             << a->text(QAccessible::Description).toStdString();
     });
 }
