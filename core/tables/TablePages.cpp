@@ -3,6 +3,8 @@
 #include "core/math/Criterion.h"
 #include "platform/CText.h"
 
+#include <map>
+
 using zavrilon::FormatC;
 
 namespace {
@@ -32,13 +34,66 @@ std::string ValueCell(const TableCell& cell, int decimals) {
     return {};
 }
 
+// Whether text shows a number as zero ("0.000", "-0", "0").
+bool ReadsZero(const std::string& text) {
+    return text.find_first_not_of("-0.") == std::string::npos;
+}
+
+// The heads of values: each in the document's form (format(value, precision) at
+// precision), except those that would read like the head of another value, or like 0 for
+// a value that is not: these get the least precision above that tells them apart. Equal
+// values keep equal heads.
+std::vector<std::string> DistinctHeads(const std::vector<double>& values, int precision,
+                                       std::string (*format)(double, int)) {
+    const std::size_t n = values.size();
+    std::vector<std::string> heads(n);
+    std::vector<bool> settled(n, false);
+    std::size_t open = n;
+    // Precision enough for the smallest double in fixed notation.
+    constexpr int kMostPrecision = 1100;
+    for (int at = precision; open > 0 && at <= kMostPrecision; ++at) {
+        std::vector<std::string> texts(n);
+        std::map<std::string, double> firstValue;
+        std::map<std::string, bool> shared;
+        for (std::size_t i = 0; i < n; ++i) {
+            texts[i] = format(values[i], at);
+            const auto seen = firstValue.emplace(texts[i], values[i]);
+            // NaN is no value of a list; a text shared by different values is not clear.
+            if (!seen.second && !(seen.first->second == values[i]))
+                shared[texts[i]] = true;
+        }
+        for (std::size_t i = 0; i < n; ++i) {
+            if (settled[i])
+                continue;
+            const bool clear = !shared.count(texts[i]) && (values[i] == 0 || !ReadsZero(texts[i]));
+            if (clear || at == kMostPrecision) {
+                heads[i] = texts[i];
+                settled[i] = true;
+                --open;
+            }
+        }
+    }
+    return heads;
+}
+
+std::string Decimals(double value, int decimals) {
+    return FormatC("%.*f", decimals, value);
+}
+
+std::string Significant(double value, int digits) {
+    return FormatC("%.*g", digits, value);
+}
+
 bool WriteOneBlock(const TableLayout& layout, const PageSink& sink) {
     const int decimals = layout.Test().pageDecimals;
     std::string top = Head(layout);
     top += FormatC("<tr><th>Degrees of</th><th colspan=%zu>Probability</th>", layout.Columns());
     top += "<tr><th>Freedom</th>";
+    std::vector<double> probabilities;
     for (std::size_t c = 0; c < layout.Columns(); ++c)
-        top += FormatC("<th>%.3f</th>", layout.ColumnProbability(c));
+        probabilities.push_back(layout.ColumnProbability(c));
+    for (const std::string& head : DistinctHeads(probabilities, 3, Decimals))
+        top += "<th>" + head + "</th>";
     top += "<tr>";
     if (!sink(top))
         return false;
@@ -60,9 +115,13 @@ bool WriteBlockPerProbability(const TableLayout& layout, const PageSink& sink) {
     const std::size_t n = layout.Columns();
     if (!sink(Head(layout)))
         return false;
+    std::vector<double> probabilities;
+    for (std::size_t b = 0; b < layout.Blocks(); ++b)
+        probabilities.push_back(layout.BlockProbability(b));
+    // %g: six significant digits.
+    const std::vector<std::string> heads = DistinctHeads(probabilities, 6, Significant);
     for (std::size_t b = 0; b < layout.Blocks(); ++b) {
-        std::string head =
-            FormatC("<tr><th colspan=%zu>P=%g</th>", n + 2, layout.BlockProbability(b));
+        std::string head = FormatC("<tr><th colspan=%zu>P=", n + 2) + heads[b] + "</th>";
         head += "<tr><th align=center>DOF</th>";
         for (std::size_t c = 0; c < n; ++c)
             head += FormatC("<th align=center>%d</th>", layout.ColumnDof(c));

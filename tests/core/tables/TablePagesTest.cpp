@@ -86,6 +86,51 @@ TEST(TablePages, FisherColumnsAreF1AndRowsF2) {
     EXPECT_EQ(page.back(), 'm') << "no line break after the page";
 }
 
+// The head row of a Student page of one dof for probabilities.
+std::string ProbabilityHeads(const std::vector<double>& probabilities) {
+    const TableBlocks blocks(probabilities.size(), std::vector<double>{1.0});
+    const std::string page = TablePage(SearchRequest(Student), {4}, probabilities, blocks);
+    const std::string start = "<tr><th>Freedom</th>";
+    const std::size_t from = page.find(start) + start.size();
+    return page.substr(from, page.find("<tr><tr>") - from);
+}
+
+TEST(TablePages, HeadsKeepThreeDecimalsUnlessTheyWouldReadAlike) {
+    const struct {
+        const char* name;
+        std::vector<double> probabilities;
+        const char* heads;
+    } cases[] = {
+        {"the document's form", {0.99, 0.95, 0.5}, "<th>0.990</th><th>0.950</th><th>0.500</th>"},
+        {"equal values, equal heads", {0.95, 0.95}, "<th>0.950</th><th>0.950</th>"},
+        {"two that would merge, and one that would read 0",
+         {0.995, 0.9951, 1e-7, 0.5},
+         "<th>0.9950</th><th>0.9951</th><th>0.0000001</th><th>0.500</th>"},
+        {"zero itself", {0, 0.5}, "<th>0.000</th><th>0.500</th>"},
+        {"rounding to the same at three decimals from both sides",
+         {0.9995, 1},
+         "<th>0.9995</th><th>1.0000</th>"},
+        {"a tiny one", {1e-300}, nullptr},
+    };
+    for (const auto& c : cases) {
+        const std::string heads = ProbabilityHeads(c.probabilities);
+        if (c.heads) {
+            EXPECT_EQ(heads, c.heads) << c.name;
+            continue;
+        }
+        // 0.000...0001 with the one at the 300th decimal.
+        EXPECT_EQ(heads, "<th>0." + std::string(299, '0') + "1</th>") << c.name;
+    }
+}
+
+TEST(TablePages, FisherBlockHeadsTellTheirProbabilitiesApart) {
+    const TableBlocks blocks(3, std::vector<double>{1.0});
+    const std::string page = TablePage(SearchRequest(Fisher), {1}, {0.95, 0.9500001, 1e-5}, blocks);
+    for (const char* head : {"<th colspan=3>P=0.95</th>", "<th colspan=3>P=0.9500001</th>",
+                             "<th colspan=3>P=1e-05</th>"})
+        EXPECT_NE(page.find(head), std::string::npos) << head << "\n" << page;
+}
+
 TEST(TablePages, UnknownKindHasNoPage) {
     for (int kind : {-1, 4})
         EXPECT_EQ(TablePage(SearchRequest(static_cast<CriterionKind>(kind)), {1}, {0.5}, {{1.0}}),
