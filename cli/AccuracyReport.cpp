@@ -1,14 +1,18 @@
 #include "cli/AccuracyReport.h"
 
+#include "cli/FiftyDigitCheck.h"
+
 #include "core/math/Criterion.h"
 #include "core/math/ExactQuantile.h"
 #include "core/tables/DefaultLists.h"
 #include "core/tables/ExactTable.h"
 #include "core/tables/NumberLists.h"
 #include "core/tables/TableJob.h"
+#include "core/tables/TableWorkers.h"
 #include "platform/CText.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 using zavrilon::FormatC;
@@ -20,11 +24,52 @@ constexpr int kWorstPerRegion = 3;
 constexpr const char* kOnsetTitle =
     "From which f the chi-square search gives -3 (its normaliser is no longer a finite number)";
 
-// The exact values against the 60-digit reference; its test holds them to this figure.
+// What the exact values' table measures, and the reference its test holds them to.
 std::string ExactLine(const char* codeOpen, const char* codeClose) {
-    return FormatC("Exact values (%s--method exact%s): every quantile and probability of the "
-                   "60-digit reference (%d cells) within %.1e of the true value, relative.",
-                   codeOpen, codeClose, kExactReferenceCells, kExactReferenceError);
+    return FormatC("Exact values (%s--method exact%s) on the same cells against a 50-digit "
+                   "evaluation (Boost.Multiprecision's %scpp_bin_float_50%s through the same "
+                   "Boost.Math distributions), as measured: the largest relative error of a "
+                   "critical value, and of the probability computed at it.",
+                   codeOpen, codeClose, codeOpen, codeClose);
+}
+
+std::string ReferenceLine() {
+    return FormatC("A test holds every quantile and probability of the 60-digit reference "
+                   "(%d cells, its edges among them) within %.1e of the true value, relative.",
+                   kExactReferenceCells, kExactReferenceError);
+}
+
+// The largest errors of the exact values of a region against 50 digits, on threads workers.
+void MeasureExact(AccuracyRegion& region, const Criterion& test, const std::vector<int>& dofs,
+                  const std::vector<double>& probabilities, const TableBlocks& exact, int threads) {
+    const long long units = static_cast<long long>(TableUnits(test, dofs.size()));
+    const long long m = static_cast<long long>(probabilities.size());
+    std::vector<FiftyDigitErrors> errors(static_cast<std::size_t>(units * m));
+    std::atomic<long long> next{0};
+    std::atomic<bool> stopped{false};
+    OnThreads(std::min<long long>(TableThreadCount(threads), units * m), stopped, [&] {
+        for (long long k = next.fetch_add(1); k < units * m; k = next.fetch_add(1)) {
+            const UnitDofs f = DofsOfUnit(test, dofs, k / m);
+            const std::size_t j = static_cast<std::size_t>(k % m);
+            const double x = exact[j][static_cast<std::size_t>(k / m)];
+            const double p = ExactProbability(test.kind, f.f1, f.f2, x, test.defaultTail);
+            errors[static_cast<std::size_t>(k)] =
+                MeasureFiftyDigitErrors(test.kind, f.f1, f.f2, probabilities[j], x, p);
+        }
+    });
+    for (long long k = 0; k < units * m; ++k) {
+        const FiftyDigitErrors& e = errors[static_cast<std::size_t>(k)];
+        const UnitDofs f = DofsOfUnit(test, dofs, k / m);
+        const double P = probabilities[static_cast<std::size_t>(k % m)];
+        if (e.value > region.exactValueError) {
+            region.exactValueError = e.value;
+            region.exactValueCell = test.cellName(f.f1, f.f2, P);
+        }
+        if (e.probability > region.exactProbabilityError) {
+            region.exactProbabilityError = e.probability;
+            region.exactProbabilityCell = test.cellName(f.f1, f.f2, P);
+        }
+    }
 }
 
 // What a failure value of the search says: the three of every search (core/math/Quantile.h),
@@ -47,11 +92,12 @@ AccuracyRegion Measure(const std::string& name, const Criterion& test, const std
     request.method = Method::Search;
     ComputeTable(request, dofs, probabilities, nullptr, threads, {}, search);
     request.method = Method::Exact;
-    ComputeExactTable(request, dofs, probabilities, nullptr, {}, exact);
+    ComputeExactTable(request, dofs, probabilities, nullptr, {}, exact, threads);
 
     AccuracyRegion region;
     region.name = name;
     region.decimals = decimals;
+    MeasureExact(region, test, dofs, probabilities, exact, threads);
     std::vector<AccuracyCell> cells;
     const std::size_t n = dofs.size();
     const std::size_t units = TableUnits(test, n);
@@ -103,7 +149,7 @@ std::string Percent(const AccuracyCell& cell) {
 
 // The rows of the three tables, as cells of text; the renderers add the markup.
 struct Tables {
-    std::vector<std::vector<std::string>> counts, worst, failures, onset;
+    std::vector<std::vector<std::string>> counts, exact, worst, failures, onset;
 };
 
 Tables Rows(const Accuracy& accuracy) {
@@ -112,6 +158,8 @@ Tables Rows(const Accuracy& accuracy) {
     t.counts.push_back({"table", "cells", "decimals", "shown differently", "off by more than 0.1 %",
                         "off by more than 1 %", "failure values", "default: exact values taken",
                         "default: off by more than 0.1 %"});
+    t.exact.push_back(
+        {"table", "cells", "value: largest error", "cell", "probability: largest error", "cell"});
     t.worst.push_back({"table", "cell", "search", "exact", "search - exact"});
     t.failures.push_back({"table", "value", "meaning", "cells", "first cell"});
     for (const AccuracyRegion& r : regions) {
@@ -120,6 +168,13 @@ Tables Rows(const Accuracy& accuracy) {
                             std::to_string(r.offByOneInAThousand),
                             std::to_string(r.offByOneInAHundred), std::to_string(r.failures),
                             std::to_string(r.checkedExact), std::to_string(r.checkedOff)});
+        const auto error = [](double e, const std::string& cell) {
+            return std::pair<std::string, std::string>(FormatC("%.2g", e), e > 0 ? cell : "-");
+        };
+        const auto value = error(r.exactValueError, r.exactValueCell);
+        const auto probability = error(r.exactProbabilityError, r.exactProbabilityCell);
+        t.exact.push_back({r.name, std::to_string(r.cells), value.first, value.second,
+                           probability.first, probability.second});
         for (const AccuracyCell& c : r.worst)
             t.worst.push_back({r.name, c.name, FormatC("%.*f", r.decimals, c.search),
                                FormatC("%.*f", r.decimals, c.exact), Percent(c)});
@@ -214,7 +269,8 @@ Accuracy MeasureAccuracy(int threads) {
 
 std::string AccuracyMarkdown(const Accuracy& accuracy) {
     const Tables t = Rows(accuracy);
-    return MarkdownTable(t.counts) + "\n" + ExactLine("`", "`") +
+    return MarkdownTable(t.counts) + "\n" + ExactLine("`", "`") + "\n\n" + MarkdownTable(t.exact) +
+           "\n" + ReferenceLine() +
            "\n\nThe cells of the search alone furthest from the exact value:\n\n" +
            MarkdownTable(t.worst) + "\nThe failure values of the search alone:\n\n" +
            MarkdownTable(t.failures) + "\n" + kOnsetTitle + ":\n\n" + MarkdownTable(t.onset);
@@ -223,6 +279,7 @@ std::string AccuracyMarkdown(const Accuracy& accuracy) {
 std::string AccuracyHtml(const Accuracy& accuracy) {
     const Tables t = Rows(accuracy);
     return HtmlTable(t.counts) + "<p>" + ExactLine("<code>", "</code>") + "</p>\n" +
+           HtmlTable(t.exact) + "<p>" + ReferenceLine() + "</p>\n" +
            "<p>The cells of the search alone furthest from the exact value:</p>\n" +
            HtmlTable(t.worst) + "<p>The failure values of the search alone:</p>\n" +
            HtmlTable(t.failures) + "<p>" + kOnsetTitle + ":</p>\n" + HtmlTable(t.onset);

@@ -7,9 +7,10 @@
 // decimals of their pages) and for a wide grid (at the window's three decimals), how many
 // cells are shown differently, how many are off by more than 0.1 % and 1 %, the worst
 // cells and the failure values met; how many cells the checked default took from the exact
-// values (and that none of its cells is off by more than 0.1 %); how close the exact values
-// are to the reference; and from which degrees of freedom the chi-square search fails for
-// want of arithmetic, per P. The README and the help file show this report.
+// values (and that none of its cells is off by more than 0.1 %); how far the exact values
+// are from a 50-digit evaluation of every cell, as measured; and from which degrees of freedom the
+// chi-square search fails for want of arithmetic, per P. The README and the help file show this
+// report.
 
 struct AccuracyCell {
     std::string name; // "F(20,1; 0.99)"
@@ -36,6 +37,12 @@ struct AccuracyRegion {
     int checkedOff = 0;              // cells of the checked default off by more than 0.1 %: none
     std::vector<AccuracyCell> worst; // largest relative differences, failure values apart
     std::vector<AccuracyFailure> failureKinds;
+    // The exact values against a 50-digit evaluation (cli/FiftyDigitCheck.h): the largest
+    // relative error of a critical value and of the probability at it, and their cells.
+    double exactValueError = 0;
+    std::string exactValueCell;
+    double exactProbabilityError = 0;
+    std::string exactProbabilityCell;
 };
 
 // The first chi-square degrees of freedom at which the search gives -3 (its arithmetic
