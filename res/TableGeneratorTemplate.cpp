@@ -84,6 +84,7 @@ const DialogTemplate& TableGeneratorTemplate() {
                  197, 12},
             },
             "TableGenerator",
+            kStatusText,
         },
         NameOf);
     return t;

@@ -247,10 +247,9 @@ bool CMainDlg::OnInitDialog() {
     // The plot takes the focus right after its Show button, for its zoom keys and menu.
     m_plot.Create(plotClass, "Zavrilon_CGView_PlotViewWindow", kWsChild | kWsBorder | kWsTabStop,
                   Rect{}, this, 0);
+    PlaceOver(m_plot, kPlotFrame);
     if (Control* show = GetDlgItem(kPlotButton))
         m_plot.SetTabOrderAfter(*show);
-
-    PlaceOver(m_plot, kPlotFrame);
 
     GetDlgItem(kPlotButton)->SetIcon(LoadIcon(kPlotIcon));
     GetDlgItem(kCalcButton)->SetIcon(LoadIcon(kCalcIcon));

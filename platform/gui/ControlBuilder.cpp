@@ -8,6 +8,7 @@
 #include "platform/gui/TextFit.h"
 #include "platform/gui/UpDownWidget.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFont>
@@ -54,7 +55,7 @@ QString DialogImpl::Shown(const std::string& text) const {
 }
 
 QWidget* DialogImpl::BuildControl(const ControlTemplate& c, QWidget* previous) {
-    QWidget* parentWidget = widget;
+    QWidget* parentWidget = client;
     const QRect rect = ToPixels(c.x, c.y, c.width, c.height);
     const QString text = Shown(c.text);
     QWidget* result = nullptr;
@@ -241,7 +242,24 @@ void DialogImpl::Build() {
     baseX = std::max(1, (metrics.horizontalAdvance(letters) + 26) / 52);
     baseY = std::max(1, metrics.height());
     const Point size = owner.DialogUnitsToPixels(layout.width, layout.height);
-    widget->setFixedSize(size.x, size.y);
+    designSize = QSize(size.x, size.y);
+    scroll = new QScrollArea(widget);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(false);
+    scroll->setFocusPolicy(Qt::NoFocus);
+    client = new QWidget;
+    client->setObjectName(QStringLiteral("zavrilonClient"));
+    client->resize(designSize);
+    scroll->setWidget(client);
+    scroll->viewport()->setAutoFillBackground(false);
+    client->setAutoFillBackground(false);
+    scroll->setGeometry(0, 0, size.x, size.y);
+    // A control the keyboard reaches comes into view.
+    QObject::connect(qApp, &QApplication::focusChanged, scroll,
+                     [area = scroll.data(), inner = client.data()](QWidget*, QWidget* now) {
+                         if (now && inner->isAncestorOf(now))
+                             area->ensureWidgetVisible(now);
+                     });
 
     owner.Attach(widget, true);
     QWidget* previous = nullptr;
@@ -261,6 +279,7 @@ void DialogImpl::Build() {
         layout.stretchId != 0 && it != controls.end())
         yielding = it->second->Widget();
     FitTexts(built, QSize(size.x, size.y), margin.x, gap.x, yielding);
+    PlanLayout();
 }
 
 } // namespace zavrilon

@@ -62,6 +62,19 @@ void Dialog::PlaceOver(Window& child, int placeholderId) {
     r.Offset(-d.left, -(d.top + CaptionHeight()));
     child.MoveWindow(r.left, r.top, r.Width(), r.Height(), true);
     placeholder->ShowWindow(kSwHide);
+    // The child stands on the dialog's client beside its controls, scrolls with them and
+    // follows its placeholder when the window is resized.
+    QWidget* w = child.Widget();
+    QWidget* over = placeholder->Widget();
+    if (w && over && m_dialog->client && w->parentWidget() != m_dialog->client) {
+        const QRect at = w->geometry();
+        w->setParent(m_dialog->client);
+        w->setGeometry(at);
+    }
+    if (w && over) {
+        m_dialog->overlays.emplace_back(w, over);
+        m_dialog->overlayOffsets.push_back(w->pos() - over->pos());
+    }
     child.ShowWindow(kSwShow);
 }
 
@@ -90,6 +103,9 @@ int Dialog::DoModal() {
         m_dialog->running = false;
     }
     m_dialog->controls.clear();
+    m_dialog->placed.clear();
+    m_dialog->overlays.clear();
+    m_dialog->overlayOffsets.clear();
     Detach();
     delete widget;
     return result;

@@ -76,6 +76,11 @@ void DialogWidget::ShowSystemMenu(const QPoint& globalPos) {
         m_impl.SysCommand(chosen->data().toInt());
 }
 
+void DialogWidget::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    m_impl.LayOut(size());
+}
+
 void DialogWidget::paintEvent(QPaintEvent* event) {
     QDialog::paintEvent(event);
     m_impl.Paint();

@@ -10,11 +10,14 @@
 #include <QPoint>
 #include <QPointer>
 #include <QRect>
+#include <QScrollArea>
 #include <QWidget>
 
 #include <functional>
 #include <map>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace zavrilon {
 
@@ -35,9 +38,21 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     DialogImpl& m_impl;
+};
+
+// How a control follows the window's size along one axis.
+enum class Anchor { Stay, Move, Grow };
+
+// A control as laid out at the template's size, and how it follows the window.
+struct PlacedControl {
+    QPointer<QWidget> widget;
+    QRect design;
+    Anchor horizontal;
+    Anchor vertical;
 };
 
 // What a Dialog, its window and the control builder share: the template, the controls by
@@ -56,6 +71,16 @@ struct DialogImpl {
     bool running = false;
     bool endRequested = false;
     int endCode = 0;
+    // The controls stand on client, inside a scroll area that fills the window: where the
+    // screen is too small even for the smallest layout, every control is still reached.
+    QPointer<QScrollArea> scroll = {};
+    QPointer<QWidget> client = {};
+    std::vector<PlacedControl> placed = {};
+    // Windows put over a placeholder follow it, at the offset they were given.
+    std::vector<std::pair<QPointer<QWidget>, QPointer<QWidget>>> overlays = {};
+    std::vector<QPoint> overlayOffsets = {};
+    QSize designSize = {};
+    QSize smallestSize = {};
 
     void Command(int id) {
         if (const auto it = clicked.find(id); it != clicked.end()) {
@@ -85,6 +110,11 @@ struct DialogImpl {
 
     // The window and its controls, from the template (ControlBuilder.cpp).
     void Build();
+    // How each control follows the window, the smallest layout, and the window's first size
+    // on the screen it opens on (DialogLayout.cpp).
+    void PlanLayout();
+    // The controls for a window of this size.
+    void LayOut(const QSize& size);
     QWidget* BuildControl(const ControlTemplate& control, QWidget* previous);
     // A text of the template as the window shows it: in the user's language.
     QString Shown(const std::string& text) const;

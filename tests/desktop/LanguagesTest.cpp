@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
@@ -321,6 +322,7 @@ std::set<std::pair<std::string, std::string>> Overlaps(QWidget* dialog) {
 struct Layout {
     std::vector<std::string> clipped;
     std::vector<std::string> outside;
+    std::vector<std::string> offScreen;
     std::set<std::pair<std::string, std::string>> overlaps;
 };
 
@@ -330,8 +332,20 @@ protected:
         Layout layout;
         RunModal(dialog, [&] {
             QWidget* window = dialog.Widget();
-            const QRect inside = window->rect();
-            const std::vector<QWidget*> controls = Controls(window);
+            // The controls stand on the window's client, which scrolls where the screen is
+            // smaller than even the smallest layout: whatever is on it is reached.
+            QWidget* client = window->findChild<QWidget*>(QStringLiteral("zavrilonClient"));
+            ASSERT_NE(client, nullptr);
+            const QRect inside = client->rect();
+            const std::vector<QWidget*> controls = Controls(client);
+            const QSize screen = window->screen()->availableGeometry().size();
+            if (window->width() > screen.width() || window->height() > screen.height() ||
+                window->minimumWidth() > screen.width() ||
+                window->minimumHeight() > screen.height())
+                layout.offScreen.push_back(std::to_string(window->width()) + "x" +
+                                           std::to_string(window->height()) + " on " +
+                                           std::to_string(screen.width()) + "x" +
+                                           std::to_string(screen.height()));
             for (std::size_t i = 0; i < controls.size(); ++i) {
                 const std::string name = std::to_string(i) + " " + Describe(controls[i]);
                 if (const std::string why = Clipped(controls[i]); !why.empty())
@@ -339,7 +353,7 @@ protected:
                 if (!inside.contains(controls[i]->geometry()))
                     layout.outside.push_back(name);
             }
-            layout.overlaps = Overlaps(window);
+            layout.overlaps = Overlaps(client);
             dialog.EndDialog(kIdCancel);
         });
         return layout;
@@ -380,6 +394,8 @@ TEST_P(LayoutFitTest, EveryTextFitsItsControlInsideTheDialog) {
         ADD_FAILURE() << c.language << ": " << clipped;
     for (const std::string& outside : shown.outside)
         ADD_FAILURE() << c.language << ": " << outside << " reaches out of the dialog";
+    for (const std::string& size : shown.offScreen)
+        ADD_FAILURE() << c.language << ": the window of " << size << " does not fit the screen";
     for (const auto& pair : shown.overlaps) {
         if (!english.overlaps.count(pair))
             ADD_FAILURE() << c.language << ": " << pair.first << " covers " << pair.second;

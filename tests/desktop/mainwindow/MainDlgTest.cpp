@@ -997,3 +997,42 @@ TEST_F(MainWindowTest, NormalTestHidesTheDegreesOfFreedomAndIgnoresThem) {
 }
 
 } // namespace
+
+namespace {
+
+// The window is resized as a user drags its corner: the plot takes what the window gains or
+// loses, the controls keep their size, and the row under the plot follows its edge.
+TEST_F(MainWindowTest, ResizingGivesThePlotTheSpaceAndKeepsTheControls) {
+    CMainDlg dialog;
+    RunModal(dialog, [&] {
+        QWidget* window = dialog.Widget();
+        const QSize start = window->size();
+        const QRect plot = dialog.m_plot.Widget()->geometry();
+        const QRect close = W(dialog, kCloseButton)->geometry();
+        const QRect table = W(dialog, kTableButton)->geometry();
+        const QRect tail = W(dialog, kTailCombo)->geometry();
+        window->resize(start + QSize(100, 80));
+        EXPECT_EQ(dialog.m_plot.Widget()->size(), plot.size() + QSize(100, 80));
+        EXPECT_EQ(dialog.m_plot.Widget()->pos(), plot.topLeft());
+        EXPECT_EQ(W(dialog, kCloseButton)->geometry(), close.translated(0, 80));
+        EXPECT_EQ(W(dialog, kTableButton)->geometry(), table.translated(100, 0));
+        EXPECT_EQ(W(dialog, kTailCombo)->geometry(), tail);
+        // As small as the window goes: the plot is smaller, nothing overlaps the column
+        // beside it or the row under it.
+        window->resize(window->minimumSize());
+        const QRect small = dialog.m_plot.Widget()->geometry();
+        EXPECT_LT(small.height(), plot.height());
+        EXPECT_GE(small.height(), plot.height() / 2);
+        EXPECT_GT(W(dialog, kCloseButton)->geometry().top(),
+                  W(dialog, kProbabilityButton)->geometry().bottom());
+        EXPECT_GT(W(dialog, kCloseButton)->geometry().top(), small.bottom());
+        EXPECT_EQ(W(dialog, kTailCombo)->geometry(), tail);
+        // Back at the template's size, the template's arrangement.
+        window->resize(start);
+        EXPECT_EQ(dialog.m_plot.Widget()->geometry(), plot);
+        EXPECT_EQ(W(dialog, kCloseButton)->geometry(), close);
+        dialog.EndDialog(kIdOk);
+    });
+}
+
+} // namespace
