@@ -8,12 +8,12 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QResizeEvent>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QStyle>
 
@@ -145,7 +145,8 @@ void DialogImpl::PlanLayout() {
             }
         }
     }
-    smallestSize = QSize(designSize.width() + std::min(0, dx), designSize.height() + std::min(0, dy));
+    smallestSize =
+        QSize(designSize.width() + std::min(0, dx), designSize.height() + std::min(0, dy));
 
     // The first size: the template's, or as much of it as the screen holds.
     QScreen* screen = nullptr;
