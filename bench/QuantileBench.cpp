@@ -3,6 +3,7 @@
 // than about 1.1x the bare loop: its bookkeeping must stay small beside the density.
 
 #include "core/math/Criterion.h"
+#include "core/math/CriterionRegistry.h"
 #include "core/math/Distributions.h"
 #include "core/math/Quantile.h"
 

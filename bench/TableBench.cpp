@@ -7,6 +7,7 @@
 
 #include "core/math/Criterion.h"
 #include "core/math/CriterionKind.h"
+#include "core/math/CriterionRegistry.h"
 #include "core/tables/DefaultLists.h"
 #include "core/tables/NumberLists.h"
 #include "core/tables/TableJob.h"

@@ -3,6 +3,7 @@
 #include "cli/FiftyDigitCheck.h"
 
 #include "core/math/Criterion.h"
+#include "core/math/CriterionRegistry.h"
 #include "core/math/ExactQuantile.h"
 #include "core/tables/DefaultLists.h"
 #include "core/tables/ExactTable.h"

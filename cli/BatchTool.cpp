@@ -2,10 +2,10 @@
 
 #include "cli/AccuracyReport.h"
 #include "core/math/Criterion.h"
+#include "core/math/CriterionRegistry.h"
 #include "core/math/ExactQuantile.h"
 #include "core/request/RequestParser.h"
 #include "core/result/CriterionText.h"
-#include "core/tables/DefaultLists.h"
 #include "core/tables/NumberLists.h"
 #include "core/tables/TableJob.h"
 #include "core/tables/Textbook.h"
@@ -193,7 +193,7 @@ std::string Usage() {
     for (const Criterion* test : AllCriteria()) {
         lines += zavrilon::FormatC("%s%-12s%s\n", lines.empty() ? "  --test   " : "           ",
                                    test->option, test->optionHelp);
-        if (const TextbookConvention* convention = FindTextbook(test->kind)) {
+        if (const TextbookConvention* convention = test->textbook) {
             textbook += zavrilon::FormatC("                  %s --p %s\n", test->option,
                                           convention->alphaList);
             textbook += zavrilon::FormatC("                    --dof %s\n", convention->dofList);
@@ -386,11 +386,8 @@ bool ParseTest(Options& options, CriterionRequest& request, const Refusal& refus
         return false;
     }
     const std::string& name = options["--test"];
-    request = CriterionRequest();
-    for (const Criterion* test : AllCriteria()) {
-        if (name == test->option)
-            request = MakeRequest(test->kind);
-    }
+    const Criterion* test = FindCriterionByOption(name);
+    request = test ? MakeRequest(test->kind) : CriterionRequest();
     if (!request.test) {
         status = refuse("--test must be " + TestNames(", ", " or ") + ", not '" + name + "'");
         return false;
@@ -823,7 +820,7 @@ bool ParseTableRequest(Options& options, TableJobInput& input, const Refusal& re
                         " test: it has no degrees of freedom");
         return false;
     }
-    const TextbookConvention* convention = FindTextbook(test.kind);
+    const TextbookConvention* convention = test.textbook;
     if (textbook && !convention) {
         status = refuse(std::string("--layout textbook: textbooks print no table of the ") +
                         test.option + " test of its own");
@@ -836,9 +833,9 @@ bool ParseTableRequest(Options& options, TableJobInput& input, const Refusal& re
         const char* fallback;
         TableList kind;
         std::vector<double>& values;
-    } lists[] = {{"--dof", textbook ? convention->dofList : kDefaultDofList,
+    } lists[] = {{"--dof", textbook ? convention->dofList : test.dofList,
                   TableList::DegreesOfFreedom, input.dofValues},
-                 {"--p", textbook ? convention->alphaList : kDefaultProbabilityList,
+                 {"--p", textbook ? convention->alphaList : test.probabilityList,
                   TableList::Probabilities, input.probabilityValues},
                  {"--f1-dof", textbook ? convention->columnDofList : "",
                   TableList::DegreesOfFreedom, input.columnDofValues}};

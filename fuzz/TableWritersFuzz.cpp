@@ -4,6 +4,7 @@
 // a sink that stops stops the page; the document's page stays ASCII without a zero byte.
 
 #include "core/math/Criterion.h"
+#include "core/math/CriterionRegistry.h"
 #include "core/math/CriterionRequest.h"
 #include "core/tables/TableLayout.h"
 #include "fuzz/FuzzInput.h"

@@ -3,29 +3,11 @@
 
 #include "platform/Wording.h"
 
-#include "core/math/CriterionKind.h"
+#include "core/math/CriterionRegistry.h"
 
 using namespace zavrilon;
 
 namespace {
-
-// The criterion combo's item of each test; the kind is the item's index. No default: a new
-// kind is a compile error here until it has its item.
-const char* CriterionItem(CriterionKind kind) {
-    switch (kind) {
-    case Student:
-        return TRANSLATABLE("MainDialog", "t (Student)");
-    case ChiSquare:
-        //: The chi-square test in the list of tests.
-        return TRANSLATABLE("MainDialog", "X-square");
-    case Fisher:
-        return TRANSLATABLE("MainDialog", "Fisher");
-    case Normal:
-        //: The normal distribution in the list of tests; z is its usual symbol.
-        return TRANSLATABLE("MainDialog", "z (normal)");
-    }
-    return nullptr;
-}
 
 const char* NameOf(MainControl id) {
     switch (id) {
@@ -71,10 +53,12 @@ const char* NameOf(MainControl id) {
     return "";
 }
 
+// The criterion combo's items, each test's from its description; the kind is the item's
+// index.
 std::vector<std::string> CriterionItems() {
     std::vector<std::string> items;
-    for (int k = 0; const char* item = CriterionItem(static_cast<CriterionKind>(k)); ++k)
-        items.push_back(item);
+    for (const Criterion* test : AllCriteria())
+        items.push_back(test->menuName);
     return items;
 }
 

@@ -3,6 +3,7 @@
 // returned in a buffer that the next call replaces; the script copies them at once.
 
 #include "core/math/Criterion.h"
+#include "core/math/CriterionRegistry.h"
 #include "core/math/CriterionRequest.h"
 #include "core/math/ExactQuantile.h"
 #include "core/math/PlotDensity.h"

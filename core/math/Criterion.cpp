@@ -1,34 +1,6 @@
 #include "core/math/Criterion.h"
 
-#include "core/math/criteria/ChiSquare.h"
-#include "core/math/criteria/Fisher.h"
-#include "core/math/criteria/Normal.h"
-#include "core/math/criteria/Student.h"
-
 #include <cmath>
-
-// No default: a new kind is a compile error here until its description is listed.
-const Criterion* FindCriterion(CriterionKind kind) {
-    switch (kind) {
-    case Student:
-        return &StudentCriterion();
-    case ChiSquare:
-        return &ChiSquareCriterion();
-    case Fisher:
-        return &FisherCriterion();
-    case Normal:
-        return &NormalCriterion();
-    }
-    return nullptr;
-}
-
-std::vector<const Criterion*> AllCriteria() {
-    // The kinds are the combo's item indexes: they count up from 0 without a gap.
-    std::vector<const Criterion*> all;
-    for (int k = 0; const Criterion* c = FindCriterion(static_cast<CriterionKind>(k)); ++k)
-        all.push_back(c);
-    return all;
-}
 
 namespace {
 

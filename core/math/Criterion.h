@@ -6,7 +6,6 @@
 
 #include <cstddef>
 #include <string>
-#include <vector>
 
 namespace zavrilon {
 class ManualResetEvent;
@@ -15,6 +14,23 @@ class ManualResetEvent;
 // One degrees of freedom of a test: what it is, for help and messages, and the values it
 // takes. They are real numbers (Welch's t test gives 13.7); where the distribution has a
 // limit, infinity too (the rows textbooks print last).
+// How textbooks print a test's tables: their lists, title and rounding. The probabilities
+// of a textbook table are upper-tail areas (alpha); lists may hold "inf", whose rows and
+// columns are the limits.
+struct TextbookConvention {
+    // The lists a textbook prints: rows (f2 for a test with two), columns of f1 (a test
+    // with two only, else empty) and the upper-tail areas.
+    const char* dofList;
+    const char* columnDofList;
+    const char* alphaList;
+    // The title of the page and of each table.
+    const char* title;
+    // Rounding: values of 1 and more with decimals decimals when it is 0 or more, all
+    // others with significant significant digits (never in exponent form).
+    int decimals;
+    int significant;
+};
+
 struct DofRange {
     const char* meaning;
     double minimum;
@@ -22,13 +38,16 @@ struct DofRange {
     bool infinite;
 };
 
-// Everything the program knows of one test: its names wherever they are shown, and its
-// mathematics. Each test fills one in its own file (math/criteria/); every layer asks the
+// Everything the program knows of one test: its names wherever they are shown, its
+// parameters, its mathematics, its default lists and its textbook layout. Each test fills
+// one in its own file, math/criteria/<Name>.cpp, as the function <Name>Criterion(), which
+// the registry (CriterionRegistry.h) finds by the file's name; every layer asks the
 // description instead of comparing kinds. Every function takes f1 and f2; a test reads
 // only as many of them as it has degrees of freedom. The document's functions (its
 // normaliser, density, peak and search) take whole numbers, as its arithmetic does; the
 // exact ones real numbers and infinity.
 struct Criterion {
+    // Its place in the criterion menu, counted from 0 without a gap over all tests.
     CriterionKind kind;
     // How many degrees of freedom the test takes (0, 1 or 2: f1, then f2), and their ranges.
     int dofCount;
@@ -38,6 +57,8 @@ struct Criterion {
     // The density can be unbounded at 0, so the plot cuts its samples.
     bool mayBeUnboundedAtZero;
 
+    // Its item in the window's criterion menu.
+    const char* menuName;
     // "The function is <resultName> criterion" in the result text.
     const char* resultName;
     // The plot's title, before " criterion".
@@ -53,6 +74,12 @@ struct Criterion {
     const char* pageHeading;
     const char* pageTableAttributes;
     int pageDecimals;
+
+    // The lists a table starts with (semicolons between the items), and how textbooks print
+    // the test's tables (null: they print none of its own).
+    const char* dofList;
+    const char* probabilityList;
+    const TextbookConvention* textbook;
 
     // The status line of the table job for cell k (from 0) of cells.
     std::string (*progressText)(double P, int f1, int f2, long long k, long long cells);
@@ -103,12 +130,6 @@ bool WholeDofs(const Criterion& c, double f1, double f2);
 
 // Whether dof is one of the test's k-th degrees of freedom (from 0).
 bool InDofRange(const Criterion& c, int k, double dof);
-
-// The description of the test kind names; null for a value that is no test.
-const Criterion* FindCriterion(CriterionKind kind);
-
-// Every test, in the order of their kinds (the criterion combo's order).
-std::vector<const Criterion*> AllCriteria();
 
 // The percentage of the status line after k of cells cells, truncated toward zero.
 int TablePercent(long long k, long long cells);

@@ -2,10 +2,11 @@
 
 #include <cstdint>
 
-// Which test. The values are the item indexes of the criterion combo box; any other value
-// (no item selected) is possible: FindCriterion (math/Criterion.h) gives no description for
-// it. A new test is a new description in math/criteria/; no switch over the kinds has a
-// default, so the compiler names every other place it must be added.
+// Which test: its place in the criterion menu, which its description states
+// (Criterion::kind) and the registry (CriterionRegistry.h) lists them by. Any other value
+// (no item selected) is possible: FindCriterion gives no description for it. The names are
+// for code and tests that mean one test; a new test needs none, and nothing switches over
+// them.
 enum CriterionKind : std::int32_t {
     Student = 0,
     ChiSquare = 1,

@@ -1,4 +1,5 @@
 #include "core/math/CriterionRequest.h"
+#include "core/math/CriterionRegistry.h"
 
 #include "platform/CText.h"
 #include "platform/Wording.h"

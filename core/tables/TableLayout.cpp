@@ -198,7 +198,7 @@ std::string TableNumber(double value, int digits) {
 
 std::string TableTitle(const TableLayout& layout) {
     // A test that no textbook prints has the document's title in either layout.
-    const TextbookConvention* textbook = FindTextbook(layout.Test().kind);
+    const TextbookConvention* textbook = layout.Test().textbook;
     if (layout.Textbook() && textbook)
         return textbook->title;
     return std::string(layout.Test().pageTitle) + layout.TitleSuffix();

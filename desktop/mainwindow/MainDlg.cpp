@@ -1,6 +1,7 @@
 #include "desktop/mainwindow/MainDlg.h"
 
 #include "core/math/Criterion.h"
+#include "core/math/CriterionRegistry.h"
 #include "core/request/RequestParser.h"
 #include "core/result/CriterionText.h"
 #include "core/tables/DefaultLists.h"

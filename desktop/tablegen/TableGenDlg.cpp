@@ -96,8 +96,7 @@ void CTableGenDlg::OnLayoutChanged() {
     Control* probabilities = GetDlgItem(kProbabilityListEdit);
     if (!combo || !dofs || !probabilities)
         return;
-    const TextbookConvention* textbook =
-        m_request.test ? FindTextbook(m_request.test->kind) : nullptr;
+    const TextbookConvention* textbook = m_request.test ? m_request.test->textbook : nullptr;
     m_fields.layout =
         combo->GetCurSel() == 1 && textbook ? TableLayoutKind::Textbook : TableLayoutKind::Document;
     if (m_fields.layout == TableLayoutKind::Textbook) {

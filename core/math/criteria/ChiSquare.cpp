@@ -1,11 +1,12 @@
 // The chi-square test: P is the lower-tail probability.
 
-#include "core/math/criteria/ChiSquare.h"
+#include "core/math/Criterion.h"
 
 #include "core/math/BoostMath.h"
 #include "core/math/Distributions.h"
+#include "core/math/DocumentLists.h"
 #include "core/math/ExactRefine.h"
-#include "core/math/criteria/OneDofSearch.h"
+#include "core/math/OneDofSearch.h"
 #include "platform/CText.h"
 #include "platform/Wording.h"
 
@@ -87,6 +88,9 @@ double FromTails(double f, double below, double above) {
 }
 
 double ChiSquareExactQuantile(double f, double, double P, Tail tail) {
+    // The limit textbooks print at infinite degrees of freedom: every value is infinite.
+    if (std::isinf(f) && P > 0 && P < 1 && tail != Tail::TwoSided)
+        return kInfinity;
     switch (tail) {
     case Tail::Lower:
         return FromTails(f, P, 1 - P);
@@ -99,6 +103,9 @@ double ChiSquareExactQuantile(double f, double, double P, Tail tail) {
 }
 
 double ChiSquareExactProbability(double f, double, double x, Tail tail) {
+    // At infinite degrees of freedom every finite x lies below the distribution.
+    if (std::isinf(f) && !std::isinf(x))
+        x = x <= 0 ? x : 0;
     switch (tail) {
     case Tail::Lower:
         return x <= 0 ? 0 : std::isinf(x) ? 1 : static_cast<double>(Below(f, x));
@@ -110,6 +117,14 @@ double ChiSquareExactProbability(double f, double, double x, Tail tail) {
     return std::numeric_limits<double>::quiet_NaN();
 }
 
+const std::string kTextbookDofs = std::string(kTextbookDof1To30) + ";40;50;60;70;80;90;100";
+const TextbookConvention kTextbook{kTextbookDofs.c_str(),
+                                   "",
+                                   "0.995;0.99;0.975;0.95;0.90;0.10;0.05;0.025;0.01;0.005",
+                                   "Critical values of the chi-square distribution",
+                                   3,
+                                   3};
+
 } // namespace
 
 const Criterion& ChiSquareCriterion() {
@@ -120,6 +135,8 @@ const Criterion& ChiSquareCriterion() {
         d.dofs[0] = {"degrees of freedom", 1, 1000, false};
         d.defaultTail = Tail::Lower;
         d.mayBeUnboundedAtZero = true; // f = 1
+        //: The chi-square test in the list of tests.
+        d.menuName = TRANSLATABLE("MainDialog", "X-square");
         d.resultName = TRANSLATABLE("Result", "X2");
         d.plotName = TRANSLATABLE("Plot", "X2");
         d.option = "chi-square";
@@ -130,6 +147,9 @@ const Criterion& ChiSquareCriterion() {
         d.pageHeading = "<font face=\"symbol\">c</font><sup>2</sup> coefficients table";
         d.pageTableAttributes = "";
         d.pageDecimals = 3;
+        d.dofList = kDocumentDofList;
+        d.probabilityList = kDocumentProbabilityList;
+        d.textbook = &kTextbook;
         d.progressText = [](double P, int f1, int, long long k, long long cells) {
             return zavrilon::FormatC("X2(%g,%d):  %d%%", P, f1, TablePercent(k, cells));
         };

@@ -1,10 +1,11 @@
 // Fisher's F test: P is the lower-tail probability; f1 is the numerator's degrees of
 // freedom, f2 the denominator's.
 
-#include "core/math/criteria/Fisher.h"
+#include "core/math/Criterion.h"
 
 #include "core/math/BoostMath.h"
 #include "core/math/Distributions.h"
+#include "core/math/DocumentLists.h"
 #include "core/math/ExactRefine.h"
 #include "core/math/Quantile.h"
 #include "platform/CText.h"
@@ -173,6 +174,14 @@ double FisherExactProbability(double f1, double f2, double x, Tail tail) {
     return std::numeric_limits<double>::quiet_NaN();
 }
 
+const std::string kTextbookRowDofs = std::string(kTextbookDof1To30) + ";40;60;120;inf";
+const TextbookConvention kTextbook{kTextbookRowDofs.c_str(),
+                                   "1;2;3;4;5;6;7;8;9;10;12;15;20;24;30;40;60;120;inf",
+                                   "0.10;0.05;0.025;0.01;0.005;0.001",
+                                   "Critical values of the F distribution",
+                                   -1,
+                                   4};
+
 } // namespace
 
 const Criterion& FisherCriterion() {
@@ -185,6 +194,7 @@ const Criterion& FisherCriterion() {
         d.dofs[1] = {"denominator degrees of freedom", 1, 1000, true};
         d.defaultTail = Tail::Lower;
         d.mayBeUnboundedAtZero = true; // f1 = 1
+        d.menuName = TRANSLATABLE("MainDialog", "Fisher");
         d.resultName = TRANSLATABLE("Result", "Fisher");
         d.plotName = TRANSLATABLE("Plot", "Fisher");
         d.option = "fisher";
@@ -196,6 +206,9 @@ const Criterion& FisherCriterion() {
         d.pageDecimals = 2;
         // The percentage is updated after a cell, so the text of a cell shows its
         // predecessor's.
+        d.dofList = kDocumentDofList;
+        d.probabilityList = kDocumentProbabilityList;
+        d.textbook = &kTextbook;
         d.progressText = [](double P, int f1, int f2, long long k, long long cells) {
             const int percent = k == 0 ? 0 : TablePercent(k - 1, cells);
             return zavrilon::FormatC("F(%g,%d,%d) - %d%%", P, f1, f2, percent);

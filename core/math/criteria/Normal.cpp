@@ -1,8 +1,9 @@
 // The standard normal distribution (z): no degrees of freedom and no search, exact values
 // only; P is the two-sided probability by default, as for Student's t.
 
-#include "core/math/criteria/Normal.h"
+#include "core/math/Criterion.h"
 
+#include "core/math/DocumentLists.h"
 #include "core/math/NormalTails.h"
 #include "platform/CText.h"
 #include "platform/Wording.h"
@@ -31,6 +32,8 @@ const Criterion& NormalCriterion() {
         d.dofCount = 0;
         d.defaultTail = Tail::TwoSided;
         d.mayBeUnboundedAtZero = false;
+        //: The normal distribution in the list of tests; z is its usual symbol.
+        d.menuName = TRANSLATABLE("MainDialog", "z (normal)");
         d.resultName = TRANSLATABLE("Result", "Normal");
         d.plotName = TRANSLATABLE("Plot", "1/2 Normal");
         d.option = "normal";
@@ -40,6 +43,11 @@ const Criterion& NormalCriterion() {
         d.pageHeading = "Normal coefficients table";
         d.pageTableAttributes = "";
         d.pageDecimals = 3;
+        // One row and no list of degrees of freedom; no textbook table of its own (it is a
+        // t table's infinite row).
+        d.dofList = "";
+        d.probabilityList = kDocumentProbabilityList;
+        d.textbook = nullptr;
         d.progressText = [](double P, int, int, long long k, long long cells) {
             return zavrilon::FormatC("z(%g):  %d%%", P, TablePercent(k, cells));
         };

@@ -1,12 +1,13 @@
 // Student's t test: P is the two-sided probability.
 
-#include "core/math/criteria/Student.h"
+#include "core/math/Criterion.h"
 
 #include "core/math/BoostMath.h"
 #include "core/math/Distributions.h"
+#include "core/math/DocumentLists.h"
 #include "core/math/ExactRefine.h"
 #include "core/math/NormalTails.h"
-#include "core/math/criteria/OneDofSearch.h"
+#include "core/math/OneDofSearch.h"
 #include "platform/CText.h"
 #include "platform/Wording.h"
 
@@ -198,6 +199,14 @@ double StudentExactProbability(double f, double, double x, Tail tail) {
     return ExactProbabilityOf(f, x, tail);
 }
 
+const std::string kTextbookDofs = std::string(kTextbookDof1To30) + ";40;60;80;100;120;inf";
+const TextbookConvention kTextbook{kTextbookDofs.c_str(),
+                                   "",
+                                   "0.10;0.05;0.025;0.01;0.005;0.001;0.0005",
+                                   "Critical values of Student's t distribution",
+                                   3,
+                                   3};
+
 } // namespace
 
 const Criterion& StudentCriterion() {
@@ -208,6 +217,7 @@ const Criterion& StudentCriterion() {
         d.dofs[0] = {"degrees of freedom", 1, 1000, true}; // inf: the normal distribution
         d.defaultTail = Tail::TwoSided;
         d.mayBeUnboundedAtZero = false;
+        d.menuName = TRANSLATABLE("MainDialog", "t (Student)");
         d.resultName = TRANSLATABLE("Result", "Student");
         d.plotName = TRANSLATABLE("Plot", "1/2 Student");
         d.option = "student";
@@ -217,6 +227,9 @@ const Criterion& StudentCriterion() {
         d.pageHeading = "Student coefficients table";
         d.pageTableAttributes = "";
         d.pageDecimals = 3;
+        d.dofList = kDocumentDofList;
+        d.probabilityList = kDocumentProbabilityList;
+        d.textbook = &kTextbook;
         d.progressText = [](double P, int f1, int, long long k, long long cells) {
             return zavrilon::FormatC("t(%g,%d):  %d%%", P, f1, TablePercent(k, cells));
         };

@@ -1,4 +1,5 @@
 #include "core/math/CriterionRequest.h"
+#include "core/math/CriterionRegistry.h"
 
 #include <gtest/gtest.h>
 

@@ -3,6 +3,7 @@
 
 #include "core/math/PlotDensity.h"
 #include "core/math/Criterion.h"
+#include "core/math/CriterionRegistry.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
 #include "core/math/Quantile.h"
 #include "core/math/Criterion.h"
 #include "core/math/CriterionKind.h"
+#include "core/math/CriterionRegistry.h"
 #include "core/math/Distributions.h"
 #include "platform/ManualResetEvent.h"
 

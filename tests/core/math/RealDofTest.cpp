@@ -2,6 +2,7 @@
 // textbook tables print), through the exact functions and a request.
 
 #include "core/math/Criterion.h"
+#include "core/math/CriterionRegistry.h"
 #include "core/math/CriterionRequest.h"
 #include "core/math/ExactQuantile.h"
 #include "core/math/PlotDensity.h"

@@ -5,6 +5,7 @@
 
 #include "core/math/Criterion.h"
 #include "core/math/CriterionKind.h"
+#include "core/math/CriterionRegistry.h"
 #include "core/math/Distributions.h"
 #include "core/math/Quantile.h"
 

@@ -1,3 +1,4 @@
+#include "core/math/CriterionRegistry.h"
 #include "core/tables/TableJob.h"
 
 #include "core/math/ExactQuantile.h"

@@ -1,3 +1,4 @@
+#include "core/math/CriterionRegistry.h"
 #include "core/tables/TableCsv.h"
 #include "core/tables/TableLayout.h"
 #include "core/tables/TableMarkdown.h"

@@ -1,4 +1,5 @@
 #include "core/tables/Textbook.h"
+#include "core/math/CriterionRegistry.h"
 
 #include "core/math/Criterion.h"
 #include "core/math/ExactQuantile.h"

@@ -1,4 +1,5 @@
 #include "core/math/Criterion.h"
+#include "core/math/CriterionRegistry.h"
 
 #include "core/math/CriterionRequest.h"
 #include "core/math/ExactQuantile.h"

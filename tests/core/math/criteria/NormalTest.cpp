@@ -2,6 +2,7 @@
 // plot draws, and the values a probability gives back.
 
 #include "core/math/Criterion.h"
+#include "core/math/CriterionRegistry.h"
 #include "core/math/ExactQuantile.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,0 @@
-#pragma once
-
-#include "core/math/Criterion.h"
-
-const Criterion& NormalCriterion();
