@@ -5,6 +5,7 @@
 // its vectorised qt, qchisq, qf, pt, pchisq and pf over the same cells. Prints a Markdown table.
 
 #include "core/math/Criterion.h"
+#include "core/math/CriterionRegistry.h"
 #include "core/math/ExactQuantile.h"
 #include "core/tables/ExactTable.h"
 #include "core/tables/TableJob.h"

@@ -2,6 +2,7 @@
 
 #include "cli/FiftyDigitCheck.h"
 #include "core/math/Criterion.h"
+#include "core/math/CriterionRegistry.h"
 #include "core/math/ExactQuantile.h"
 
 #include <gtest/gtest.h>
