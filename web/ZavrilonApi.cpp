@@ -7,6 +7,7 @@
 #include "core/math/CriterionRequest.h"
 #include "core/math/ExactQuantile.h"
 #include "core/math/PlotDensity.h"
+#include "core/plot/PlotModel.h"
 #include "core/request/RequestParser.h"
 #include "core/result/CriterionText.h"
 #include "core/tables/NumberLists.h"
@@ -84,6 +85,77 @@ std::string Lookup(const char* context, const char* source) {
 
 zavrilon::Wording PageWording() {
     return g_words.empty() ? zavrilon::Wording() : zavrilon::Wording(Lookup);
+}
+
+// The page's plot: the core's model, which the canvas only draws.
+PlotModel g_plot;
+
+// A text's width in the canvas's label font, as the page measures it.
+EM_JS(double, PageTextWidth, (const char* text), {
+    const measure = Module["plotMeasure"];
+    return measure ? measure(UTF8ToString(text)) : 7 * UTF8ToString(text).length;
+});
+
+double g_lineHeight = 16;
+
+// A number for JSON: no infinities or not-a-number, which it cannot carry.
+std::string JsonNumber(double v) {
+    return std::isfinite(v) ? zavrilon::FormatC("%.6g", v) : std::string("0");
+}
+
+std::string JsonText(const std::string& text) {
+    std::string out = "\"";
+    for (const char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (c == '"' || c == '\\')
+            out += std::string("\\") + ch;
+        else if (c < 0x20)
+            out += zavrilon::FormatC("\\u%04x", c);
+        else
+            out += ch;
+    }
+    return out + "\"";
+}
+
+std::string JsonPoints(const std::vector<PlotPoint>& points) {
+    std::string out = "[";
+    for (const PlotPoint& p : points)
+        out += (out.size() > 1 ? "," : "") + JsonNumber(p.x) + "," + JsonNumber(p.y);
+    return out + "]";
+}
+
+// The scene as JSON: every coordinate in the canvas's CSS pixels.
+std::string SceneJson(const PlotModel& model) {
+    const PlotScene& s = model.Scene();
+    const PlotRect& a = s.plotArea;
+    std::string out = "{\"usable\":" + std::string(s.usable ? "true" : "false");
+    out += ",\"plotArea\":[" + std::to_string(a.left) + "," + std::to_string(a.top) + "," +
+           std::to_string(a.right) + "," + std::to_string(a.bottom) + "]";
+    out += ",\"axes\":" + JsonPoints({s.yAxisTop, s.origin, s.xAxisEnd});
+    out += ",\"ticks\":[";
+    for (std::size_t i = 0; i < s.ticks.size(); ++i)
+        out += (i ? "," : "") + JsonPoints({s.ticks[i].from, s.ticks[i].to});
+    out += "],\"areas\":[";
+    for (std::size_t i = 0; i < s.areas.size(); ++i)
+        out += (i ? "," : "") + JsonPoints(s.areas[i].outline);
+    out += "],\"curve\":" + JsonPoints(s.curve) + ",\"marks\":[";
+    bool first = true;
+    for (const PlotMark& m : s.marks) {
+        if (!m.hasLine)
+            continue;
+        out += (first ? "" : ",") + JsonPoints({m.from, m.to});
+        first = false;
+    }
+    out += "],\"texts\":[";
+    for (std::size_t i = 0; i < s.texts.size(); ++i) {
+        const PlotText& t = s.texts[i];
+        out += std::string(i ? "," : "") + "{\"text\":" + JsonText(t.text) +
+               ",\"x\":" + JsonNumber(t.at.x) + ",\"y\":" + JsonNumber(t.at.y) +
+               ",\"value\":" + (t.ink == PlotInk::Value ? "true" : "false") +
+               ",\"boxed\":" + (t.boxed ? "true" : "false") + "}";
+    }
+    out += "],\"description\":" + JsonText(model.Description()) + "}";
+    return out;
 }
 
 // Only the page keeps the whole table; a worker needs none of it.
@@ -285,6 +357,67 @@ EMSCRIPTEN_KEEPALIVE double zv_peak(int kind, double f1, double f2) {
     if (c)
         PlotPeak(*c, f1, f2, height, g_number);
     return height;
+}
+
+// --- The plot: the core's model; the canvas draws its scene ---
+
+// The canvas's size in CSS pixels and its label font's line height; the page measures the
+// widths (Module.plotMeasure).
+EMSCRIPTEN_KEEPALIVE void zv_plot_size(int width, int height, double lineHeight) {
+    g_lineHeight = lineHeight;
+    g_plot.SetTextMeasure([](const std::string& text) {
+        return PlotTextSize{PageTextWidth(text.c_str()), g_lineHeight};
+    });
+    g_plot.SetWording(PageWording());
+    g_plot.SetSize(width, height);
+    g_plot.Refit(false, true);
+}
+
+// New settings, from their shape.
+EMSCRIPTEN_KEEPALIVE void zv_plot_show(int kind, double f1, double f2, double p, int tail) {
+    g_plot.SetWording(PageWording());
+    g_plot.Show(Request(kind, f1, f2, p, 0, tail));
+}
+
+// An answer: a critical value of P (ofStatistic 0) or the statistic x whose p-value's area
+// is shaded (1; P is then the tail's P of x).
+EMSCRIPTEN_KEEPALIVE void zv_plot_result(int kind, double f1, double f2, double p, int tail,
+                                         double value, int ofStatistic) {
+    PlotResult result;
+    result.settings = Request(kind, f1, f2, p, 0, tail);
+    result.value = value;
+    result.ofStatistic = ofStatistic != 0;
+    if (result.ofStatistic)
+        result.settings.statistic = value;
+    result.failed = result.ofStatistic ? std::isnan(p) : IsFailureValue(result.settings, value);
+    g_plot.SetWording(PageWording());
+    g_plot.SetResult(result);
+}
+
+// which: 0 widen x, 1 narrow x, 2 raise the top, 3 lower it, 4 home; 1 when a step was made.
+EMSCRIPTEN_KEEPALIVE int zv_plot_step(int which) {
+    switch (which) {
+    case 0:
+        return g_plot.WidenX() ? 1 : 0;
+    case 1:
+        return g_plot.NarrowX() ? 1 : 0;
+    case 2:
+        return g_plot.RaiseY() ? 1 : 0;
+    case 3:
+        return g_plot.LowerY() ? 1 : 0;
+    default:
+        g_plot.RestoreHome();
+        return 1;
+    }
+}
+
+// A press at (x, y) in CSS pixels: a zoom step on an axis's strip; 1 when it made one.
+EMSCRIPTEN_KEEPALIVE int zv_plot_press(int x, int y, int narrow) {
+    return g_plot.Press(x, y, narrow != 0) ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE const char* zv_plot_scene() {
+    return Give(SceneJson(g_plot));
 }
 
 // --- Tables ---

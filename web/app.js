@@ -65,6 +65,16 @@
       const height = core._zv_peak(kind, f1, f2);
       return { height, x: core._zv_number() };
     },
+    // The plot's model in the core; the canvas draws its scene.
+    plotMeasure: (measure) => { core.plotMeasure = measure; },
+    plotSize: (w, h, lineHeight) => core._zv_plot_size(w, h, lineHeight),
+    plotShow: (s) => core._zv_plot_show(s.kind, s.f1, s.f2, s.probability, s.tail ?? -1),
+    plotResult: (s, value, ofStatistic) =>
+      core._zv_plot_result(s.kind, s.f1, s.f2, s.probability, s.tail ?? -1, value,
+                           ofStatistic ? 1 : 0),
+    plotStep: (which) => core._zv_plot_step(which) !== 0,
+    plotPress: (x, y, narrow) => core._zv_plot_press(x, y, narrow ? 1 : 0) !== 0,
+    plotScene: () => JSON.parse(core.UTF8ToString(core._zv_plot_scene())),
     tableSet: (kind, dofList, probabilityList, exact) =>
       core.ccall("zv_table_set", "number", ["number", "string", "string", "number"],
                  [kind, dofList, probabilityList, method(exact)]),
@@ -107,6 +117,9 @@
   const resultWords = Object.entries(words.Result || {});
   for (const [source, translation] of resultWords)
     core.ccall("zv_set_word", null, ["string", "string", "string"], ["Result", source, translation]);
+  // The plot's words, for the plot model.
+  for (const [source, translation] of Object.entries(words.Plot || {}))
+    core.ccall("zv_set_word", null, ["string", "string", "string"], ["Plot", source, translation]);
   if (language) {
     document.documentElement.lang = language.replace("_", "-");
     for (const element of document.querySelectorAll("[data-tr]")) {
@@ -299,8 +312,10 @@
       form.x.focus();
       return;
     }
-    // The window's lines: the settings with x in place of P, then P.
+    // The window's lines: the settings with x in place of P, then P; the plot shades the
+    // p-value's area beyond x.
     $("p-result").textContent = api.probabilityText(s.kind, s.f1, s.f2, x, s.tail);
+    plot.showStatistic(s, x, core._zv_number());
   }
 
   // --- The address: the settings of the form ---

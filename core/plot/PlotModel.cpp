@@ -245,6 +245,22 @@ void PlotModel::Refit(bool recomputeRanges, bool resample) {
     Build();
 }
 
+void PlotModel::Show(const PlotSettings& settings) {
+    m_shown = settings;
+    if (m_hasResult && !(SameSettings(m_result.settings, m_shown) &&
+                         m_result.settings.probability == m_shown.probability))
+        m_hasResult = false;
+    Refit(true, true);
+}
+
+bool PlotModel::Press(int x, int y, bool narrow) {
+    if (m_xAxisArea.Contains(x, y))
+        return narrow ? NarrowX() : WidenX();
+    if (m_yAxisArea.Contains(x, y))
+        return narrow ? LowerY() : RaiseY();
+    return false;
+}
+
 void PlotModel::SetResult(const PlotResult& result) {
     const bool sameCurve = SameSettings(result.settings, m_shown);
     m_shown = result.settings;
@@ -612,8 +628,9 @@ std::string PlotModel::Description() const {
         text += FillIn(m_words.Say("Plot", ", f1 = %1, f2 = %2"), {f1, f2});
     else if (c->dofCount == 1)
         text += FillIn(m_words.Say("Plot", ", f = %1"), {f1});
-    text += FillIn(m_words.Say("Plot", "; x from %1 to %2, density from 0 to %3"),
-                   {PlotNumber("%g", m_xMin), PlotNumber("%g", m_xMax), PlotNumber("%g", m_yMax)});
+    text += FillIn(
+        m_words.Say("Plot", "; x from %1 to %2, density from 0 to %3"),
+        {PlotNumber("%.4g", m_xMin), PlotNumber("%.4g", m_xMax), PlotNumber("%.4g", m_yMax)});
     if (m_cutAtTop)
         text += "; " + CutLabel();
     if (!m_hasResult)

@@ -48,11 +48,18 @@ public:
     // Ranges from the density's shape for the settings shown (recomputeRanges), then the
     // scene; resample asks for new samples even where the x mapping kept still.
     void Refit(bool recomputeRanges, bool resample);
+    // New settings from their shape; the shading stays only while it belongs to them (the
+    // same curve and P).
+    void Show(const PlotSettings& settings);
     // The picture for another answer: its settings from their shape when they are not
     // those shown, then the areas and the marks, the range widened to show them.
     void SetResult(const PlotResult& result);
     // The view that the last start from the shape drew.
     void RestoreHome();
+    // A press at (x, y): on the x axis's strip it widens the x range (narrows it when
+    // narrow), on the y axis's strip it raises the top (lowers it); false when it made no
+    // step.
+    bool Press(int x, int y, bool narrow);
     // Zoom steps as the axis strips' clicks make them; false when a bound refuses the step.
     bool WidenX();
     bool NarrowX();

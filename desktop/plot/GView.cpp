@@ -48,13 +48,10 @@ void CGView::Rescale(bool recomputeRanges, bool redraw, bool resample) {
     // go on with those the picture shows, so that a refused entry, which the source has
     // stored already, never reaches the picture. The shading stays only while it belongs
     // to the settings drawn.
-    if (recomputeRanges) {
-        m_shown = m_settingsSource->GetPlotSettings();
-        if (m_hasResult && !(SameSettings(m_result.settings, m_shown) &&
-                             m_result.settings.probability == m_shown.probability))
-            m_hasResult = false;
-    }
-    Refit(recomputeRanges, resample);
+    if (recomputeRanges)
+        Show(m_settingsSource->GetPlotSettings());
+    else
+        Refit(false, resample);
     Refreshed(redraw);
 }
 
@@ -123,24 +120,14 @@ void CGView::OnSize(int type, int cx, int cy) {
 void CGView::OnLButtonDown(unsigned, Point point) {
     if (!m_settingsSource)
         return;
-    bool stepped = false;
-    if (m_xAxisArea.Contains(point.x, point.y))
-        stepped = WidenX();
-    else if (m_yAxisArea.Contains(point.x, point.y))
-        stepped = RaiseY();
-    if (stepped)
+    if (Press(point.x, point.y, false))
         Refreshed(true);
 }
 
 void CGView::OnRButtonDown(unsigned, Point point) {
     if (!m_settingsSource)
         return;
-    bool stepped = false;
-    if (m_xAxisArea.Contains(point.x, point.y))
-        stepped = NarrowX();
-    else if (m_yAxisArea.Contains(point.x, point.y))
-        stepped = LowerY();
-    if (stepped)
+    if (Press(point.x, point.y, true))
         Refreshed(true);
 }
 

@@ -7,6 +7,7 @@ compare downloads with (skipped when not given), ZAVRILON_WEB_SCREENSHOT a path 
 picture of the page.
 """
 
+import re
 import os
 import shutil
 import subprocess
@@ -254,47 +255,56 @@ class PageTest(unittest.TestCase):
         self.open("#test=student&f1=4&p=0.95")
         self.wait_text("result", lambda t: "=" in t)
         words = self.text("plot-text")
-        self.assertEqual(words, "Student density, f = 4; x from 0 to 6, density from 0 to 0.375"
-                                "; shaded: P = 0.95 between -2.776 and 2.776")
+        self.assertRegex(words, r"^Student density, f = 4; x from \u22123\.\d+ to 3\.\d+, "
+                                r"density from 0 to 0\.40\d*; shaded \(two-sided\): "
+                                r"P = 0\.95 between \u22122\.776 and 2\.776$")
         curve = self.js("""
             const c = document.getElementById('plot');
             const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
-            let blue = 0;
-            for (let i = 0; i < d.length; i += 4)
+            let blue = 0, shade = 0;
+            for (let i = 0; i < d.length; i += 4) {
               if (d[i + 2] > 200 && d[i] < 150 && d[i + 1] < 190) ++blue;
-            return blue;""")
-        self.assertGreater(curve, 100)
+              if (d[i + 2] > 200 && d[i] > 150 && d[i] < 250) ++shade;
+            }
+            return [blue, shade];""")
+        self.assertGreater(curve[0], 100)
+        self.assertGreater(curve[1], 1000)
+        span = lambda: [float(v.replace("\u2212", "-")) for v in
+                        re.search(r"x from (\S+) to (\S+),", self.text("plot-text")).groups()]
+        top = lambda: float(re.search(r"density from 0 to ([0-9.]+)", self.text("plot-text"))[1])
+        lo, hi = span()
+        y = top()
         canvas = self.driver.find_element(By.ID, "plot")
         size = canvas.size
         below_x_axis = (size["width"] // 2 - size["width"] // 2, size["height"] // 2 - 3)
         left_of_y_axis = (-size["width"] // 2 + 3, 0)
         actions = ActionChains(self.driver)
         actions.move_to_element_with_offset(canvas, *below_x_axis).click().perform()
-        self.assertIn("x from 0 to 7,", self.text("plot-text"))
+        self.assertAlmostEqual(span()[1] - span()[0], hi - lo + 1, places=2)
         actions.move_to_element_with_offset(canvas, *below_x_axis).context_click().perform()
         actions.move_to_element_with_offset(canvas, *below_x_axis).context_click().perform()
-        self.assertIn("x from 0 to 5,", self.text("plot-text"))
+        self.assertAlmostEqual(span()[1] - span()[0], hi - lo - 1, places=2)
         actions.move_to_element_with_offset(canvas, *left_of_y_axis).click().perform()
-        self.assertRegex(self.text("plot-text"), r"density from 0 to 0\.575")
+        self.assertAlmostEqual(top(), y + 0.2, places=2)
         # The keyboard does the same with the plot focused.
         canvas.send_keys(Keys.ARROW_RIGHT)
-        self.assertIn("x from 0 to 6,", self.text("plot-text"))
+        self.assertAlmostEqual(span()[1] - span()[0], hi - lo, places=2)
         canvas.send_keys(Keys.ARROW_DOWN)
-        self.assertRegex(self.text("plot-text"), r"density from 0 to 0\.375")
+        self.assertAlmostEqual(top(), y, places=2)
 
     def test_plot_words_follow_the_value(self):
         cases = [
-            ("value_beyond_the_peak_widens_x", "#test=fisher&f1=4&f2=5&p=0.95",
-             ["Fisher density, f1 = 4, f2 = 5; x from 0 to 6.23063,", "; shaded: P = 0.95 below 5.192"]),
+            ("value_beyond_the_body_widens_x", "#test=fisher&f1=4&f2=5&p=0.95",
+             ["Fisher density, f1 = 4, f2 = 5; x from 0 to ", "; shaded (lower tail): P = 0.95 below 5.192"]),
             ("failure_is_no_area", "?method=search#test=chi-square&f1=1&p=0",
-             ["chi-square density, f = 1; x from 0 to 6,",
-              "; no critical value: the search gave -320000.001"]),
+             ["chi-square density, f = 1; x from 0 to ",
+              "; No critical value: the search gave \u2212320000.001"]),
             ("normal_has_no_degrees_of_freedom", "#test=normal&p=0.95",
-             [" density; x from 0 to ", "; shaded: P = 0.95 between -1.960 and 1.960"]),
+             [" density; x from \u22122.", "; shaded (two-sided): P = 0.95 between \u22121.960 and 1.960"]),
             ("upper_tail_shades_above", "#test=chi-square&f1=10&p=0.05&tail=upper",
-             ["; shaded: P = 0.05 above 18.306"]),
+             ["; shaded (upper tail): P = 0.05 above 18.306"]),
             ("beyond_the_widest_range_says_so", "#test=student&f1=1&p=0.9999&exact=1",
-             ["(right of the drawn range)"]),
+             ["of the drawn range)"]),
         ]
         for name, link, pieces in cases:
             with self.subTest(name):
@@ -304,6 +314,14 @@ class PageTest(unittest.TestCase):
                 words = self.text("plot-text")
                 for piece in pieces:
                     self.assertIn(piece, words)
+
+    def test_p_of_x_shades_the_p_values_area(self):
+        self.open("#test=student&f1=4&p=0.95&x=2.9")
+        self.wait_text("result", lambda t: "=" in t)
+        self.driver.find_element(By.ID, "calc-p").click()
+        self.wait_text("plot-text", lambda t: "p = 0.044" in t)
+        self.assertIn("; shaded (two-sided): p = 0.044, two-sided, the area beyond \u00b12.9",
+                      self.text("plot-text"))
 
     # --- the keyboard ---
 
