@@ -43,9 +43,67 @@ template <class R> R CauchyTail(R t, bool central) {
     return 2 / pi * std::atan(central ? t : 1 / t);
 }
 
+// For a whole f up to this, Prob(-t <= T <= t) is a finite sum of f / 2 positive terms in
+// cos^2 of atan(t / sqrt(f)) (Abramowitz and Stegun 26.7.3 and 26.7.4), several times
+// cheaper in long double than the incomplete beta.
+constexpr int kLargestSummedDof = 2000;
+
+// The ratios of consecutive terms: (2k - 1) / (2k) for an even f, 2k / (2k + 1) for an odd.
+struct SumRatios {
+    long double even[kLargestSummedDof / 2 + 1];
+    long double odd[kLargestSummedDof / 2 + 1];
+};
+
+const SumRatios& Ratios() {
+    static const SumRatios ratios = [] {
+        SumRatios r{};
+        for (int k = 1; k <= kLargestSummedDof / 2; ++k) {
+            r.even[k] = static_cast<long double>(2 * k - 1) / (2 * k);
+            r.odd[k] = static_cast<long double>(2 * k) / (2 * k + 1);
+        }
+        return r;
+    }();
+    return ratios;
+}
+
+bool Summable(long double f) {
+    return f >= 2 && f <= kLargestSummedDof && f == std::floor(f);
+}
+
+// Prob(-t <= T <= t) for a summable f and 0 < t, with its relative digits down to a t near 0.
+long double SummedCentral(long double f, long double t) {
+    const int n = static_cast<int>(f);
+    const long double root = std::sqrt(f);
+    const long double hyp = std::hypot(t, root);
+    const long double s = t / hyp;
+    const long double c = root / hyp;
+    const long double c2 = c * c;
+    const bool odd = n % 2 == 1;
+    const long double* ratio = odd ? Ratios().odd : Ratios().even;
+    // Terms from k = 0 to (f - 2) / 2 (even) or (f - 3) / 2 (odd); they fall at least like
+    // c^2k, so the rest is dropped once it cannot reach the sum's last digit.
+    const int last = odd ? (n - 3) / 2 : (n - 2) / 2;
+    long double term = 1;
+    long double sum = 1;
+    for (int k = 1; k <= last; ++k) {
+        term *= ratio[k] * c2;
+        sum += term;
+        if (term < sum * 1e-21L * (1 - c2))
+            break;
+    }
+    if (!odd)
+        return s * sum;
+    const long double pi = 3.141592653589793238462643383279502884L;
+    return 2 / pi * (std::atan2(t, root) + s * c * sum);
+}
+
 template <class R> R Central(R f, R t) {
     if (f == 1)
         return CauchyTail(t, true);
+    if constexpr (std::is_same_v<R, long double>) {
+        if (Summable(f) && t > 0 && std::isfinite(t))
+            return SummedCentral(f, t);
+    }
     // Below this t * t is no normal number, and the density is flat there to the last digit.
     if (t < R(1e-150))
         return 2 * t * Density(f, R(0));
@@ -59,6 +117,14 @@ template <class R> R Central(R f, R t) {
 template <class R> R Outside(R f, R t) {
     if (f == 1)
         return CauchyTail(t, false);
+    // 1 minus the sum where that leaves at most two of long double's digits behind.
+    if constexpr (std::is_same_v<R, long double>) {
+        if (Summable(f) && t > 0 && std::isfinite(t)) {
+            const long double central = SummedCentral(f, t);
+            if (central <= 0.99L)
+                return 1 - central;
+        }
+    }
     if (t < R(1e-150))
         return 1 - 2 * t * Density(f, R(0));
     const R t2 = t * t;
