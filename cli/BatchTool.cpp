@@ -37,8 +37,10 @@ constexpr const char* kUsage =
     "       zavrilon-cli table --test @TESTS@ [--tail T] [--dof LIST] [--p LIST]\n"
     "                          --output PATH [--threads N]\n"
     "                          [--method checked|search|exact | --exact]\n"
-    "                          [--layout document|textbook] [--f1-dof LIST]\n"
+    "                          [--layout document|textbook|critical|cdf|upper]\n"
+    "                          [--f1-dof LIST] [--negative] [--note method|none]\n"
     "                          [--format html|html5|latex|csv|markdown [--digits N]]\n"
+    "                          [--standalone]\n"
     "       zavrilon-cli accuracy [--format markdown|html] [--threads N]\n"
     "       zavrilon-cli plot --test @TESTS@ --f1 N [--f2 N]\n"
     "                          [--p P [--tail T] [--method checked|search|exact | --exact]]\n"
@@ -103,25 +105,39 @@ constexpr const char* kUsage =
     "                textbook: as published tables print them, with exact values; --p\n"
     "                holds upper-tail areas (student: one-tailed, the two-tailed area in a\n"
     "                second head row; fisher: one table per area, f1 across, f2 down) and\n"
-    "                the lists may hold inf, whose rows and columns are the limits (student:\n"
-    "                the normal quantile; fisher with f2 inf: chi-square(f1)/f1, with f1\n"
-    "                inf: f2/chi-square(f2) at the lower area). Default lists:\n"
+    "                the student and fisher lists may hold inf, whose rows and columns are\n"
+    "                the limits (student: the normal quantile; fisher with f2 inf:\n"
+    "                chi-square(f1)/f1, with f1 inf: f2/chi-square(f2) at the lower area).\n"
+    "                Areas lie strictly between 0 and 1. For normal, textbook is cdf.\n"
+    "                Default lists:\n"
     "@TEXTBOOK-LISTS@"
+    "                critical: the textbook's critical values (normal: z for the usual\n"
+    "                one- and two-tailed areas, one row)\n"
+    "                cdf: normal only, the table of Phi(z), the area below z, for z from\n"
+    "                0.00 to 3.49 (rows by 0.1, columns by 0.01, four decimals)\n"
+    "                upper: normal only, the table of 1 - Phi(z), the area above z, for z\n"
+    "                from 0.00 to 3.99 (four decimals, three significant digits below .01)\n"
     "  --f1-dof LIST fisher, textbook: f1 across (default above); --dof is f2 down\n"
+    "  --negative    cdf: a table of negative z (-3.49 to -0.00) before the one from 0\n"
+    "  --note N      method (default): under each table html5, latex and markdown say how\n"
+    "                its values were made; none leaves that line out\n"
     "  --format F    html (default): the table generator's page; a textbook is html5\n"
     "                html5: a UTF-8 page with captions, the area in words with a sketch,\n"
     "                a print style sheet (one fisher table per printed page)\n"
-    "                latex: a complete document for pdflatex (booktabs), a table\n"
-    "                environment with its caption per table\n"
-    "                csv: RFC 4180, one header row (f1,p,value,failure, or\n"
-    "                f1,f2,p,value,failure for fisher) and one record per cell; where a\n"
+    "                latex: a fragment for \\input in a document that loads booktabs,\n"
+    "                longtable and siunitx: a longtable per table (no row lost at a page\n"
+    "                break) with its caption, decimals aligned, sized or split by columns\n"
+    "                to fit a portrait page\n"
+    "                csv: RFC 4180, one header row (df,p,value,failure, or\n"
+    "                df1,df2,p,value,failure for fisher) and one record per cell; where a\n"
     "                cell holds no critical value, value is empty and failure holds the\n"
     "                failure value, error (a value the page shows as error) or nan\n"
-    "                (textbook: f1,alpha,value,failure, inf for infinity)\n"
+    "                (textbook: df,area,value,failure, inf for infinity; cdf and upper:\n"
+    "                z,area)\n"
     "                markdown: a GitHub table, one per probability for fisher\n"
-    "                Under each table html5, latex and markdown say how the values were\n"
-    "                made: the search alone, checked or exact, with the largest relative\n"
-    "                error against the exact value for the last two\n"
+    "                Each table of html5, latex and markdown has a caption that says what\n"
+    "                it is and a note under it\n"
+    "  --standalone  latex: a whole document for pdflatex instead of a fragment\n"
     "  --digits N    decimals of the values but html's, 0 to 17 (default: csv the\n"
     "                fewest digits that read back as the same number, the others the\n"
     "                page's, or the textbook's rounding)\n"
@@ -164,6 +180,7 @@ constexpr const char* kUsage =
     "          zavrilon-cli probability --test student --f1 10 --x 2.228\n"
     "          zavrilon-cli table --test fisher --output fisher.html\n"
     "          zavrilon-cli table --layout textbook --test student --format latex --output t.tex\n"
+    "          zavrilon-cli table --layout cdf --test normal --negative --output z.html\n"
     "Exit status: 0 on success, 1 when the output cannot be written, 2 when an input is\n"
     "refused (an empty --p or --x, a list item out of range), 3 when the value, or a cell\n"
     "of the page (which is still written), is a failure value (--method search only).\n";
@@ -196,7 +213,9 @@ std::string Usage() {
         if (const TextbookConvention* convention = test->textbook) {
             textbook += zavrilon::FormatC("                  %s --p %s\n", test->option,
                                           convention->alphaList);
-            textbook += zavrilon::FormatC("                    --dof %s\n", convention->dofList);
+            if (*convention->dofList)
+                textbook +=
+                    zavrilon::FormatC("                    --dof %s\n", convention->dofList);
             if (*convention->columnDofList)
                 textbook += zavrilon::FormatC("                    --f1-dof %s\n",
                                               convention->columnDofList);
@@ -741,24 +760,49 @@ bool ParseThreads(Options& options, int& threads, const Refusal& refuse, int& st
     return true;
 }
 
-// --layout of table.
+// --layout of table, and --negative and --note, which go with it.
 bool ParseTableLayout(Options& options, TableJobInput& input, const Refusal& refuse, int& status) {
     input.layout = TableLayoutKind::Document;
-    if (!options.count("--layout"))
-        return true;
-    const std::string& name = options["--layout"];
+    const bool normal = input.request.test->kind == Normal;
+    const std::string name = options.count("--layout") ? options["--layout"] : "document";
     if (name == "textbook") {
+        // The normal table most printed is Phi(z).
+        input.layout = normal ? TableLayoutKind::NormalCdf : TableLayoutKind::Textbook;
+    } else if (name == "critical") {
         input.layout = TableLayoutKind::Textbook;
+    } else if (name == "cdf" || name == "upper") {
+        if (!normal) {
+            status = refuse("--layout " + name + " is for --test normal: the table of " +
+                            (name == "cdf" ? "Phi(z)" : "1 - Phi(z)"));
+            return false;
+        }
+        input.layout = name == "cdf" ? TableLayoutKind::NormalCdf : TableLayoutKind::NormalUpper;
     } else if (name != "document") {
-        status = refuse("--layout must be document or textbook, not '" + name + "'");
+        status = refuse("--layout must be document, textbook, critical, cdf or upper, not '" +
+                        name + "'");
         return false;
+    }
+    input.negativeZ = options.count("--negative") > 0;
+    if (input.negativeZ && input.layout != TableLayoutKind::NormalCdf) {
+        status = refuse("--negative is for --layout cdf: the table of Phi(z) for negative z");
+        return false;
+    }
+    input.methodLine = true;
+    if (options.count("--note")) {
+        const std::string& note = options["--note"];
+        if (note == "none") {
+            input.methodLine = false;
+        } else if (note != "method") {
+            status = refuse("--note must be method or none, not '" + note + "'");
+            return false;
+        }
     }
     return true;
 }
 
 // --format and --digits of table; a textbook has no document's page.
 bool ParseTableFormat(Options& options, TableJobInput& input, const Refusal& refuse, int& status) {
-    const bool textbook = input.layout == TableLayoutKind::Textbook;
+    const bool textbook = input.layout != TableLayoutKind::Document;
     input.format = textbook ? TableFormat::Html5 : TableFormat::Html;
     if (options.count("--format")) {
         const std::string& name = options["--format"];
@@ -783,6 +827,11 @@ bool ParseTableFormat(Options& options, TableJobInput& input, const Refusal& ref
             return false;
         }
     }
+    input.standalone = options.count("--standalone") > 0;
+    if (input.standalone && input.format != TableFormat::Latex) {
+        status = refuse("--standalone is for --format latex: a whole document, not a fragment");
+        return false;
+    }
     input.digits = kTableDefaultDigits;
     if (!options.count("--digits"))
         return true;
@@ -802,7 +851,20 @@ bool ParseTableRequest(Options& options, TableJobInput& input, const Refusal& re
         !ParseTableFormat(options, input, refuse, status))
         return false;
     const bool textbook = input.layout == TableLayoutKind::Textbook;
+    const bool grid =
+        input.layout == TableLayoutKind::NormalCdf || input.layout == TableLayoutKind::NormalUpper;
     const Criterion& test = *input.request.test;
+    if (grid) {
+        // The rows and columns are z: no list, tail or method of their own.
+        for (const char* option : {"--dof", "--p", "--f1-dof", "--tail", "--exact"}) {
+            if (options.count(option)) {
+                status =
+                    refuse(std::string(option) + " is not for --layout " + options["--layout"] +
+                           ": its rows and columns are z, its values exact areas");
+                return false;
+            }
+        }
+    }
     if (options.count("--f1-dof") && !(textbook && test.HasSecondDof())) {
         status = refuse("--f1-dof is for --layout textbook with --test fisher");
         return false;
@@ -826,6 +888,18 @@ bool ParseTableRequest(Options& options, TableJobInput& input, const Refusal& re
                         test.option + " test of its own");
         return false;
     }
+    if (grid) {
+        if (!options.count("--output")) {
+            status = refuse("--output is required: the path of the page to write");
+            return false;
+        }
+        input.outputFile = options["--output"];
+        if (input.outputFile.empty()) {
+            status = refuse("--output: Parameter is empty");
+            return false;
+        }
+        return ParseThreads(options, input.threads, refuse, status);
+    }
     // The lists are checked as the table generator checks them, in the same order; a
     // textbook's may hold inf.
     const struct {
@@ -836,10 +910,12 @@ bool ParseTableRequest(Options& options, TableJobInput& input, const Refusal& re
     } lists[] = {{"--dof", textbook ? convention->dofList : test.dofList,
                   TableList::DegreesOfFreedom, input.dofValues},
                  {"--p", textbook ? convention->alphaList : test.probabilityList,
-                  TableList::Probabilities, input.probabilityValues},
+                  textbook ? TableList::Areas : TableList::Probabilities, input.probabilityValues},
                  {"--f1-dof", textbook ? convention->columnDofList : "",
                   TableList::DegreesOfFreedom, input.columnDofValues}};
-    const ListInfinity infinity = textbook ? ListInfinity::Allowed : ListInfinity::Refused;
+    // inf only where the table prints a limit there: student's and fisher's textbooks.
+    const ListInfinity infinity =
+        textbook && convention->infinity ? ListInfinity::Allowed : ListInfinity::Refused;
     for (const auto& list : lists) {
         const auto it = options.find(list.option);
         const std::string text = it == options.end() ? list.fallback : it->second;
@@ -851,7 +927,8 @@ bool ParseTableRequest(Options& options, TableJobInput& input, const Refusal& re
         const int bad = CountTableListItems(text, list.kind, count, infinity);
         if (bad != -1) {
             status = refuse(std::string(list.option) + ": " +
-                            zavrilon::FormatC("Error in %d value", bad + 1));
+                            zavrilon::FormatC("Error in %d value", bad + 1) + ": " +
+                            TableListProblem(text, list.kind, bad, infinity));
             return false;
         }
         ParseList(text, count, list.values, infinity);
@@ -916,8 +993,8 @@ int RunTable(const std::vector<std::string>& args, std::ostream& err, const Refu
     int status = kBatchOk;
     if (!ParseOptions(args,
                       {"--test", "--tail", "--dof", "--p", "--output", "--threads", "--format",
-                       "--digits", "--layout", "--f1-dof", "--method"},
-                      {"--exact"}, options, refuse, status) ||
+                       "--digits", "--layout", "--f1-dof", "--method", "--note"},
+                      {"--exact", "--negative", "--standalone"}, options, refuse, status) ||
         !ParseTableRequest(options, input, refuse, status))
         return status;
     if (mode.parseOnly)

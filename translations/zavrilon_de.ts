@@ -503,5 +503,24 @@ but no program could be started to show it.</source>
 %1
 aber kein Programm ließ sich starten, um sie zu zeigen.</translation>
     </message>
+    <message>
+        <source>the item is empty</source>
+        <translation>der Eintrag ist leer</translation>
+    </message>
+    <message>
+        <source>%1 is not allowed in this table</source>
+        <extracomment>%1 is the item as typed (&quot;inf&quot;).</extracomment>
+        <translation>%1 ist in dieser Tabelle nicht erlaubt</translation>
+    </message>
+    <message>
+        <source>%1 is not a number</source>
+        <extracomment>%1 is the item as typed.</extracomment>
+        <translation>%1 ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>%1 is not between %2 and %3</source>
+        <extracomment>%1 is the item as typed, %2 and %3 the ends of the range.</extracomment>
+        <translation>%1 liegt nicht zwischen %2 und %3</translation>
+    </message>
 </context>
 </TS>

@@ -503,5 +503,24 @@ but no program could be started to show it.</source>
 %1
 pero no se pudo iniciar ningún programa para mostrarla.</translation>
     </message>
+    <message>
+        <source>the item is empty</source>
+        <translation>el elemento está vacío</translation>
+    </message>
+    <message>
+        <source>%1 is not allowed in this table</source>
+        <extracomment>%1 is the item as typed (&quot;inf&quot;).</extracomment>
+        <translation>%1 no está permitido en esta tabla</translation>
+    </message>
+    <message>
+        <source>%1 is not a number</source>
+        <extracomment>%1 is the item as typed.</extracomment>
+        <translation>%1 no es un número</translation>
+    </message>
+    <message>
+        <source>%1 is not between %2 and %3</source>
+        <extracomment>%1 is the item as typed, %2 and %3 the ends of the range.</extracomment>
+        <translation>%1 no está entre %2 y %3</translation>
+    </message>
 </context>
 </TS>

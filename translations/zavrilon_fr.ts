@@ -503,5 +503,24 @@ but no program could be started to show it.</source>
 %1
 mais aucun programme n&apos;a pu être lancé pour l&apos;afficher.</translation>
     </message>
+    <message>
+        <source>the item is empty</source>
+        <translation>l’élément est vide</translation>
+    </message>
+    <message>
+        <source>%1 is not allowed in this table</source>
+        <extracomment>%1 is the item as typed (&quot;inf&quot;).</extracomment>
+        <translation>%1 n’est pas permis dans cette table</translation>
+    </message>
+    <message>
+        <source>%1 is not a number</source>
+        <extracomment>%1 is the item as typed.</extracomment>
+        <translation>%1 n’est pas un nombre</translation>
+    </message>
+    <message>
+        <source>%1 is not between %2 and %3</source>
+        <extracomment>%1 is the item as typed, %2 and %3 the ends of the range.</extracomment>
+        <translation>%1 n’est pas entre %2 et %3</translation>
+    </message>
 </context>
 </TS>

@@ -503,5 +503,24 @@ but no program could be started to show it.</source>
 %1
 mas nenhum programa pôde ser iniciado para mostrá-la.</translation>
     </message>
+    <message>
+        <source>the item is empty</source>
+        <translation>o item está vazio</translation>
+    </message>
+    <message>
+        <source>%1 is not allowed in this table</source>
+        <extracomment>%1 is the item as typed (&quot;inf&quot;).</extracomment>
+        <translation>%1 não é permitido nesta tabela</translation>
+    </message>
+    <message>
+        <source>%1 is not a number</source>
+        <extracomment>%1 is the item as typed.</extracomment>
+        <translation>%1 não é um número</translation>
+    </message>
+    <message>
+        <source>%1 is not between %2 and %3</source>
+        <extracomment>%1 is the item as typed, %2 and %3 the ends of the range.</extracomment>
+        <translation>%1 não está entre %2 e %3</translation>
+    </message>
 </context>
 </TS>

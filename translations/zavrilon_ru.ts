@@ -503,5 +503,24 @@ but no program could be started to show it.</source>
 %1
 но не удалось запустить программу, чтобы показать её.</translation>
     </message>
+    <message>
+        <source>the item is empty</source>
+        <translation>элемент пуст</translation>
+    </message>
+    <message>
+        <source>%1 is not allowed in this table</source>
+        <extracomment>%1 is the item as typed (&quot;inf&quot;).</extracomment>
+        <translation>%1 недопустимо в этой таблице</translation>
+    </message>
+    <message>
+        <source>%1 is not a number</source>
+        <extracomment>%1 is the item as typed.</extracomment>
+        <translation>%1 не является числом</translation>
+    </message>
+    <message>
+        <source>%1 is not between %2 and %3</source>
+        <extracomment>%1 is the item as typed, %2 and %3 the ends of the range.</extracomment>
+        <translation>%1 не лежит между %2 и %3</translation>
+    </message>
 </context>
 </TS>

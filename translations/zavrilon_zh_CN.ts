@@ -503,5 +503,24 @@ but no program could be started to show it.</source>
 %1
 但无法启动任何程序来显示它。</translation>
     </message>
+    <message>
+        <source>the item is empty</source>
+        <translation>该项为空</translation>
+    </message>
+    <message>
+        <source>%1 is not allowed in this table</source>
+        <extracomment>%1 is the item as typed (&quot;inf&quot;).</extracomment>
+        <translation>此表中不允许 %1</translation>
+    </message>
+    <message>
+        <source>%1 is not a number</source>
+        <extracomment>%1 is the item as typed.</extracomment>
+        <translation>%1 不是数字</translation>
+    </message>
+    <message>
+        <source>%1 is not between %2 and %3</source>
+        <extracomment>%1 is the item as typed, %2 and %3 the ends of the range.</extracomment>
+        <translation>%1 不在 %2 与 %3 之间</translation>
+    </message>
 </context>
 </TS>

@@ -23,12 +23,16 @@ struct TextbookConvention {
     const char* dofList;
     const char* columnDofList;
     const char* alphaList;
-    // The title of the page and of each table.
+    // The title of the page and of each table, and the variable its values are (UTF-8, a
+    // variable between asterisks, as the tables' texts write them: "*t*", "χ²").
     const char* title;
+    const char* variable;
     // Rounding: values of 1 and more with decimals decimals when it is 0 or more, all
     // others with significant significant digits (never in exponent form).
     int decimals;
     int significant;
+    // Whether its lists may hold inf: only where the table prints a limit there.
+    bool infinity;
 };
 
 struct DofRange {

@@ -100,6 +100,20 @@ int WalkList(const std::string& list, int& count, ListInfinity infinity, Take ta
     return -1;
 }
 
+// Truncation toward zero keeps 1 <= v < 1001 and only that within 1..1000; an infinity
+// gets here only where the list allows one.
+bool InRange(TableList kind, double v) {
+    switch (kind) {
+    case TableList::DegreesOfFreedom:
+        return (v >= 1 && v < 1001) || v == std::numeric_limits<double>::infinity();
+    case TableList::Probabilities:
+        return v >= 0 && v <= 1;
+    case TableList::Areas:
+        return v > 0 && v < 1;
+    }
+    return false;
+}
+
 } // namespace
 
 bool ParseDouble(double& value, const std::string& text) {
@@ -159,13 +173,7 @@ int CountTableListItems(const std::string& list, TableList kind, int& count,
     ParseList(list, items, values, infinity);
     for (std::size_t i = 0; i < values.size(); ++i) {
         const double v = values[i];
-        // Truncation toward zero keeps 1 <= v < 1001 and only that within 1..1000; an
-        // infinity got here only where the list allows one.
-        const bool inRange =
-            kind == TableList::DegreesOfFreedom
-                ? (v >= 1 && v < 1001) || v == std::numeric_limits<double>::infinity()
-                : v >= 0 && v <= 1;
-        if (!inRange)
+        if (!InRange(kind, v))
             return static_cast<int>(i);
     }
     count = items;
@@ -183,4 +191,43 @@ bool ParseTypedNumber(double& value, const std::string& text, ListInfinity infin
         }
     }
     return ParseDouble(value, text);
+}
+
+std::string TableListProblem(const std::string& list, TableList kind, int position,
+                             ListInfinity infinity, const zavrilon::Wording& words) {
+    // The item's text, trimmed, as the walk sees it.
+    std::size_t first = 0;
+    for (int p = 0; p < position && first <= list.size(); ++p) {
+        const std::size_t semicolon = list.find(';', first);
+        first = semicolon == std::string::npos ? list.size() + 1 : semicolon + 1;
+    }
+    std::string item;
+    if (first <= list.size()) {
+        const std::size_t semicolon = list.find(';', first);
+        item = list.substr(first,
+                           semicolon == std::string::npos ? std::string::npos : semicolon - first);
+    }
+    std::size_t from = 0;
+    std::size_t to = item.size();
+    while (from < to && IsSpace(item[from]))
+        ++from;
+    while (to > from && IsSpace(item[to - 1]))
+        --to;
+    item = item.substr(from, to - from);
+    if (item.empty())
+        return words.Say("TableGenerator", "the item is empty");
+    const bool infinite = IsInfinityWord(item, 0, item.size());
+    double value = 0;
+    if (infinite && infinity == ListInfinity::Refused)
+        //: %1 is the item as typed ("inf").
+        return zavrilon::FillIn(words.Say("TableGenerator", "%1 is not allowed in this table"),
+                                {item});
+    if (!infinite && !ParseDouble(value, item))
+        //: %1 is the item as typed.
+        return zavrilon::FillIn(words.Say("TableGenerator", "%1 is not a number"), {item});
+    //: %1 is the item as typed, %2 and %3 the ends of the range.
+    const char* range = TRANSLATABLE("TableGenerator", "%1 is not between %2 and %3");
+    return kind == TableList::DegreesOfFreedom
+               ? zavrilon::FillIn(words.Say("TableGenerator", range), {item, "1", "1000"})
+               : zavrilon::FillIn(words.Say("TableGenerator", range), {item, "0", "1"});
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Wording.h"
+
 #include <string>
 #include <vector>
 
@@ -37,10 +39,16 @@ bool ParseList(const std::string& list, int count, std::vector<double>& values,
                ListInfinity infinity = ListInfinity::Refused);
 
 // What a table's list holds: degrees of freedom from 1 to 1000 once truncated toward zero
-// (or infinity, where the list allows it), or probabilities from 0 to 1.
-enum class TableList { DegreesOfFreedom, Probabilities };
+// (or infinity, where the list allows it), probabilities from 0 to 1, or the areas of a
+// textbook's columns, strictly between 0 and 1 (an area of 0 or 1 has no critical value).
+enum class TableList { DegreesOfFreedom, Probabilities, Areas };
 
 // CountListItems for a table's list: an item outside the list's range is a bad item too,
 // as a word is.
 int CountTableListItems(const std::string& list, TableList kind, int& count,
                         ListInfinity infinity = ListInfinity::Refused);
+
+// Why the item at position (from 0) of a list that CountTableListItems refused is bad, for
+// the user: "1.5 is not between 0 and 1", "x is not a number", "the item is empty".
+std::string TableListProblem(const std::string& list, TableList kind, int position,
+                             ListInfinity infinity, const zavrilon::Wording& words = {});

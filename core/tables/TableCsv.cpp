@@ -3,12 +3,29 @@
 #include "platform/CText.h"
 
 bool WriteCsvTable(const TableLayout& layout, const PageSink& sink, int digits) {
+    if (layout.Grid()) {
+        if (!sink("z,area\r\n"))
+            return false;
+        for (std::size_t b = 0; b < layout.Blocks(); ++b) {
+            std::string records;
+            for (std::size_t r = 0; r < layout.Rows(); ++r) {
+                for (std::size_t c = 0; c < layout.Columns(); ++c) {
+                    const TableCell cell = layout.Cell(b, r, c);
+                    records += zavrilon::FormatC("%.2f", cell.zHundredths / 100.0) + "," +
+                               TableNumber(cell.value, digits) + "\r\n";
+                }
+            }
+            if (!sink(records))
+                return false;
+        }
+        return true;
+    }
     const int dofCount = layout.Test().dofCount;
     // A textbook's probabilities are upper-tail areas, and its degrees of freedom may be
     // infinite.
     const bool textbook = layout.Textbook();
-    const std::string area = textbook ? "alpha" : "p";
-    const std::string dofHeads = dofCount == 2 ? "f1,f2," : dofCount == 1 ? "f1," : "";
+    const std::string area = textbook ? "area" : "p";
+    const std::string dofHeads = dofCount == 2 ? "df1,df2," : dofCount == 1 ? "df," : "";
     if (!sink(dofHeads + area + ",value,failure\r\n"))
         return false;
     const auto dof = [textbook](int f) {

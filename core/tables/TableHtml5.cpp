@@ -1,26 +1,41 @@
 #include "core/tables/TableHtml5.h"
 
 #include "core/math/Criterion.h"
+#include "core/tables/TableWords.h"
 #include "platform/CText.h"
+
+#include <algorithm>
 
 namespace {
 
+// Portrait by default, in whatever paper the print dialog picks; a page of tables too wide
+// for it asks for landscape. The caption goes with the head rows, which repeat
+// on every printed page, and the notes under a table stay with its last rows.
 constexpr const char* kStyle =
     "<style>\n"
     "body{font-family:serif;margin:1.5em;color:#000;background:#fff}\n"
     "table{border-collapse:collapse;margin:.5em 0}\n"
     "caption{font-weight:bold;text-align:left;padding:.3em 0}\n"
-    "th,td{padding:.1em .45em;text-align:right;font-variant-numeric:tabular-nums}\n"
-    "thead th{border-bottom:1px solid #000}\n"
+    "th,td{padding:.1em .3em;text-align:right;font-variant-numeric:tabular-nums}\n"
+    "thead tr:last-child th{border-bottom:1px solid #000}\n"
+    "thead .group{text-align:center;font-weight:normal}\n"
     "tbody th{border-right:1px solid #000}\n"
+    "tfoot td{text-align:left;padding-top:.4em}\n"
+    "tr.repeat{display:none}\n"
     ".tail{display:flex;align-items:center;gap:.6em;margin:.5em 0}\n"
     ".tail svg{flex:none}\n"
-    ".method{font-size:.9em}\n"
+    "@page{margin:15mm}\n"
+    "@page wide{size:landscape}\n"
     "@media print{\n"
-    "@page{size:A4 landscape;margin:1cm}\n"
-    "body{margin:0;font-size:8pt}\n"
+    "body{margin:0;font-size:10pt}\n"
+    "h1{font-size:14pt;margin:0 0 .3em}\n"
+    "caption{display:none}\n"
+    "tr.repeat{display:table-row}\n"
+    "tr.repeat th{text-align:left;font-weight:bold;border-bottom:0}\n"
+    "tr,tfoot{break-inside:avoid;page-break-inside:avoid}\n"
     "section{break-after:page;page-break-after:always}\n"
     "section:last-of-type{break-after:auto;page-break-after:auto}\n"
+    "body.wide{page:wide}\n"
     "}\n"
     "</style>\n";
 
@@ -85,11 +100,35 @@ std::string Escaped(const std::string& text) {
     return out;
 }
 
+// The markup of TableWords.h as HTML: variables in italics, ν₁ and ν₂ with subscripts.
+std::string Html(const std::string& text) {
+    std::string out;
+    bool variable = false;
+    const std::string escaped = Escaped(text);
+    for (std::size_t i = 0; i < escaped.size();) {
+        if (escaped.compare(i, 5, "ν₁") == 0 || escaped.compare(i, 5, "ν₂") == 0) {
+            out += escaped.compare(i, 5, "ν₁") == 0 ? "ν<sub>1</sub>" : "ν<sub>2</sub>";
+            i += 5;
+            continue;
+        }
+        if (escaped[i] == '*') {
+            out += variable ? "</i>" : "<i>";
+            variable = !variable;
+        } else {
+            out += escaped[i];
+        }
+        ++i;
+    }
+    return out;
+}
+
 // The area in words beside its sketch.
 std::string TailFigure(const TableLayout& layout) {
     const bool symmetric = Symmetric(layout.Test());
     const char* curve = symmetric ? kSymmetricCurve : kSkewedCurve;
-    const Tail tail = layout.Textbook() ? Tail::Upper : layout.Request().tail;
+    Tail tail = layout.Textbook() ? Tail::Upper : layout.Request().tail;
+    if (layout.Grid())
+        tail = layout.Kind() == TableLayoutKind::NormalCdf ? Tail::Lower : Tail::Upper;
     const char* area = "";
     switch (tail) {
     case Tail::TwoSided:
@@ -102,7 +141,6 @@ std::string TailFigure(const TableLayout& layout) {
         area = symmetric ? kSymmetricUpper : kSkewedUpper;
         break;
     }
-    const std::string words = TableTailWords(layout);
     return "<figure class=\"tail\">\n"
            "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"120\" height=\"48\" "
            "viewBox=\"0 0 120 48\" aria-hidden=\"true\">"
@@ -111,72 +149,134 @@ std::string TailFigure(const TableLayout& layout) {
            "\" fill=\"none\" stroke=\"#000\" stroke-width=\"1.2\"/>"
            "<path d=\"M2 44 H118\" stroke=\"#000\" stroke-width=\"1\"/></svg>\n"
            "<figcaption>" +
-           Escaped(words) + "</figcaption>\n</figure>\n";
-}
-
-std::string DofText(const TableLayout& layout, int dof) {
-    return TableDofText(layout, dof, "∞");
+           Html(TableAreaWords(layout)) + "</figcaption>\n</figure>\n";
 }
 
 std::string CellText(const TableLayout& layout, const TableCell& cell, int digits) {
     return TableCellText(layout, cell, digits, "∞", "−∞");
 }
 
-std::string HeadCell(const std::string& text) {
-    return "<th scope=\"col\">" + text + "</th>";
+std::string Capitalised(std::string text) {
+    if (!text.empty() && text[0] >= 'a' && text[0] <= 'z')
+        text[0] = static_cast<char>(text[0] - 'a' + 'A');
+    return text;
 }
 
-std::string HeadRows(const TableLayout& layout) {
-    const bool textbook = layout.Textbook();
-    std::string rows = "<thead>\n<tr>";
-    if (layout.PerProbability()) {
-        rows += HeadCell("f2 \\ f1");
-        for (std::size_t c = 0; c < layout.Columns(); ++c)
-            rows += HeadCell(DofText(layout, layout.ColumnDof(c)));
-        return rows + "</tr>\n</thead>\n";
+// The head rows: the caption again (shown in print only, where it repeats with the head on
+// every page), what runs across, then the column heads of the columns [first, last).
+std::string HeadRows(const TableLayout& layout, std::size_t block, const std::string& caption,
+                     std::size_t first, std::size_t last) {
+    const std::size_t span = last - first + 1;
+    std::string rows = "<thead>\n";
+    rows +=
+        zavrilon::FormatC("<tr class=\"repeat\"><th colspan=\"%zu\" scope=\"colgroup\">", span) +
+        Html(caption) + "</th></tr>\n";
+    const std::string group = TableColumnGroupHead(layout);
+    if (!group.empty())
+        rows += zavrilon::FormatC("<tr><td></td><th class=\"group\" colspan=\"%zu\" "
+                                  "scope=\"colgroup\">",
+                                  span - 1) +
+                Html(group) + "</th></tr>\n";
+    (void)block;
+    for (const TableHeadRow& head : TableHeadRows(layout)) {
+        rows += "<tr><th scope=\"row\">" + Html(head.label) + "</th>";
+        for (std::size_t c = first; c < last; ++c)
+            rows += "<th scope=\"col\">" + Html(head.cells[c]) + "</th>";
+        rows += "</tr>\n";
     }
-    if (textbook && Symmetric(layout.Test())) {
-        rows += "<th scope=\"row\">df \\ one-tailed α</th>";
-        for (std::size_t c = 0; c < layout.Columns(); ++c)
-            rows += HeadCell(TableProbabilityText(layout, layout.ColumnProbability(c)));
-        rows += "</tr>\n<tr><th scope=\"row\">two-tailed α</th>";
-        for (std::size_t c = 0; c < layout.Columns(); ++c)
-            rows += HeadCell(TableProbabilityText(layout, 2 * layout.ColumnProbability(c)));
-        return rows + "</tr>\n</thead>\n";
+    return rows + "</thead>\n";
+}
+
+// Printed widths in characters, 10 pt: a portrait page (A4, the narrower paper) takes some
+// 72 digits of a wide serif face with the cells' padding, a landscape one some 100.
+constexpr std::size_t kPortraitCharacters = 72;
+constexpr std::size_t kLandscapeCharacters = 100;
+
+// Each column's width in characters, its widest text and its padding.
+std::vector<std::size_t> ColumnCharacters(const TableLayout& layout) {
+    std::vector<std::size_t> widths;
+    const std::vector<TableHeadRow> heads = TableHeadRows(layout);
+    for (std::size_t c = 0; c < layout.Columns(); ++c) {
+        std::size_t widest = 0;
+        for (std::size_t b = 0; b < layout.Blocks(); ++b) {
+            for (std::size_t r = 0; r < layout.Rows(); ++r)
+                widest = std::max(
+                    widest,
+                    TableValueText(layout, layout.Cell(b, r, c).value, kTableDefaultDigits).size());
+        }
+        for (const TableHeadRow& head : heads)
+            widest = std::max(widest, head.cells[c].size());
+        widths.push_back(widest + 1);
     }
-    rows += HeadCell(textbook ? "df \\ α" : "df \\ P");
-    for (std::size_t c = 0; c < layout.Columns(); ++c)
-        rows += HeadCell(TableProbabilityText(layout, layout.ColumnProbability(c)));
-    return rows + "</tr>\n</thead>\n";
+    return widths;
+}
+
+// The columns in parts [first, last) that fit a portrait page at 10 pt; one part for a table
+// that fits it, or a landscape one (landscape set).
+std::vector<std::pair<std::size_t, std::size_t>> Parts(const TableLayout& layout, bool& landscape) {
+    const std::vector<std::size_t> widths = ColumnCharacters(layout);
+    const std::size_t rowHead = 6;
+    std::size_t total = rowHead;
+    for (std::size_t w : widths)
+        total += w;
+    landscape = total > kPortraitCharacters && total <= kLandscapeCharacters;
+    if (total <= kLandscapeCharacters)
+        return {{0, widths.size()}};
+    const std::size_t parts =
+        (total - rowHead + kPortraitCharacters - rowHead - 1) / (kPortraitCharacters - rowHead);
+    const std::size_t each = (widths.size() + parts - 1) / parts;
+    std::vector<std::pair<std::size_t, std::size_t>> ranges;
+    for (std::size_t c = 0; c < widths.size(); c += each)
+        ranges.push_back({c, std::min(c + each, widths.size())});
+    return ranges;
 }
 
 } // namespace
 
-bool WriteHtml5Page(const TableLayout& layout, const PageSink& sink, int digits) {
-    const std::string title = Escaped(TableTitle(layout));
+bool WriteHtml5Page(const TableLayout& layout, const PageSink& sink,
+                    const TableWriteOptions& options) {
+    bool landscape = false;
+    const std::vector<std::pair<std::size_t, std::size_t>> parts = Parts(layout, landscape);
+    const std::string title = TableTitle(layout);
     std::string head = "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
                        "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
                        "<title>" +
-                       title + "</title>\n" + kStyle + "</head>\n<body>\n<h1>" + title + "</h1>\n" +
-                       TailFigure(layout);
+                       Escaped(TablePlainText(title)) + "</title>\n" + kStyle + "</head>\n" +
+                       (landscape ? "<body class=\"wide\">\n" : "<body>\n") + "<h1>" + Html(title) +
+                       "</h1>\n" + TailFigure(layout);
     if (!sink(head))
         return false;
-    const std::string method = "<p class=\"method\">" + Escaped(TableMethodLine(layout)) + "</p>\n";
-    const std::string heads = HeadRows(layout);
+    const std::string method =
+        options.methodLine ? "<br>" + Html(TableMethodLine(layout)) : std::string();
     for (std::size_t b = 0; b < layout.Blocks(); ++b) {
-        if (!sink("<section>\n<table>\n<caption>" + Escaped(TableCaption(layout, b)) +
-                  "</caption>\n" + heads + "<tbody>\n"))
-            return false;
-        for (std::size_t r = 0; r < layout.Rows(); ++r) {
-            std::string row =
-                "<tr><th scope=\"row\">" + DofText(layout, layout.RowDof(r)) + "</th>";
-            for (std::size_t c = 0; c < layout.Columns(); ++c)
-                row += "<td>" + CellText(layout, layout.Cell(b, r, c), digits) + "</td>";
-            if (!sink(row + "</tr>\n"))
+        for (std::size_t p = 0; p < parts.size(); ++p) {
+            const auto [first, last] = parts[p];
+            std::string detail = Capitalised(TableCaptionDetail(layout, b));
+            std::string caption = TableCaption(layout, b);
+            if (parts.size() > 1) {
+                const std::string range =
+                    zavrilon::FormatC(" (part %zu of %zu)", p + 1, parts.size());
+                detail += range;
+                caption += range;
+            }
+            const std::size_t span = last - first + 1;
+            if (!sink("<section>\n<table>\n<caption>" + Html(detail) + "</caption>\n" +
+                      HeadRows(layout, b, caption, first, last) +
+                      zavrilon::FormatC("<tfoot><tr><td colspan=\"%zu\">", span) +
+                      Html(TableNote(layout, b)) + method + "</td></tr></tfoot>\n<tbody>\n"))
+                return false;
+            for (std::size_t r = 0; r < layout.Rows(); ++r) {
+                std::string row =
+                    "<tr><th scope=\"row\">" + Html(TableRowHead(layout, b, r)) + "</th>";
+                for (std::size_t c = first; c < last; ++c)
+                    row +=
+                        "<td>" + CellText(layout, layout.Cell(b, r, c), options.digits) + "</td>";
+                if (!sink(row + "</tr>\n"))
+                    return false;
+            }
+            if (!sink("</tbody>\n</table>\n</section>\n"))
                 return false;
         }
-        if (!sink("</tbody>\n</table>\n" + method + "</section>\n"))
-            return false;
     }
     return sink("</body>\n</html>\n");
 }

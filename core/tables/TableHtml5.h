@@ -7,4 +7,5 @@
 // inline SVG sketch of the shaded area, the line that says how the values were made, and a
 // print style sheet that puts every block on a printed page of its own. Values have digits
 // decimals, or by default the page's decimals or the textbook's rounding. Lines end in LF.
-bool WriteHtml5Page(const TableLayout& layout, const PageSink& sink, int digits);
+bool WriteHtml5Page(const TableLayout& layout, const PageSink& sink,
+                    const TableWriteOptions& options);

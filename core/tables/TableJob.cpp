@@ -3,6 +3,7 @@
 #include "core/math/Criterion.h"
 #include "core/math/ExactQuantile.h"
 #include "core/tables/ExactTable.h"
+#include "core/tables/NormalTables.h"
 #include "core/tables/TableLayout.h"
 #include "core/tables/TableWorkers.h"
 #include "core/tables/Textbook.h"
@@ -414,12 +415,60 @@ std::string CantWrite(const TableJobInput& input, const std::string& error) {
                             {name, error});
 }
 
+TableWriteOptions WriteOptions(const TableJobInput& input) {
+    TableWriteOptions options;
+    options.digits = input.digits;
+    options.methodLine = input.methodLine;
+    options.standalone = input.standalone;
+    return options;
+}
+
+// A normal probability table: a few hundred exact cells, then the page.
+TableJobOutcome
+RunNormalGridJob(const TableJobInput& input, const TableJobActions& actions,
+                 const ManualResetEvent* cancel,
+                 const std::function<TableJobOutcome(TableJobOutcome, const std::string&)>& fail) {
+    zavrilon::OutputFile file;
+    if (!file.Open(input.outputFile, cancel)) {
+        if (cancel && cancel->IsSet())
+            return TableJobOutcome::Cancelled;
+        return fail(TableJobOutcome::WriteFailed, CantWrite(input, file.Error()));
+    }
+    TableBlocks blocks;
+    if (!ComputeNormalGrid(input.layout, input.negativeZ, cancel, blocks))
+        return TableJobOutcome::Cancelled;
+    CriterionRequest request = input.request;
+    request.method = Method::Exact;
+    const TableLayout layout(request, input.layout, input.negativeZ, blocks, {Method::Exact, 0});
+    if (actions.countFailedCells)
+        actions.countFailedCells(layout.FailedCells());
+    if (actions.setProgressText)
+        actions.setProgressText("");
+    // The document's page has no such table.
+    const TableFormat format =
+        input.format == TableFormat::Html ? TableFormat::Html5 : input.format;
+    const bool written =
+        WriteTable(
+            format, layout, [&file](const std::string& piece) { return file.Write(piece); },
+            WriteOptions(input)) &&
+        file.Commit();
+    if (!written)
+        return fail(TableJobOutcome::WriteFailed, CantWrite(input, file.Error()));
+    if (actions.endWithOk)
+        actions.endWithOk();
+    return TableJobOutcome::Completed;
+}
+
 // The job; an allocation that fails anywhere in it comes out as std::bad_alloc, with the
 // page abandoned.
 TableJobOutcome RunTableJobOrThrow(
     const TableJobInput& input, const TableJobActions& actions, const ManualResetEvent* cancel,
     const Criterion& test,
     const std::function<TableJobOutcome(TableJobOutcome, const std::string&)>& fail) {
+    const bool grid =
+        input.layout == TableLayoutKind::NormalCdf || input.layout == TableLayoutKind::NormalUpper;
+    if (grid)
+        return RunNormalGridJob(input, actions, cancel, fail);
     const bool textbook = input.layout == TableLayoutKind::Textbook;
     const std::size_t n = input.dofValues.size();
     const std::size_t m = input.probabilityValues.size();
@@ -483,7 +532,7 @@ TableJobOutcome RunTableJobOrThrow(
     const bool written =
         WriteTable(
             format, layout, [&file](const std::string& piece) { return file.Write(piece); },
-            input.digits) &&
+            WriteOptions(input)) &&
         file.Commit();
     if (!written)
         return fail(TableJobOutcome::WriteFailed, CantWrite(input, file.Error()));

@@ -57,6 +57,13 @@ struct TableJobInput {
     TableLayoutKind layout = TableLayoutKind::Document;
     // A textbook's f1 across for a test with two degrees of freedom; empty for dofValues.
     std::vector<double> columnDofValues;
+    // A normal probability table (NormalCdf, NormalUpper; the lists are not read): a block
+    // of negative z before the one of z from 0.
+    bool negativeZ = false;
+    // The text formats' line under each table that says how its values were made, and
+    // LaTeX as a whole document rather than a fragment.
+    bool methodLine = true;
+    bool standalone = false;
     // The words of the messages for the user; the window passes its language's.
     zavrilon::Wording words;
 };

@@ -1,19 +1,44 @@
 #include "core/tables/TableLatex.h"
 
-#include "core/math/Criterion.h"
+#include "core/tables/TableWords.h"
 #include "platform/CText.h"
+
+#include <algorithm>
 
 using zavrilon::FormatC;
 
 namespace {
 
-// Our own texts hold no LaTeX specials but these.
-std::string Escaped(const std::string& text) {
+// The markup of TableWords.h as LaTeX: variables and symbols as math, specials escaped.
+std::string Tex(const std::string& text) {
+    static const struct {
+        const char* utf8;
+        const char* tex;
+    } kSymbols[] = {{"α", "$\\alpha$"}, {"χ²", "$\\chi^2$"}, {"ν₁", "$\\nu_1$"}, {"ν₂", "$\\nu_2$"},
+                    {"Φ", "$\\Phi$"},   {"−", "$-$"},        {"∞", "$\\infty$"}};
     std::string out;
-    for (char c : text) {
+    bool variable = false;
+    for (std::size_t i = 0; i < text.size();) {
+        bool symbol = false;
+        for (const auto& s : kSymbols) {
+            const std::string utf8 = s.utf8;
+            if (text.compare(i, utf8.size(), utf8) == 0) {
+                out += s.tex;
+                i += utf8.size();
+                symbol = true;
+                break;
+            }
+        }
+        if (symbol)
+            continue;
+        const char c = text[i++];
         switch (c) {
+        case '*':
+            out += '$';
+            variable = !variable;
+            break;
         case '\\':
-            out += "\\textbackslash{}";
+            out += "$\\backslash$";
             break;
         case '%':
         case '&':
@@ -30,82 +55,200 @@ std::string Escaped(const std::string& text) {
     return out;
 }
 
-std::string DofText(const TableLayout& layout, int dof) {
-    return TableDofText(layout, dof, "$\\infty$");
-}
-
+// A cell's text: a number as it is (siunitx reads it), anything else in braces as text.
 std::string CellText(const TableLayout& layout, const TableCell& cell, int digits) {
-    const std::string text = TableCellText(layout, cell, digits, "$\\infty$", "$-\\infty$");
-    // A minus sign, not a hyphen.
-    return text[0] == '-' ? "$-$" + text.substr(1) : text;
+    const std::string text = TableCellText(layout, cell, digits, "∞", "−∞");
+    const bool number =
+        !text.empty() && text.find_first_not_of("-.0123456789") == std::string::npos;
+    return number ? text : "{" + Tex(text) + "}";
 }
 
-std::string Row(const std::string& first, const std::vector<std::string>& cells) {
+// Digits before and after the point of a number text, and whether it has a sign.
+struct NumberShape {
+    std::size_t integer = 0;
+    std::size_t decimals = 0;
+    bool sign = false;
+};
+
+NumberShape ShapeOf(const std::string& text) {
+    NumberShape shape;
+    if (text.empty() || text[0] == '{')
+        return shape;
+    std::string digits = text;
+    if (digits[0] == '-') {
+        shape.sign = true;
+        digits.erase(0, 1);
+    }
+    const std::size_t point = digits.find('.');
+    shape.integer = point == std::string::npos ? digits.size() : point;
+    shape.decimals = point == std::string::npos ? 0 : digits.size() - point - 1;
+    return shape;
+}
+
+// The visible characters of a head as LaTeX sets it, roughly: math commands count as one.
+std::size_t HeadWidth(const std::string& text) {
+    std::size_t width = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if ((c & 0xC0) != 0x80 && c != '*')
+            ++width;
+    }
+    return width;
+}
+
+// A column of a block: its S format and its width in digits.
+struct Column {
+    std::size_t index;
+    std::string format;
+    double width;
+};
+
+// The text width of article with its default margins (345pt, on A4 and Letter alike)
+// keeps a little room; digits of \small are 4.5pt wide, of \footnotesize 4pt, and each
+// column has 2 \tabcolsep (4pt) around it.
+constexpr double kTextWidth = 340;
+constexpr double kColumnSpace = 8;
+
+double Width(double characters, double digitWidth) {
+    return characters * digitWidth + kColumnSpace;
+}
+
+std::string Row(const std::string& first, const std::vector<std::string>& cells,
+                const std::vector<Column>& columns) {
     std::string row = first;
-    for (const std::string& cell : cells)
-        row += " & " + cell;
+    for (const Column& column : columns)
+        row += " & " + cells[column.index];
     return row + " \\\\\n";
 }
 
-std::string HeadRows(const TableLayout& layout) {
-    std::vector<std::string> heads;
-    const std::size_t columns = layout.Columns();
-    if (layout.PerProbability()) {
-        for (std::size_t c = 0; c < columns; ++c)
-            heads.push_back(DofText(layout, layout.ColumnDof(c)));
-        return Row("$f_2 \\backslash f_1$", heads);
-    }
-    for (std::size_t c = 0; c < columns; ++c)
-        heads.push_back(TableProbabilityText(layout, layout.ColumnProbability(c)));
-    if (!layout.Textbook())
-        return Row("df $\\backslash$ $P$", heads);
-    if (!Symmetric(layout.Test()))
-        return Row("df $\\backslash$ $\\alpha$", heads);
-    std::vector<std::string> twice;
-    for (std::size_t c = 0; c < columns; ++c)
-        twice.push_back(TableProbabilityText(layout, 2 * layout.ColumnProbability(c)));
-    return Row("one-tailed $\\alpha$", heads) + Row("two-tailed $\\alpha$", twice) +
-           FormatC("\\cmidrule(lr){2-%zu}\n", columns + 1) + "df" + std::string(columns, '&') +
-           " \\\\\n";
+std::string Braced(const std::string& text) {
+    return "{" + Tex(text) + "}";
 }
 
 } // namespace
 
-bool WriteLatexTable(const TableLayout& layout, const PageSink& sink, int digits) {
-    const bool perProbability = layout.PerProbability();
-    std::string head = "\\documentclass{article}\n\\usepackage{booktabs}\n";
-    head += perProbability ? "\\usepackage[a4paper,landscape,margin=1.5cm]{geometry}\n"
-                           : "\\usepackage[a4paper,margin=2cm]{geometry}\n";
-    head += "\\pagestyle{empty}\n\\begin{document}\n";
+bool WriteLatexTable(const TableLayout& layout, const PageSink& sink,
+                     const TableWriteOptions& options) {
+    const std::string title = TablePlainText(TableTitle(layout));
+    std::string head = "% " + Tex(title) + ", from zavrilon-cli.\n";
+    if (options.standalone)
+        head += "\\documentclass{article}\n\\usepackage{booktabs,longtable,siunitx}\n"
+                "\\begin{document}\n";
+    else
+        head += "% For \\input in a document with \\usepackage{booktabs,longtable,siunitx}.\n";
     if (!sink(head))
         return false;
-    const std::string tail = Escaped(TableTailWords(layout));
-    const std::string method = Escaped(TableMethodLine(layout));
-    const std::string heads = HeadRows(layout);
-    const std::size_t columns = layout.Columns();
+    const std::vector<TableHeadRow> heads = TableHeadRows(layout);
+    const std::string group = TableColumnGroupHead(layout);
+    const std::string method = options.methodLine ? " " + Tex(TableMethodLine(layout)) : "";
     for (std::size_t b = 0; b < layout.Blocks(); ++b) {
-        std::string top = perProbability ? "\\begin{table}[p]\n" : "\\begin{table}[htbp]\n";
-        top += "\\centering\n";
-        // A table per page wants small print: up to 20 columns, 35 rows.
-        top += perProbability ? "\\footnotesize\n\\setlength{\\tabcolsep}{4pt}\n" : "\\small\n";
-        top += "\\caption{" + Escaped(TableCaption(layout, b)) + "}\n";
-        top += "\\begin{tabular}{r" + std::string(columns, 'r') + "}\n\\toprule\n" + heads +
-               "\\midrule\n";
-        if (!sink(top))
-            return false;
+        // The cells first: the columns' formats and widths follow from their texts.
+        std::vector<std::vector<std::string>> cells(layout.Rows());
+        std::vector<NumberShape> shapes(layout.Columns());
+        std::vector<std::string> rowHeads;
+        std::size_t rowHeadWidth = 0;
+        for (const TableHeadRow& h : heads)
+            rowHeadWidth = std::max(rowHeadWidth, HeadWidth(h.label));
         for (std::size_t r = 0; r < layout.Rows(); ++r) {
-            std::vector<std::string> cells;
-            for (std::size_t c = 0; c < columns; ++c)
-                cells.push_back(CellText(layout, layout.Cell(b, r, c), digits));
-            if (!sink(Row(DofText(layout, layout.RowDof(r)), cells)))
+            rowHeads.push_back(Tex(TableRowHead(layout, b, r)));
+            rowHeadWidth = std::max(rowHeadWidth, HeadWidth(TableRowHead(layout, b, r)));
+            for (std::size_t c = 0; c < layout.Columns(); ++c) {
+                cells[r].push_back(CellText(layout, layout.Cell(b, r, c), options.digits));
+                const NumberShape s = ShapeOf(cells[r].back());
+                shapes[c].integer = std::max(shapes[c].integer, s.integer);
+                shapes[c].decimals = std::max(shapes[c].decimals, s.decimals);
+                shapes[c].sign = shapes[c].sign || s.sign;
+            }
+        }
+        std::vector<Column> columns;
+        double characters = 0;
+        std::vector<double> columnCharacters;
+        for (std::size_t c = 0; c < layout.Columns(); ++c) {
+            const NumberShape& s = shapes[c];
+            std::size_t headWidth = 0;
+            for (const TableHeadRow& h : heads)
+                headWidth = std::max(headWidth, HeadWidth(h.cells[c]));
+            const std::size_t integer = std::max<std::size_t>(s.integer, 1);
+            const double number =
+                static_cast<double>(integer + s.decimals + (s.decimals > 0) + s.sign);
+            columnCharacters.push_back(std::max(number, static_cast<double>(headWidth)));
+            characters += columnCharacters.back();
+            // Areas printed without their leading zero keep it off.
+            columns.push_back(
+                {c,
+                 FormatC("S[table-format=%s%zu.%zu,group-digits=none%s]", s.sign ? "-" : "",
+                         integer, s.decimals, s.integer == 0 ? ",add-integer-zero=false" : ""),
+                 0});
+        }
+        const double rowHead = static_cast<double>(rowHeadWidth);
+        const double columnCount = static_cast<double>(columns.size());
+        // \small where it fits, else \footnotesize, else split by columns.
+        const bool small =
+            (characters + rowHead) * 4.5 + kColumnSpace * (columnCount + 1) <= kTextWidth;
+        std::vector<std::vector<Column>> parts;
+        double used = Width(rowHead, 4);
+        for (std::size_t c = 0; c < columns.size(); ++c) {
+            const double width = Width(columnCharacters[c], 4);
+            if (parts.empty() || (used + width > kTextWidth && !parts.back().empty())) {
+                parts.emplace_back();
+                used = Width(rowHead, 4);
+            }
+            parts.back().push_back(columns[c]);
+            used += width;
+        }
+        if (parts.empty())
+            parts.emplace_back();
+        // The parts share the columns evenly, so that they look alike.
+        if (parts.size() > 1) {
+            const std::size_t each = (columns.size() + parts.size() - 1) / parts.size();
+            parts.clear();
+            for (std::size_t c = 0; c < columns.size(); c += each)
+                parts.emplace_back(columns.begin() + static_cast<long>(c),
+                                   columns.begin() +
+                                       static_cast<long>(std::min(c + each, columns.size())));
+        }
+        for (std::size_t p = 0; p < parts.size(); ++p) {
+            const std::vector<Column>& part = parts[p];
+            const std::size_t span = part.size() + 1;
+            std::string caption = Tex(TableCaption(layout, b));
+            if (parts.size() > 1)
+                caption += FormatC(" (part %zu of %zu)", p + 1, parts.size());
+            std::string headRows;
+            if (!group.empty())
+                headRows += FormatC(" & \\multicolumn{%zu}{c}{", part.size()) + Tex(group) +
+                            "} \\\\\n" + FormatC("\\cmidrule(l){2-%zu}\n", span);
+            for (const TableHeadRow& h : heads) {
+                std::vector<std::string> braced;
+                for (const std::string& cell : h.cells)
+                    braced.push_back(Braced(cell));
+                headRows += Row(Tex(h.label), braced, part);
+            }
+            std::string spec = "@{}l";
+            for (const Column& column : part)
+                spec += column.format;
+            std::string top = "\\begingroup\n";
+            top += small ? "\\small\n" : "\\footnotesize\n";
+            top += "\\setlength{\\tabcolsep}{4pt}\n";
+            top += "\\begin{longtable}{" + spec + "@{}}\n";
+            top += "\\caption{" + caption + "}\\\\\n\\toprule\n" + headRows +
+                   "\\midrule\n\\endfirsthead\n";
+            top += "\\caption[]{" + caption + " (continued)}\\\\\n\\toprule\n" + headRows +
+                   "\\midrule\n\\endhead\n";
+            top += "\\bottomrule\n\\endfoot\n";
+            if (!sink(top))
+                return false;
+            for (std::size_t r = 0; r < layout.Rows(); ++r) {
+                if (!sink(Row(rowHeads[r], cells[r], part)))
+                    return false;
+            }
+            std::string bottom = "\\end{longtable}\n";
+            if (p + 1 == parts.size())
+                bottom += "\\par\\nopagebreak\\noindent " + Tex(TableNote(layout, b)) + method +
+                          "\\par\n";
+            bottom += "\\endgroup\n\\bigskip\n";
+            if (!sink(bottom))
                 return false;
         }
-        std::string bottom = "\\bottomrule\n\\end{tabular}\n\n\\smallskip\n" + tail + "\n" +
-                             method + "\n\\end{table}\n";
-        if (perProbability)
-            bottom += "\\clearpage\n";
-        if (!sink(bottom))
-            return false;
     }
-    return sink("\\end{document}\n");
+    return options.standalone ? sink("\\end{document}\n") : true;
 }

@@ -1,6 +1,7 @@
 #include "core/tables/TableLayout.h"
 
 #include "core/math/Criterion.h"
+#include "core/tables/NormalTables.h"
 #include "core/tables/TableCsv.h"
 #include "core/tables/TableHtml5.h"
 #include "core/tables/TableLatex.h"
@@ -57,6 +58,17 @@ TableLayout::TableLayout(const CriterionRequest& request, TableLayoutKind kind,
       m_probabilities(probabilities), m_blocks(blocks), m_note(note),
       m_perProbability(request.test->HasSecondDof()) {}
 
+namespace {
+const std::vector<int> kNoDofs;
+const std::vector<double> kNoProbabilities;
+} // namespace
+
+TableLayout::TableLayout(const CriterionRequest& request, TableLayoutKind kind, bool negative,
+                         const TableBlocks& blocks, const TableMethodNote& note)
+    : m_request(request), m_kind(kind), m_dofs(kNoDofs), m_columnDofs(kNoDofs),
+      m_probabilities(kNoProbabilities), m_blocks(blocks), m_note(note), m_perProbability(false),
+      m_negative(negative) {}
+
 std::string TableLayout::TitleSuffix() const {
     std::string suffix;
     if (NamesTail(m_request))
@@ -67,15 +79,33 @@ std::string TableLayout::TitleSuffix() const {
 }
 
 std::size_t TableLayout::Blocks() const {
+    if (Grid())
+        return m_blocks.size();
     return m_perProbability ? m_probabilities.size() : 1;
 }
 
+std::size_t TableLayout::Rows() const {
+    if (Grid())
+        return static_cast<std::size_t>(NormalGridRows(m_kind));
+    return HasDofs() ? m_dofs.size() : 1;
+}
+
 std::size_t TableLayout::Columns() const {
+    if (Grid())
+        return kNormalGridColumns;
     return m_perProbability ? m_columnDofs.size() : m_probabilities.size();
 }
 
 TableCell TableLayout::Cell(std::size_t block, std::size_t row, std::size_t column) const {
     TableCell cell{};
+    if (Grid()) {
+        cell.value = m_blocks[block][row * kNormalGridColumns + column];
+        cell.zHundredths = NormalGridHundredths(m_kind, NegativeBlock(block), static_cast<int>(row),
+                                                static_cast<int>(column));
+        cell.state = TableCellState(cell.value, true);
+        cell.shown = cell.state == CellState::Value;
+        return cell;
+    }
     if (m_perProbability) {
         // Columns are f1, rows f2: element column * rows + row.
         cell.value = m_blocks[block][column * m_dofs.size() + row];
@@ -113,18 +143,19 @@ long long TableLayout::FailedCells() const {
     return failed;
 }
 
-bool WriteTable(TableFormat format, const TableLayout& layout, const PageSink& sink, int digits) {
+bool WriteTable(TableFormat format, const TableLayout& layout, const PageSink& sink,
+                const TableWriteOptions& options) {
     switch (format) {
     case TableFormat::Html:
         return WriteHtmlPage(layout, sink);
     case TableFormat::Csv:
-        return WriteCsvTable(layout, sink, digits);
+        return WriteCsvTable(layout, sink, options.digits);
     case TableFormat::Markdown:
-        return WriteMarkdownTable(layout, sink, digits);
+        return WriteMarkdownTable(layout, sink, options);
     case TableFormat::Latex:
-        return WriteLatexTable(layout, sink, digits);
+        return WriteLatexTable(layout, sink, options);
     case TableFormat::Html5:
-        return WriteHtml5Page(layout, sink, digits);
+        return WriteHtml5Page(layout, sink, options);
     }
     return true;
 }
@@ -145,43 +176,6 @@ TableFormat TableFormatForFile(const std::string& path, bool html5) {
     return html5 ? TableFormat::Html5 : TableFormat::Html;
 }
 
-std::string TableMethodLine(const TableLayout& layout) {
-    const TableMethodNote& note = layout.Note();
-    switch (note.method) {
-    case Method::Search:
-        return "Method: the search alone (numerical integration of the density), not checked "
-               "against the exact values.";
-    case Method::Exact:
-        return zavrilon::FormatC("Method: exact values (Boost.Math); largest relative error "
-                                 "against the exact value: %.2g.",
-                                 note.largestRelativeError);
-    case Method::Checked:
-        return zavrilon::FormatC("Method: checked: the search's value where it lies within "
-                                 "0.1 %% of the exact value (Boost.Math), the exact value "
-                                 "otherwise; largest relative error against the exact value: "
-                                 "%.2g.",
-                                 note.largestRelativeError);
-    }
-    return {};
-}
-
-std::string TableTailWords(const TableLayout& layout) {
-    if (layout.Textbook())
-        return Symmetric(layout.Test())
-                   ? "Each column is the area in the upper tail, above the value (one-tailed); "
-                     "the two-tailed area is twice it."
-                   : "Each column is the area in the upper tail, above the value.";
-    switch (layout.Request().tail) {
-    case Tail::TwoSided:
-        return "P is the area between minus the value and the value.";
-    case Tail::Lower:
-        return "P is the area in the lower tail, below the value.";
-    case Tail::Upper:
-        return "P is the area in the upper tail, above the value.";
-    }
-    return {};
-}
-
 std::string TableNumber(double value, int digits) {
     if (digits >= 0)
         return zavrilon::FormatC("%.*f", digits, value);
@@ -196,23 +190,6 @@ std::string TableNumber(double value, int digits) {
     return zavrilon::FormatC("%.17g", value);
 }
 
-std::string TableTitle(const TableLayout& layout) {
-    // A test that no textbook prints has the document's title in either layout.
-    const TextbookConvention* textbook = layout.Test().textbook;
-    if (layout.Textbook() && textbook)
-        return textbook->title;
-    return std::string(layout.Test().pageTitle) + layout.TitleSuffix();
-}
-
-std::string TableCaption(const TableLayout& layout, std::size_t block) {
-    std::string caption = TableTitle(layout);
-    if (!layout.PerProbability())
-        return caption;
-    const double p = layout.BlockProbability(block);
-    return layout.Textbook() ? caption + " for an upper-tail area of " + TextbookAlpha(p)
-                             : caption + ", P=" + TableNumber(p, kTableDefaultDigits);
-}
-
 std::string TableProbabilityText(const TableLayout& layout, double probability) {
     return layout.Textbook() ? TextbookAlpha(probability)
                              : TableNumber(probability, kTableDefaultDigits);
@@ -221,6 +198,8 @@ std::string TableProbabilityText(const TableLayout& layout, double probability) 
 std::string TableValueText(const TableLayout& layout, double value, int digits) {
     if (digits >= 0)
         return zavrilon::FormatC("%.*f", digits, value);
+    if (layout.Grid())
+        return NormalGridNumber(layout.Kind(), value);
     if (layout.Textbook())
         return TextbookNumber(layout.Test().kind, value);
     return zavrilon::FormatC("%.*f", layout.Test().pageDecimals, value);

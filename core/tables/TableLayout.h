@@ -36,10 +36,14 @@ UnitDofs DofsOfUnit(const Criterion& test, const std::vector<int>& dofs, long lo
 int TruncateDof(double value);
 
 // How a table is arranged: the document's page, or as textbooks print critical values
-// (Textbook.h): upper-tail areas across, the published lists, limits at infinity.
+// (Textbook.h): upper-tail areas across, the published lists, limits at infinity; or the
+// printed tables of the standard normal probabilities (NormalTables.h): Phi(z), the area
+// below z, and 1 - Phi(z), the area above it, z down by tenths and across by hundredths.
 enum class TableLayoutKind {
     Document,
     Textbook,
+    NormalCdf,
+    NormalUpper,
 };
 
 // The infinite degrees of freedom of a textbook list ("inf"), and where a truncated list
@@ -71,6 +75,8 @@ struct TableCell {
     int f1;
     int f2;
     double probability;
+    // A normal probability table's cell: its z in hundredths (the value is the area).
+    int zHundredths;
 };
 
 // Receives a page piece by piece, in order: the head, then one row at a time. False stops
@@ -90,11 +96,21 @@ public:
                 const std::vector<int>& rowDofs, const std::vector<int>& columnDofs,
                 const std::vector<double>& probabilities, const TableBlocks& blocks,
                 const TableMethodNote& note);
+    // A normal probability table (NormalCdf or NormalUpper): blocks as ComputeNormalGrid
+    // gives them, the first for negative z when negative.
+    TableLayout(const CriterionRequest& request, TableLayoutKind kind, bool negative,
+                const TableBlocks& blocks, const TableMethodNote& note);
 
     const Criterion& Test() const { return *m_request.test; }
     const CriterionRequest& Request() const { return m_request; }
     TableLayoutKind Kind() const { return m_kind; }
     bool Textbook() const { return m_kind == TableLayoutKind::Textbook; }
+    // A table of normal probabilities: rows and columns are parts of z, cells areas.
+    bool Grid() const {
+        return m_kind == TableLayoutKind::NormalCdf || m_kind == TableLayoutKind::NormalUpper;
+    }
+    // A grid's block of negative z.
+    bool NegativeBlock(std::size_t block) const { return m_negative && block == 0; }
     // Exact values: the title and the heading say so.
     bool Exact() const { return m_note.method == Method::Exact; }
     const TableMethodNote& Note() const { return m_note; }
@@ -102,14 +118,14 @@ public:
     // own, then exact values: " (upper tail)", " (exact)", or nothing.
     std::string TitleSuffix() const;
     // A test without degrees of freedom has a single row, whose head is no number.
-    bool HasDofs() const { return Test().dofCount > 0; }
+    bool HasDofs() const { return Test().dofCount > 0 && !Grid(); }
     // A test with two degrees of freedom has one block per probability, columns f1 and rows
     // f2; a test with one has a single block, rows the degrees of freedom and columns the
     // probabilities.
     bool PerProbability() const { return m_perProbability; }
 
     std::size_t Blocks() const;
-    std::size_t Rows() const { return HasDofs() ? m_dofs.size() : 1; }
+    std::size_t Rows() const;
     std::size_t Columns() const;
     // The probability of a block (blocks per probability only).
     double BlockProbability(std::size_t block) const { return m_probabilities[block]; }
@@ -133,6 +149,7 @@ private:
     const TableBlocks& m_blocks;
     TableMethodNote m_note;
     bool m_perProbability;
+    bool m_negative = false;
 };
 
 // What value is, for every format. A searched value below 0 is a failure value; an exact
@@ -144,7 +161,7 @@ enum class TableFormat {
     Html,     // the table generator's page, byte for byte
     Csv,      // RFC 4180, one record per cell
     Markdown, // a GitHub table per block
-    Latex,    // a complete LaTeX document, booktabs tables
+    Latex,    // a LaTeX fragment for \input (or a whole document): booktabs, longtable, siunitx
     Html5,    // a UTF-8 page with captions, header scopes, the tail sketched, a print sheet
 };
 
@@ -156,31 +173,31 @@ TableFormat TableFormatForFile(const std::string& path, bool html5);
 // digits that read back as the same double, for Markdown the decimals of the page.
 constexpr int kTableDefaultDigits = -1;
 
-// The table in format into sink; false when the sink stopped it. digits counts for the text
-// formats only: the page has its fixed decimals.
+// What the text formats may change; the document's page has none of it.
+struct TableWriteOptions {
+    // Decimals of the values (see kTableDefaultDigits).
+    int digits = kTableDefaultDigits;
+    // The line under each table that says how the values were made; false leaves it out.
+    bool methodLine = true;
+    // LaTeX: a whole document for pdflatex, not a fragment for \input.
+    bool standalone = false;
+};
+
+// The table in format into sink; false when the sink stopped it.
 bool WriteTable(TableFormat format, const TableLayout& layout, const PageSink& sink,
-                int digits = kTableDefaultDigits);
-
-// The line under a table that says how its values were made (ASCII).
-std::string TableMethodLine(const TableLayout& layout);
-
-// Which area the probabilities of a table are, in words (ASCII, a sentence): the request's
-// tail, or a textbook's upper tail.
-std::string TableTailWords(const TableLayout& layout);
+                const TableWriteOptions& options);
+inline bool WriteTable(TableFormat format, const TableLayout& layout, const PageSink& sink,
+                       int digits = kTableDefaultDigits) {
+    TableWriteOptions options;
+    options.digits = digits;
+    return WriteTable(format, layout, sink, options);
+}
 
 // The test's density is symmetric about 0 (its P is two-sided by default): a textbook
 // gives its two-tailed areas too, and its sketch is a bell.
 inline bool Symmetric(const Criterion& test) {
     return test.defaultTail == Tail::TwoSided;
 }
-
-// The title of a table's page (ASCII): the document's page title (with " (exact)"), or the
-// textbook's.
-std::string TableTitle(const TableLayout& layout);
-
-// The caption of a block (ASCII): the title, and for blocks per probability the block's
-// probability or area.
-std::string TableCaption(const TableLayout& layout, std::size_t block);
 
 // A probability as the heads of a text format show it: the fewest digits that read back
 // the same, or the textbook's form (".05").

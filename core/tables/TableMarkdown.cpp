@@ -1,86 +1,65 @@
 #include "core/tables/TableMarkdown.h"
 
-#include "core/math/Criterion.h"
-#include "platform/CText.h"
-
-#include <cmath>
+#include "core/tables/TableWords.h"
 
 namespace {
 
-std::string CellText(const TableLayout& layout, const TableCell& cell, int digits) {
-    if (!cell.shown)
-        return "error";
-    if (cell.state == CellState::NotANumber)
-        return "nan";
-    if (layout.Textbook() && std::isinf(cell.value))
-        return "∞";
-    return TableValueText(layout, cell.value, digits);
-}
-
-std::string DofText(int dof) {
-    return dof == kInfiniteDof ? "∞" : zavrilon::FormatC("%d", dof);
-}
-
 // The head row and the alignment row: numbers to the right.
-std::string HeadRows(const std::string& corner, const std::vector<std::string>& heads) {
-    std::string text = "| " + corner + " |";
+std::string HeaderRows(const TableHeadRow& head) {
+    std::string text = "| " + head.label + " |";
     std::string rule = "|---|";
-    for (const std::string& head : heads) {
-        text += " " + head + " |";
+    for (const std::string& cell : head.cells) {
+        text += " " + cell + " |";
         rule += "---:|";
     }
     return text + "\n" + rule + "\n";
 }
 
+std::string Bold(const std::string& text) {
+    return text.empty() ? text : "**" + text + "**";
+}
+
+std::string Capitalised(std::string text) {
+    if (!text.empty() && text[0] >= 'a' && text[0] <= 'z')
+        text[0] = static_cast<char>(text[0] - 'a' + 'A');
+    return text;
+}
+
 } // namespace
 
-bool WriteMarkdownTable(const TableLayout& layout, const PageSink& sink, int digits) {
+bool WriteMarkdownTable(const TableLayout& layout, const PageSink& sink,
+                        const TableWriteOptions& options) {
     if (!sink("## " + TableTitle(layout) + "\n"))
         return false;
-    const bool perProbability = layout.PerProbability();
-    const bool textbook = layout.Textbook();
-    std::vector<std::string> heads;
-    for (std::size_t c = 0; c < layout.Columns(); ++c)
-        heads.push_back(perProbability ? (textbook ? DofText(layout.ColumnDof(c))
-                                                   : zavrilon::FormatC("%d", layout.ColumnDof(c)))
-                                       : TableProbabilityText(layout, layout.ColumnProbability(c)));
-    const std::string methodLine = "\n" + TableMethodLine(layout) + "\n";
+    const std::vector<TableHeadRow> heads = TableHeadRows(layout);
+    std::string headText = HeaderRows(heads[0]);
+    for (std::size_t h = 1; h < heads.size(); ++h) {
+        headText += "| " + Bold(heads[h].label) + " |";
+        for (const std::string& cell : heads[h].cells)
+            headText += " " + Bold(cell) + " |";
+        headText += "\n";
+    }
+    const std::string method = options.methodLine ? "\n" + TableMethodLine(layout) + "\n" : "";
+    // The document's layout writes its cells as its page does.
+    const bool page = layout.Kind() == TableLayoutKind::Document;
     for (std::size_t b = 0; b < layout.Blocks(); ++b) {
-        std::string head = "\n";
-        if (perProbability) {
-            head += textbook
-                        ? "### Upper-tail area " +
-                              TableProbabilityText(layout, layout.BlockProbability(b))
-                        : "### P=" + TableNumber(layout.BlockProbability(b), kTableDefaultDigits);
-            head += "\n\n" + HeadRows("f2 \\ f1", heads);
-        } else if (textbook) {
-            head += HeadRows(Symmetric(layout.Test()) ? "df \\ one-tailed area"
-                                                      : "df \\ upper-tail area",
-                             heads);
-            if (Symmetric(layout.Test())) {
-                head += "| two-tailed area |";
-                for (std::size_t c = 0; c < layout.Columns(); ++c)
-                    head +=
-                        " " + TableProbabilityText(layout, 2 * layout.ColumnProbability(c)) + " |";
-                head += "\n";
-            }
-        } else {
-            head += HeadRows("Degrees of freedom", heads);
-        }
-        if (!sink(head))
+        std::string head = "\n### " + Capitalised(TableCaptionDetail(layout, b)) + "\n\n";
+        const std::string group = TableColumnGroupHead(layout);
+        if (!group.empty())
+            head += "Across: " + group + "\n\n";
+        if (!sink(head + headText))
             return false;
         for (std::size_t r = 0; r < layout.Rows(); ++r) {
-            std::string row =
-                "| " +
-                (textbook || !layout.HasDofs() ? DofText(layout.RowDof(r))
-                                               : zavrilon::FormatC("%d", layout.RowDof(r))) +
-                " |";
+            std::string row = "| " + TableRowHead(layout, b, r) + " |";
             for (std::size_t c = 0; c < layout.Columns(); ++c)
-                row += " " + CellText(layout, layout.Cell(b, r, c), digits) + " |";
+                row += " " +
+                       TableCellText(layout, layout.Cell(b, r, c), options.digits,
+                                     page ? "inf" : "∞", page ? "-inf" : "−∞") +
+                       " |";
             if (!sink(row + "\n"))
                 return false;
         }
-        if (!sink(methodLine))
+        if (!sink("\n" + TableNote(layout, b) + "\n" + method))
             return false;
     }
     return true;

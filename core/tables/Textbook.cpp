@@ -27,6 +27,9 @@ const TextbookConvention* FindTextbook(CriterionKind kind) {
 
 double TextbookValue(CriterionKind kind, int f1, int f2, double alpha) {
     const Criterion* test = FindCriterion(kind);
+    if (kind == Normal)
+        return alpha > 0 && alpha < 1 ? TextbookValue(Student, kInfiniteDof, 0, alpha)
+                                      : kNotANumber;
     if (!test || f1 < 1 || (test->HasSecondDof() && f2 < 1) || !(alpha > 0 && alpha < 1))
         return kNotANumber;
     return test->exactQuantile(RealDof(f1), RealDof(f2), alpha, Tail::Upper);
@@ -34,8 +37,13 @@ double TextbookValue(CriterionKind kind, int f1, int f2, double alpha) {
 
 std::string TextbookNumber(CriterionKind kind, double value) {
     const TextbookConvention* convention = FindTextbook(kind);
-    if (!convention || !std::isfinite(value) || value == 0)
+    if (!convention || !std::isfinite(value))
         return zavrilon::FormatC("%g", value);
+    // Zero (t at an area of .50) with the decimals of the values beside it, and unsigned.
+    if (value == 0)
+        return zavrilon::FormatC(
+            "%.*f", convention->decimals >= 0 ? convention->decimals : convention->significant - 1,
+            0.0);
     if (convention->decimals >= 0 && std::fabs(value) >= 1)
         return zavrilon::FormatC("%.*f", convention->decimals, value);
     // The first significant digit's place, from the rounded value's own text, so that a
@@ -47,9 +55,16 @@ std::string TextbookNumber(CriterionKind kind, double value) {
 }
 
 std::string TextbookAlpha(double alpha) {
-    std::string text = TableNumber(alpha, kTableDefaultDigits);
-    if (text.find('e') != std::string::npos || text.find('n') != std::string::npos)
-        return text;
+    if (!std::isfinite(alpha))
+        return zavrilon::FormatC("%g", alpha);
+    // The fewest decimals that read back as the same double, in fixed form.
+    std::string text;
+    for (int decimals = 0; decimals <= 340; ++decimals) {
+        text = zavrilon::FormatC("%.*f", decimals, alpha);
+        std::size_t end = 0;
+        if (zavrilon::StrtodC(text, end) == alpha)
+            break;
+    }
     const std::size_t point = text.find('.');
     if (point == std::string::npos)
         text += ".00";
@@ -69,9 +84,12 @@ bool ComputeTextbookTable(const Criterion& test, const std::vector<int>& rowDofs
                           TableBlocks& blocks, int threads) {
     const bool pairs = test.HasSecondDof();
     const std::size_t rows = rowDofs.size();
-    const std::size_t units = pairs ? rows * columnDofs.size() : rows;
+    // A test without degrees of freedom has one row.
+    const std::size_t units = pairs ? rows * columnDofs.size() : test.dofCount == 0 ? 1 : rows;
     const auto dofsOfUnit = [&](long long unit) {
         const std::size_t u = static_cast<std::size_t>(unit);
+        if (test.dofCount == 0)
+            return UnitDofs{0, 0};
         return UnitDofs{pairs ? columnDofs[u / rows] : rowDofs[u], pairs ? rowDofs[u % rows] : 0};
     };
     return ComputeCells(

@@ -30,8 +30,8 @@ double TextbookValue(CriterionKind kind, int f1, int f2, double alpha);
 // A value as the test's textbook rounds it.
 std::string TextbookNumber(CriterionKind kind, double value);
 
-// An area as a head of a textbook table: no leading zero, at least two decimals (".10",
-// ".05", ".0005").
+// An area as a head of a textbook table: no leading zero, at least two decimals, never in
+// exponent form (".10", ".05", ".0005", ".00005").
 std::string TextbookAlpha(double alpha);
 
 // The cells of a textbook table into blocks: one block per alpha; for a test with one

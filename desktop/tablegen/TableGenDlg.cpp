@@ -132,7 +132,13 @@ void CTableGenDlg::OnOK() {
     };
     // Only a textbook's lists know inf; its Fisher table has columns of their own.
     const bool textbook = m_fields.layout == TableLayoutKind::Textbook;
-    const ListInfinity infinity = textbook ? ListInfinity::Allowed : ListInfinity::Refused;
+    const TextbookConvention* convention =
+        m_request.test ? FindTextbook(m_request.test->kind) : nullptr;
+    // inf where the textbook prints a limit there (t and F); areas strictly inside 0..1.
+    const ListInfinity infinity = textbook && convention && convention->infinity
+                                      ? ListInfinity::Allowed
+                                      : ListInfinity::Refused;
+    const TableList probabilityKind = textbook ? TableList::Areas : TableList::Probabilities;
     const bool columns = textbook && m_request.test && m_request.test->HasSecondDof();
     //: %1 is the position of the first wrong item in the list, counted from 1.
     const char* const badItem = TRANSLATABLE("TableGenerator", "Error in %1 value");
@@ -147,7 +153,7 @@ void CTableGenDlg::OnOK() {
                  : -1;
     if (r != -1)
         return refuse(badItemText(r), kDofListEdit);
-    r = CountTableListItems(m_fields.probabilityList, TableList::Probabilities, m_probabilityCount,
+    r = CountTableListItems(m_fields.probabilityList, probabilityKind, m_probabilityCount,
                             infinity);
     if (r != -1)
         return refuse(badItemText(r), kProbabilityListEdit);

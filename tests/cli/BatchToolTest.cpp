@@ -391,7 +391,7 @@ TEST(BatchTool, HelpExplainsTheCommand) {
                   std::string::npos);
         EXPECT_NE(o.out.find("[--format html|html5|latex|csv|markdown [--digits N]]"),
                   std::string::npos);
-        EXPECT_NE(o.out.find("[--layout document|textbook]"), std::string::npos);
+        EXPECT_NE(o.out.find("[--layout document|textbook|critical|cdf|upper]"), std::string::npos);
     }
     // Every failure value, the three methods, and which tail to pick.
     const std::string help = RunTool({"--help"}).out;
@@ -505,24 +505,24 @@ TEST_F(BatchTable, RefusesListsAndPathsAsTheDialogDoesWithStatusTwo) {
         const char* message;
     } cases[] = {
         {{"--test", "student", "--dof", "1;2; ", "--output", path},
-         "zavrilon-cli: --dof: Error in 3 value\n"},
+         "zavrilon-cli: --dof: Error in 3 value: the item is empty\n"},
         {{"--test", "student", "--dof", "", "--p", "x", "--output", ""},
-         "zavrilon-cli: --dof: Error in 1 value\n"},
+         "zavrilon-cli: --dof: Error in 1 value: the item is empty\n"},
         {{"--test", "student", "--p", "0.95;;0.5", "--output", path},
-         "zavrilon-cli: --p: Error in 2 value\n"},
+         "zavrilon-cli: --p: Error in 2 value: the item is empty\n"},
         {{"--test", "student", "--p", "0,9,5", "--output", ""},
-         "zavrilon-cli: --p: Error in 1 value\n"},
+         "zavrilon-cli: --p: Error in 1 value: 0,9,5 is not a number\n"},
         // Out of range is a bad item as a word is: after truncation dof 1 to 1000, P 0 to 1.
         {{"--test", "student", "--dof", "2.9;1;-0.5", "--output", path},
-         "zavrilon-cli: --dof: Error in 3 value\n"},
+         "zavrilon-cli: --dof: Error in 3 value: -0.5 is not between 1 and 1000\n"},
         {{"--test", "chi-square", "--dof", "1000.9;1001", "--output", path},
-         "zavrilon-cli: --dof: Error in 2 value\n"},
+         "zavrilon-cli: --dof: Error in 2 value: 1001 is not between 1 and 1000\n"},
         {{"--test", "fisher", "--dof", "0.5", "--output", path},
-         "zavrilon-cli: --dof: Error in 1 value\n"},
+         "zavrilon-cli: --dof: Error in 1 value: 0.5 is not between 1 and 1000\n"},
         {{"--test", "chi-square", "--p", "0;1;1.5", "--output", path},
-         "zavrilon-cli: --p: Error in 3 value\n"},
+         "zavrilon-cli: --p: Error in 3 value: 1.5 is not between 0 and 1\n"},
         {{"--test", "student", "--p", "-0.5", "--output", path},
-         "zavrilon-cli: --p: Error in 1 value\n"},
+         "zavrilon-cli: --p: Error in 1 value: -0.5 is not between 0 and 1\n"},
         {{"--test", "student", "--output", path, "--method", "fast"},
          "zavrilon-cli: --method must be checked, search or exact, not 'fast'\n"},
         {{"--test", "student", "--output", path, "--exact", "--method", "search"},
@@ -537,7 +537,7 @@ TEST_F(BatchTable, RefusesListsAndPathsAsTheDialogDoesWithStatusTwo) {
         {{"--test", "fisher", "--output", path, "--format", "pdf"},
          "zavrilon-cli: --format must be html, html5, latex, csv or markdown, not 'pdf'\n"},
         {{"--test", "fisher", "--output", path, "--layout", "book"},
-         "zavrilon-cli: --layout must be document or textbook, not 'book'\n"},
+         "zavrilon-cli: --layout must be document, textbook, critical, cdf or upper, not 'book'\n"},
         {{"--test", "fisher", "--output", path, "--layout", "textbook", "--format", "html"},
          nullptr},
         {{"--test", "fisher", "--output", path, "--layout", "textbook", "--exact"}, nullptr},
@@ -545,9 +545,9 @@ TEST_F(BatchTable, RefusesListsAndPathsAsTheDialogDoesWithStatusTwo) {
         {{"--test", "fisher", "--output", path, "--f1-dof", "1"}, nullptr},
         // Only a textbook's lists know infinity.
         {{"--test", "student", "--output", path, "--dof", "1;inf"},
-         "zavrilon-cli: --dof: Error in 2 value\n"},
+         "zavrilon-cli: --dof: Error in 2 value: inf is not allowed in this table\n"},
         {{"--test", "fisher", "--output", path, "--layout", "textbook", "--f1-dof", "1;infinity"},
-         "zavrilon-cli: --f1-dof: Error in 2 value\n"},
+         "zavrilon-cli: --f1-dof: Error in 2 value: infinity is not a number\n"},
         {{"--test", "fisher", "--output", path, "--layout", "textbook", "--dof", huge, "--f1-dof",
           huge},
          "zavrilon-cli: The table is too large: 15000000000 cells, at most 10000000 can be "
@@ -573,6 +573,135 @@ TEST_F(BatchTable, RefusesListsAndPathsAsTheDialogDoesWithStatusTwo) {
     }
 }
 
+// The normal tables, as textbooks print them, and the edges of every textbook table.
+TEST_F(BatchTable, NormalTablesAndTextbookEdgesAsPrinted) {
+    const std::string path = File("table.txt");
+    const struct {
+        const char* name;
+        std::vector<std::string> args;
+        int status;
+        std::vector<std::string> found;
+    } cases[] = {
+        {"the normal textbook is Phi(z)",
+         {"--test", "normal", "--layout", "textbook", "--format", "markdown"},
+         kBatchOk,
+         {"## Standard normal cumulative probabilities Φ(*z*)\n",
+          "| *z* | .00 | .01 | .02 | .03 | .04 | .05 | .06 | .07 | .08 | .09 |\n",
+          "| 0.0 | .5000 | .5040 | .5080 |",
+          "| 1.9 | .9713 | .9719 | .9726 | .9732 | .9738 | .9744 "
+          "| .9750 |",
+          "| 3.4 | .9997 |"}},
+        {"negative z first",
+         {"--test", "normal", "--layout", "cdf", "--negative", "--format", "markdown"},
+         kBatchOk,
+         {"### The area below *z*, in the lower tail, for negative *z*\n", "| −3.4 | .0003 |",
+          "| −0.0 | .5000 | .4960 |", "minus the column's"}},
+        {"upper tail with significant digits",
+         {"--test", "normal", "--layout", "upper", "--format", "markdown"},
+         kBatchOk,
+         {"1 − Φ(*z*)", "| 3.0 | .00135 | .00131 |", "| 3.9 | .0000481 |"}},
+        {"critical values of z",
+         {"--test", "normal", "--layout", "critical", "--format", "markdown"},
+         kBatchOk,
+         {"| one-tailed α | .10 | .05 | .025 | .01 | .005 | .001 | .0005 |\n",
+          "| **two-tailed 2α** | **.20** | **.10** | **.05** | **.02** | **.01** | **.002** | "
+          "**.001** |\n",
+          "| *z* | 1.282 | 1.645 | 1.960 | 2.326 | 2.576 | 3.090 | 3.291 |\n"}},
+        {"zero with the table's decimals and heads in fixed form",
+         {"--test", "student", "--layout", "textbook", "--dof", "1;inf", "--p", "0.5;0.00005",
+          "--format", "markdown"},
+         kBatchOk,
+         {"| df \\ one-tailed α | .50 | .00005 |\n", "| 1 | 0.000 | 6366.198 |\n"}},
+        {"F tables name their degrees of freedom",
+         {"--test", "fisher", "--layout", "textbook", "--dof", "1", "--f1-dof", "2", "--p", "0.05",
+          "--format", "markdown"},
+         kBatchOk,
+         {"Across: ν₁, numerator degrees of freedom\n", "| ν₂ \\ ν₁ | 2 |\n",
+          "the columns are the numerator degrees of freedom ν₁, the rows the denominator degrees "
+          "of freedom ν₂.\n",
+          "Values computed exactly, rounded to the digits shown.\n"}},
+        {"csv names its columns after the test",
+         {"--test", "fisher", "--layout", "textbook", "--dof", "1", "--f1-dof", "2", "--p", "0.05",
+          "--format", "csv"},
+         kBatchOk,
+         {"df1,df2,area,value,failure\r\n2,1,0.05,"}},
+        {"csv of the normal table",
+         {"--test", "normal", "--layout", "upper", "--format", "csv"},
+         kBatchOk,
+         {"z,area\r\n0.00,0.5\r\n0.01,0.4960106436853684\r\n"}},
+        {"areas 0 and 1 are refused",
+         {"--test", "student", "--layout", "textbook", "--p", "0.05;0"},
+         kBatchRefused,
+         {}},
+        {"chi-square has no infinite row",
+         {"--test", "chi-square", "--layout", "textbook", "--dof", "1;inf"},
+         kBatchRefused,
+         {}},
+    };
+    const char* messages[] = {"",
+                              "",
+                              "",
+                              "",
+                              "",
+                              "",
+                              "",
+                              "",
+                              "zavrilon-cli: --p: Error in 2 value: 0 is not between 0 and 1\n",
+                              "zavrilon-cli: --dof: Error in 2 value: inf is not allowed in this "
+                              "table\n"};
+    std::size_t i = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(path);
+        std::vector<std::string> args = {"table", "--output", path};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const Outcome o = RunTool(args);
+        EXPECT_EQ(o.status, c.status) << o.err;
+        EXPECT_EQ(o.err, messages[i++]);
+        const std::string text = ReadBytes(path);
+        for (const std::string& found : c.found)
+            EXPECT_NE(text.find(found), std::string::npos) << found << "\nin\n" << text;
+    }
+    // The method line goes with --note none.
+    const Outcome o = RunTool({"table", "--output", path, "--test", "student", "--layout",
+                               "textbook", "--format", "markdown", "--note", "none"});
+    EXPECT_EQ(o.status, kBatchOk);
+    EXPECT_EQ(ReadBytes(path).find("Values computed"), std::string::npos);
+}
+
+TEST_F(BatchTable, NormalLayoutsRefuseWhatTheyDoNotRead) {
+    const std::string path = File("table.txt");
+    const struct {
+        std::vector<std::string> args;
+        const char* message;
+    } cases[] = {
+        {{"--test", "student", "--layout", "cdf"},
+         "zavrilon-cli: --layout cdf is for --test normal: the table of Phi(z)\n"},
+        {{"--test", "fisher", "--layout", "upper"},
+         "zavrilon-cli: --layout upper is for --test normal: the table of 1 - Phi(z)\n"},
+        {{"--test", "normal", "--layout", "upper", "--negative"},
+         "zavrilon-cli: --negative is for --layout cdf: the table of Phi(z) for negative z\n"},
+        {{"--test", "normal", "--layout", "cdf", "--p", "0.5"},
+         "zavrilon-cli: --p is not for --layout cdf: its rows and columns are z, its values "
+         "exact areas\n"},
+        {{"--test", "normal", "--layout", "cdf", "--tail", "upper"},
+         "zavrilon-cli: --tail is not for --layout cdf: its rows and columns are z, its values "
+         "exact areas\n"},
+        {{"--test", "student", "--note", "all"},
+         "zavrilon-cli: --note must be method or none, not 'all'\n"},
+        {{"--test", "student", "--standalone"},
+         "zavrilon-cli: --standalone is for --format latex: a whole document, not a fragment\n"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> args = {"table", "--output", path};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const Outcome o = RunTool(args);
+        EXPECT_EQ(o.status, kBatchRefused);
+        EXPECT_EQ(o.err, c.message);
+        EXPECT_FALSE(std::filesystem::exists(path));
+    }
+}
+
 // The same cells as the page, as data: CSV records and Markdown tables.
 TEST_F(BatchTable, CsvAndMarkdownFormatsHoldThePagesCells) {
     const std::string path = File("table.txt");
@@ -583,27 +712,28 @@ TEST_F(BatchTable, CsvAndMarkdownFormatsHoldThePagesCells) {
     } cases[] = {
         {{"--test", "student", "--dof", "1;30", "--p", "0.95", "--format", "csv"},
          kBatchOk,
-         {"f1,p,value,failure\r\n1,0.95,12.706397000004632,\r\n30,0.95,2.0422789999750477,\r\n"}},
+         {"df,p,value,failure\r\n1,0.95,12.706397000004632,\r\n30,0.95,2.0422789999750477,\r\n"}},
         {{"--test", "chi-square", "--dof", "1", "--p", "0.5;0", "--format", "csv", "--digits", "2",
           "--method", "search"},
          kBatchFailureValue,
-         {"f1,p,value,failure\r\n1,0.5,0.45,\r\n1,0,,-320000.00\r\n"}},
+         {"df,p,value,failure\r\n1,0.5,0.45,\r\n1,0,,-320000.00\r\n"}},
         // The checked default: the value in place of the failure, inf where P = 1.
         {{"--test", "chi-square", "--dof", "1;500", "--p", "0;1", "--format", "csv"},
          kBatchOk,
-         {"f1,p,value,failure\r\n1,0,0,\r\n1,1,inf,\r\n500,0,0,\r\n500,1,inf,\r\n"}},
+         {"df,p,value,failure\r\n1,0,0,\r\n1,1,inf,\r\n500,0,0,\r\n500,1,inf,\r\n"}},
         {{"--test", "fisher", "--dof", "4;5", "--p", "0.95", "--format=csv", "--exact"},
          kBatchOk,
-         {"f1,f2,p,value,failure\r\n4,4,0.95,6.388232908695867,\r\n"}},
+         {"df1,df2,p,value,failure\r\n4,4,0.95,6.388232908695867,\r\n"}},
         {{"--test", "fisher", "--dof", "4;5", "--p", "0.95;0.5", "--format", "markdown"},
          kBatchOk,
-         {"## Fisher coefficients table\n\n### P=0.95\n\n| f2 \\ f1 | 4 | 5 |\n|---|---:|---:|\n",
-          "| 5 | 5.19 | 5.05 |\n", "### P=0.5\n"}},
+         {"## Fisher coefficients table\n\n### P = 0.95\n\nAcross: ν₁, numerator degrees of "
+          "freedom\n\n| ν₂ \\ ν₁ | 4 | 5 |\n|---|---:|---:|\n",
+          "| 5 | 5.19 | 5.05 |\n", "### P = 0.5\n"}},
         {{"--test", "student", "--dof", "4", "--p", "0.95", "--format", "markdown", "--digits", "5",
           "--exact"},
          kBatchOk,
-         {"## Student coefficients table (exact)\n\n| Degrees of freedom | 0.95 |\n|---|---:|\n"
-          "| 4 | 2.77645 |\n"}},
+         {"## Student coefficients table (exact)\n\n### Degrees of freedom down, P across\n\n"
+          "| df \\ P | 0.95 |\n|---|---:|\n| 4 | 2.77645 |\n"}},
     };
     for (const auto& c : cases) {
         std::vector<std::string> args = {"table", "--output", path};

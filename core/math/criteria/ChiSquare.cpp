@@ -121,9 +121,11 @@ const std::string kTextbookDofs = std::string(kTextbookDof1To30) + ";40;50;60;70
 const TextbookConvention kTextbook{kTextbookDofs.c_str(),
                                    "",
                                    "0.995;0.99;0.975;0.95;0.90;0.10;0.05;0.025;0.01;0.005",
-                                   "Critical values of the chi-square distribution",
+                                   "Critical values of the χ² distribution",
+                                   "χ²",
                                    3,
-                                   3};
+                                   3,
+                                   false};
 
 } // namespace
 

@@ -178,9 +178,11 @@ const std::string kTextbookRowDofs = std::string(kTextbookDof1To30) + ";40;60;12
 const TextbookConvention kTextbook{kTextbookRowDofs.c_str(),
                                    "1;2;3;4;5;6;7;8;9;10;12;15;20;24;30;40;60;120;inf",
                                    "0.10;0.05;0.025;0.01;0.005;0.001",
-                                   "Critical values of the F distribution",
+                                   "Critical values of the *F* distribution",
+                                   "*F*",
                                    -1,
-                                   4};
+                                   4,
+                                   true};
 
 } // namespace
 

@@ -23,6 +23,16 @@ double NormalExactProbability(double, double, double x, Tail tail) {
     return Probability(x, tail);
 }
 
+// The usual one-tailed areas, each with its two-tailed one in the second head row.
+const TextbookConvention kTextbook{"",
+                                   "",
+                                   "0.10;0.05;0.025;0.01;0.005;0.001;0.0005",
+                                   "Critical values of the standard normal distribution",
+                                   "*z*",
+                                   3,
+                                   3,
+                                   false};
+
 } // namespace
 
 const Criterion& NormalCriterion() {
@@ -43,11 +53,12 @@ const Criterion& NormalCriterion() {
         d.pageHeading = "Normal coefficients table";
         d.pageTableAttributes = "";
         d.pageDecimals = 3;
-        // One row and no list of degrees of freedom; no textbook table of its own (it is a
-        // t table's infinite row).
+        // One row and no list of degrees of freedom. Its textbook table of critical values is
+        // one row of z for the usual areas (the normal probability tables are
+        // core/tables/NormalTables.h).
         d.dofList = "";
         d.probabilityList = kDocumentProbabilityList;
-        d.textbook = nullptr;
+        d.textbook = &kTextbook;
         d.progressText = [](double P, int, int, long long k, long long cells) {
             return zavrilon::FormatC("z(%g):  %d%%", P, TablePercent(k, cells));
         };

@@ -269,9 +269,11 @@ const std::string kTextbookDofs = std::string(kTextbookDof1To30) + ";40;60;80;10
 const TextbookConvention kTextbook{kTextbookDofs.c_str(),
                                    "",
                                    "0.10;0.05;0.025;0.01;0.005;0.001;0.0005",
-                                   "Critical values of Student's t distribution",
+                                   "Critical values of Student's *t* distribution",
+                                   "*t*",
                                    3,
-                                   3};
+                                   3,
+                                   true};
 
 } // namespace
 

@@ -140,7 +140,7 @@ TEST(TableFormats, CsvHasOneHeaderAndOneRecordPerCellReadingBackExactly) {
         ASSERT_GE(csv.size(), 2u);
         ASSERT_EQ(csv.substr(csv.size() - 2), "\r\n");
         std::vector<std::string> lines = Split(csv.substr(0, csv.size() - 2), "\r\n");
-        EXPECT_EQ(lines[0], two ? "f1,f2,p,value,failure" : "f1,p,value,failure");
+        EXPECT_EQ(lines[0], two ? "df1,df2,p,value,failure" : "df,p,value,failure");
         const std::size_t fields = two ? 5 : 4;
         const TableLayout layout(RequestOf(t), t.dofs, t.probabilities, t.blocks);
         ASSERT_EQ(lines.size(), 1 + layout.Blocks() * layout.Rows() * layout.Columns());
@@ -259,13 +259,17 @@ TEST(TableFormats, EveryTableButCsvSaysHowItsValuesWereMade) {
     for (const auto& f : formats) {
         for (const Table& t : kTables) {
             const std::string text = Written(f.format, t);
-            const std::string method =
-                t.exact ? "Method: exact values" : "Method: the search alone";
+            const std::string method = t.exact
+                                           ? "Values computed exactly, rounded to the digits shown."
+                                           : "Values found by the search";
             std::size_t count = 0;
             for (std::size_t at = text.find(method); at != std::string::npos;
                  at = text.find(method, at + 1))
                 ++count;
-            const std::size_t blocks = TestOf(t).HasSecondDof() ? t.probabilities.size() : 1;
+            std::size_t blocks = TestOf(t).HasSecondDof() ? t.probabilities.size() : 1;
+            // A page too wide for print is split by columns, each part with its notes.
+            if (f.format == TableFormat::Html5)
+                blocks = Split(text, "<table>").size() - 1;
             EXPECT_EQ(count, f.stated ? blocks : 0u) << t.name << " " << static_cast<int>(f.format);
         }
     }

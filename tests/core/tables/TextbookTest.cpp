@@ -105,8 +105,8 @@ TEST(Textbook, AreasAndRoundingAsPrinted) {
     const struct {
         double alpha;
         const char* text;
-    } areas[] = {{0.1, ".10"}, {0.05, ".05"}, {0.0005, ".0005"}, {0.995, ".995"},
-                 {0.9, ".90"}, {1, "1.00"},   {0.25, ".25"}};
+    } areas[] = {{0.1, ".10"}, {0.05, ".05"}, {0.0005, ".0005"},   {0.995, ".995"},   {0.9, ".90"},
+                 {1, "1.00"},  {0.25, ".25"}, {0.00005, ".00005"}, {1e-7, ".0000001"}};
     for (const auto& a : areas)
         EXPECT_EQ(TextbookAlpha(a.alpha), a.text);
     // Small chi-square values keep three significant digits, also where rounding reaches
@@ -115,6 +115,10 @@ TEST(Textbook, AreasAndRoundingAsPrinted) {
     EXPECT_EQ(TextbookNumber(ChiSquare, 0.099996), "0.100");
     EXPECT_EQ(TextbookNumber(Fisher, 405284.07), "405284");
     EXPECT_EQ(TextbookNumber(Fisher, 0.51234), "0.5123");
+    // Zero, as t at an area of .50, with the decimals of the column beside it.
+    EXPECT_EQ(TextbookNumber(Student, 0), "0.000");
+    EXPECT_EQ(TextbookNumber(Student, -0.0), "0.000");
+    EXPECT_EQ(TextbookNumber(Fisher, 0), "0.000");
 }
 
 TEST(Textbook, PresetListsAreThePublishedOnesAndReadWithInfinity) {

@@ -1,7 +1,7 @@
 # The table job and its pages: no windows.
 zavrilon_test(table_job_tests SOURCES core/tables/TablePagesTest.cpp core/tables/TableJobTest.cpp
               core/tables/ExactTableTest.cpp core/tables/TableFormatsTest.cpp
-              core/tables/TextbookTest.cpp
+              core/tables/TextbookTest.cpp core/tables/NormalTablesTest.cpp
               LIBS zavrilon_tables LABELS logic
               SLOW "TableJob.CheckedCellsAreTheSearchsWhereItIsWithinATenthOfAPercent")
 target_compile_definitions(table_job_tests PRIVATE
