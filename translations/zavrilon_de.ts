@@ -51,6 +51,10 @@
         <source>Invalid value.</source>
         <translation>Ungültiger Wert.</translation>
     </message>
+    <message>
+        <source>Picture size in pixels:</source>
+        <translation>Bildgröße in Pixeln:</translation>
+    </message>
 </context>
 <context>
     <name>MainDialog</name>

@@ -51,6 +51,10 @@
         <source>Invalid value.</source>
         <translation>Valor no válido.</translation>
     </message>
+    <message>
+        <source>Picture size in pixels:</source>
+        <translation>Tamaño de la imagen en píxeles:</translation>
+    </message>
 </context>
 <context>
     <name>MainDialog</name>

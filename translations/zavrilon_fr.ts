@@ -51,6 +51,10 @@
         <source>Invalid value.</source>
         <translation>Valeur non valide.</translation>
     </message>
+    <message>
+        <source>Picture size in pixels:</source>
+        <translation>Taille de l’image en pixels :</translation>
+    </message>
 </context>
 <context>
     <name>MainDialog</name>

@@ -51,6 +51,10 @@
         <source>Invalid value.</source>
         <translation>Valor inválido.</translation>
     </message>
+    <message>
+        <source>Picture size in pixels:</source>
+        <translation>Tamanho da imagem em pixels:</translation>
+    </message>
 </context>
 <context>
     <name>MainDialog</name>

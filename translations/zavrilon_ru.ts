@@ -51,6 +51,10 @@
         <source>Invalid value.</source>
         <translation>Недопустимое значение.</translation>
     </message>
+    <message>
+        <source>Picture size in pixels:</source>
+        <translation>Размер изображения в пикселях:</translation>
+    </message>
 </context>
 <context>
     <name>MainDialog</name>

@@ -51,6 +51,10 @@
         <source>Invalid value.</source>
         <translation>无效的值。</translation>
     </message>
+    <message>
+        <source>Picture size in pixels:</source>
+        <translation>图片大小（像素）：</translation>
+    </message>
 </context>
 <context>
     <name>MainDialog</name>

@@ -195,14 +195,29 @@ bool CGView::CopyPicture() {
     return CopyPictureToClipboard(m_width, m_height, kPictureScale, [this](DC& dc) { Draw(dc); });
 }
 
-bool CGView::WritePictureFile(const std::string& path, std::string& error) const {
+bool CGView::WritePictureFile(const std::string& path, std::string& error, int width,
+                              int height) const {
     // The picture's title in its file, as the plot's own title reads.
     std::string title = "Zavrilon";
     if (m_shown.test)
         title += ": " + FillIn(Translate("Plot", "%1 criterion"),
                                {Translate("Result", m_shown.test->resultName)});
+    if (width <= 0 || height <= 0 || (width == m_width && height == m_height))
+        return WritePicture(
+            path, m_width, m_height, kPictureScale, title, Description(),
+            [this](DC& dc) { Draw(dc); }, error);
+    // Another size: the same view laid out again in a picture of its own.
+    PlotPicture picture;
+    static_cast<PlotModel&>(picture) = *this;
+    picture.SetSize(width, height);
+    picture.Refit(false, true);
     return WritePicture(
-        path, m_width, m_height, kPictureScale, title, Description(), [this](DC& dc) { Draw(dc); },
+        path, width, height, kPictureScale, title, picture.Description(),
+        [&picture](DC& dc) {
+            picture.Measure(dc);
+            picture.Refit(false, true);
+            picture.Draw(dc);
+        },
         error);
 }
 
@@ -214,12 +229,15 @@ void CGView::SavePicture() {
     request.initialName = "density.png";
     request.filter = Translate("Plot", "PNG picture") + " (*.png)|*.png|" +
                      Translate("Plot", "SVG picture") + " (*.svg)|*.svg||";
+    // The PNG's pixels; the picture is laid out at half of them, for print.
+    PictureSizeChoice size{2 * m_width, 2 * m_height, 200, 8000};
+    request.pictureSize = &size;
     std::string path;
     if (!SaveFileDialog(request, this, path))
         return;
     // A name without a picture's extension is refused by the writer, with the reason: the
     // dialog asked about replacing the name chosen, not another one.
     std::string error;
-    if (!WritePictureFile(path, error))
+    if (!WritePictureFile(path, error, size.width / 2, size.height / 2))
         MessageBox(Translate("Plot", "Can't write the picture") + " " + path + ": " + error);
 }

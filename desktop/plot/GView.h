@@ -47,10 +47,14 @@ public:
     static constexpr int kCopyPicture = 1;
     static constexpr int kSavePicture = 2;
     // The picture as the window shows it, at twice its pixels (for print), on the
-    // clipboard; or in a file the user picks, PNG or SVG by its extension.
+    // clipboard; or in a file the user picks, PNG or SVG by its extension, at the size the
+    // user picks in the same dialog (twice the window's pixels at first).
     bool CopyPicture();
     void SavePicture();
-    bool WritePictureFile(const std::string& path, std::string& error) const;
+    // The picture laid out at width by height (the window's size when 0), as PNG at twice
+    // those pixels or as SVG.
+    bool WritePictureFile(const std::string& path, std::string& error, int width = 0,
+                          int height = 0) const;
 
     bool m_firstPaint = true;
     PlotSettingsSource* m_settingsSource = nullptr;

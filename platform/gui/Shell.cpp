@@ -8,8 +8,12 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QMessageBox>
 #include <QRegularExpression>
+#include <QSpinBox>
 #include <QStringList>
 #include <QUrl>
 
@@ -141,8 +145,39 @@ bool SaveFileDialog(const SaveFileRequest& request, Window* parent, std::string&
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !(request.flags & kOfnOverwritePrompt));
     if (!request.initialName.empty())
         dialog.selectFile(ToQt(request.initialName));
+    QSpinBox* width = nullptr;
+    QSpinBox* height = nullptr;
+    if (PictureSizeChoice* size = request.pictureSize) {
+        // Qt's own dialog, which takes a row of our own: the picture's size.
+        dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+        if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout())) {
+            const auto spin = [size](int value) {
+                auto* box = new QSpinBox;
+                box->setRange(size->minimum, size->maximum);
+                box->setValue(value);
+                return box;
+            };
+            width = spin(size->width);
+            height = spin(size->height);
+            auto* row = new QHBoxLayout;
+            row->addWidget(width);
+            row->addWidget(new QLabel(QStringLiteral("\u00d7")));
+            row->addWidget(height);
+            row->addStretch();
+            auto* label =
+                new QLabel(QCoreApplication::translate("Dialog", "Picture size in pixels:"));
+            label->setBuddy(width);
+            const int at = grid->rowCount();
+            grid->addWidget(label, at, 0);
+            grid->addLayout(row, at, 1);
+        }
+    }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return false;
+    if (width && height) {
+        request.pictureSize->width = width->value();
+        request.pictureSize->height = height->value();
+    }
     path = FromQt(QFileInfo(dialog.selectedFiles().first()).absoluteFilePath());
     if (chosenFilter)
         *chosenFilter = std::max(0, static_cast<int>(filters.indexOf(dialog.selectedNameFilter())));

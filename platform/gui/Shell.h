@@ -21,6 +21,15 @@ constexpr unsigned kOfnOverwritePrompt = 0x00000002u;
 constexpr unsigned kOfnHideReadOnly = 0x00000004u;
 constexpr unsigned kOfnExplorer = 0x00080000u;
 
+// A picture's size in pixels that the save dialog offers beside the name, within its
+// bounds; the dialog writes the choice back.
+struct PictureSizeChoice {
+    int width = 0;
+    int height = 0;
+    int minimum = 1;
+    int maximum = 8000;
+};
+
 struct SaveFileRequest {
     std::string defaultExtension; // "html" or "*.html"
     std::string initialName;
@@ -29,6 +38,8 @@ struct SaveFileRequest {
     std::string filter;
     // The file type shown first, counted from 0 in filter.
     int initialFilter = 0;
+    // When set, the dialog asks for the picture's size too.
+    PictureSizeChoice* pictureSize = nullptr;
 };
 
 // Asks for a path to save to; true with the full path when the user chose one. When

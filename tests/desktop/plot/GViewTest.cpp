@@ -308,6 +308,32 @@ TEST_F(PlotTest, ANewSizeLaysThePictureOutAgainAndKeepsTheZoom) {
     });
 }
 
+// Save picture's size: the same view laid out again at that size, PNG at twice its pixels.
+TEST_F(PlotTest, APictureOfAnotherSizeIsLaidOutAtThatSize) {
+    WithPlot(Student, 4, 0, [&] {
+        plot().ShowResult({MakeRequest(Student, 4, 0, 0.95), 2.7764451051977987, false, false});
+        const std::string path = (folder / "big.png").string();
+        std::string error;
+        ASSERT_TRUE(plot().WritePictureFile(path, error, 500, 300)) << error;
+        const QImage image(QString::fromStdString(path));
+        ASSERT_EQ(image.size(), QSize(1000, 600));
+        const QColor shade = ToQ(PlotShadeColour());
+        int right = 0;
+        int shaded = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor q = image.pixelColor(x, y);
+                if (q.blue() > q.red() + 60)
+                    right = std::max(right, x);
+                shaded += q == shade ? 1 : 0;
+            }
+        }
+        EXPECT_GT(right, 960) << "the curve reaches across the wider picture";
+        EXPECT_GT(shaded, 1000 * 600 / 10);
+        EXPECT_EQ(plot().Scene().width, kWidth) << "the window keeps its own layout";
+    });
+}
+
 TEST_F(PlotTest, ShadingFollowsTheSettingsOfItsResult) {
     WithPlot(Student, 4, 5, [&] {
         CGView& p = plot();
