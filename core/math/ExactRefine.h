@@ -3,7 +3,9 @@
 #include "core/math/BoostMath.h"
 
 #include <cmath>
+#include <cstddef>
 #include <limits>
+#include <type_traits>
 
 // Newton steps in ln x on the equation tail(x) = P, from a start x > 0 that Boost.Math's
 // inverse gave: its inverses stop short of the last digits in places, and far from the
@@ -12,9 +14,14 @@
 // which the steps are taken too: the double returned is then the one nearest to the
 // value. A good start takes one step (one tail and one density). Returns the start where
 // no step can be taken.
-template <class TailFn, class DensityFn>
-double RefineQuantile(double start, double P, bool rising, TailFn tail, DensityFn density) {
+//
+// Given logSlope, x density'(x) / density(x), the steps are Halley's: a start within about
+// 1e-6 (a cheap approximation) then takes one step too.
+template <class TailFn, class DensityFn, class LogSlopeFn = std::nullptr_t>
+double RefineQuantile(double start, double P, bool rising, TailFn tail, DensityFn density,
+                      LogSlopeFn logSlope = nullptr) {
     using Real = long double;
+    constexpr bool halley = !std::is_same_v<LogSlopeFn, std::nullptr_t>;
     Real x = start;
     for (int step = 0; step < 60 && x > 0 && std::isfinite(x); ++step) {
         const Real t = tail(x);
@@ -29,6 +36,18 @@ double RefineQuantile(double start, double P, bool rising, TailFn tail, DensityF
         if (!(elasticity > 0) || !std::isfinite(elasticity))
             break;
         Real move = (rising ? -residual : residual) / elasticity;
+        bool cubic = false;
+        if constexpr (halley) {
+            // g = residual in u = ln x: g' = +-e, g'' = +-e (1 + logSlope) - e^2.
+            const Real sign = rising ? 1 : -1;
+            const Real second =
+                sign * elasticity * (1 + Real(logSlope(x))) - elasticity * elasticity;
+            const Real correction = residual * second / (2 * elasticity * elasticity);
+            if (std::fabs(correction) < 0.5L && std::isfinite(correction)) {
+                move /= 1 - correction;
+                cubic = true;
+            }
+        }
         // Far from the value a step is only a direction.
         if (move > 64)
             move = 64;
@@ -38,9 +57,9 @@ double RefineQuantile(double start, double P, bool rising, TailFn tail, DensityF
         if (!(next > 0) || !std::isfinite(next))
             break;
         x = next;
-        // Newton's steps shrink quadratically: after one this small the rest is of the
-        // order of its square, well below the last digit of a double.
-        if (std::fabs(move) < 1e-9L)
+        // Newton's steps shrink quadratically, Halley's cubically: after one this small the
+        // rest is of the order of its square (or cube), well below the last digit of a double.
+        if (std::fabs(move) < (cubic ? 1e-6L : 1e-9L))
             break;
     }
     return static_cast<double>(x);

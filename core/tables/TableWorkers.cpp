@@ -84,6 +84,7 @@ namespace {
 // A worker's run costs at least this many cells, so that taking it and reporting it cost
 // little beside its values.
 constexpr long long kCellsPerRun = 256;
+constexpr long long kUnitsPerCacheLine = 64 / sizeof(double);
 
 } // namespace
 
@@ -97,7 +98,8 @@ bool ComputeCells(const Criterion& test, long long units, const UnitDofsOf& dofs
     const long long cells = units * m;
     if (cells == 0)
         return true;
-    const long long unitsPerRun = std::max(1LL, kCellsPerRun / m);
+    // Whole cache lines of each block to a run, so that no two workers write into one.
+    const long long unitsPerRun = std::max(kUnitsPerCacheLine, kCellsPerRun / m);
     const long long runs = (units + unitsPerRun - 1) / unitsPerRun;
     const long long workers = std::min<long long>(TableThreadCount(threads), runs);
     ProgressLine progress(test, dofsOfUnit, probabilities, cells, workers == 1, setProgressText);

@@ -135,6 +135,9 @@ template <class R> R Outside(R f, R t) {
     return bm::ibeta(f / 2, R(0.5), q / (t + q), Policy<R>());
 }
 
+// From these degrees of freedom on the start is an expansion, cheaper than Boost's inverse.
+constexpr double kExpandedDof = 100;
+
 // A start for the t >= 0 with Central(t) = C and Outside(t) = O, in double: Boost.Math's inverse
 // of the upper tail (O / 2 is exact) without its promotion to long double, or near 0 the first
 // two terms of the series of Central. Within about 1e-13 mostly; 0 where it has none.
@@ -142,6 +145,17 @@ double FastStart(double f, double C, double O) {
     if (C <= O && C < 1e-3) {
         const double u = C / (2 * Density(f, 0.0));
         return u * (1 + (f + 1) / (6 * f) * u * u);
+    }
+    if (f >= kExpandedDof && O / 2 >= 1e-10) {
+        // Cornish and Fisher's expansion about the normal quantile z (Abramowitz and Stegun
+        // 26.7.5): within about 1e-8 from here on, which one of Halley's steps finishes.
+        const double z = std::sqrt(2.0) * bm::erfc_inv(O, FastPolicy());
+        const double z2 = z * z;
+        const double g1 = (z2 + 1) * z / 4;
+        const double g2 = ((5 * z2 + 16) * z2 + 3) * z / 96;
+        const double g3 = (((3 * z2 + 19) * z2 + 17) * z2 - 15) * z / 384;
+        const double g4 = ((((79 * z2 + 776) * z2 + 1482) * z2 - 1920) * z2 - 945) * z / 92160;
+        return z + (g1 + (g2 + (g3 + g4 / f) / f) / f) / f;
     }
     const double t =
         bm::quantile(bm::complement(bm::students_t_distribution<double, FastPolicy>(f), O / 2));
@@ -189,11 +203,16 @@ double FromCentral(double f, double C, double O) {
                        v, [f](double d) { return Density(f, d); },
                        [rf](Real d) { return Density(rf, d); });
     };
+    // x density'(x) / density(x), for Halley's steps.
+    const auto logSlope = [f](Real v) {
+        const double v2 = static_cast<double>(v * v);
+        return -(f + 1) * v2 / (f + v2);
+    };
     if (C <= O)
         return RefineQuantile(
-            t, C, true, [rf](Real v) { return Central(rf, v); }, twice);
+            t, C, true, [rf](Real v) { return Central(rf, v); }, twice, logSlope);
     return RefineQuantile(
-        t, O, false, [rf](Real v) { return Outside(rf, v); }, twice);
+        t, O, false, [rf](Real v) { return Outside(rf, v); }, twice, logSlope);
 }
 
 // The t with Prob(T > t) = P.
