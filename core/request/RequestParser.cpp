@@ -1,7 +1,11 @@
 #include "core/request/RequestParser.h"
 
+#include "core/math/CriterionRegistry.h"
 #include "core/tables/NumberLists.h"
 #include "platform/CText.h"
+
+#include <cmath>
+#include <vector>
 
 FieldError ParseDof(const Criterion& test, int k, const std::string& text, double& value) {
     if (k < 0 || k >= test.dofCount)
@@ -22,4 +26,166 @@ std::string DofRangeText(const Criterion& test, int k) {
     const DofRange& range = test.dofs[k];
     return zavrilon::FormatC("a number from %g to %g", range.minimum, range.maximum) +
            (range.infinite ? ", or inf" : "");
+}
+
+FieldError ParseProbability(const std::string& text, double& value) {
+    double parsed = 0;
+    if (!ParseTypedNumber(parsed, text, ListInfinity::Refused))
+        return FieldError::NotANumber;
+    value = parsed;
+    return parsed >= 0 && parsed <= 1 ? FieldError::None : FieldError::OutOfRange;
+}
+
+FieldError ParseStatistic(const std::string& text, double& value) {
+    double parsed = 0;
+    if (!ParseTypedNumber(parsed, text, ListInfinity::Refused))
+        return FieldError::NotANumber;
+    value = parsed;
+    return FieldError::None;
+}
+
+std::string TestNames(const char* separator, const char* last) {
+    const std::vector<const Criterion*> all = AllCriteria();
+    std::string names;
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        if (i > 0)
+            names += i + 1 == all.size() ? last : separator;
+        names += all[i]->option;
+    }
+    return names;
+}
+
+std::string TailNames(const Criterion& test) {
+    const std::vector<Tail> tails = OfferedTails(test);
+    std::string names;
+    for (std::size_t i = 0; i < tails.size(); ++i) {
+        if (i > 0)
+            names += i + 1 == tails.size() ? " or " : ", ";
+        names += TailOption(tails[i]);
+    }
+    return names;
+}
+
+bool ParseTestName(const std::string& field, const std::string& text, CriterionRequest& request,
+                   std::string& message) {
+    const Criterion* test = FindCriterionByOption(text);
+    if (!test) {
+        message = field + " must be " + TestNames(", ", " or ") + ", not '" + text + "'";
+        return false;
+    }
+    request = MakeRequest(test->kind);
+    return true;
+}
+
+bool ParseTailName(const std::string& field, const std::string& text, CriterionRequest& request,
+                   std::string& message) {
+    for (Tail tail : {Tail::TwoSided, Tail::Lower, Tail::Upper}) {
+        if (text != TailOption(tail))
+            continue;
+        if (!request.test || !OffersTail(*request.test, tail)) {
+            message = field + " " + text + " is not one of the " +
+                      (request.test ? request.test->option : "") +
+                      " test's: " + (request.test ? TailNames(*request.test) : "");
+            return false;
+        }
+        request.tail = tail;
+        return true;
+    }
+    message = field + " must be two-sided, lower or upper, not '" + text + "'";
+    return false;
+}
+
+bool ParseMethodName(const std::string& field, const std::string& text, Method& method,
+                     std::string& message) {
+    const struct {
+        const char* name;
+        Method method;
+    } methods[] = {
+        {"checked", Method::Checked}, {"search", Method::Search}, {"exact", Method::Exact}};
+    for (const auto& m : methods) {
+        if (text == m.name) {
+            method = m.method;
+            return true;
+        }
+    }
+    message = field + " must be checked, search or exact, not '" + text + "'";
+    return false;
+}
+
+bool ParseNumberPart(const std::map<std::string, std::string>& parts, const std::string& field,
+                     const std::string& missing, bool probability, double& value,
+                     std::string& message) {
+    const auto it = parts.find(field);
+    if (it == parts.end()) {
+        message = field + " is required: " + missing;
+        return false;
+    }
+    // The empty text reads as 0 in the window's box; here it is no number.
+    const std::string& text = it->second;
+    if (text.empty()) {
+        message = field + " is empty: " + missing;
+        return false;
+    }
+    const FieldError error =
+        probability ? ParseProbability(text, value) : ParseStatistic(text, value);
+    if (error == FieldError::NotANumber) {
+        message = field + " must be a plain decimal number with a full stop, not '" + text + "'";
+        return false;
+    }
+    if (error == FieldError::OutOfRange) {
+        message = field + " must be a probability from 0 to 1, not '" + text + "'";
+        return false;
+    }
+    return true;
+}
+
+bool ParseRequest(const std::map<std::string, std::string>& parts, const std::string& prefix,
+                  RequestAsks asks, CriterionRequest& request, std::string& message) {
+    const auto text = [&](const char* name) -> const std::string* {
+        const auto it = parts.find(prefix + name);
+        return it == parts.end() ? nullptr : &it->second;
+    };
+    const std::string* testName = text("test");
+    if (!testName) {
+        message = prefix + "test is required: " + TestNames(", ", " or ");
+        return false;
+    }
+    if (!ParseTestName(prefix + "test", *testName, request, message))
+        return false;
+    if (const std::string* tail = text("tail")) {
+        if (!ParseTailName(prefix + "tail", *tail, request, message))
+            return false;
+    }
+    const Criterion& test = *request.test;
+    // A degrees of freedom that the test does not have is a mistake to say.
+    const char* const dofNames[] = {"f1", "f2"};
+    for (int k = test.dofCount; k < 2; ++k) {
+        if (text(dofNames[k])) {
+            message = prefix + dofNames[k] + " is not for the " + test.option +
+                      " test, which takes " +
+                      (test.dofCount == 1 ? prefix + "f1 alone" : "no degrees of freedom");
+            return false;
+        }
+    }
+    double* const values[] = {&request.f1, &request.f2};
+    for (int k = 0; k < test.dofCount; ++k) {
+        const std::string* dof = text(dofNames[k]);
+        if (!dof || ParseDof(test, k, *dof, *values[k]) != FieldError::None) {
+            message = prefix + dofNames[k] +
+                      (k == 1 ? std::string(" of the ") + test.option + " test" : "") +
+                      " must be " + DofRangeText(test, k);
+            return false;
+        }
+    }
+    switch (asks) {
+    case RequestAsks::Value:
+        return ParseNumberPart(parts, prefix + "p", "a probability from 0 to 1", true,
+                               request.probability, message);
+    case RequestAsks::Probability:
+        return ParseNumberPart(parts, prefix + "x", "the statistic whose probability is wanted",
+                               false, request.statistic, message);
+    case RequestAsks::Distribution:
+        break;
+    }
+    return true;
 }

@@ -1,11 +1,18 @@
 #pragma once
 
 #include "core/math/Criterion.h"
+#include "core/math/CriterionRequest.h"
 
+#include <map>
 #include <string>
 
-// What every front end reads from a person's request, in one place: the same syntax,
-// ranges and words for the batch tool's options, the window's boxes and the page's form.
+// What every front end reads from a person's request, in one place: the same names,
+// syntax, ranges, defaults and messages for the batch tool's options, the window's boxes
+// and the page's address and form.
+//
+// A request's parts have names: test, f1, f2, p, x, tail, method. The batch tool spells
+// them as options (--test), the page's address as keys (test=); the messages name a part as
+// its caller spells it, given as the field (for example "--f1"), and are one line.
 
 // Why a typed value was refused.
 enum class FieldError {
@@ -22,3 +29,41 @@ FieldError ParseDof(const Criterion& test, int k, const std::string& text, doubl
 // What the k-th degrees of freedom of test takes, for messages: "a number from 1 to 1000,
 // or inf".
 std::string DofRangeText(const Criterion& test, int k);
+
+// A probability P as typed: a number from 0 to 1 (the empty text is 0, as the window has
+// always read it). value is written when the text is a number.
+FieldError ParseProbability(const std::string& text, double& value);
+
+// A statistic x as typed: a number (the empty text is 0, as the window has always read it).
+FieldError ParseStatistic(const std::string& text, double& value);
+
+// The names of the tests ("student, chi-square, fisher or normal" with ", " and " or "),
+// and of the tails a test offers.
+std::string TestNames(const char* separator, const char* last);
+std::string TailNames(const Criterion& test);
+
+// The parts by name, each false with the message on a refusal.
+bool ParseTestName(const std::string& field, const std::string& text, CriterionRequest& request,
+                   std::string& message);
+bool ParseTailName(const std::string& field, const std::string& text, CriterionRequest& request,
+                   std::string& message);
+bool ParseMethodName(const std::string& field, const std::string& text, Method& method,
+                     std::string& message);
+
+// What a request asks: a critical value (needs p), the probability of a statistic (needs x),
+// or only the distribution (its density: p and x are the caller's).
+enum class RequestAsks { Value, Probability, Distribution };
+
+// The request from its parts' texts, found as prefix + name in parts ("--" + "test" for the
+// batch tool, "" for the address), checked in the window's order: the test (required), its
+// tail (the test's own when not given), the degrees of freedom it has (required; one it has
+// not is refused), then p or x as asked. The method is the caller's (ParseMethodName). False
+// with the message of the first refusal.
+bool ParseRequest(const std::map<std::string, std::string>& parts, const std::string& prefix,
+                  RequestAsks asks, CriterionRequest& request, std::string& message);
+
+// The number part name (p or x) of parts: required, not empty, a plain decimal number
+// (infinity only for x); missing says what it is for. For p also from 0 to 1.
+bool ParseNumberPart(const std::map<std::string, std::string>& parts, const std::string& field,
+                     const std::string& missing, bool probability, double& value,
+                     std::string& message);

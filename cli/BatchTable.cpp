@@ -1,0 +1,261 @@
+#include "cli/BatchTable.h"
+
+#include "core/math/Criterion.h"
+#include "core/request/RequestParser.h"
+#include "core/tables/NumberLists.h"
+#include "core/tables/TableJob.h"
+#include "core/tables/Textbook.h"
+#include "platform/CText.h"
+
+#include <iostream>
+#include <unistd.h>
+
+namespace batch {
+
+namespace {
+
+// --layout of table, and --negative and --note, which go with it.
+bool ParseTableLayout(Options& options, TableJobInput& input, const Refusal& refuse, int& status) {
+    input.layout = TableLayoutKind::Document;
+    const bool normal = input.request.test->kind == Normal;
+    const std::string name = options.count("--layout") ? options["--layout"] : "document";
+    if (name == "textbook") {
+        // The normal table most printed is Phi(z).
+        input.layout = normal ? TableLayoutKind::NormalCdf : TableLayoutKind::Textbook;
+    } else if (name == "critical") {
+        input.layout = TableLayoutKind::Textbook;
+    } else if (name == "cdf" || name == "upper") {
+        if (!normal) {
+            status = refuse("--layout " + name + " is for --test normal: the table of " +
+                            (name == "cdf" ? "Phi(z)" : "1 - Phi(z)"));
+            return false;
+        }
+        input.layout = name == "cdf" ? TableLayoutKind::NormalCdf : TableLayoutKind::NormalUpper;
+    } else if (name != "document") {
+        status = refuse("--layout must be document, textbook, critical, cdf or upper, not '" +
+                        name + "'");
+        return false;
+    }
+    input.negativeZ = options.count("--negative") > 0;
+    if (input.negativeZ && input.layout != TableLayoutKind::NormalCdf) {
+        status = refuse("--negative is for --layout cdf: the table of Phi(z) for negative z");
+        return false;
+    }
+    input.methodLine = true;
+    if (options.count("--note")) {
+        const std::string& note = options["--note"];
+        if (note == "none") {
+            input.methodLine = false;
+        } else if (note != "method") {
+            status = refuse("--note must be method or none, not '" + note + "'");
+            return false;
+        }
+    }
+    return true;
+}
+
+// --format and --digits of table; a textbook has no document's page.
+bool ParseTableFormat(Options& options, TableJobInput& input, const Refusal& refuse, int& status) {
+    const bool textbook = input.layout != TableLayoutKind::Document;
+    input.format = textbook ? TableFormat::Html5 : TableFormat::Html;
+    if (options.count("--format")) {
+        const std::string& name = options["--format"];
+        if (name == "csv")
+            input.format = TableFormat::Csv;
+        else if (name == "markdown")
+            input.format = TableFormat::Markdown;
+        else if (name == "latex")
+            input.format = TableFormat::Latex;
+        else if (name == "html5")
+            input.format = TableFormat::Html5;
+        else if (name == "html")
+            input.format = TableFormat::Html;
+        else {
+            status =
+                refuse("--format must be html, html5, latex, csv or markdown, not '" + name + "'");
+            return false;
+        }
+        if (textbook && input.format == TableFormat::Html) {
+            status = refuse("--format html is the document's page: a textbook is html5, latex, "
+                            "csv or markdown");
+            return false;
+        }
+    }
+    input.standalone = options.count("--standalone") > 0;
+    if (input.standalone && input.format != TableFormat::Latex) {
+        status = refuse("--standalone is for --format latex: a whole document, not a fragment");
+        return false;
+    }
+    input.digits = kTableDefaultDigits;
+    if (!options.count("--digits"))
+        return true;
+    if (input.format == TableFormat::Html) {
+        status = refuse("--digits is for --format html5, latex, csv or markdown: the page has "
+                        "its own decimals");
+        return false;
+    }
+    return ParseDigits(options, input.digits, refuse, status);
+}
+
+// The options of table into the job's input, checked in the order of their messages; false
+// after a refusal.
+bool ParseTableRequest(Options& options, TableJobInput& input, const Refusal& refuse, int& status) {
+    if (!ParseTestOptions(options, input.request, refuse, status) ||
+        !ParseTableLayout(options, input, refuse, status) ||
+        !ParseTableFormat(options, input, refuse, status))
+        return false;
+    const bool textbook = input.layout == TableLayoutKind::Textbook;
+    const bool grid =
+        input.layout == TableLayoutKind::NormalCdf || input.layout == TableLayoutKind::NormalUpper;
+    const Criterion& test = *input.request.test;
+    if (grid) {
+        // The rows and columns are z: no list, tail or method of their own.
+        for (const char* option : {"--dof", "--p", "--f1-dof", "--tail", "--exact"}) {
+            if (options.count(option)) {
+                status =
+                    refuse(std::string(option) + " is not for --layout " + options["--layout"] +
+                           ": its rows and columns are z, its values exact areas");
+                return false;
+            }
+        }
+    }
+    if (options.count("--f1-dof") && !(textbook && test.HasSecondDof())) {
+        status = refuse("--f1-dof is for --layout textbook with --test fisher");
+        return false;
+    }
+    if (options.count("--exact") && textbook) {
+        status = refuse("--exact is for the document's layout: a textbook has exact values");
+        return false;
+    }
+    if (options.count("--tail") && textbook) {
+        status = refuse("--tail is for the document's layout: a textbook has its own areas");
+        return false;
+    }
+    if (test.dofCount == 0 && options.count("--dof")) {
+        status = refuse(std::string("--dof is not for the ") + test.option +
+                        " test: it has no degrees of freedom");
+        return false;
+    }
+    const TextbookConvention* convention = test.textbook;
+    if (textbook && !convention) {
+        status = refuse(std::string("--layout textbook: textbooks print no table of the ") +
+                        test.option + " test of its own");
+        return false;
+    }
+    if (grid) {
+        if (!options.count("--output")) {
+            status = refuse("--output is required: the path of the page to write");
+            return false;
+        }
+        input.outputFile = options["--output"];
+        if (input.outputFile.empty()) {
+            status = refuse("--output: Parameter is empty");
+            return false;
+        }
+        return ParseThreads(options, input.threads, refuse, status);
+    }
+    // The lists are checked as the table generator checks them, in the same order; a
+    // textbook's may hold inf.
+    const struct {
+        const char* option;
+        const char* fallback;
+        TableList kind;
+        std::vector<double>& values;
+    } lists[] = {{"--dof", textbook ? convention->dofList : test.dofList,
+                  TableList::DegreesOfFreedom, input.dofValues},
+                 {"--p", textbook ? convention->alphaList : test.probabilityList,
+                  textbook ? TableList::Areas : TableList::Probabilities, input.probabilityValues},
+                 {"--f1-dof", textbook ? convention->columnDofList : "",
+                  TableList::DegreesOfFreedom, input.columnDofValues}};
+    // inf only where the table prints a limit there: student's and fisher's textbooks.
+    const ListInfinity infinity =
+        textbook && convention->infinity ? ListInfinity::Allowed : ListInfinity::Refused;
+    for (const auto& list : lists) {
+        const auto it = options.find(list.option);
+        const std::string text = it == options.end() ? list.fallback : it->second;
+        if (text.empty() && it == options.end())
+            continue; // no columns of their own
+        if (&list.values == &input.dofValues && test.dofCount == 0)
+            continue; // one row, no list
+        int count = 0;
+        const int bad = CountTableListItems(text, list.kind, count, infinity);
+        if (bad != -1) {
+            status = refuse(std::string(list.option) + ": " +
+                            zavrilon::FormatC("Error in %d value", bad + 1) + ": " +
+                            TableListProblem(text, list.kind, bad, infinity));
+            return false;
+        }
+        ParseList(text, count, list.values, infinity);
+    }
+    if (!options.count("--output")) {
+        status = refuse("--output is required: the path of the page to write");
+        return false;
+    }
+    input.outputFile = options["--output"];
+    if (!ParseMethod(options, input.request, refuse, status))
+        return false;
+    if (input.outputFile.empty()) {
+        status = refuse("--output: Parameter is empty");
+        return false;
+    }
+    return ParseThreads(options, input.threads, refuse, status);
+}
+
+// Runs the job of input and says how it went.
+int RunTableRequest(const TableJobInput& input, std::ostream& err, const Refusal& refuse) {
+    // Progress only for a person watching: never into a pipe or a log.
+    const bool showProgress = &err == &std::cerr && isatty(STDERR_FILENO) == 1;
+    TerminalProgress progress(err);
+    TableJobActions actions;
+    if (showProgress)
+        actions.setProgressText = [&progress](const std::string& text) { progress.Show(text); };
+    std::string failure;
+    actions.reportFailure = [&failure](TableJobOutcome, const std::string& message) {
+        failure = message;
+    };
+    long long failedCells = 0;
+    actions.countFailedCells = [&failedCells](long long cells) { failedCells = cells; };
+    const TableJobOutcome outcome = RunTableJob(input, actions, nullptr);
+    if (showProgress)
+        progress.Finish();
+    switch (outcome) {
+    case TableJobOutcome::Completed:
+        if (failedCells == 0)
+            return kBatchOk;
+        err << "zavrilon-cli: the page is written, but " << failedCells
+            << (failedCells == 1 ? " cell holds a failure value" : " cells hold failure values")
+            << " (see --help)\n";
+        return kBatchFailureValue;
+    case TableJobOutcome::TooLarge:
+        return refuse(failure);
+    case TableJobOutcome::OutOfMemory:
+        return refuse("not enough memory for the table: shorten the lists, or compute it "
+                      "with fewer --threads");
+    case TableJobOutcome::WriteFailed:
+    case TableJobOutcome::Cancelled: // no cancel event: never
+    case TableJobOutcome::NoTable:   // the test was parsed: never
+        break;
+    }
+    err << "zavrilon-cli: " << Escaped(failure) << "\n";
+    return kBatchFailed;
+}
+
+} // namespace
+
+int RunTable(const std::vector<std::string>& args, std::ostream& err, const Refusal& refuse,
+             const BatchToolMode& mode) {
+    Options options;
+    TableJobInput input;
+    int status = kBatchOk;
+    if (!ParseOptions(args,
+                      {"--test", "--tail", "--dof", "--p", "--output", "--threads", "--format",
+                       "--digits", "--layout", "--f1-dof", "--method", "--note"},
+                      {"--exact", "--negative", "--standalone"}, options, refuse, status) ||
+        !ParseTableRequest(options, input, refuse, status))
+        return status;
+    if (mode.parseOnly)
+        return kBatchOk;
+    return RunTableRequest(input, err, refuse);
+}
+
+} // namespace batch
