@@ -12,7 +12,6 @@
 
 namespace batch {
 
-
 // A whole number with an optional sign, and nothing else.
 std::optional<long long> ParseWhole(const std::string& text) {
     std::size_t i = 0;
@@ -80,12 +79,9 @@ std::string Escaped(const std::string& text) {
     return shown;
 }
 
-
-
 bool IsHelp(const std::string& arg) {
     return arg == "--help" || arg == "-h";
 }
-
 
 // "--name value" or "--name=value" pairs of the names allowed, and the flags (names alone,
 // stored with an empty value); false after a refusal. A value is taken as it is, also when
@@ -137,7 +133,6 @@ bool ParseOptions(const std::vector<std::string>& args, const std::vector<std::s
     return true;
 }
 
-
 // Standard output that cannot take the result is a failure of its own.
 int OutputLost(std::ostream& err, int code) {
     err << "zavrilon-cli: can't write to standard output"
@@ -155,8 +150,7 @@ int Print(std::ostream& out, std::ostream& err, const std::string& text, int sta
 }
 
 // allowAll lets --digits all through (as kTableDefaultDigits).
-bool ParseDigits(Options& options, int& digits, const Refusal& refuse, int& status,
-                 bool allowAll) {
+bool ParseDigits(Options& options, int& digits, const Refusal& refuse, int& status, bool allowAll) {
     digits = 3;
     if (!options.count("--digits"))
         return true;
@@ -192,7 +186,6 @@ bool ParseThreads(Options& options, int& threads, const Refusal& refuse, int& st
     threads = static_cast<int>(*value);
     return true;
 }
-
 
 // --method, and --exact as its short form; the checked default when neither is given.
 bool ParseMethod(Options& options, CriterionRequest& request, const Refusal& refuse, int& status) {

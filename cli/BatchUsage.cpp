@@ -171,7 +171,6 @@ std::string Replaced(std::string text, const std::string& from, const std::strin
     return text;
 }
 
-
 } // namespace
 
 std::string BatchUsage() {
