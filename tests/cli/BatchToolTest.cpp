@@ -647,8 +647,8 @@ TEST_F(BatchTable, NormalTablesAndTextbookEdgesAsPrinted) {
                               "",
                               "",
                               "zavrilon-cli: --p: Error in 2 value: 0 is not between 0 and 1\n",
-                              "zavrilon-cli: --dof: Error in 2 value: inf is not allowed in this "
-                              "table\n"};
+                              ("zavrilon-cli: --dof: Error in 2 value: inf is not allowed in this "
+                               "table\n")};
     std::size_t i = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
