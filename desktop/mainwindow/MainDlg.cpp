@@ -205,7 +205,11 @@ void CMainDlg::DoDataExchange(DataExchange& dx) {
     // focus on that box.
     dx.PrepareControl(m_exchangeStatistic ? kStatisticEdit : kProbabilityCombo);
     double value = 0;
-    if (!ParseDouble(value, m_exchangeStatistic ? m_statisticText : m_probabilityText)) {
+    // Read as the core reads them (the empty text is 0); the range is checked below, with
+    // the window's own prompt.
+    const FieldError error = m_exchangeStatistic ? ParseStatistic(m_statisticText, value)
+                                                 : ParseProbability(m_probabilityText, value);
+    if (error == FieldError::NotANumber) {
         MessageBoxPrompt(kPromptNotANumber);
         dx.Fail();
         return;
