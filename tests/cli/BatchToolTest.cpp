@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -327,6 +328,11 @@ struct FailureValueCase {
     const char* value;
     const char* checked;
 };
+
+// The case's name, so that a test's name reads the same at every run (not its bytes).
+void PrintTo(const FailureValueCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class FailureValue : public testing::TestWithParam<FailureValueCase> {};
 

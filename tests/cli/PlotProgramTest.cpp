@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <ostream>
 #include <string>
 #include <sys/types.h>
 #include <sys/wait.h>
@@ -198,6 +199,11 @@ struct Refused {
     const char* message;
 };
 
+// The case's name, so that a test's name reads the same at every run (not its bytes).
+void PrintTo(const Refused& c, std::ostream* os) {
+    *os << c.name;
+}
+
 const Refused kRefused[] = {
     {"Dof", {"--test", "student", "--f1", "0", "--output", "@t.png"}, 2, "--f1 must be"},
     {"F2",
@@ -289,6 +295,11 @@ struct KillCase {
     const char* name;
     int signal;
 };
+
+// The case's name, so that a test's name reads the same at every run (not its bytes).
+void PrintTo(const KillCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class PlotHelperTest : public PlotProgramTest, public testing::WithParamInterface<KillCase> {};
 

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -20,6 +21,11 @@ struct Cell {
     double p;
     const char* published; // three decimals, as printed in the usual statistical tables
 };
+
+// The case's name, so that a test's name reads the same at every run (not its bytes).
+void PrintTo(const Cell& c, std::ostream* os) {
+    *os << c.name;
+}
 
 // Two-sided t, lower-tail chi-square and F: the search's meaning of P.
 const Cell kPublished[] = {

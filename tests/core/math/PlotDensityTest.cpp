@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <ostream>
 
 namespace {
 
@@ -22,6 +23,11 @@ struct DensityCase {
     // must come back bit for bit.
     double truth;
 };
+
+// The case's name, so that a test's name reads the same at every run (not its bytes).
+void PrintTo(const DensityCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 const DensityCase kDensityCases[] = {
     {"Student4At1", Student, 4, 1, 1.0, 0},
@@ -69,6 +75,11 @@ struct PeakCase {
     double height;
     double mode;
 };
+
+// The case's name, so that a test's name reads the same at every run (not its bytes).
+void PrintTo(const PeakCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 const PeakCase kPeakCases[] = {
     // Unbounded at 0: the document's substitute height stays.

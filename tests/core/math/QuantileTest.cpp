@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstring>
 #include <limits>
+#include <ostream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -44,6 +45,11 @@ struct Displayed {
     Search search;
     const char* shown;
 };
+
+// The case's name, so that a test's name reads the same at every run (not its bytes).
+void PrintTo(const Displayed& c, std::ostream* os) {
+    *os << c.search.name;
+}
 
 class QuantileDisplayed : public testing::TestWithParam<Displayed> {};
 
@@ -143,6 +149,11 @@ struct Hopeless {
     double expected; // 0: any negative value
 };
 
+// The case's name, so that a test's name reads the same at every run (not its bytes).
+void PrintTo(const Hopeless& c, std::ostream* os) {
+    *os << c.search.name;
+}
+
 class HopelessSearch : public testing::TestWithParam<Hopeless> {};
 
 TEST_P(HopelessSearch, EndsWithAFailureValue) {
@@ -193,6 +204,11 @@ struct QuantileRowCase {
     int f2;
     std::vector<double> p;
 };
+
+// The case's name, so that a test's name reads the same at every run (not its bytes).
+void PrintTo(const QuantileRowCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class QuantileRowCells : public testing::TestWithParam<QuantileRowCase> {};
 

@@ -14,6 +14,7 @@
 #include <cstring>
 #include <fstream>
 #include <map>
+#include <ostream>
 #include <sstream>
 #include <string>
 
@@ -53,6 +54,11 @@ struct Grid {
     const char* firstRow;
     const char* lastRow;
 };
+
+// The case's name, so that a test's name reads the same at every run (not its bytes).
+void PrintTo(const Grid& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class NormalGrid : public ::testing::TestWithParam<Grid> {};
 

@@ -21,6 +21,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -99,6 +100,11 @@ struct KeyCase {
     double xStep;
     double yStep;
 };
+
+// The case's name, so that a test's name reads the same at every run (not its bytes).
+void PrintTo(const KeyCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 // Steps in units of the zoom's steps (1 and 0.2 for t(4)).
 const KeyCase kKeys[] = {

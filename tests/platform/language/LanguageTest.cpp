@@ -1,6 +1,7 @@
 #include "platform/language/Language.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace {
 
@@ -12,6 +13,11 @@ struct PickCase {
     const char* locale;       // as LC_ALL, LC_MESSAGES or LANG
     const char* picked;
 };
+
+// The case's name, so that a test's name reads the same at every run (not its bytes).
+void PrintTo(const PickCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class PickLanguageTest : public testing::TestWithParam<PickCase> {};
 
