@@ -2,8 +2,7 @@
 // its own as before and with one walk per row, on one thread and on every core; then the
 // figures side by side: the shared walk against the cell-by-cell time on one thread, the
 // speed-up on every core, and for chi-square the bound that its longest single search sets.
-// The pages are the same either way. Then the checked default's tables (the shared walk and
-// one exact value per cell) against the search alone's.
+// The pages are the same either way.
 
 #include "core/math/Criterion.h"
 #include "core/math/CriterionKind.h"
@@ -47,28 +46,6 @@ void BM_DefaultTable(benchmark::State& state) {
     state.counters["threads"] = TableThreadCount(threads);
     state.SetLabel(std::string(kTableNames[kind]) +
                    (method.sharedWalk ? " shared walk" : " cell by cell"));
-}
-
-// kind, threads (0: one per core): the checked default's table.
-void BM_CheckedTable(benchmark::State& state) {
-    const auto kind = static_cast<CriterionKind>(state.range(0));
-    const std::vector<int> dofs = DefaultDofs();
-    const std::vector<double> probabilities = DefaultProbabilities();
-    const int threads = static_cast<int>(state.range(1));
-    long long exactCells = 0;
-    TableComputeMethod method;
-    method.exactCells = &exactCells;
-    const CriterionRequest request = MakeRequest(kind);
-    for (auto _ : state) {
-        TableBlocks blocks;
-        const bool done =
-            ComputeTable(request, dofs, probabilities, nullptr, threads, {}, blocks, method);
-        benchmark::DoNotOptimize(done);
-        benchmark::DoNotOptimize(blocks.data());
-    }
-    state.counters["exact cells"] = static_cast<double>(exactCells);
-    state.counters["threads"] = TableThreadCount(threads);
-    state.SetLabel(std::string(kTableNames[kind]) + " checked");
 }
 
 // The chi-square cell with the most panels, searched alone: no schedule can end the table
@@ -116,15 +93,6 @@ void Tables(benchmark::internal::Benchmark* b) {
 
 BENCHMARK(BM_DefaultTable)
     ->Apply(Tables)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->MinTime(1.0)
-    ->Repetitions(5)
-    ->ComputeStatistics("min", Fastest)
-    ->ReportAggregatesOnly(true);
-BENCHMARK(BM_CheckedTable)
-    ->ArgsProduct({{Student, ChiSquare, Fisher}, {1, 0}})
-    ->ArgNames({"kind", "threads"})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->MinTime(1.0)
@@ -190,19 +158,6 @@ void PrintSummary(const SummaryReporter& r, const std::string& statistic) {
     std::printf("chi-square on all cores: %.1f ms, bound set by its longest search: %.1f ms\n",
                 Time(r, "BM_DefaultTable/kind:1/shared:1/threads:0"),
                 Time(r, "BM_LongestChiSquareSearch/"));
-    std::printf("%-11s %12s %12s %8s %12s %12s %8s\n", "checked", "search 1 thr", "checked 1 thr",
-                "ratio", "search all", "checked all", "ratio");
-    for (int kind : {Student, ChiSquare, Fisher}) {
-        const std::string k = std::to_string(kind);
-        const double search1 = Time(r, "BM_DefaultTable/kind:" + k + "/shared:1/threads:1");
-        const double searchAll = Time(r, "BM_DefaultTable/kind:" + k + "/shared:1/threads:0");
-        const double checked1 = Time(r, "BM_CheckedTable/kind:" + k + "/threads:1");
-        const double checkedAll = Time(r, "BM_CheckedTable/kind:" + k + "/threads:0");
-        std::printf("%-11s %12.1f %12.1f %8.3f %12.1f %12.1f %8.3f\n", kTableNames[kind], search1,
-                    checked1, search1 > 0 ? checked1 / search1 : 0, searchAll, checkedAll,
-                    searchAll > 0 ? checkedAll / searchAll : 0);
-    }
-    std::printf("ratio: checked / search alone (target <= 1.05).\n");
 }
 
 } // namespace

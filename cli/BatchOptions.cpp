@@ -187,9 +187,9 @@ bool ParseThreads(Options& options, int& threads, const Refusal& refuse, int& st
     return true;
 }
 
-// --method, and --exact as its short form; the checked default when neither is given.
+// --method, and --exact as its short form; the default when neither is given.
 bool ParseMethod(Options& options, CriterionRequest& request, const Refusal& refuse, int& status) {
-    request.method = Method::Checked;
+    request.method = Method::Default;
     const bool exact = options.count("--exact") > 0;
     if (options.count("--method")) {
         const std::string& name = options["--method"];

@@ -59,8 +59,9 @@
 <context>
     <name>MainDialog</name>
     <message>
-        <source>&amp;Exact values</source>
-        <translation>Valeurs &amp;exactes</translation>
+        <source>&amp;Numerical search</source>
+        <extracomment>The window menu&apos;s switch from the exact values to the program&apos;s own numerical search, which integrates the density step by step.</extracomment>
+        <translation>Recherche &amp;numérique</translation>
     </message>
     <message>
         <source>&amp;About...</source>

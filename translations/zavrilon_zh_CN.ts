@@ -59,8 +59,9 @@
 <context>
     <name>MainDialog</name>
     <message>
-        <source>&amp;Exact values</source>
-        <translation>精确值(&amp;E)</translation>
+        <source>&amp;Numerical search</source>
+        <extracomment>The window menu&apos;s switch from the exact values to the program&apos;s own numerical search, which integrates the density step by step.</extracomment>
+        <translation>数值搜索(&amp;N)</translation>
     </message>
     <message>
         <source>&amp;About...</source>

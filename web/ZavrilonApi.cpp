@@ -49,12 +49,12 @@ Tail TailOfCode(int code) {
     return code == 1 ? Tail::Lower : code == 2 ? Tail::Upper : Tail::TwoSided;
 }
 
-// The request of the window's inputs, found as the window finds it (method 0: the search
-// where it is right, else the exact value), exactly (1) or by the search alone (2); in the
-// tail of its code where the test offers it, else the test's own.
+// The request of the window's inputs, found as the window finds it (method 0: the default,
+// the exact value), exactly and saying so (1) or by the search alone (2); in the tail of its
+// code where the test offers it, else the test's own.
 CriterionRequest Request(int kind, double f1, double f2, double p, int method, int tail = -1) {
     CriterionRequest request = MakeRequest(Kind(kind), f1, f2, p);
-    request.method = method == 1 ? Method::Exact : method == 2 ? Method::Search : Method::Checked;
+    request.method = method == 1 ? Method::Exact : method == 2 ? Method::Search : Method::Default;
     if (request.test && tail >= 0 && OffersTail(*request.test, TailOfCode(tail)))
         request.tail = TailOfCode(tail);
     return request;
@@ -170,25 +170,6 @@ bool ParseListText(const char* text, std::vector<double>& values,
                    ListInfinity infinity = ListInfinity::Refused) {
     int count = 0;
     return CountListItems(text, count, infinity) == -1 && ParseList(text, count, values, infinity);
-}
-
-// A checked table's largest relative distance of a cell from its exact value, measured as
-// the batch tool's job measures it, for the line under the table.
-double LargestCheckedError(const Table& t) {
-    const Criterion* c = t.request.test;
-    if (!c || t.request.method != Method::Checked)
-        return 0;
-    double largest = 0;
-    const std::size_t m = t.probabilities.size();
-    const std::size_t units = TableUnits(*c, t.dofs.size());
-    for (std::size_t u = 0; u < units; ++u) {
-        const auto [f1, f2] = DofsOfUnit(*c, t.dofs, static_cast<long long>(u));
-        for (std::size_t j = 0; j < m; ++j) {
-            const double exact = ExactQuantile(c->kind, f1, f2, t.probabilities[j], t.request.tail);
-            largest = std::max(largest, CheckedError(t.blocks[j][u], exact));
-        }
-    }
-    return largest;
 }
 
 } // namespace
@@ -481,22 +462,16 @@ EMSCRIPTEN_KEEPALIVE const double* zv_table_compute(int begin, int end) {
     for (int u = begin; u < end; ++u) {
         const auto [f1, f2] = DofsOfUnit(*c, t.dofs, u);
         double* cells = t.computed.data() + static_cast<std::size_t>(u - begin) * m;
-        // A test without a search has exact values only.
-        if (ValuesMethod(t.request) == Method::Exact) {
+        // Exact values unless the search alone is asked for (and the test has one).
+        if (ValuesMethod(t.request) != Method::Search) {
             for (std::size_t j = 0; j < m; ++j)
-                cells[j] = ExactQuantile(c->kind, f1, f2, t.probabilities[j]);
+                cells[j] = ExactQuantile(c->kind, f1, f2, t.probabilities[j], t.request.tail);
             continue;
         }
         c->quantiles(f1, f2, c->prepare(f1, f2), t.ascending.data(), m, nullptr, results.data(),
                      {});
         for (std::size_t i = 0; i < m; ++i)
             cells[t.order[i]] = results[i];
-        // The default checks each cell against its exact value, as the batch tool's job does.
-        if (t.request.method == Method::Checked) {
-            for (std::size_t j = 0; j < m; ++j)
-                cells[j] = CheckedValue(
-                    cells[j], ExactQuantile(c->kind, f1, f2, t.probabilities[j], t.request.tail));
-        }
     }
     return t.computed.data();
 }
@@ -509,7 +484,7 @@ EMSCRIPTEN_KEEPALIVE const double* zv_table_costs() {
     const std::size_t m = t.probabilities.size();
     const std::size_t units = c ? TableUnits(*c, t.dofs.size()) : 0;
     t.computed.assign(units, 1);
-    if (!c || ValuesMethod(t.request) == Method::Exact || m == 0)
+    if (!c || ValuesMethod(t.request) != Method::Search || m == 0)
         return t.computed.data();
     std::vector<double> estimates(m);
     for (std::size_t u = 0; u < units; ++u) {
@@ -563,7 +538,7 @@ EMSCRIPTEN_KEEPALIVE const char* zv_table_write(int format, int digits) {
         return Give("");
     EnsureBlocks(t);
     const TableLayout layout(t.request, TableLayoutKind::Document, t.dofs, t.dofs, t.probabilities,
-                             t.blocks, {ValuesMethod(t.request), LargestCheckedError(t)});
+                             t.blocks, {ValuesMethod(t.request), 0});
     std::string bytes;
     WriteTable(
         static_cast<TableFormat>(format), layout,

@@ -10,18 +10,19 @@
   (0, eval)(self.ZAVRILON_CORE_TEXT);
   const core = await ZavrilonModule();
 
-  // How values are found: as the window finds them, exactly when asked, or by the search
-  // alone under ?method=search (for pages byte for byte as the search writes them).
+  // How values are found: exact by default, as the window finds them, or by the search alone
+  // when its box is ticked or under ?method=search (for pages byte for byte as the search
+  // writes them).
   const searchAlone = new URLSearchParams(location.search).get("method") === "search";
-  const method = (exact) => (exact ? 1 : searchAlone ? 2 : 0);
+  const method = (search) => (search || searchAlone ? 2 : 0);
 
   const str = (name, args) => core.ccall(name, "string", args.map(() => "number"), args);
   const api = {
     // tail: 0 two-sided, 1 below x, 2 above x; -1 (or one the test lacks) its own.
-    resultText: (kind, f1, f2, p, exact, tail = -1) =>
-      str("zv_result_text", [kind, f1, f2, p, method(exact), tail]),
-    value: (kind, f1, f2, p, exact, tail = -1) =>
-      core._zv_value(kind, f1, f2, p, method(exact), tail),
+    resultText: (kind, f1, f2, p, search, tail = -1) =>
+      str("zv_result_text", [kind, f1, f2, p, method(search), tail]),
+    value: (kind, f1, f2, p, search, tail = -1) =>
+      core._zv_value(kind, f1, f2, p, method(search), tail),
     // The window's "P of x" lines; P itself is then core._zv_number().
     probabilityText: (kind, f1, f2, x, tail) =>
       str("zv_probability_text", [kind, f1, f2, x, tail]),
@@ -75,9 +76,9 @@
     plotStep: (which) => core._zv_plot_step(which) !== 0,
     plotPress: (x, y, narrow) => core._zv_plot_press(x, y, narrow ? 1 : 0) !== 0,
     plotScene: () => JSON.parse(core.UTF8ToString(core._zv_plot_scene())),
-    tableSet: (kind, dofList, probabilityList, exact) =>
+    tableSet: (kind, dofList, probabilityList, search) =>
       core.ccall("zv_table_set", "number", ["number", "string", "string", "number"],
-                 [kind, dofList, probabilityList, method(exact)]),
+                 [kind, dofList, probabilityList, method(search)]),
     message: () => core.UTF8ToString(core._zv_message()),
     tableProgress: (first, done) => str("zv_table_progress", [first, done]),
     tableWrite: (format) => {
@@ -184,7 +185,7 @@
   // --- The calculator ---
 
   const form = {
-    test: $("test"), f1: $("f1"), f2: $("f2"), p: $("p"), tail: $("tail"), exact: $("exact"),
+    test: $("test"), f1: $("f1"), f2: $("f2"), p: $("p"), tail: $("tail"), search: $("search"),
     x: $("x"),
   };
   const message = $("message");
@@ -231,7 +232,7 @@
       return refuse(fill(tr("Dialog", "Please enter a number between %1 and %2.\n" +
                                       "(The decimal separator is the full stop, as in 0.95.)"),
                          [0, 1]), form.p);
-    return { kind, f1, f2, probability, exact: form.exact.checked, tail: chosenTail(kind) };
+    return { kind, f1, f2, probability, search: form.search.checked, tail: chosenTail(kind) };
   }
 
   // The tail picked, where the test offers it; otherwise the test's own.
@@ -264,7 +265,7 @@
   async function computeValue(s) {
     const worker = await valueWorker;
     if (!worker)
-      return { text: api.resultText(s.kind, s.f1, s.f2, s.probability, s.exact, s.tail),
+      return { text: api.resultText(s.kind, s.f1, s.f2, s.probability, s.search, s.tail),
                value: core._zv_number() };
     return new Promise((resolve) => {
       const id = ++valueRequest;
@@ -275,7 +276,7 @@
         }
       };
       worker.addEventListener("message", listener);
-      worker.postMessage(Object.assign({ type: "value", id, method: method(s.exact) }, s));
+      worker.postMessage(Object.assign({ type: "value", id, method: method(s.search) }, s));
     });
   }
 
@@ -329,8 +330,8 @@
     const tail = chosenTail(kind);
     if (tail !== api.tail(kind))
       parts.push(["tail", api.tailOption(tail)]);
-    if (form.exact.checked)
-      parts.push(["exact", "1"]);
+    if (form.search.checked)
+      parts.push(["search", "1"]);
     if (form.x.value !== "")
       parts.push(["x", form.x.value]);
     const hash = "#" + parts.map(([k, v]) => k + "=" + encodeURIComponent(v)).join("&");
@@ -351,7 +352,7 @@
       if (params.has(key))
         form[key].value = params.get(key);
     }
-    form.exact.checked = params.get("exact") === "1";
+    form.search.checked = params.get("search") === "1";
     const tail = [0, 1, 2].find((t) => api.tailOption(t) === params.get("tail"));
     form.tail.value = String(tail !== undefined ? tail : api.tail(form.test.selectedIndex));
     showF2();
@@ -379,8 +380,8 @@
 
   // The table's bytes, computed by the workers (or by the page where there are none);
   // null when cancelled or refused. onProgress receives the status texts.
-  async function computeTable(kind, dofList, probabilityList, exact, format, onProgress) {
-    const units = api.tableSet(kind, dofList, probabilityList, exact);
+  async function computeTable(kind, dofList, probabilityList, search, format, onProgress) {
+    const units = api.tableSet(kind, dofList, probabilityList, search);
     if (units === 0)
       return { refused: api.message() };
     const m = core._zv_table_probabilities();
@@ -482,7 +483,7 @@
             }
           };
           worker.postMessage({ type: "table", kind, dofList, probabilityList,
-                              method: method(exact) });
+                              method: method(search) });
         }
       });
       if (mine.failed)
@@ -548,7 +549,7 @@
           ? await computeTextbook(kind, table.dofList.value, table.columnList.value,
                                   table.probabilityList.value, format)
           : await computeTable(kind, table.dofList.value, table.probabilityList.value,
-                               form.exact.checked, format,
+                               form.search.checked, format,
                                (text) => { table.status.textContent = text; });
       if (!out)
         return;

@@ -19,7 +19,8 @@ CriterionRequest MakeRequest(CriterionKind kind, double f1, double f2, double pr
 
 Method ValuesMethod(const CriterionRequest& request) {
     const Criterion* test = request.test;
-    return test && (!test->HasSearch() || !WholeDofs(*test, request.f1, request.f2))
+    return request.method == Method::Search && test &&
+                   (!test->HasSearch() || !WholeDofs(*test, request.f1, request.f2))
                ? Method::Exact
                : request.method;
 }

@@ -19,16 +19,17 @@ struct CriterionRequest {
     double probability = 0;
     double statistic = 0;
     Tail tail = Tail::TwoSided;
-    Method method = Method::Checked;
+    Method method = Method::Default;
 };
 
-// A request for the test kind with the test's default tail and the checked default; its test is
-// null for a kind that is no test.
+// A request for the test kind with the test's default tail and the default method; its test
+// is null for a kind that is no test.
 CriterionRequest MakeRequest(CriterionKind kind, double f1 = 0, double f2 = 0,
                              double probability = 0);
 
-// How the request's values are found: its method, but exactly for a test without a search
-// and for degrees of freedom that are no whole numbers (the search takes whole ones only).
+// How the request's values are found: its method, but Exact for the search alone of a test
+// without a search or of degrees of freedom that are no whole numbers (the search takes
+// whole ones only).
 Method ValuesMethod(const CriterionRequest& request);
 
 // The request's tail is not its test's default: texts and pages name it.

@@ -100,15 +100,18 @@ bool ParseMethodName(const std::string& field, const std::string& text, Method& 
     const struct {
         const char* name;
         Method method;
-    } methods[] = {
-        {"checked", Method::Checked}, {"search", Method::Search}, {"exact", Method::Exact}};
+    } methods[] = {{"default", Method::Default},
+                   {"search", Method::Search},
+                   {"exact", Method::Exact},
+                   // The name of an earlier default, for the scripts that name it.
+                   {"checked", Method::Default}};
     for (const auto& m : methods) {
         if (text == m.name) {
             method = m.method;
             return true;
         }
     }
-    message = field + " must be checked, search or exact, not '" + text + "'";
+    message = field + " must be default, search or exact, not '" + text + "'";
     return false;
 }
 

@@ -14,7 +14,14 @@ namespace {
 
 // The search answers where it has the equivalent P; searchP receives it.
 bool Searched(const CriterionRequest& request, double& searchP) {
-    return request.method != Method::Exact && SearchProbability(request, searchP);
+    return request.method == Method::Search && SearchProbability(request, searchP);
+}
+
+// The text says the value is exact: asked for so, or the search alone has no answer there.
+bool SaysExact(const CriterionRequest& request) {
+    double searchP = 0;
+    return request.method == Method::Exact ||
+           (request.method == Method::Search && !Searched(request, searchP));
 }
 
 // "The function is Student criterion\r\n".
@@ -61,32 +68,17 @@ double CriterionValue(const CriterionRequest& request) {
     const Criterion* c = request.test;
     if (!c)
         return std::numeric_limits<double>::quiet_NaN();
-    // Another tail is searched at the equivalent P of the test's own, where there is one;
-    // degrees of freedom that are no whole numbers have exact values only.
+    // The search alone answers another tail at the equivalent P of the test's own, where
+    // there is one; degrees of freedom that are no whole numbers have exact values only.
     double searchP = 0;
     const auto exact = [&] {
         return ExactQuantile(c->kind, request.f1, request.f2, request.probability, request.tail);
     };
-    if (!SearchProbability(request, searchP))
+    if (request.method != Method::Search || !SearchProbability(request, searchP))
         return exact();
     const int f1 = static_cast<int>(request.f1);
     const int f2 = static_cast<int>(request.f2);
-    const auto search = [&] {
-        return c->quantile(f1, f2, searchP, c->prepare(f1, f2), nullptr, nullptr);
-    };
-    switch (request.method) {
-    case Method::Search:
-        return search();
-    case Method::Exact:
-        return exact();
-    case Method::Checked: {
-        const double value = exact();
-        // No search where there is no finite value to check it against: at P = 1 some
-        // searches would step for a long while before they give up.
-        return std::isfinite(value) ? CheckedValue(search(), value) : value;
-    }
-    }
-    return std::numeric_limits<double>::quiet_NaN();
+    return c->quantile(f1, f2, searchP, c->prepare(f1, f2), nullptr, nullptr);
 }
 
 bool IsFailureValue(const CriterionRequest& request, double value) {
@@ -104,11 +96,9 @@ std::string CriterionText(const CriterionRequest& request, double value,
                           const zavrilon::Wording& words) {
     if (!request.test)
         return words.Say("Result", "Unforeseen error");
-    double searchP = 0;
     return Header(*request.test, words) + Settings(request, false, words) +
-           FillIn(Searched(request, searchP)
-                      ? words.Say("Result", "The criterion value = %1")
-                      : words.Say("Result", "The exact criterion value = %1"),
+           FillIn(SaysExact(request) ? words.Say("Result", "The exact criterion value = %1")
+                                     : words.Say("Result", "The criterion value = %1"),
                   {FormatC("%.3f", value)});
 }
 

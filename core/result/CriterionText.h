@@ -6,16 +6,16 @@
 #include <string>
 
 // The critical value of one request as the three-line text the main window shows, lines
-// separated by CR LF. Runs the search without a cancel event; safe on any thread. The
-// caller validates the inputs; a failure of the search alone is shown as its negative
-// value, and the checked default shows the exact value in its place. An exact value (asked
-// for, or where the search has no answer) stands on a last line that says so; where P = 1
-// the value reads inf. "Unforeseen error" for no test.
+// separated by CR LF. Safe on any thread. The caller validates the inputs. The default shows
+// the exact value in the program's usual words; the search alone (run without a cancel
+// event) shows a failure as its negative value. Exact values asked for, and those of the
+// search alone where it has no answer, stand on a last line that says so; where P = 1 the
+// value reads inf. "Unforeseen error" for no test.
 std::string CalculateCriterion(const CriterionRequest& request);
 
-// The value that text shows, at full precision; not-a-number for no test. A tail other
-// than the test's own is searched at the equivalent P of its own where there is one;
-// otherwise, and for a test without a search, the value is exact.
+// The value that text shows, at full precision; not-a-number for no test. The search alone
+// answers a tail other than the test's own at the equivalent P of its own where there is
+// one; otherwise, and for a test without a search, the value is exact.
 double CriterionValue(const CriterionRequest& request);
 
 // Whether the value CriterionValue gave is no critical value: a negative failure value of

@@ -118,9 +118,9 @@ struct TableRun {
              const std::vector<double>& probabilities, const std::vector<double>& searched,
              const ManualResetEvent* cancel, long long workers,
              const std::function<void(const std::string&)>& setProgressText)
-        : test(*request.test), tail(request.tail), checked(request.method == Method::Checked),
-          dofs(dofs), probabilities(probabilities), searched(searched), cancel(cancel),
-          n(static_cast<long long>(dofs.size())), m(static_cast<long long>(probabilities.size())),
+        : test(*request.test), dofs(dofs), probabilities(probabilities), searched(searched),
+          cancel(cancel), n(static_cast<long long>(dofs.size())),
+          m(static_cast<long long>(probabilities.size())),
           units(static_cast<long long>(TableUnits(test, dofs.size()))), workers(workers),
           progress(
               test, [this](long long unit) { return DofsOfUnit(this->test, this->dofs, unit); },
@@ -139,27 +139,7 @@ struct TableRun {
 
     UnitDofs Dofs(long long unit) const { return DofsOfUnit(test, dofs, unit); }
 
-    // A cell's value as the search gave it, or for the checked default as it stands after
-    // the check: one exact value per cell, on the worker that searched it.
-    double Value(double search, const UnitDofs& f, double P) {
-        if (!checked)
-            return search;
-        const double exact = ExactQuantile(test.kind, f.f1, f.f2, P, tail);
-        const double value = CheckedValue(search, exact);
-        if (!SameValue(value, search))
-            exactCells.fetch_add(1);
-        const double error = CheckedError(value, exact);
-        double known = largestError.load();
-        while (error > known && !largestError.compare_exchange_weak(known, error)) {
-        }
-        return value;
-    }
-
-    static bool SameValue(double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)); }
-
     const Criterion& test;
-    const Tail tail;
-    const bool checked;
     const std::vector<int>& dofs;
     const std::vector<double>& probabilities;
     const std::vector<double>& searched;
@@ -171,8 +151,6 @@ struct TableRun {
     ProgressLine progress;
     std::atomic<bool> stopped{false};
     std::atomic<long long> panels{0};
-    std::atomic<long long> exactCells{0};
-    std::atomic<double> largestError{0};
 };
 
 // Every cell searched on its own, unit after unit in list order.
@@ -188,11 +166,9 @@ void RunCellByCell(TableRun& run, TableBlocks& blocks) {
             // A pair's block index puts f1 (the column) first: a * n + b is the unit.
             for (long long j = 0; j < run.m; ++j) {
                 long long used = 0;
-                const double P = run.probabilities[static_cast<std::size_t>(j)];
-                blocks[static_cast<std::size_t>(j)][static_cast<std::size_t>(u)] = run.Value(
+                blocks[static_cast<std::size_t>(j)][static_cast<std::size_t>(u)] =
                     run.test.quantile(f.f1, f.f2, run.searched[static_cast<std::size_t>(j)], norm,
-                                      run.cancel, &used),
-                    f, P);
+                                      run.cancel, &used);
                 run.panels.fetch_add(used);
                 const bool go = !run.Stop();
                 run.progress.Finished(u * run.m + j, go);
@@ -335,7 +311,7 @@ void RunParts(TableRun& run, const AscendingProbabilities& sorted,
             const std::size_t slot = static_cast<std::size_t>(part.unit);
             const auto done = [&](std::size_t i, long long) {
                 const std::size_t j = sorted.order[part.begin + i];
-                blocks[j][slot] = run.Value(results[i], f, run.probabilities[j]);
+                blocks[j][slot] = results[i];
                 const bool go = !run.Stop();
                 run.progress.Finished(part.unit * run.m + static_cast<long long>(j), go);
                 return go;
@@ -358,7 +334,7 @@ bool ComputeTable(const CriterionRequest& request, const std::vector<int>& dofs,
     const Criterion* test = request.test;
     if (!test)
         return true; // no test, no cells
-    if (!test->HasSearch())
+    if (request.method != Method::Search || !test->HasSearch())
         return ComputeExactTable(request, dofs, probabilities, cancel, setProgressText, blocks,
                                  threads);
     // Another tail is searched at the equivalent P of the test's own; where there is none the
@@ -387,10 +363,6 @@ bool ComputeTable(const CriterionRequest& request, const std::vector<int>& dofs,
     }
     if (method.panels)
         *method.panels = run.panels.load();
-    if (method.exactCells)
-        *method.exactCells = run.exactCells.load();
-    if (method.largestRelativeError)
-        *method.largestRelativeError = run.largestError.load();
     if (run.stopped.load())
         return false;
     for (std::size_t j : exactColumns) {
@@ -497,18 +469,11 @@ TableJobOutcome RunTableJobOrThrow(
         return fail(TableJobOutcome::WriteFailed, CantWrite(input, file.Error()));
     }
 
-    // A checked table's largest distance from the exact values, for the line under it.
-    double largestError = 0;
-    TableComputeMethod method;
-    method.largestRelativeError = &largestError;
     const bool computed =
         textbook ? ComputeTextbookTable(test, dofs, columnDofs, input.probabilityValues, cancel,
                                         actions.setProgressText, blocks, input.threads)
-        : input.request.method == Method::Exact
-            ? ComputeExactTable(input.request, dofs, input.probabilityValues, cancel,
-                                actions.setProgressText, blocks, input.threads)
-            : ComputeTable(input.request, dofs, input.probabilityValues, cancel, input.threads,
-                           actions.setProgressText, blocks, method);
+                 : ComputeTable(input.request, dofs, input.probabilityValues, cancel, input.threads,
+                                actions.setProgressText, blocks);
     if (!computed)
         return TableJobOutcome::Cancelled; // the file is abandoned: nothing is written
     // The page goes out row by row: the memory it takes is the result table and one row.
@@ -520,7 +485,7 @@ TableJobOutcome RunTableJobOrThrow(
         request.method = Method::Exact;
     }
     const TableLayout layout(request, input.layout, dofs, columnDofs, input.probabilityValues,
-                             blocks, {ValuesMethod(request), largestError});
+                             blocks, {ValuesMethod(request), 0});
     if (actions.countFailedCells)
         actions.countFailedCells(layout.FailedCells());
 

@@ -86,23 +86,19 @@ bool CheckTableSize(const CriterionRequest& request, std::size_t dofCount,
 // after unit in list order (kept for comparison); the pages are the same either way.
 struct TableComputeMethod {
     bool sharedWalk = true;
-    // When given, receive the panels the searches added and, for the checked default, the
-    // cells that took the exact value and the largest relative distance of a cell from the
-    // exact value.
+    // When given, receives the panels the searches added.
     long long* panels = nullptr;
-    long long* exactCells = nullptr;
-    double* largestRelativeError = nullptr;
 };
 
-// Computes the cells of the table of the request's test, by the search alone or checked
-// (Method.h; exact tables are ComputeExactTable's), on threads threads (see TableThreadCount)
-// into blocks (sized to the layout of TableLayout.h). The cells of one unit (a degrees of freedom,
-// or a pair for a test with two) share one first pass; with several threads the longest units go
-// first and long units are split between threads where that ends the table sooner. cancel is tested
-// after every cell and stops every worker; false when cancelled. setProgressText, when given,
-// receives the status text: the first cell in list order not finished yet and the percentage of
-// finished cells, never going back. With one thread that is exactly one text per cell in list
-// order, each before its cell.
+// Computes the cells of the table of the request's test: exact values (ComputeExactTable)
+// unless the request asks for the search alone (Method.h); the search runs on threads threads (see
+// TableThreadCount) into blocks (sized to the layout of TableLayout.h). The cells of one unit (a
+// degrees of freedom, or a pair for a test with two) share one first pass; with several threads the
+// longest units go first and long units are split between threads where that ends the table sooner.
+// cancel is tested after every cell and stops every worker; false when cancelled. setProgressText,
+// when given, receives the status text: the first cell in list order not finished yet and the
+// percentage of finished cells, never going back. With one thread that is exactly one text per cell
+// in list order, each before its cell.
 bool ComputeTable(const CriterionRequest& request, const std::vector<int>& dofs,
                   const std::vector<double>& probabilities,
                   const zavrilon::ManualResetEvent* cancel, int threads,

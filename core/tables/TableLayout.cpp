@@ -118,11 +118,11 @@ TableCell TableLayout::Cell(std::size_t block, std::size_t row, std::size_t colu
         cell.probability = m_probabilities[column];
     }
     double searchP = 0;
-    const bool exact =
-        Exact() || !SearchProbability(Test(), m_request.tail, cell.probability, searchP);
+    const bool exact = m_note.method != Method::Search ||
+                       !SearchProbability(Test(), m_request.tail, cell.probability, searchP);
     cell.state = TableCellState(cell.value, exact);
-    // The page's own rule is the search's (its search cannot pass 300); exact and checked
-    // pages show every value they have, and a textbook infinity too.
+    // The page's own rule is the search's (its search cannot pass 300); pages of exact
+    // values show every value they have, and a textbook infinity too.
     if (Textbook())
         cell.shown = cell.state == CellState::Value;
     else if (m_request.method == Method::Search)

@@ -51,7 +51,7 @@ enum class TableLayoutKind {
 constexpr int kInfiniteDof = INT_MAX;
 
 // What a table states about itself under its values: how they were made and, for exact
-// values, the largest relative error of a value against the exact one.
+// values asked for, the largest relative error of a value against the exact one.
 struct TableMethodNote {
     Method method = Method::Search;
     double largestRelativeError = 0;

@@ -116,11 +116,9 @@ std::string TableMethodLine(const TableLayout& layout) {
     case Method::Search:
         return "Values found by the search (numerical integration of the density), not checked "
                "against the exact values.";
+    case Method::Default:
     case Method::Exact:
         return "Values computed exactly, rounded to the digits shown.";
-    case Method::Checked:
-        return "Values found by the search and checked against the exact values (the exact "
-               "value where the search is off by more than 0.1 %), rounded to the digits shown.";
     }
     return {};
 }

@@ -28,8 +28,10 @@ namespace {
 
 constexpr int kAboutCommand = 16;
 // Outside 16 to 31, which are all About.
-constexpr int kExactValuesCommand = 32;
-const char* const kExactValuesText = TRANSLATABLE("MainDialog", "&Exact values");
+constexpr int kSearchValuesCommand = 32;
+//: The window menu's switch from the exact values to the program's own numerical search,
+//: which integrates the density step by step.
+const char* const kSearchValuesText = TRANSLATABLE("MainDialog", "&Numerical search");
 // The window menu's About item comes from the string table, by this text.
 const char* const kAboutText = TRANSLATABLE("MainDialog", "&About...");
 const char* const kHelpFile = "zavrilon.hlp";
@@ -131,7 +133,7 @@ CMainDlg::~CMainDlg() = default;
 
 CriterionRequest CMainDlg::Request() const {
     CriterionRequest request = MakeRequest(m_kind, m_f1, m_f2, m_probability);
-    request.method = m_exactValues ? Method::Exact : Method::Checked;
+    request.method = m_searchValues ? Method::Search : Method::Default;
     request.statistic = m_statistic;
     if (request.test && OffersTail(*request.test, m_tail))
         request.tail = m_tail;
@@ -239,7 +241,7 @@ bool CMainDlg::OnInitDialog() {
         menu->AppendSeparator();
         if (!about.empty())
             menu->AppendItem(kAboutCommand, about);
-        menu->AppendCheckItem(kExactValuesCommand, Translate("MainDialog", kExactValuesText));
+        menu->AppendCheckItem(kSearchValuesCommand, Translate("MainDialog", kSearchValuesText));
     }
     SetIcon(m_hIcon, true);
     SetIcon(m_hIcon, false);
@@ -366,10 +368,10 @@ void CMainDlg::OnSysCommand(int id, long param) {
         about.DoModal();
         return;
     }
-    if (id == kExactValuesCommand) {
-        m_exactValues = !m_exactValues;
+    if (id == kSearchValuesCommand) {
+        m_searchValues = !m_searchValues;
         if (SystemMenu* menu = GetSystemMenu())
-            menu->CheckItem(kExactValuesCommand, m_exactValues);
+            menu->CheckItem(kSearchValuesCommand, m_searchValues);
         return;
     }
     Dialog::OnSysCommand(id, param);

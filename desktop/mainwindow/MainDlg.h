@@ -42,9 +42,9 @@ public:
     double m_f2;
     std::string m_probabilityText;
     zavrilon::Icon m_hIcon;
-    // The window menu's "Exact values": Calc and the tables give exact values instead of
-    // the search's. Off at every start; never stored.
-    bool m_exactValues = false;
+    // The window menu's "Numerical search": Calc and the tables give the search's values
+    // instead of the exact ones. Off at every start; never stored.
+    bool m_searchValues = false;
     // The last value shown, as the result box shows it; empty before the first.
     std::string m_valueText;
     // The tail P means, one of those the test offers (the tail combo's items); each pick of

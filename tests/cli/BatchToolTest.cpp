@@ -210,24 +210,34 @@ TEST(BatchTool, TailsAndTheNormalDistribution) {
         {{"value", "--test", "normal", "--tail", "lower", "--p", "0.95", "--number"}, "1.645\n"},
         {{"value", "--test", "normal", "--tail", "upper", "--p", "0.005", "--number"}, "2.576\n"},
         {{"value", "--test", "normal", "--p", "0.95"},
+         "The function is Normal criterion\nP=0.95\nThe criterion value = 1.960\n"},
+        {{"value", "--test", "normal", "--p", "0.95", "--exact"},
          "The function is Normal criterion\nP=0.95\nThe exact criterion value = 1.960\n"},
         {{"value", "--test", "student", "--f1", "10", "--tail", "lower", "--p", "0.95"},
          "The function is Student criterion\nP=0.95;  f1=10;  lower tail\nThe criterion value "
          "= 1.812\n"},
-        // Below the middle the value is negative, and exact: the search has no equivalent.
+        // Below the middle the value is negative; the search alone has no equivalent there,
+        // and says its value is exact.
         {{"value", "--test", "student", "--f1", "10", "--tail", "lower", "--p", "0.05"},
+         "The function is Student criterion\nP=0.05;  f1=10;  lower tail\nThe criterion "
+         "value = -1.812\n"},
+        {{"value", "--test", "student", "--f1", "10", "--tail", "lower", "--p", "0.05", "--method",
+          "search"},
          "The function is Student criterion\nP=0.05;  f1=10;  lower tail\nThe exact criterion "
          "value = -1.812\n"},
         // The default tail named is the default: the document's text.
         {{"value", "--test", "student", "--f1", "4", "--tail", "two-sided", "--p", "0.95"},
          "The function is Student criterion\nP=0.95;  f1=4\nThe criterion value = 2.776\n"},
-        // Upper alpha is the search's lower 1 - alpha, to the last bit.
+        // The search alone answers upper alpha at its lower 1 - alpha, to the last bit.
         {{"value", "--test", "chi-square", "--f1", "10", "--tail", "upper", "--p", "0.05",
-          "--number", "--digits", "17"},
+          "--number", "--digits", "17", "--method", "search"},
          "18.30640540000775474\n"},
         {{"value", "--test", "chi-square", "--f1", "10", "--p", "0.95", "--number", "--digits",
-          "17"},
+          "17", "--method", "search"},
          "18.30640540000775474\n"},
+        {{"value", "--test", "chi-square", "--f1", "10", "--tail", "upper", "--p", "0.05"},
+         "The function is X2 criterion\nP=0.05;  f1=10;  upper tail\nThe criterion value = "
+         "18.307\n"},
         {{"probability", "--test", "fisher", "--f1", "5", "--f2", "10", "--tail", "upper", "--x",
           "3.326"},
          "0.050\n"},
@@ -257,7 +267,7 @@ TEST(BatchTool, ExactNumberDigitsAndProbability) {
         {{"value", "--number", "--digits=17", "--exact", "--test", "student", "--f1", "10", "--p",
           "0.95"},
          "2.22813885198627437\n"},
-        // The search alone is 1.4 % off here; the checked default takes the exact value.
+        // The search alone is 1.4 % off here; the default is the exact value.
         {{"value", "--number", "--digits", "6", "--method", "search", "--test", "fisher", "--f1",
           "60", "--f2", "5", "--p", "0.99"},
          "9.075007\n"},
@@ -320,13 +330,13 @@ TEST(BatchTool, ProbabilityInvertsTheExactValue) {
 }
 
 // Each kind of failure value of the search alone is printed as the window shows it, with
-// status 3; the checked default shows the value in its place (inf where P = 1) with 0. One
+// status 3; the default shows the exact value in its place (inf where P = 1) with 0. One
 // test per kind, so that ctest -j spreads the long searches.
 struct FailureValueCase {
     const char* name;
     std::vector<std::string> args;
     const char* value;
-    const char* checked;
+    const char* exact;
 };
 
 // The case's name, so that a test's name reads the same at every run (not its bytes).
@@ -340,7 +350,7 @@ TEST_P(FailureValue, ExitsWithStatusThree) {
     const FailureValueCase& c = GetParam();
     for (bool search : {true, false}) {
         for (bool number : {false, true}) {
-            SCOPED_TRACE(std::string(search ? "search " : "checked ") +
+            SCOPED_TRACE(std::string(search ? "search " : "default ") +
                          (number ? "--number" : "text"));
             std::vector<std::string> args = {"value"};
             if (number)
@@ -352,7 +362,7 @@ TEST_P(FailureValue, ExitsWithStatusThree) {
             EXPECT_EQ(o.status, search ? kBatchFailureValue : kBatchOk);
             // The text's last line shows it after " = ".
             const std::string shown = number ? o.out : o.out.substr(o.out.rfind(" = ") + 3);
-            EXPECT_EQ(shown, std::string(search ? c.value : c.checked) + "\n");
+            EXPECT_EQ(shown, std::string(search ? c.value : c.exact) + "\n");
             EXPECT_EQ(o.err, "");
         }
     }
@@ -403,10 +413,11 @@ TEST(BatchTool, HelpExplainsTheCommand) {
     const std::string help = RunTool({"--help"}).out;
     for (const char* text :
          {"\n  -1 ", "\n  -2 ", "\n  -3 ", "\n  -32 ", "\n  -X ", "\n  -320000 - 100 * area",
-          "\n  -100000 * trunc(10000 * area) - X", "[--method checked|search|exact | --exact]",
-          "checked (default)", "search: the search alone", "exact: the exact value",
-          "[--digits N|all]", "one-sided t or z test         --tail upper --p 0.05 (a)",
-          "--tail T ", "3 when the value"})
+          "\n  -100000 * trunc(10000 * area) - X", "[--method default|search|exact | --exact]",
+          "default: the exact value", "search: the search alone",
+          "exact: the default's value, in texts that say", "[--digits N|all]",
+          "one-sided t or z test         --tail upper --p 0.05 (a)", "--tail T ",
+          "3 when the value"})
         EXPECT_NE(help.find(text), std::string::npos) << text;
 }
 
@@ -440,42 +451,27 @@ TEST_F(BatchTable, WritesTheSamePagesAsTheTableGenerator) {
     EXPECT_EQ(ReadBytes(path), ReadBytes(std::string(ZAVRILON_TEST_DATA) + "/fisher-default.html"));
 }
 
-// The checked default keeps every cell of the search's page that lies within 0.1 % of the
-// exact value and has a value in each of the others: the same page apart from those cells.
-TEST_F(BatchTable, TheCheckedPageIsTheSearchsWhereItIsRight) {
-    const std::string search = File("search.html");
-    const std::string checked = File("checked.html");
-    ASSERT_EQ(
-        RunTool({"table", "--output", search, "--test", "fisher", "--method", "search"}).status,
-        kBatchFailureValue);
-    const Outcome o = RunTool({"table", "--output", checked, "--test", "fisher"});
-    EXPECT_EQ(o.status, kBatchOk) << o.err;
-    EXPECT_EQ(o.err, "");
-    const std::string a = ReadBytes(search);
-    const std::string b = ReadBytes(checked);
-    ASSERT_EQ(a.size() - a.find("<td>"), b.size() - b.find("<td>") + (a.size() - b.size()));
-    // Cell by cell: a differing cell is one the search got wrong (a failure value, or more
-    // than 0.1 % off at two decimals).
-    const std::regex cell("<td>([^<]*)</td>");
-    std::vector<std::string> left, right;
-    for (auto it = std::sregex_iterator(a.begin(), a.end(), cell); it != std::sregex_iterator();
-         ++it)
-        left.push_back((*it)[1]);
-    for (auto it = std::sregex_iterator(b.begin(), b.end(), cell); it != std::sregex_iterator();
-         ++it)
-        right.push_back((*it)[1]);
-    ASSERT_EQ(left.size(), right.size());
-    int differing = 0;
-    for (std::size_t i = 0; i < left.size(); ++i) {
-        if (left[i] == right[i])
-            continue;
-        ++differing;
-        EXPECT_EQ(right[i].find('-'), std::string::npos) << right[i];
+// The default writes the exact values' pages, in the document's words: the same page as the
+// search alone's wherever the search's digits are right, each cell the true value rounded.
+TEST_F(BatchTable, TheDefaultPagesAreTheGoldenPagesOfExactValues) {
+    for (const auto& [test, golden] :
+         {std::pair<const char*, const char*>{"student", "student-default-exact.html"},
+          {"chi-square", "chisquare-default-exact.html"},
+          {"fisher", "fisher-default-exact.html"}}) {
+        const std::string path = File("page.html");
+        const Outcome o = RunTool({"table", "--output", path, "--test", test});
+        EXPECT_EQ(o.status, kBatchOk) << o.err;
+        EXPECT_EQ(o.err, "");
+        const std::string page = ReadBytes(path);
+        EXPECT_EQ(page, ReadBytes(std::string(ZAVRILON_TEST_DATA) + "/" + golden)) << test;
+        EXPECT_EQ(page.find("exact"), std::string::npos) << test;
     }
-    // 2 failure values, the rest cells more than 0.1 % off that show differently.
-    EXPECT_GT(differing, 2);
-    EXPECT_LT(differing, 260);
-    EXPECT_NE(b.find("<td>1.92</td>"), std::string::npos) << "F(120,40; 0.99)";
+    const std::string chi =
+        ReadBytes(std::string(ZAVRILON_TEST_DATA) + "/chisquare-default-exact.html");
+    EXPECT_NE(chi.find("<tr><td>10</td><td>23.209</td><td>18.307</td>"), std::string::npos);
+    const std::string fisher =
+        ReadBytes(std::string(ZAVRILON_TEST_DATA) + "/fisher-default-exact.html");
+    EXPECT_NE(fisher.find("<td>1.92</td>"), std::string::npos) << "F(120,40; 0.99)";
 }
 
 TEST_F(BatchTable, FailureValuesInThePageExitWithStatusThree) {
@@ -530,7 +526,7 @@ TEST_F(BatchTable, RefusesListsAndPathsAsTheDialogDoesWithStatusTwo) {
         {{"--test", "student", "--p", "-0.5", "--output", path},
          "zavrilon-cli: --p: Error in 1 value: -0.5 is not between 0 and 1\n"},
         {{"--test", "student", "--output", path, "--method", "fast"},
-         "zavrilon-cli: --method must be checked, search or exact, not 'fast'\n"},
+         "zavrilon-cli: --method must be default, search or exact, not 'fast'\n"},
         {{"--test", "student", "--output", path, "--exact", "--method", "search"},
          "zavrilon-cli: --exact is --method exact, not --method search\n"},
         {{"--test", "fisher", "--output", ""}, "zavrilon-cli: --output: Parameter is empty\n"},
@@ -716,14 +712,18 @@ TEST_F(BatchTable, CsvAndMarkdownFormatsHoldThePagesCells) {
         int status;
         std::vector<std::string> found;
     } cases[] = {
-        {{"--test", "student", "--dof", "1;30", "--p", "0.95", "--format", "csv"},
+        {{"--test", "student", "--dof", "1;30", "--p", "0.95", "--format", "csv", "--method",
+          "search"},
          kBatchOk,
          {"df,p,value,failure\r\n1,0.95,12.706397000004632,\r\n30,0.95,2.0422789999750477,\r\n"}},
+        {{"--test", "student", "--dof", "1;30", "--p", "0.95", "--format", "csv"},
+         kBatchOk,
+         {"df,p,value,failure\r\n1,0.95,12.706204736174694,\r\n30,0.95,2.0422724563012378,\r\n"}},
         {{"--test", "chi-square", "--dof", "1", "--p", "0.5;0", "--format", "csv", "--digits", "2",
           "--method", "search"},
          kBatchFailureValue,
          {"df,p,value,failure\r\n1,0.5,0.45,\r\n1,0,,-320000.00\r\n"}},
-        // The checked default: the value in place of the failure, inf where P = 1.
+        // The default: the exact value where the search fails, inf where P = 1.
         {{"--test", "chi-square", "--dof", "1;500", "--p", "0;1", "--format", "csv"},
          kBatchOk,
          {"df,p,value,failure\r\n1,0,0,\r\n1,1,inf,\r\n500,0,0,\r\n500,1,inf,\r\n"}},

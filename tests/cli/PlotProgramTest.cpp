@@ -180,7 +180,7 @@ TEST_F(PlotProgramTest, AnotherTailShadesItsOwnArea) {
         const char* p;
         const char* words;
     };
-    for (const Case& c : {Case{"chi-square", "upper", "0.05", "P = 0.05 above 18.306"},
+    for (const Case& c : {Case{"chi-square", "upper", "0.05", "P = 0.05 above 18.307"},
                           Case{"student", "lower", "0.05", "P = 0.05 below \u22122.132"}}) {
         SCOPED_TRACE(c.test);
         const CliRun run = RunCli({"plot", "--test", c.test, "--f1", c.test[0] == 's' ? "4" : "10",

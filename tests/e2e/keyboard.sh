@@ -52,7 +52,7 @@ xdotool search --onlyvisible --name '^Table generator$' >/dev/null 2>&1 && fail 
 plot again
 same fresh again || fail "Return after Calc did not redraw the plot"
 
-# 3. Alt+Space in an edit opens the window menu (About, then Exact values, at its end) and
+# 3. Alt+Space in an edit opens the window menu (About, then Numerical search, at its end) and
 # types nothing.
 click kF1Edit
 xdotool key alt+space
@@ -79,9 +79,9 @@ xdotool key Tab Return
 e2e_fisher_page_opened "$work/out/fisher.html" "Return stopped the table"
 gone '^Table generator$' || fail "table generator still open"
 
-# 5. Return during a computation that does not end soon (Student, f1 = 1, P = 1 - 1e-10:
-# the search steps 10^8 times before the exact value takes its place) is Show as well;
-# then Escape closes.
+# 5. Return during a computation that does not end soon (Student, f1 = 1, P = 1 - 1e-10
+# by the search alone: it steps 10^8 times before it gives up) is Show as well; then
+# Escape closes.
 xdotool windowfocus --sync "$win"
 e2e_never_ending_settings
 click kPlotButton

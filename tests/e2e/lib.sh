@@ -121,9 +121,19 @@ e2e_fisher_page_opened() {
     cmp "$1" "$work/out/cli.html" || fail "window and batch tool pages differ"
 }
 
-# Student, f1 = 1, P = 1 - 1e-10 in the main window: a computation that does not end soon
-# (the search steps 10^8 times before the checked default takes the exact value).
+# The window menu's last item, Numerical search: Calc and the tables by the search alone.
+e2e_numerical_search() {
+    click kF1Edit
+    xdotool key alt+space
+    sleep 0.4
+    xdotool key Up Return
+    sleep 0.2
+}
+
+# Student, f1 = 1, P = 1 - 1e-10 in the main window, by the search alone: a computation
+# that does not end soon (the search steps 10^8 times before it gives up).
 e2e_never_ending_settings() {
+    e2e_numerical_search
     click kCriterionCombo
     xdotool key Up Up Return
     click kF1Edit

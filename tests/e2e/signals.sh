@@ -9,6 +9,7 @@ e2e_run signals "$1" <<'INNER'
 # stay so; the platform test sends every ending signal.)
 for signal in TERM HUP; do
     e2e_start_main "$exe"
+    e2e_numerical_search
     click kTableButton
     tables=$(window '^Table generator$') || fail "no table generator"
     xdotool windowfocus --sync "$tables"

@@ -56,7 +56,7 @@ for _ in $(seq 300); do
     sleep 0.1
 done
 grep -q "normal.html" "$work/opened.txt" 2>/dev/null || fail "the page was not opened"
-grep -q "<title>Normal coefficients table (lower tail) (exact)</title>" "$work/out/normal.html" ||
+grep -q "<title>Normal coefficients table (lower tail)</title>" "$work/out/normal.html" ||
     fail "the page's title does not name the tail"
 "$cli" table --test normal --tail lower --output "$work/out/cli.html"
 cmp "$work/out/normal.html" "$work/out/cli.html" || fail "window and batch tool pages differ"

@@ -100,10 +100,10 @@ class PageTest(unittest.TestCase):
         with open(path, "rb") as f:
             return f.read()
 
-    def generate(self, kind, dofs, probabilities, fmt=0, name="t.html", exact=False):
+    def generate(self, kind, dofs, probabilities, fmt=0, name="t.html", search=False):
         self.pick("test", kind)
-        if self.driver.find_element(By.ID, "exact").is_selected() != exact:
-            self.driver.find_element(By.ID, "exact").click()
+        if self.driver.find_element(By.ID, "search").is_selected() != search:
+            self.driver.find_element(By.ID, "search").click()
         self.pick("table-format", fmt)
         self.set_value("dof-list", dofs)
         self.set_value("probability-list", probabilities)
@@ -125,20 +125,27 @@ class PageTest(unittest.TestCase):
              "The function is Student criterion\r\nP=0.95;  f1=4\r\nThe criterion value = 2.776"),
             ("p_printed_with_g", "#test=student&f1=10&p=0.90",
              "The function is Student criterion\r\nP=0.9;  f1=10\r\nThe criterion value = 1.812"),
-            ("failure_gives_way_to_the_value", "#test=chi-square&f1=1&p=0",
+            ("exact_where_the_search_fails", "#test=chi-square&f1=1&p=0",
              "The function is X2 criterion\r\nP=0;  f1=1\r\nThe criterion value = 0.000"),
-            ("exact_fisher", "#test=fisher&f1=60&f2=5&p=0.99&exact=1",
+            ("exact_fisher", "#test=fisher&f1=60&f2=5&p=0.99",
              "The function is Fisher criterion\r\nP=0.99;  f1=60;  f2=5\r\n"
-             "The exact criterion value = 9.202"),
-            ("exact_where_the_search_fails", "#test=chi-square&f1=1&p=0&exact=1",
-             "The function is X2 criterion\r\nP=0;  f1=1\r\nThe exact criterion value = 0.000"),
-            ("exact_at_p_1", "#test=student&f1=1&p=1&exact=1",
-             "The function is Student criterion\r\nP=1;  f1=1\r\nThe exact criterion value = inf"),
+             "The criterion value = 9.202"),
+            ("exact_mends_the_last_digit", "#test=chi-square&f1=10&p=0.95",
+             "The function is X2 criterion\r\nP=0.95;  f1=10\r\nThe criterion value = 18.307"),
+            ("exact_at_p_1", "#test=student&f1=1&p=1",
+             "The function is Student criterion\r\nP=1;  f1=1\r\nThe criterion value = inf"),
             # Welch's fractional degrees of freedom, and the limit at infinity.
             ("fractional_dof", "#test=student&f1=13.7&p=0.95",
-             "The function is Student criterion\r\nP=0.95;  f1=13.7\r\nThe exact criterion value = 2.149"),
+             "The function is Student criterion\r\nP=0.95;  f1=13.7\r\nThe criterion value = 2.149"),
             ("infinite_dof", "#test=fisher&f1=5&f2=inf&p=0.95",
-             "The function is Fisher criterion\r\nP=0.95;  f1=5;  f2=inf\r\nThe exact criterion value = 2.214"),
+             "The function is Fisher criterion\r\nP=0.95;  f1=5;  f2=inf\r\nThe criterion value = 2.214"),
+            ("search_keeps_its_digit", "#test=chi-square&f1=10&p=0.95&search=1",
+             "The function is X2 criterion\r\nP=0.95;  f1=10\r\nThe criterion value = 18.306"),
+            ("search_fisher", "#test=fisher&f1=60&f2=5&p=0.99&search=1",
+             "The function is Fisher criterion\r\nP=0.99;  f1=60;  f2=5\r\n"
+             "The criterion value = 9.075"),
+            ("search_failure", "#test=chi-square&f1=1&p=0&search=1",
+             "The function is X2 criterion\r\nP=0;  f1=1\r\nThe criterion value = -320000.001"),
         ]
         for name, link, expected in cases:
             with self.subTest(name):
@@ -204,10 +211,10 @@ class PageTest(unittest.TestCase):
         self.set_value("f1", "7")
         self.set_value("f2", "9")
         self.set_value("p", "0.99")
-        self.driver.find_element(By.ID, "exact").click()
-        self.assertEqual(self.js("return location.hash"), "#test=fisher&f1=7&f2=9&p=0.99&exact=1")
+        self.driver.find_element(By.ID, "search").click()
+        self.assertEqual(self.js("return location.hash"), "#test=fisher&f1=7&f2=9&p=0.99&search=1")
         # The same address opened anew gives the same settings and their result at once.
-        self.open("#test=fisher&f1=7&f2=9&p=0.99&exact=1")
+        self.open("#test=fisher&f1=7&f2=9&p=0.99&search=1")
         self.assertEqual(self.js("return document.getElementById('f2').value"), "9")
         self.assertIn("P=0.99;  f1=7;  f2=9", self.wait_text("result", lambda t: "=" in t))
 
@@ -228,13 +235,13 @@ class PageTest(unittest.TestCase):
     def test_tails_and_the_normal_test_as_the_window_gives_them(self):
         cases = [
             ("normal", "#test=normal&p=0.95",
-             "The function is Normal criterion\r\nP=0.95\r\nThe exact criterion value = 1.960"),
+             "The function is Normal criterion\r\nP=0.95\r\nThe criterion value = 1.960"),
             ("student_lower", "#test=student&f1=10&p=0.95&tail=lower",
              "The function is Student criterion\r\nP=0.95;  f1=10;  lower tail\r\n"
              "The criterion value = 1.812"),
             ("normal_upper", "#test=normal&p=0.005&tail=upper",
              "The function is Normal criterion\r\nP=0.005;  upper tail\r\n"
-             "The exact criterion value = 2.576"),
+             "The criterion value = 2.576"),
         ]
         for name, link, expected in cases:
             with self.subTest(name):
@@ -302,8 +309,8 @@ class PageTest(unittest.TestCase):
             ("normal_has_no_degrees_of_freedom", "#test=normal&p=0.95",
              [" density; x from \u22122.", "; shaded (two-sided): P = 0.95 between \u22121.960 and 1.960"]),
             ("upper_tail_shades_above", "#test=chi-square&f1=10&p=0.05&tail=upper",
-             ["; shaded (upper tail): P = 0.05 above 18.306"]),
-            ("beyond_the_widest_range_says_so", "#test=student&f1=1&p=0.9999&exact=1",
+             ["; shaded (upper tail): P = 0.05 above 18.307"]),
+            ("beyond_the_widest_range_says_so", "#test=student&f1=1&p=0.9999",
              ["of the drawn range)"]),
         ]
         for name, link, pieces in cases:
@@ -338,7 +345,7 @@ class PageTest(unittest.TestCase):
         self.assertEqual(self.js("return document.activeElement.id"), "test")
         self.assertNotEqual(self.js("return getComputedStyle(document.activeElement).outlineStyle"),
                             "none")
-        # f1, the probability, the tail, then Enter on the exact box.
+        # f1, the probability, the tail, then Enter on the search box.
         ActionChains(self.driver).send_keys(Keys.TAB).send_keys("2").send_keys(Keys.TAB) \
             .send_keys(Keys.TAB).send_keys(Keys.TAB).send_keys(Keys.ENTER).perform()
         # Tab into f1 selects its text: the 2 replaces the 4.
@@ -405,19 +412,20 @@ class PageTest(unittest.TestCase):
     @unittest.skipUnless(CLI, "no native batch tool given")
     def test_text_formats_match_the_batch_tool(self):
         cases = [
-            ("csv_search", 2, "1;3;10", "0.99;0.5", 1, False, ["--format", "csv"]),
-            ("markdown_search", 0, "1;2;30", "0.95;0.1", 2, False, ["--format", "markdown"]),
-            ("markdown_exact", 1, "1;2;250", "0.95;0.1", 2, True, ["--format", "markdown", "--exact"]),
-            ("latex_search", 2, "1;4;60", "0.99;0.9", 3, False, ["--format", "latex"]),
-            ("html5_exact", 0, "1;5;30", "0.95;0.5", 4, True, ["--format", "html5", "--exact"]),
+            ("csv_search", 2, "1;3;10", "0.99;0.5", 1, True, ["--format", "csv", "--method", "search"]),
+            ("markdown_default", 0, "1;2;30", "0.95;0.1", 2, False, ["--format", "markdown"]),
+            ("markdown_search", 1, "1;2;250", "0.95;0.1", 2, True,
+             ["--format", "markdown", "--method", "search"]),
+            ("latex_default", 2, "1;4;60", "0.99;0.9", 3, False, ["--format", "latex"]),
+            ("html5_default", 0, "1;5;30", "0.95;0.5", 4, False, ["--format", "html5"]),
         ]
         self.open()
-        for name, kind, dofs, probabilities, fmt, exact, flags in cases:
+        for name, kind, dofs, probabilities, fmt, search, flags in cases:
             with self.subTest(name):
                 self.setUp()
                 expected = self.native_table(name, kind, ["--dof", dofs, "--p", probabilities]
                                              + flags)
-                self.assertEqual(self.generate(kind, dofs, probabilities, fmt, name + ".txt", exact),
+                self.assertEqual(self.generate(kind, dofs, probabilities, fmt, name + ".txt", search),
                                  expected)
 
     def native_table(self, name, kind, flags):
@@ -465,10 +473,10 @@ class PageTest(unittest.TestCase):
         self.open()
         out = os.path.join(self.native, "exact.csv")
         subprocess.run([CLI, "table", "--test", "fisher", "--dof", "1;5;30", "--p",
-                        "0.99;0.95;0.5", "--format", "csv", "--exact", "--output", out], check=False)
+                        "0.99;0.95;0.5", "--format", "csv", "--output", out], check=False)
         with open(out, "rb") as f:
             native = f.read().decode().splitlines()
-        web = self.generate(2, "1;5;30", "0.99;0.95;0.5", 1, "exact.csv", True).decode().splitlines()
+        web = self.generate(2, "1;5;30", "0.99;0.95;0.5", 1, "exact.csv").decode().splitlines()
         self.assertEqual(len(web), len(native))
         self.assertEqual(web[0], native[0])
         for a, b in zip(web[1:], native[1:]):

@@ -57,35 +57,50 @@ const Case kCases[] = {
      Method::Exact},
     {"exact_no_test_selected", static_cast<CriterionKind>(-1), 4, 5, 0.95, "Unforeseen error",
      Method::Exact},
-    // The checked default: the search's bytes where it is right, the value in place of a
-    // failure or of a value more than 0.1 % off, inf where there is no finite value.
-    {"checked_keeps_the_search", ChiSquare, 10, 0, 0.95,
-     "The function is X2 criterion\r\nP=0.95;  f1=10\r\nThe criterion value = 18.306",
-     Method::Checked},
-    {"checked_in_place_of_a_failure", ChiSquare, 1, 0, 0,
-     "The function is X2 criterion\r\nP=0;  f1=1\r\nThe criterion value = 0.000", Method::Checked},
-    {"checked_in_place_of_a_wrong_value", Fisher, 120, 40, 0.99,
+    // The default: the exact value in the program's usual words, every digit right where
+    // the search's last digit is wrong (18.306), in place of a failure or of a value more
+    // than 0.1 % off, inf where there is no finite value.
+    {"default_mends_the_last_digit", ChiSquare, 10, 0, 0.95,
+     "The function is X2 criterion\r\nP=0.95;  f1=10\r\nThe criterion value = 18.307",
+     Method::Default},
+    {"default_where_the_search_fails", ChiSquare, 1, 0, 0,
+     "The function is X2 criterion\r\nP=0;  f1=1\r\nThe criterion value = 0.000", Method::Default},
+    {"default_where_the_search_is_off", Fisher, 120, 40, 0.99,
      "The function is Fisher criterion\r\nP=0.99;  f1=120;  f2=40\r\nThe criterion value = "
      "1.917",
-     Method::Checked},
-    {"checked_at_p_1", ChiSquare, 10, 0, 1,
-     "The function is X2 criterion\r\nP=1;  f1=10\r\nThe criterion value = inf", Method::Checked},
+     Method::Default},
+    {"default_at_p_1", ChiSquare, 10, 0, 1,
+     "The function is X2 criterion\r\nP=1;  f1=10\r\nThe criterion value = inf", Method::Default},
+    {"default_keeps_the_documents_values", Fisher, 4, 5, 0.95,
+     "The function is Fisher criterion\r\nP=0.95;  f1=4;  f2=5\r\nThe criterion value = 5.192",
+     Method::Default},
+    // The search alone keeps its last digit, where the exact value's differs.
+    {"search_keeps_its_digit", ChiSquare, 10, 0, 0.95,
+     "The function is X2 criterion\r\nP=0.95;  f1=10\r\nThe criterion value = 18.306"},
     // Another tail is named in the settings line; its own is not, even when asked for.
     {"own_tail_asked_for", Fisher, 4, 5, 0.95,
      "The function is Fisher criterion\r\nP=0.95;  f1=4;  f2=5\r\nThe criterion value = 5.192",
-     Method::Checked, static_cast<int>(Tail::Lower)},
+     Method::Default, static_cast<int>(Tail::Lower)},
     {"student_lower", Student, 10, 0, 0.95,
      "The function is Student criterion\r\nP=0.95;  f1=10;  lower tail\r\nThe criterion value "
      "= 1.812",
-     Method::Checked, static_cast<int>(Tail::Lower)},
-    {"chi_square_upper_is_the_search_at_1_minus_p", ChiSquare, 10, 0, 0.05,
+     Method::Default, static_cast<int>(Tail::Lower)},
+    {"chi_square_upper", ChiSquare, 10, 0, 0.05,
+     "The function is X2 criterion\r\nP=0.05;  f1=10;  upper tail\r\nThe criterion value = "
+     "18.307",
+     Method::Default, static_cast<int>(Tail::Upper)},
+    {"chi_square_upper_searched_at_1_minus_p", ChiSquare, 10, 0, 0.05,
      "The function is X2 criterion\r\nP=0.05;  f1=10;  upper tail\r\nThe criterion value = "
      "18.306",
-     Method::Checked, static_cast<int>(Tail::Upper)},
-    {"below_the_middle_only_exact", Student, 10, 0, 0.05,
+     Method::Search, static_cast<int>(Tail::Upper)},
+    {"below_the_middle_the_default_in_its_words", Student, 10, 0, 0.05,
+     "The function is Student criterion\r\nP=0.05;  f1=10;  lower tail\r\nThe criterion "
+     "value = -1.812",
+     Method::Default, static_cast<int>(Tail::Lower)},
+    {"below_the_middle_the_search_alone_says_exact", Student, 10, 0, 0.05,
      "The function is Student criterion\r\nP=0.05;  f1=10;  lower tail\r\nThe exact criterion "
      "value = -1.812",
-     Method::Checked, static_cast<int>(Tail::Lower)},
+     Method::Search, static_cast<int>(Tail::Lower)},
     {"exact_fisher_upper", Fisher, 5, 10, 0.05,
      "The function is Fisher criterion\r\nP=0.05;  f1=5;  f2=10;  upper tail\r\nThe exact "
      "criterion value = 3.326",

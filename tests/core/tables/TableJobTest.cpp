@@ -135,37 +135,51 @@ TEST(TableJob, DefaultFisherTableIsTheSameWithEveryCore) {
     EXPECT_EQ(ReadBytes(path), GoldenPage("fisher-default.html"));
 }
 
-// The checked default, cell by cell: the search's value, bit for bit, where it lies within
-// 0.1 % of the exact value; the exact value everywhere else; and the count of those.
-TEST(TableJob, CheckedCellsAreTheSearchsWhereItIsWithinATenthOfAPercent) {
+// The default pages of the default lists hold the exact values in the document's words.
+TEST(TableJob, DefaultPagesAreTheGoldenPagesOfExactValues) {
+    const struct {
+        CriterionKind kind;
+        const char* golden;
+    } cases[] = {{Student, "student-default-exact.html"},
+                 {ChiSquare, "chisquare-default-exact.html"},
+                 {Fisher, "fisher-default-exact.html"}};
+    for (const auto& c : cases) {
+        for (int threads : {1, 8}) {
+            ScratchFolder folder;
+            const std::string path = folder.File("default.html");
+            TableJobInput input = Input(c.kind, "1;2;3;4;5;6;7;8;9;10;12;15;20;24;30;40;60;120",
+                                        "0.99;0.95;0.90;0.50;0.10", path, threads);
+            input.request = MakeRequest(c.kind);
+            Recorded recorded;
+            EXPECT_EQ(RunTableJob(input, recorded.Actions(), nullptr), TableJobOutcome::Completed);
+            EXPECT_EQ(ReadBytes(path), GoldenPage(c.golden)) << c.golden << " " << threads;
+        }
+    }
+}
+
+// The default, cell by cell: the exact value, bit for bit, in every tail the test offers,
+// also where the search would fail or be far off.
+TEST(TableJob, DefaultCellsAreTheExactValues) {
     for (CriterionKind kind : {Student, ChiSquare, Fisher}) {
-        SCOPED_TRACE(kind);
-        const std::vector<int> dofs = {1, 2, 5, 30, 120, 250, 500};
-        const std::vector<double> probabilities = {0, 0.1, 0.5, 0.99, 0.999999, 1};
-        CriterionRequest checked = MakeRequest(kind);
-        TableBlocks search, values;
-        ASSERT_TRUE(ComputeTable(SearchRequest(kind), dofs, probabilities, nullptr, 0, {}, search));
-        long long exactCells = -1;
-        TableComputeMethod method;
-        method.exactCells = &exactCells;
-        ASSERT_TRUE(ComputeTable(checked, dofs, probabilities, nullptr, 0, {}, values, method));
-        const Criterion& test = *checked.test;
-        long long differing = 0;
-        for (std::size_t j = 0; j < probabilities.size(); ++j) {
-            for (std::size_t u = 0; u < TableUnits(test, dofs.size()); ++u) {
-                const UnitDofs f = DofsOfUnit(test, dofs, static_cast<long long>(u));
-                const double exact = ExactQuantile(kind, f.f1, f.f2, probabilities[j]);
-                const double s = search[j][u];
-                const bool near =
-                    s >= 0 && std::isfinite(exact) && std::fabs(s - exact) <= 1e-3 * exact;
-                const double expected = near ? s : exact;
-                EXPECT_EQ(std::memcmp(&values[j][u], &expected, sizeof expected), 0)
-                    << f.f1 << " " << f.f2 << " " << probabilities[j] << ": " << values[j][u];
-                differing += std::memcmp(&values[j][u], &s, sizeof s) != 0;
+        const CriterionRequest own = MakeRequest(kind);
+        for (Tail tail : OfferedTails(*own.test)) {
+            SCOPED_TRACE(testing::Message() << kind << " " << TailName(tail));
+            const std::vector<int> dofs = {1, 2, 5, 30, 120, 250, 500};
+            const std::vector<double> probabilities = {0, 0.1, 0.5, 0.99, 0.999999, 1};
+            CriterionRequest request = own;
+            request.tail = tail;
+            TableBlocks values;
+            ASSERT_TRUE(ComputeTable(request, dofs, probabilities, nullptr, 0, {}, values));
+            const Criterion& test = *request.test;
+            for (std::size_t j = 0; j < probabilities.size(); ++j) {
+                for (std::size_t u = 0; u < TableUnits(test, dofs.size()); ++u) {
+                    const UnitDofs f = DofsOfUnit(test, dofs, static_cast<long long>(u));
+                    const double exact = ExactQuantile(kind, f.f1, f.f2, probabilities[j], tail);
+                    EXPECT_EQ(std::memcmp(&values[j][u], &exact, sizeof exact), 0)
+                        << f.f1 << " " << f.f2 << " " << probabilities[j] << ": " << values[j][u];
+                }
             }
         }
-        EXPECT_EQ(exactCells, differing);
-        EXPECT_GT(differing, 0); // P = 1 at least
     }
 }
 
@@ -568,8 +582,8 @@ bool SameBits(double a, double b) {
     return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
-// Another tail is the search at the test's own equivalent P, bit for bit; where there is
-// none the cell is exact, and an exact value below 0 is a value, not a failure.
+// The search alone answers another tail at the test's own equivalent P, bit for bit; where
+// there is none the cell is exact, and an exact value below 0 is a value, not a failure.
 TEST(TableJob, AnotherTailIsTheSearchAtItsOwnEquivalentP) {
     const std::vector<int> dofs = {1, 10};
     const struct {
@@ -590,7 +604,7 @@ TEST(TableJob, AnotherTailIsTheSearchAtItsOwnEquivalentP) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        CriterionRequest request = MakeRequest(c.kind);
+        CriterionRequest request = SearchRequest(c.kind);
         request.tail = c.tail;
         TableBlocks blocks;
         ASSERT_TRUE(ComputeTable(request, dofs, c.probabilities, nullptr, 2, {}, blocks));

@@ -166,8 +166,8 @@ TEST(TablePages, NormalTableHasOneRow) {
     const std::vector<double> probabilities = {0.95, 0.99};
     const TableBlocks blocks = {{1.959963984540054}, {2.5758293035489004}};
     const std::string page = TablePage(normal, dofs, probabilities, blocks);
-    EXPECT_NE(page.find("<title>Normal coefficients table (exact)</title>"), std::string::npos)
-        << "all its values are exact";
+    EXPECT_NE(page.find("<title>Normal coefficients table</title>"), std::string::npos)
+        << "the default's words";
     EXPECT_NE(page.find("<tr><td>&infin;</td><td>1.960</td><td>2.576</td></tr>\r\n</table>"),
               std::string::npos)
         << page;

@@ -2,8 +2,8 @@
 zavrilon_test(table_job_tests SOURCES core/tables/TablePagesTest.cpp core/tables/TableJobTest.cpp
               core/tables/ExactTableTest.cpp core/tables/TableFormatsTest.cpp
               core/tables/TextbookTest.cpp core/tables/NormalTablesTest.cpp
-              LIBS zavrilon_tables LABELS logic
-              SLOW "TableJob.CheckedCellsAreTheSearchsWhereItIsWithinATenthOfAPercent")
+              core/tables/RoundedReferenceTest.cpp
+              LIBS zavrilon_tables zavrilon_result LABELS logic)
 target_compile_definitions(table_job_tests PRIVATE
                            ZAVRILON_TEST_DATA="${ZAVRILON_TEST_DATA_DIR}")
 

@@ -684,7 +684,7 @@ bool ChooseFromWindowMenu(CMainDlg& dialog, int id) {
                 continue;
             found = true;
             EXPECT_TRUE(action->isCheckable());
-            EXPECT_EQ(action->text(), "&Exact values");
+            EXPECT_EQ(action->text(), "&Numerical search");
             wasChecked = action->isChecked();
             menu->setActiveAction(action);
         }
@@ -705,8 +705,8 @@ std::string ReadFile(const QString& path) {
     return bytes.str();
 }
 
-TEST_F(MainWindowTest, ExactValuesSwitchCalcAndTheTablesAndStartOff) {
-    constexpr int kExactValues = 32;
+TEST_F(MainWindowTest, NumericalSearchSwitchesCalcAndTheTablesAndStartsOff) {
+    constexpr int kSearchValues = 32;
     QTemporaryDir folder;
     const QString page = folder.filePath("menu.html");
     CMainDlg dialog;
@@ -738,44 +738,46 @@ TEST_F(MainWindowTest, ExactValuesSwitchCalcAndTheTablesAndStartOff) {
             pages.push_back(ReadFile(page));
             QFile::remove(page);
         };
-        EXPECT_FALSE(dialog.m_exactValues) << "off at every start";
+        EXPECT_FALSE(dialog.m_searchValues) << "off at every start";
         calc("4", "0.95");
         calc("60", "0.99");
         table();
-        EXPECT_FALSE(ChooseFromWindowMenu(dialog, kExactValues)) << "no tick at start";
-        EXPECT_TRUE(dialog.m_exactValues);
+        EXPECT_FALSE(ChooseFromWindowMenu(dialog, kSearchValues)) << "no tick at start";
+        EXPECT_TRUE(dialog.m_searchValues);
         calc("4", "0.95");
         calc("60", "0.99");
         table();
-        EXPECT_TRUE(ChooseFromWindowMenu(dialog, kExactValues)) << "ticked while on";
-        EXPECT_FALSE(dialog.m_exactValues);
+        EXPECT_TRUE(ChooseFromWindowMenu(dialog, kSearchValues)) << "ticked while on";
+        EXPECT_FALSE(dialog.m_searchValues);
         calc("4", "0.95");
         calc("60", "0.99");
         table();
         dialog.EndDialog(kIdOk);
     });
     EXPECT_EQ(values, (std::vector<std::string>{
-                          // The checked default: the search's 9.075 is 1.4 % off.
+                          // The default is exact; the search's 9.075 is 1.4 % off.
                           "The criterion value = 5.192", "The criterion value = 9.202",
-                          "The exact criterion value = 5.192", "The exact criterion value = 9.202",
+                          "The criterion value = 5.192", "The criterion value = 9.075",
                           "The criterion value = 5.192", "The criterion value = 9.202"}));
-    // The batch tool writes the same pages, with --exact for the exact one. F(20, 1; 0.99) is
-    // 6156.54 by the search alone, 0.8 % off: both pages have the exact value.
+    // The batch tool writes the same pages, with --method search for the search's.
+    // F(20, 1; 0.99) is 6208.73 exactly and 6156.54 by the search alone, 0.8 % off.
     ASSERT_EQ(pages.size(), 3u);
-    for (bool exact : {false, true}) {
+    for (bool search : {false, true}) {
         const QString batchPage = folder.filePath("batch.html");
         std::vector<std::string> args = {"table",     "--test",   "fisher",
                                          "--dof",     "1;20;120", "--p",
                                          "0.99;0.95", "--output", batchPage.toStdString()};
-        if (exact)
-            args.push_back("--exact");
+        if (search)
+            args.insert(args.end(), {"--method", "search"});
         std::ostringstream out;
         std::ostringstream err;
         RunBatchTool(args, out, err);
         const std::string expected = ReadFile(batchPage);
-        EXPECT_NE(expected.find("<td>6208.73</td>"), std::string::npos) << exact;
-        EXPECT_EQ(expected.find(" (exact)") != std::string::npos, exact);
-        EXPECT_EQ(pages[exact ? 1 : 0], expected) << exact;
+        EXPECT_NE(expected.find(search ? "<td>6156.54</td>" : "<td>6208.73</td>"),
+                  std::string::npos)
+            << search;
+        EXPECT_EQ(expected.find(" (exact)"), std::string::npos) << search;
+        EXPECT_EQ(pages[search ? 1 : 0], expected) << search;
     }
     EXPECT_EQ(pages[2], pages[0]);
 }
@@ -986,8 +988,7 @@ TEST_F(MainWindowTest, NormalTestHidesTheDegreesOfFreedomAndIgnoresThem) {
         Click(dialog, kCalcButton);
         ASSERT_TRUE(WaitFor([&] { return !dialog.m_busy; }));
         EXPECT_EQ(dialog.GetDlgItem(kResultText)->GetWindowText(),
-                  "The function is Normal criterion\r\nP=0.95\r\nThe exact criterion value = "
-                  "1.960");
+                  "The function is Normal criterion\r\nP=0.95\r\nThe criterion value = 1.960");
         Combo(dialog, kCriterionCombo)->setCurrentIndex(Student);
         emit Combo(dialog, kCriterionCombo)->activated(Student);
         for (int id : {kDofGroup, kF1Label, kF1Edit, kF1Spin})

@@ -298,6 +298,7 @@ TEST_F(TableGenTest, CancelDuringTheJobStopsItAndLeavesTheFileAlone) {
     WriteBytes(path, "old page");
     CTableGenDlg dialog;
     dialog.m_request = MakeRequest(Student);
+    dialog.m_request.method = Method::Search;
     // P = 1 is never reached: the searches run until they are cancelled (or give up
     // after 10^8 steps).
     dialog.m_fields.dofList = "1;2";

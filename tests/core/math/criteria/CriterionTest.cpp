@@ -54,7 +54,7 @@ TEST(Criterion, EachDegreesOfFreedomHasANameAndARange) {
 }
 
 // A request starts with the tail that the test's P means, and with the checked default.
-TEST(Criterion, RequestStartsWithTheTestsOwnTailAndTheCheckedDefault) {
+TEST(Criterion, RequestStartsWithTheTestsOwnTailAndTheDefaultMethod) {
     const struct {
         CriterionKind kind;
         Tail tail;
@@ -66,7 +66,7 @@ TEST(Criterion, RequestStartsWithTheTestsOwnTailAndTheCheckedDefault) {
         const CriterionRequest request = MakeRequest(c.kind, 4, 5, 0.95);
         EXPECT_EQ(request.test, FindCriterion(c.kind)) << c.kind;
         EXPECT_EQ(request.tail, c.tail) << c.kind;
-        EXPECT_EQ(request.method, Method::Checked) << c.kind;
+        EXPECT_EQ(request.method, Method::Default) << c.kind;
     }
 }
 
