@@ -157,8 +157,7 @@ TEST_P(RoundedReference, TextbookCellsAreTheTrueValuesRounded) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tests, RoundedReference,
-                         testing::Values("student", "chi-square", "fisher"),
-                         [](const auto& info) {
+                         testing::Values("student", "chi-square", "fisher"), [](const auto& info) {
                              std::string name = info.param;
                              return name == "chi-square" ? std::string("chi_square") : name;
                          });
