@@ -171,11 +171,13 @@ TEST(BatchTool, RealAndInfiniteDegreesOfFreedom) {
         const char* out;
     } cases[] = {
         {{"value", "--test", "student", "--f1", "13.7", "--p", "0.95"},
+         "The function is Student criterion\nP=0.95;  f1=13.7\nThe criterion value = 2.149\n"},
+        {{"value", "--test", "student", "--f1", "inf", "--p", "0.95"},
+         "The function is Student criterion\nP=0.95;  f1=inf\nThe criterion value = 1.960\n"},
+        // The search alone has none for a fraction: the value is exact, and says so.
+        {{"value", "--method", "search", "--test", "student", "--f1", "13.7", "--p", "0.95"},
          "The function is Student criterion\nP=0.95;  f1=13.7\nThe exact criterion value = "
          "2.149\n"},
-        {{"value", "--test", "student", "--f1", "inf", "--p", "0.95"},
-         "The function is Student criterion\nP=0.95;  f1=inf\nThe exact criterion value = "
-         "1.960\n"},
         {{"value", "--method", "search", "--test", "student", "--f1", "13.7", "--p", "0.95",
           "--number", "--digits", "6"},
          "2.149201\n"},

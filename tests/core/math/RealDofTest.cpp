@@ -94,8 +94,12 @@ TEST(RealDof, OnlyWholeNumbersAreSearched) {
     EXPECT_TRUE(SearchProbability(MakeRequest(Student, 13, 0, 0.95), searchP));
     EXPECT_FALSE(SearchProbability(MakeRequest(Student, 13.7, 0, 0.95), searchP));
     EXPECT_FALSE(SearchProbability(MakeRequest(Fisher, 4, kInf, 0.95), searchP));
-    EXPECT_EQ(ValuesMethod(MakeRequest(Student, 13.7, 0, 0.95)), Method::Exact);
-    EXPECT_EQ(ValuesMethod(MakeRequest(Student, 13, 0, 0.95)), Method::Checked);
+    CriterionRequest search = MakeRequest(Student, 13.7, 0, 0.95);
+    search.method = Method::Search;
+    EXPECT_EQ(ValuesMethod(search), Method::Exact);
+    search.f1 = 13;
+    EXPECT_EQ(ValuesMethod(search), Method::Search);
+    EXPECT_EQ(ValuesMethod(MakeRequest(Student, 13.7, 0, 0.95)), Method::Default);
 }
 
 TEST(RealDof, TextsShowTheDegreesOfFreedomAsTyped) {
