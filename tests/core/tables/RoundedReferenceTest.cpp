@@ -6,6 +6,7 @@
 
 #include "TableTestSupport.h"
 #include "core/math/Criterion.h"
+#include "core/math/CriterionRegistry.h"
 #include "core/result/CriterionText.h"
 #include "core/tables/DefaultLists.h"
 #include "core/tables/NumberLists.h"
