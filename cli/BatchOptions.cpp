@@ -2,6 +2,7 @@
 
 #include "cli/BatchTool.h"
 #include "core/request/RequestParser.h"
+#include "core/tables/NumberLists.h"
 #include "core/tables/TableLayout.h"
 #include "platform/CText.h"
 
@@ -105,25 +106,45 @@ bool ParseOptions(const std::vector<std::string>& args, const std::vector<std::s
         if (takesValue(args[i]))
             ++i;
     }
+    // Numbers take blanks around them at both ends alike, as a list's items do.
+    const auto isNumber = [](const std::string& name) {
+        for (const char* number :
+             {"--f1", "--f2", "--p", "--x", "--digits", "--threads", "--width", "--height"})
+            if (name == number)
+                return true;
+        return false;
+    };
     for (std::size_t i = 0; i < args.size(); ++i) {
         std::string name = args[i];
         std::string value;
-        if (!isFlag(name)) {
-            const std::size_t equals = name.find('=');
-            if (name.rfind("--", 0) == 0 && equals != std::string::npos) {
-                value = name.substr(equals + 1);
-                name.erase(equals);
-            } else if (i + 1 < args.size()) {
-                value = args[++i];
-            } else {
-                status = refuse("missing value for " + name + " (see --help)");
-                return false;
-            }
-            if (!takesValue(name)) {
-                status = refuse("unknown option '" + name + "' (see --help)");
+        if (name.rfind("--", 0) != 0 || name.size() == 2) {
+            status = refuse(name.size() > 1 && name[0] == '-'
+                                ? "unknown option '" + name + "' (see --help)"
+                                : "unexpected argument '" + name + "' (see --help)");
+            return false;
+        }
+        const std::size_t equals = name.find('=');
+        if (equals != std::string::npos) {
+            value = name.substr(equals + 1);
+            name.erase(equals);
+            if (isFlag(name)) {
+                status = refuse(name + " takes no value, not '" + value + "'");
                 return false;
             }
         }
+        if (!isFlag(name) && !takesValue(name)) {
+            status = refuse("unknown option '" + name + "' (see --help)");
+            return false;
+        }
+        if (takesValue(name) && equals == std::string::npos) {
+            if (i + 1 >= args.size()) {
+                status = refuse("missing value for " + name + " (see --help)");
+                return false;
+            }
+            value = args[++i];
+        }
+        if (isNumber(name))
+            value = TrimmedItem(value);
         if (options.count(name)) {
             status = refuse(name + " is given twice: give it once (see --help)");
             return false;

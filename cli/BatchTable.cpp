@@ -229,8 +229,11 @@ int RunTableRequest(const TableJobInput& input, std::ostream& err, const Refusal
     case TableJobOutcome::TooLarge:
         return refuse(failure);
     case TableJobOutcome::OutOfMemory:
-        return refuse("not enough memory for the table: shorten the lists, or compute it "
-                      "with fewer --threads");
+        // Fewer threads need less memory only where more than one computes.
+        err << "zavrilon-cli: not enough memory for the table: shorten the lists"
+            << (TableThreadCount(input.threads) > 1 ? ", or compute it with fewer --threads" : "")
+            << "\n";
+        return kBatchOutOfMemory;
     case TableJobOutcome::WriteFailed:
     case TableJobOutcome::Cancelled: // no cancel event: never
     case TableJobOutcome::NoTable:   // the test was parsed: never

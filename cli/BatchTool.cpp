@@ -240,8 +240,11 @@ int RunBatchTool(const std::vector<std::string>& args, std::ostream& out, std::o
     // The usage and the version are results like any other: lost, they are a failure.
     if (IsHelp(command) || command == "help")
         return Print(out, err, BatchUsage(), kBatchOk);
-    if (command == "--version")
+    if (command == "--version") {
+        if (args.size() > 1)
+            return refuse("unexpected argument '" + args[1] + "': --version takes none");
         return Print(out, err, std::string("zavrilon-cli ") + ZAVRILON_VERSION + "\n", kBatchOk);
+    }
     const std::vector<std::string> rest(args.begin() + 1, args.end());
     int status = kBatchOk;
     if (command == "value")

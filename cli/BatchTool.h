@@ -11,6 +11,7 @@ constexpr int kBatchOk = 0;
 constexpr int kBatchFailed = 1; // the output could not be written
 constexpr int kBatchRefused = 2;
 constexpr int kBatchFailureValue = 3; // a value, or a cell of the page, is a failure value
+constexpr int kBatchOutOfMemory = 4;  // memory ran out; nothing written
 
 struct BatchToolMode {
     // Everything up to the work: the options are checked and refused as ever, but a command

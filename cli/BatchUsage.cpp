@@ -159,7 +159,8 @@ constexpr const char* kUsage =
     "          zavrilon-cli table --layout cdf --test normal --negative --output z.html\n"
     "Exit status: 0 on success, 1 when the output cannot be written, 2 when an input is\n"
     "refused (an empty --p or --x, a list item out of range), 3 when the value, or a cell\n"
-    "of the page (which is still written), is a failure value (--method search only).\n";
+    "of the page (which is still written), is a failure value (--method search only), 4\n"
+    "when there is not enough memory (nothing is written).\n";
 
 std::string Replaced(std::string text, const std::string& from, const std::string& to) {
     for (std::size_t at = text.find(from); at != std::string::npos;

@@ -11,7 +11,7 @@ namespace {
 // The tool under a memory limit: said without allocating, for there may be nothing left.
 int NotEnoughMemory() {
     std::fputs("zavrilon-cli: not enough memory\n", stderr);
-    return kBatchRefused;
+    return kBatchOutOfMemory;
 }
 
 } // namespace
@@ -139,29 +139,9 @@ int main() {
 #else
 
 #include <csignal>
-#include <fcntl.h>
-#include <unistd.h>
-
-namespace {
-
-// A closed standard output or error is held by a descriptor that refuses writes, so that a
-// file opened later cannot take its number and receive what was meant for it.
-void HoldClosedOutputs() {
-    for (int fd : {STDOUT_FILENO, STDERR_FILENO}) {
-        if (::fcntl(fd, F_GETFD) != -1)
-            continue;
-        const int held = ::open("/", O_RDONLY | O_DIRECTORY);
-        if (held >= 0 && held != fd) {
-            ::dup2(held, fd);
-            ::close(held);
-        }
-    }
-}
-
-} // namespace
 
 int main(int argc, char** argv) {
-    HoldClosedOutputs();
+    zavrilon::HoldClosedStandardStreams();
     // A reader that goes away is a failed write, reported like any other.
     std::signal(SIGPIPE, SIG_IGN);
     zavrilon::RemoveTemporaryFilesOnSignals();

@@ -77,6 +77,12 @@ bool WriteFileContents(const std::string& path, const std::string& bytes, std::s
 // reason instead.) On Windows: Ctrl+C, Ctrl+Break and the closing of the console.
 void RemoveTemporaryFilesOnSignals();
 
+// Standard output or error that the process was started without is held by a descriptor
+// that refuses writes, so that a file opened later cannot take its number and receive what
+// was meant for it; writing to it, also by a name such as /dev/stdout, fails as "standard
+// output is closed". (POSIX; nothing on Windows.)
+void HoldClosedStandardStreams();
+
 // The name of a temporary file beside a target named name (no folder), with six random
 // letters or digits in it, and the test that a name is one of those.
 std::string TemporaryFileName(const std::string& name, const std::string& random6);

@@ -216,6 +216,50 @@ std::string Reason(int code) {
     return std::strerror(code);
 }
 
+// The standard streams that HoldClosedStandardStreams holds, by descriptor.
+bool g_heldStreams[3] = {false, false, false};
+
+const char* ClosedStreamReason(int fd) {
+    return fd == STDERR_FILENO ? "standard error is closed" : "standard output is closed";
+}
+
+// The held stream that path names through /dev/stdout, /dev/fd/N, /proc/self/fd/N and links
+// to them; -1 for none.
+int HeldStreamNamed(const std::string& path) {
+    if (!g_heldStreams[STDOUT_FILENO] && !g_heldStreams[STDERR_FILENO])
+        return -1;
+    const std::string own = "/proc/" + std::to_string(::getpid()) + "/fd/";
+    std::string current = path;
+    for (int hops = 0; hops < 40; ++hops) {
+        int fd = -1;
+        if (current == "/dev/stdout")
+            fd = STDOUT_FILENO;
+        else if (current == "/dev/stderr")
+            fd = STDERR_FILENO;
+        for (const std::string& prefix : {std::string("/dev/fd/"), std::string("/proc/self/fd/"),
+                                          std::string("/proc/thread-self/fd/"), own}) {
+            if (current.size() == prefix.size() + 1 &&
+                current.compare(0, prefix.size(), prefix) == 0 && current.back() >= '0' &&
+                current.back() <= '2')
+                fd = current.back() - '0';
+        }
+        if (fd >= 0)
+            return fd <= STDERR_FILENO && g_heldStreams[fd] ? fd : -1;
+        struct stat info;
+        if (current.rfind("/proc/", 0) == 0 || ::lstat(current.c_str(), &info) != 0 ||
+            !S_ISLNK(info.st_mode))
+            return -1;
+        char text[PATH_MAX];
+        const ssize_t length = ::readlink(current.c_str(), text, sizeof text - 1);
+        if (length <= 0)
+            return -1;
+        const std::string target(text, static_cast<std::size_t>(length));
+        const std::size_t slash = current.find_last_of('/');
+        current = target[0] == '/' ? target : current.substr(0, slash + 1) + target;
+    }
+    return -1;
+}
+
 std::string FolderOf(const std::string& path) {
     const std::size_t slash = path.find_last_of('/');
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
@@ -490,6 +534,10 @@ int PrepareReplacement(Target& target, const std::string& final, const struct st
 }
 
 Target* OpenStandardOutput(std::string& reason) {
+    if (g_heldStreams[STDOUT_FILENO]) {
+        reason = ClosedStreamReason(STDOUT_FILENO);
+        return nullptr;
+    }
     const int flags = ::fcntl(STDOUT_FILENO, F_GETFL);
     if (flags < 0 || (flags & O_ACCMODE) == O_RDONLY) {
         reason = Reason(flags < 0 ? errno : EBADF);
@@ -666,6 +714,10 @@ Target* OpenTarget(const std::string& path, const ManualResetEvent* cancel, std:
         return OpenStandardOutput(reason);
     if (path.empty())
         return fail(ENOENT);
+    if (const int held = HeldStreamNamed(path); held >= 0) {
+        reason = ClosedStreamReason(held);
+        return nullptr;
+    }
     // A link is followed only where the rule for shared folders allows it, whatever the
     // kernel's own setting; the target it resolves to is opened without following another.
     if (const int code = CheckFolderLinks(path))
@@ -833,6 +885,19 @@ void DeleteTarget(Target* target) {
 }
 
 } // namespace detail
+
+void HoldClosedStandardStreams() {
+    for (int fd : {STDOUT_FILENO, STDERR_FILENO}) {
+        if (::fcntl(fd, F_GETFD) != -1)
+            continue;
+        const int held = ::open("/", O_RDONLY | O_DIRECTORY);
+        if (held >= 0 && held != fd) {
+            ::dup2(held, fd);
+            ::close(held);
+        }
+        g_heldStreams[fd] = held >= 0;
+    }
+}
 
 void RemoveTemporaryFilesOnSignals() {
     ForEachEndingSignal([](int signal) {

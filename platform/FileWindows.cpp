@@ -499,6 +499,8 @@ void DeleteTarget(Target* target) {
 
 } // namespace detail
 
+void HoldClosedStandardStreams() {}
+
 void RemoveTemporaryFilesOnSignals() {
     PendingFiles::Get(); // made before the handler can need it
     RewriteLock();

@@ -231,3 +231,13 @@ std::string TableListProblem(const std::string& list, TableList kind, int positi
                ? zavrilon::FillIn(words.Say("TableGenerator", range), {item, "1", "1000"})
                : zavrilon::FillIn(words.Say("TableGenerator", range), {item, "0", "1"});
 }
+
+std::string TrimmedItem(const std::string& text) {
+    std::size_t first = 0;
+    std::size_t last = text.size();
+    while (first < last && IsSpace(text[first]))
+        ++first;
+    while (last > first && IsSpace(text[last - 1]))
+        --last;
+    return text.substr(first, last - first);
+}

@@ -16,6 +16,9 @@
 // stop is its decimal separator. value is written in every case.
 bool ParseDouble(double& value, const std::string& text);
 
+// text without the white space at its start and end, as a list item is read.
+std::string TrimmedItem(const std::string& text);
+
 // Whether an item may be "inf" (any case), read as +infinity: textbook lists.
 enum class ListInfinity {
     Refused,

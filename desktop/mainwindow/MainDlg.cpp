@@ -359,7 +359,9 @@ void CMainDlg::OnHelpButton() {
             return;
         }
     }
-    ShellOpenFile(help);
+    // A file planted in a shared folder is not opened, not even by the desktop.
+    if (IsTrustedFile(help))
+        ShellOpenFile(help);
 }
 
 void CMainDlg::OnSysCommand(int id, long param) {

@@ -177,6 +177,19 @@ TEST_F(BatchProcess, LostStandardOutputIsAFailureWithAMessage) {
     }
 }
 
+// A closed standard output named as a file is the closed output it is, not the folder
+// that stands in for it.
+TEST_F(BatchProcess, AClosedStandardOutputNamedAsAFileSaysItIsClosed) {
+    for (const char* target : {"/dev/stdout", "/dev/fd/1", "/proc/self/fd/1", "-"}) {
+        std::vector<std::string> args = kFisherSearch;
+        args.push_back(target);
+        const CliRun run = RunCli(args, [] { close(STDOUT_FILENO); });
+        EXPECT_TRUE(ExitedWith(run, 1)) << target << ": " << run.status;
+        EXPECT_NE(run.err.find("standard output is closed"), std::string::npos)
+            << target << ": " << run.err;
+    }
+}
+
 TEST_F(BatchProcess, APathKeepsWhatItNamesAndItsTargetGetsThePage) {
     const std::string page = File("page.html");
     std::ofstream(page) << "old";
@@ -327,7 +340,7 @@ TEST_F(BatchProcess, AMemoryLimitEndsATableWithItsPageOrNotEnoughMemory) {
                     std::to_string(kib) + " KiB, " + test + ", " + threads + " threads";
                 ASSERT_TRUE(WIFEXITED(run.status)) << label << ": " << run.status << run.err;
                 const int status = WEXITSTATUS(run.status);
-                if (status == 2) {
+                if (status == 4) {
                     EXPECT_NE(run.err.find("not enough memory"), std::string::npos) << label;
                 } else {
                     // The checked default's pages hold no failure values: status 0.
@@ -338,6 +351,23 @@ TEST_F(BatchProcess, AMemoryLimitEndsATableWithItsPageOrNotEnoughMemory) {
                 fs::remove(File("page.html"));
             }
         }
+    } // A large table on one thread: fewer threads would not help, and the advice says none.
+    std::string twos = "2";
+    for (int i = 1; i < 3000; ++i)
+        twos += ";2";
+    for (rlim_t kib : {30000, 80000}) {
+        const CliRun run =
+            RunCli({"table", "--layout", "textbook", "--test", "fisher", "--threads", "1", "--p",
+                    "0.05", "--dof", twos, "--f1-dof", twos, "--output", File("page.html")},
+                   [kib] {
+                       const rlimit limit{kib << 10, kib << 10};
+                       setrlimit(RLIMIT_AS, &limit);
+                   });
+        ASSERT_TRUE(WIFEXITED(run.status)) << kib << ": " << run.status;
+        EXPECT_EQ(WEXITSTATUS(run.status), 4) << kib << ": " << run.err;
+        EXPECT_NE(run.err.find("not enough memory"), std::string::npos) << kib << ": " << run.err;
+        EXPECT_EQ(run.err.find("--threads"), std::string::npos) << kib << ": " << run.err;
+        fs::remove(File("page.html"));
     }
 }
 

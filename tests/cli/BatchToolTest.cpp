@@ -29,6 +29,89 @@ Outcome RunTool(const std::vector<std::string>& args) {
     return {status, out.str(), err.str()};
 }
 
+struct MessageCase {
+    const char* name;
+    std::vector<std::string> args;
+    int status;
+    const char* err; // the whole of standard error
+};
+
+void PrintTo(const MessageCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+// Each misuse is called what it is.
+const MessageCase kMessages[] = {
+    {"UnexpectedArgument",
+     {"value", "--test", "student", "--f1", "4", "--p", "0.95", "extra"},
+     kBatchRefused,
+     "zavrilon-cli: unexpected argument 'extra' (see --help)\n"},
+    {"UnexpectedArgumentFirst",
+     {"value", "extra", "--test", "student", "--f1", "4", "--p", "0.95"},
+     kBatchRefused,
+     "zavrilon-cli: unexpected argument 'extra' (see --help)\n"},
+    {"FlagOfAnotherCommand",
+     {"probability", "--test", "student", "--f1", "4", "--x", "2", "--exact"},
+     kBatchRefused,
+     "zavrilon-cli: unknown option '--exact' (see --help)\n"},
+    {"FlagGivenAValue",
+     {"value", "--test", "student", "--f1", "4", "--p", "0.95", "--exact=yes"},
+     kBatchRefused,
+     "zavrilon-cli: --exact takes no value, not 'yes'\n"},
+    {"SingleDash",
+     {"value", "--test", "student", "--f1", "4", "--p", "0.95", "-x"},
+     kBatchRefused,
+     "zavrilon-cli: unknown option '-x' (see --help)\n"},
+    {"MissingValue",
+     {"value", "--test", "student", "--f1", "4", "--p"},
+     kBatchRefused,
+     "zavrilon-cli: missing value for --p (see --help)\n"},
+    {"VersionWithMore",
+     {"--version", "extra"},
+     kBatchRefused,
+     "zavrilon-cli: unexpected argument 'extra': --version takes none\n"},
+    {"BlankOnlyIsEmpty",
+     {"value", "--test", "student", "--f1", "4", "--p", " "},
+     kBatchRefused,
+     "zavrilon-cli: --p is empty: a probability from 0 to 1\n"},
+    {"ListItemAndWhy",
+     {"table", "--test", "student", "--dof", "1;x;3", "--output", "-"},
+     kBatchRefused,
+     "zavrilon-cli: --dof: Error in 2 value: x is not a number\n"},
+    {"EscapedListItem",
+     {"table", "--test", "student", "--p", "0.5;\x1b[31m", "--output", "-"},
+     kBatchRefused,
+     "zavrilon-cli: --p: Error in 2 value: \\033[31m is not a number\n"},
+};
+
+class BatchMessages : public testing::TestWithParam<MessageCase> {};
+
+TEST_P(BatchMessages, SayWhatIsWrong) {
+    const MessageCase& c = GetParam();
+    const Outcome o = RunTool(c.args);
+    EXPECT_EQ(o.status, c.status);
+    EXPECT_EQ(o.err, c.err);
+    EXPECT_EQ(o.out, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Misuse, BatchMessages, testing::ValuesIn(kMessages),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Blanks around a number are passed over at both ends, as around a list's items.
+TEST(BatchTool, BlanksAroundANumberArePassedOverAtBothEnds) {
+    for (const char* p : {"0.95", " 0.95", "0.95 ", "\t0.95 "}) {
+        for (const char* f1 : {"4", " 4", "4 "}) {
+            const Outcome o =
+                RunTool({"value", "--test", "student", "--f1", f1, "--p", p, "--number"});
+            EXPECT_EQ(o.status, kBatchOk) << "'" << p << "' '" << f1 << "': " << o.err;
+            EXPECT_EQ(o.out, "2.776\n") << "'" << p << "' '" << f1 << "'";
+        }
+    }
+    const Outcome digits = RunTool(
+        {"value", "--test", "student", "--f1", "4", "--p", "0.95", "--number", "--digits", "4 "});
+    EXPECT_EQ(digits.out, "2.7764\n") << digits.err;
+}
+
 TEST(BatchTool, PrintsTheResultTextInLfLines) {
     const Outcome fisher =
         RunTool({"value", "--test", "fisher", "--f1", "4", "--f2", "5", "--p", "0.95"});
@@ -63,7 +146,6 @@ TEST(BatchTool, RefusesBadInputWithOneLineAndStatusTwo) {
         {"value", "--test", "student", "--f1", "4", "--p", "1.0001"},
         {"value", "--test", "student", "--f1", "4", "--p", "-0.1"},
         {"value", "--test", "student", "--f1", "4", "--p", "0,9,5"},
-        {"value", "--test", "student", "--f1", "4", "--p", "0.95 "},
         {"value", "--test", "student", "--f1", "4", "--p", "nan"},
         {"value", "--test", "student", "--f1", "4", "--p", "0.95", "--colour", "red"},
         {"value", "--test", "student", "--f1"},

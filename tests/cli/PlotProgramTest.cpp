@@ -241,6 +241,10 @@ const Refused kRefused[] = {
      {"--test", "student", "--f1", "4", "--output", "@missing/t.png"},
      1,
      "can't write"},
+    {"EscapedPath",
+     {"--test", "student", "--f1", "4", "--output", "@missing\x1b[31m/t.png"},
+     1,
+     "missing\\033[31m/t.png: No such file or directory"},
 };
 
 class PlotRefusalTest : public PlotProgramTest, public testing::WithParamInterface<Refused> {};

@@ -594,12 +594,10 @@ TEST_F(MainWindowTest, HelpCreatesNoHomeFolderAndCopiesToAPrivateOneInstead) {
     EXPECT_EQ(info.st_mode & 0777, 0700u);
 }
 
+// (No help file is installed beside the tests: a planted one passed over leaves none.)
 TEST_F(MainWindowTest, HelpPassesOverAHelpFilePlantedInAFolderOthersWrite) {
     if (geteuid() != 0)
         GTEST_SKIP() << "needs the superuser, to stage another user's files";
-    const QString beside = QCoreApplication::applicationDirPath() + "/zavrilon.hlp";
-    ASSERT_FALSE(QFile::exists(beside));
-    PutFile(beside, "installed");
     const struct {
         const char* name;
         bool link;
@@ -631,13 +629,17 @@ TEST_F(MainWindowTest, HelpPassesOverAHelpFilePlantedInAFolderOthersWrite) {
             dialog.EndDialog(kIdOk);
         });
         QDir::setCurrent(start);
+        if (!c.taken) {
+            EXPECT_TRUE(opened.empty()) << c.name << ": " << opened[0];
+            EXPECT_FALSE(QFileInfo::exists(cache.Copy())) << c.name;
+            continue;
+        }
         ASSERT_EQ(opened.size(), 1u) << c.name;
-        EXPECT_EQ(FileBytes(cache.Copy()), c.taken ? "planted" : "installed") << c.name;
+        EXPECT_EQ(FileBytes(cache.Copy()), "planted") << c.name;
         struct stat info {};
         ASSERT_EQ(stat(cache.Copy().toLocal8Bit().constData(), &info), 0);
         EXPECT_EQ(info.st_mode & 0777, 0600u) << c.name;
     }
-    QFile::remove(beside);
 }
 
 TEST_F(MainWindowTest, ContextMenuAboutOpensTheAboutBox) {
