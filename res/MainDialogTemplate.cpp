@@ -75,19 +75,19 @@ const DialogTemplate& MainDialogTemplate() {
             301,
             kDialogSystemMenu,
             {
-                {-1, ControlKind::Static, TRANSLATABLE("MainDialog", "Criterion"), kStyleNone, 7,
+                {-1, ControlKind::Static, TRANSLATABLE("MainDialog", "&Criterion"), kStyleNone, 7,
                  15, 72, 9},
                 {kCriterionCombo, ControlKind::ComboDropList, "", kStyleTabStop | kStyleVScroll, 7,
                  29, 72, 61, CriterionItems()},
                 {kDofGroup, ControlKind::GroupBox, TRANSLATABLE("MainDialog", "Degrees of freedom"),
                  kStyleNone, 7, 46, 72, 55},
                 //: The symbol of the (first) degrees of freedom, beside its box.
-                {kF1Label, ControlKind::Static, TRANSLATABLE("MainDialog", "f1"), kStyleNone, 15,
+                {kF1Label, ControlKind::Static, TRANSLATABLE("MainDialog", "f&1"), kStyleNone, 15,
                  58, 10, 13},
                 {kF1Edit, ControlKind::Edit, "", kStyleBorder | kStyleTabStop, 35, 57, 35, 13},
                 {kF1Spin, ControlKind::UpDown, "Spin1", kStyleNone, 63, 57, 11, 13},
                 //: The symbol of the second degrees of freedom (Fisher's F), beside its box.
-                {kF2Label, ControlKind::Static, TRANSLATABLE("MainDialog", "f2"), kStyleNone, 15,
+                {kF2Label, ControlKind::Static, TRANSLATABLE("MainDialog", "f&2"), kStyleNone, 15,
                  80, 10, 13},
                 {kF2Edit, ControlKind::Edit, "", kStyleBorder | kStyleTabStop, 35, 79, 35, 13},
                 {kF2Spin, ControlKind::UpDown, "Spin1", kStyleNone, 63, 81, 11, 13},
@@ -101,9 +101,12 @@ const DialogTemplate& MainDialogTemplate() {
                  30,
                  {},
                  0,
-                 TRANSLATABLE("MainDialog", "Draw the density")},
-                {-1, ControlKind::Static, TRANSLATABLE("MainDialog", "Probability"), kStyleNone, 87,
-                 15, 42, 9},
+                 TRANSLATABLE("MainDialog", "Draw the density"),
+                 //: The word on the picture of the pencil drawing a curve; short (a few
+                 //: letters), with its key.
+                 TRANSLATABLE("MainDialog", "&Show")},
+                {-1, ControlKind::Static, TRANSLATABLE("MainDialog", "&Probability"), kStyleNone,
+                 87, 15, 42, 9},
                 {kProbabilityCombo,
                  ControlKind::ComboDropDown,
                  "",
@@ -138,8 +141,8 @@ const DialogTemplate& MainDialogTemplate() {
                  13},
                 {kProbabilityButton,
                  ControlKind::PushButton,
-                 //: The button that gives the probability P of the statistic x; P is its key.
-                 TRANSLATABLE("MainDialog", "&P of x"),
+                 //: The button that gives the probability P of the statistic x; o is its key.
+                 TRANSLATABLE("MainDialog", "P &of x"),
                  kStyleTabStop,
                  7,
                  204,
@@ -159,7 +162,10 @@ const DialogTemplate& MainDialogTemplate() {
                  30,
                  {},
                  0,
-                 TRANSLATABLE("MainDialog", "Calculate the critical value")},
+                 TRANSLATABLE("MainDialog", "Calculate the critical value"),
+                 //: The word on the picture of the density with its area filled; short (a
+                 //: few letters), with its key. The hint text names this button by it.
+                 TRANSLATABLE("MainDialog", "C&alc")},
                 {kTableButton,
                  ControlKind::PushButton,
                  "Show",
@@ -170,13 +176,16 @@ const DialogTemplate& MainDialogTemplate() {
                  30,
                  {},
                  0,
-                 TRANSLATABLE("MainDialog", "Make a table")},
+                 TRANSLATABLE("MainDialog", "Make a table"),
+                 //: The word on the picture of a table grid; short (a few letters), with its
+                 //: key.
+                 TRANSLATABLE("MainDialog", "Ta&ble")},
                 {kPlotFrame, ControlKind::Static, "", kStyleSunken, 51, 106, 194, 164},
                 {kResultText, ControlKind::MultiLineEdit, "", kStyleReadOnly | kStyleTabStop, 88,
                  49, 157, 52},
-                {kCloseButton, ControlKind::PushButton, TRANSLATABLE("MainDialog", "Close"),
+                {kCloseButton, ControlKind::PushButton, TRANSLATABLE("MainDialog", "C&lose"),
                  kStyleTabStop, 59, 280, 50, 14},
-                {kHelpButton, ControlKind::PushButton, TRANSLATABLE("MainDialog", "Help"),
+                {kHelpButton, ControlKind::PushButton, TRANSLATABLE("MainDialog", "&Help"),
                  kStyleTabStop, 145, 279, 48, 15},
             },
             "MainDialog",

@@ -69,8 +69,8 @@
     </message>
     <message>
         <source>Enter value in Probability editbox and click Calc button</source>
-        <extracomment>&quot;Calc&quot; is the word on the button with the density picture. Translations may add that the decimal separator is the full stop, as in 0.95.</extracomment>
-        <translation>Wahrscheinlichkeit eingeben (mit Dezimalpunkt, z. B. 0.95) und auf die Schaltfläche „Calc“ klicken</translation>
+        <extracomment>&quot;Calc&quot; is the word on the button with the density picture: name it by its translation (&quot;C&amp;alc&quot;). Translations may show that 0.95 and 0,95 are both read.</extracomment>
+        <translation>Wahrscheinlichkeit eingeben (etwa 0.95 oder 0,95) und auf die Schaltfläche „Wert“ klicken</translation>
     </message>
     <message>
         <source>Can&apos;t create Plot browsing window!</source>
@@ -90,30 +90,12 @@
         <translation>F (Fisher)</translation>
     </message>
     <message>
-        <source>Criterion</source>
-        <translation>Test</translation>
-    </message>
-    <message>
         <source>Degrees of freedom</source>
         <translation>Freiheitsgrade</translation>
     </message>
     <message>
-        <source>f1</source>
-        <extracomment>The symbol of the (first) degrees of freedom, beside its box.</extracomment>
-        <translation>f1</translation>
-    </message>
-    <message>
-        <source>f2</source>
-        <extracomment>The symbol of the second degrees of freedom (Fisher&apos;s F), beside its box.</extracomment>
-        <translation>f2</translation>
-    </message>
-    <message>
         <source>Draw the density</source>
         <translation>Dichte zeichnen</translation>
-    </message>
-    <message>
-        <source>Probability</source>
-        <translation>Wahrscheinlichkeit</translation>
     </message>
     <message>
         <source>Calculate the critical value</source>
@@ -122,14 +104,6 @@
     <message>
         <source>Make a table</source>
         <translation>Tabelle erstellen</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Hilfe</translation>
     </message>
     <message>
         <source>Copy &amp;value</source>
@@ -161,11 +135,6 @@
         <translation>Statistik &amp;x</translation>
     </message>
     <message>
-        <source>&amp;P of x</source>
-        <extracomment>The button that gives the probability P of the statistic x; P is its key.</extracomment>
-        <translation>&amp;P von x</translation>
-    </message>
-    <message>
         <source>The probability P of the statistic x for this test, its degrees of freedom and tail</source>
         <translation>Die Wahrscheinlichkeit P der Statistik x für diesen Test, seine Freiheitsgrade und Seite</translation>
     </message>
@@ -173,6 +142,52 @@
         <source>z (normal)</source>
         <extracomment>The normal distribution in the list of tests; z is its usual symbol.</extracomment>
         <translation>z (Normal)</translation>
+    </message>
+    <message>
+        <source>&amp;Criterion</source>
+        <translation>&amp;Test</translation>
+    </message>
+    <message>
+        <source>f&amp;1</source>
+        <extracomment>The symbol of the (first) degrees of freedom, beside its box.</extracomment>
+        <translation>f&amp;1</translation>
+    </message>
+    <message>
+        <source>f&amp;2</source>
+        <extracomment>The symbol of the second degrees of freedom (Fisher&apos;s F), beside its box.</extracomment>
+        <translation>f&amp;2</translation>
+    </message>
+    <message>
+        <source>&amp;Show</source>
+        <extracomment>The word on the picture of the pencil drawing a curve; short (a few letters), with its key.</extracomment>
+        <translation>&amp;Kurve</translation>
+    </message>
+    <message>
+        <source>&amp;Probability</source>
+        <translation>&amp;Wahrscheinlichkeit</translation>
+    </message>
+    <message>
+        <source>P &amp;of x</source>
+        <extracomment>The button that gives the probability P of the statistic x; o is its key.</extracomment>
+        <translation>P &amp;von x</translation>
+    </message>
+    <message>
+        <source>C&amp;alc</source>
+        <extracomment>The word on the picture of the density with its area filled; short (a few letters), with its key. The hint text names this button by it.</extracomment>
+        <translation>W&amp;ert</translation>
+    </message>
+    <message>
+        <source>Ta&amp;ble</source>
+        <extracomment>The word on the picture of a table grid; short (a few letters), with its key.</extracomment>
+        <translation>T&amp;abelle</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>S&amp;chließen</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
     </message>
 </context>
 <context>
@@ -444,22 +459,6 @@
         <translation>Tabellengenerator</translation>
     </message>
     <message>
-        <source>Degrees of freedom (splited by semicolons)</source>
-        <translation>Freiheitsgrade (durch Semikolons getrennt)</translation>
-    </message>
-    <message>
-        <source>Probabilities (splited by semicolons)</source>
-        <translation>Wahrscheinlichkeiten (z. B. 0.95;0.99;0.9)</translation>
-    </message>
-    <message>
-        <source>Output file</source>
-        <translation>Ausgabedatei</translation>
-    </message>
-    <message>
-        <source>Browse...</source>
-        <translation>Durchsuchen...</translation>
-    </message>
-    <message>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -484,20 +483,12 @@
         <translation>Markdown-Dateien</translation>
     </message>
     <message>
-        <source>Layout</source>
-        <translation>Aufbau</translation>
-    </message>
-    <message>
         <source>Document&apos;s page</source>
         <translation>Seite des Dokuments</translation>
     </message>
     <message>
         <source>Textbook (published lists, exact values)</source>
         <translation>Lehrbuch (übliche Listen, exakte Werte)</translation>
-    </message>
-    <message>
-        <source>Numerator degrees of freedom (textbook Fisher)</source>
-        <translation>Freiheitsgrade des Zählers (F-Test, Lehrbuch)</translation>
     </message>
     <message>
         <source>The table is written to
@@ -526,6 +517,30 @@ aber kein Programm ließ sich starten, um sie zu zeigen.</translation>
         <source>%1 is not between %2 and %3</source>
         <extracomment>%1 is the item as typed, %2 and %3 the ends of the range.</extracomment>
         <translation>%1 liegt nicht zwischen %2 und %3</translation>
+    </message>
+    <message>
+        <source>&amp;Degrees of freedom (splited by semicolons)</source>
+        <translation>&amp;Freiheitsgrade (durch Semikolons getrennt)</translation>
+    </message>
+    <message>
+        <source>&amp;Probabilities (splited by semicolons)</source>
+        <translation>&amp;Wahrscheinlichkeiten (z. B. 0.95;0.99;0.9)</translation>
+    </message>
+    <message>
+        <source>&amp;Output file</source>
+        <translation>&amp;Ausgabedatei</translation>
+    </message>
+    <message>
+        <source>&amp;Browse...</source>
+        <translation>&amp;Durchsuchen...</translation>
+    </message>
+    <message>
+        <source>&amp;Layout</source>
+        <translation>Auf&amp;bau</translation>
+    </message>
+    <message>
+        <source>&amp;Numerator degrees of freedom (textbook Fisher)</source>
+        <translation>Freiheitsgrade des &amp;Zählers (F-Test, Lehrbuch)</translation>
     </message>
 </context>
 </TS>

@@ -69,8 +69,8 @@
     </message>
     <message>
         <source>Enter value in Probability editbox and click Calc button</source>
-        <extracomment>&quot;Calc&quot; is the word on the button with the density picture. Translations may add that the decimal separator is the full stop, as in 0.95.</extracomment>
-        <translation>Digite a probabilidade (com ponto, por exemplo 0.95) e clique no botão “Calc”</translation>
+        <extracomment>&quot;Calc&quot; is the word on the button with the density picture: name it by its translation (&quot;C&amp;alc&quot;). Translations may show that 0.95 and 0,95 are both read.</extracomment>
+        <translation>Digite a probabilidade (por exemplo 0.95 ou 0,95) e clique no botão “Valor”</translation>
     </message>
     <message>
         <source>Can&apos;t create Plot browsing window!</source>
@@ -90,30 +90,12 @@
         <translation>F (Fisher)</translation>
     </message>
     <message>
-        <source>Criterion</source>
-        <translation>Teste</translation>
-    </message>
-    <message>
         <source>Degrees of freedom</source>
         <translation>Graus de liberdade</translation>
     </message>
     <message>
-        <source>f1</source>
-        <extracomment>The symbol of the (first) degrees of freedom, beside its box.</extracomment>
-        <translation>f1</translation>
-    </message>
-    <message>
-        <source>f2</source>
-        <extracomment>The symbol of the second degrees of freedom (Fisher&apos;s F), beside its box.</extracomment>
-        <translation>f2</translation>
-    </message>
-    <message>
         <source>Draw the density</source>
         <translation>Desenhar a densidade</translation>
-    </message>
-    <message>
-        <source>Probability</source>
-        <translation>Probabilidade</translation>
     </message>
     <message>
         <source>Calculate the critical value</source>
@@ -122,14 +104,6 @@
     <message>
         <source>Make a table</source>
         <translation>Criar uma tabela</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Fechar</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Ajuda</translation>
     </message>
     <message>
         <source>Copy &amp;value</source>
@@ -161,11 +135,6 @@
         <translation>Estatística &amp;x</translation>
     </message>
     <message>
-        <source>&amp;P of x</source>
-        <extracomment>The button that gives the probability P of the statistic x; P is its key.</extracomment>
-        <translation>&amp;P de x</translation>
-    </message>
-    <message>
         <source>The probability P of the statistic x for this test, its degrees of freedom and tail</source>
         <translation>A probabilidade P da estatística x para este teste, seus graus de liberdade e seu lado</translation>
     </message>
@@ -173,6 +142,52 @@
         <source>z (normal)</source>
         <extracomment>The normal distribution in the list of tests; z is its usual symbol.</extracomment>
         <translation>z (normal)</translation>
+    </message>
+    <message>
+        <source>&amp;Criterion</source>
+        <translation>&amp;Teste</translation>
+    </message>
+    <message>
+        <source>f&amp;1</source>
+        <extracomment>The symbol of the (first) degrees of freedom, beside its box.</extracomment>
+        <translation>f&amp;1</translation>
+    </message>
+    <message>
+        <source>f&amp;2</source>
+        <extracomment>The symbol of the second degrees of freedom (Fisher&apos;s F), beside its box.</extracomment>
+        <translation>f&amp;2</translation>
+    </message>
+    <message>
+        <source>&amp;Show</source>
+        <extracomment>The word on the picture of the pencil drawing a curve; short (a few letters), with its key.</extracomment>
+        <translation>C&amp;urva</translation>
+    </message>
+    <message>
+        <source>&amp;Probability</source>
+        <translation>&amp;Probabilidade</translation>
+    </message>
+    <message>
+        <source>P &amp;of x</source>
+        <extracomment>The button that gives the probability P of the statistic x; o is its key.</extracomment>
+        <translation>P &amp;de x</translation>
+    </message>
+    <message>
+        <source>C&amp;alc</source>
+        <extracomment>The word on the picture of the density with its area filled; short (a few letters), with its key. The hint text names this button by it.</extracomment>
+        <translation>&amp;Valor</translation>
+    </message>
+    <message>
+        <source>Ta&amp;ble</source>
+        <extracomment>The word on the picture of a table grid; short (a few letters), with its key.</extracomment>
+        <translation>Ta&amp;bela</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;juda</translation>
     </message>
 </context>
 <context>
@@ -444,22 +459,6 @@
         <translation>Gerador de tabelas</translation>
     </message>
     <message>
-        <source>Degrees of freedom (splited by semicolons)</source>
-        <translation>Graus de liberdade (separados por ponto e vírgula)</translation>
-    </message>
-    <message>
-        <source>Probabilities (splited by semicolons)</source>
-        <translation>Probabilidades (separadas por ;, ex.: 0.95;0.9)</translation>
-    </message>
-    <message>
-        <source>Output file</source>
-        <translation>Arquivo de saída</translation>
-    </message>
-    <message>
-        <source>Browse...</source>
-        <translation>Procurar...</translation>
-    </message>
-    <message>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -484,20 +483,12 @@
         <translation>Arquivos Markdown</translation>
     </message>
     <message>
-        <source>Layout</source>
-        <translation>Formato</translation>
-    </message>
-    <message>
         <source>Document&apos;s page</source>
         <translation>Página do documento</translation>
     </message>
     <message>
         <source>Textbook (published lists, exact values)</source>
         <translation>Livro-texto (listas usuais, valores exatos)</translation>
-    </message>
-    <message>
-        <source>Numerator degrees of freedom (textbook Fisher)</source>
-        <translation>Graus de liberdade do numerador (teste F, livro-texto)</translation>
     </message>
     <message>
         <source>The table is written to
@@ -526,6 +517,30 @@ mas nenhum programa pôde ser iniciado para mostrá-la.</translation>
         <source>%1 is not between %2 and %3</source>
         <extracomment>%1 is the item as typed, %2 and %3 the ends of the range.</extracomment>
         <translation>%1 não está entre %2 e %3</translation>
+    </message>
+    <message>
+        <source>&amp;Degrees of freedom (splited by semicolons)</source>
+        <translation>&amp;Graus de liberdade (separados por ponto e vírgula)</translation>
+    </message>
+    <message>
+        <source>&amp;Probabilities (splited by semicolons)</source>
+        <translation>&amp;Probabilidades (separadas por ;, ex.: 0.95;0.9)</translation>
+    </message>
+    <message>
+        <source>&amp;Output file</source>
+        <translation>&amp;Arquivo de saída</translation>
+    </message>
+    <message>
+        <source>&amp;Browse...</source>
+        <translation>Pro&amp;curar...</translation>
+    </message>
+    <message>
+        <source>&amp;Layout</source>
+        <translation>&amp;Formato</translation>
+    </message>
+    <message>
+        <source>&amp;Numerator degrees of freedom (textbook Fisher)</source>
+        <translation>Graus de liberdade do &amp;numerador (teste F, livro-texto)</translation>
     </message>
 </context>
 </TS>

@@ -69,8 +69,8 @@
     </message>
     <message>
         <source>Enter value in Probability editbox and click Calc button</source>
-        <extracomment>&quot;Calc&quot; is the word on the button with the density picture. Translations may add that the decimal separator is the full stop, as in 0.95.</extracomment>
-        <translation>Введите вероятность (через точку, например 0.95) и нажмите кнопку «Calc»</translation>
+        <extracomment>&quot;Calc&quot; is the word on the button with the density picture: name it by its translation (&quot;C&amp;alc&quot;). Translations may show that 0.95 and 0,95 are both read.</extracomment>
+        <translation>Введите вероятность (например, 0.95 или 0,95) и нажмите кнопку «Расчёт»</translation>
     </message>
     <message>
         <source>Can&apos;t create Plot browsing window!</source>
@@ -90,30 +90,12 @@
         <translation>F (Фишер)</translation>
     </message>
     <message>
-        <source>Criterion</source>
-        <translation>Критерий</translation>
-    </message>
-    <message>
         <source>Degrees of freedom</source>
         <translation>Степени свободы</translation>
     </message>
     <message>
-        <source>f1</source>
-        <extracomment>The symbol of the (first) degrees of freedom, beside its box.</extracomment>
-        <translation>f1</translation>
-    </message>
-    <message>
-        <source>f2</source>
-        <extracomment>The symbol of the second degrees of freedom (Fisher&apos;s F), beside its box.</extracomment>
-        <translation>f2</translation>
-    </message>
-    <message>
         <source>Draw the density</source>
         <translation>Построить плотность</translation>
-    </message>
-    <message>
-        <source>Probability</source>
-        <translation>Вероятность</translation>
     </message>
     <message>
         <source>Calculate the critical value</source>
@@ -122,14 +104,6 @@
     <message>
         <source>Make a table</source>
         <translation>Составить таблицу</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Закрыть</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Справка</translation>
     </message>
     <message>
         <source>Copy &amp;value</source>
@@ -161,11 +135,6 @@
         <translation>Статистика &amp;x</translation>
     </message>
     <message>
-        <source>&amp;P of x</source>
-        <extracomment>The button that gives the probability P of the statistic x; P is its key.</extracomment>
-        <translation>&amp;P от x</translation>
-    </message>
-    <message>
         <source>The probability P of the statistic x for this test, its degrees of freedom and tail</source>
         <translation>Вероятность P статистики x для этого критерия, его степеней свободы и стороны</translation>
     </message>
@@ -173,6 +142,52 @@
         <source>z (normal)</source>
         <extracomment>The normal distribution in the list of tests; z is its usual symbol.</extracomment>
         <translation>z (нормальный)</translation>
+    </message>
+    <message>
+        <source>&amp;Criterion</source>
+        <translation>&amp;Критерий</translation>
+    </message>
+    <message>
+        <source>f&amp;1</source>
+        <extracomment>The symbol of the (first) degrees of freedom, beside its box.</extracomment>
+        <translation>f&amp;1</translation>
+    </message>
+    <message>
+        <source>f&amp;2</source>
+        <extracomment>The symbol of the second degrees of freedom (Fisher&apos;s F), beside its box.</extracomment>
+        <translation>f&amp;2</translation>
+    </message>
+    <message>
+        <source>&amp;Show</source>
+        <extracomment>The word on the picture of the pencil drawing a curve; short (a few letters), with its key.</extracomment>
+        <translation>&amp;График</translation>
+    </message>
+    <message>
+        <source>&amp;Probability</source>
+        <translation>&amp;Вероятность</translation>
+    </message>
+    <message>
+        <source>P &amp;of x</source>
+        <extracomment>The button that gives the probability P of the statistic x; o is its key.</extracomment>
+        <translation>P &amp;от x</translation>
+    </message>
+    <message>
+        <source>C&amp;alc</source>
+        <extracomment>The word on the picture of the density with its area filled; short (a few letters), with its key. The hint text names this button by it.</extracomment>
+        <translation>&amp;Расчёт</translation>
+    </message>
+    <message>
+        <source>Ta&amp;ble</source>
+        <extracomment>The word on the picture of a table grid; short (a few letters), with its key.</extracomment>
+        <translation>&amp;Таблица</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>&amp;Закрыть</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Спр&amp;авка</translation>
     </message>
 </context>
 <context>
@@ -444,22 +459,6 @@
         <translation>Генератор таблиц</translation>
     </message>
     <message>
-        <source>Degrees of freedom (splited by semicolons)</source>
-        <translation>Степени свободы (через точку с запятой)</translation>
-    </message>
-    <message>
-        <source>Probabilities (splited by semicolons)</source>
-        <translation>Вероятности (через ;, например 0.95;0.9)</translation>
-    </message>
-    <message>
-        <source>Output file</source>
-        <translation>Файл</translation>
-    </message>
-    <message>
-        <source>Browse...</source>
-        <translation>Обзор...</translation>
-    </message>
-    <message>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -484,20 +483,12 @@
         <translation>Файлы Markdown</translation>
     </message>
     <message>
-        <source>Layout</source>
-        <translation>Вид</translation>
-    </message>
-    <message>
         <source>Document&apos;s page</source>
         <translation>Страница документа</translation>
     </message>
     <message>
         <source>Textbook (published lists, exact values)</source>
         <translation>Как в учебнике (точные значения)</translation>
-    </message>
-    <message>
-        <source>Numerator degrees of freedom (textbook Fisher)</source>
-        <translation>Степени свободы числителя (F-критерий, как в учебнике)</translation>
     </message>
     <message>
         <source>The table is written to
@@ -526,6 +517,30 @@ but no program could be started to show it.</source>
         <source>%1 is not between %2 and %3</source>
         <extracomment>%1 is the item as typed, %2 and %3 the ends of the range.</extracomment>
         <translation>%1 не лежит между %2 и %3</translation>
+    </message>
+    <message>
+        <source>&amp;Degrees of freedom (splited by semicolons)</source>
+        <translation>&amp;Степени свободы (через точку с запятой)</translation>
+    </message>
+    <message>
+        <source>&amp;Probabilities (splited by semicolons)</source>
+        <translation>&amp;Вероятности (через ;, например 0.95;0.9)</translation>
+    </message>
+    <message>
+        <source>&amp;Output file</source>
+        <translation>&amp;Файл</translation>
+    </message>
+    <message>
+        <source>&amp;Browse...</source>
+        <translation>&amp;Обзор...</translation>
+    </message>
+    <message>
+        <source>&amp;Layout</source>
+        <translation>Ви&amp;д</translation>
+    </message>
+    <message>
+        <source>&amp;Numerator degrees of freedom (textbook Fisher)</source>
+        <translation>Степени свободы &amp;числителя (F-критерий, как в учебнике)</translation>
     </message>
 </context>
 </TS>

@@ -69,8 +69,8 @@
     </message>
     <message>
         <source>Enter value in Probability editbox and click Calc button</source>
-        <extracomment>&quot;Calc&quot; is the word on the button with the density picture. Translations may add that the decimal separator is the full stop, as in 0.95.</extracomment>
-        <translation>在“概率”框中输入数值（用句点作小数点，如 0.95），然后点击 Calc 按钮</translation>
+        <extracomment>&quot;Calc&quot; is the word on the button with the density picture: name it by its translation (&quot;C&amp;alc&quot;). Translations may show that 0.95 and 0,95 are both read.</extracomment>
+        <translation>在“概率”框中输入数值（如 0.95），然后点击“计算”按钮</translation>
     </message>
     <message>
         <source>Can&apos;t create Plot browsing window!</source>
@@ -90,30 +90,12 @@
         <translation>F（费希尔）</translation>
     </message>
     <message>
-        <source>Criterion</source>
-        <translation>检验</translation>
-    </message>
-    <message>
         <source>Degrees of freedom</source>
         <translation>自由度</translation>
     </message>
     <message>
-        <source>f1</source>
-        <extracomment>The symbol of the (first) degrees of freedom, beside its box.</extracomment>
-        <translation>f1</translation>
-    </message>
-    <message>
-        <source>f2</source>
-        <extracomment>The symbol of the second degrees of freedom (Fisher&apos;s F), beside its box.</extracomment>
-        <translation>f2</translation>
-    </message>
-    <message>
         <source>Draw the density</source>
         <translation>绘制密度曲线</translation>
-    </message>
-    <message>
-        <source>Probability</source>
-        <translation>概率</translation>
     </message>
     <message>
         <source>Calculate the critical value</source>
@@ -122,14 +104,6 @@
     <message>
         <source>Make a table</source>
         <translation>生成表格</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>关闭</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>帮助</translation>
     </message>
     <message>
         <source>Copy &amp;value</source>
@@ -161,11 +135,6 @@
         <translation>统计量 x(&amp;X)</translation>
     </message>
     <message>
-        <source>&amp;P of x</source>
-        <extracomment>The button that gives the probability P of the statistic x; P is its key.</extracomment>
-        <translation>x 的 P(&amp;P)</translation>
-    </message>
-    <message>
         <source>The probability P of the statistic x for this test, its degrees of freedom and tail</source>
         <translation>此检验在其自由度和检验方向下统计量 x 的概率 P</translation>
     </message>
@@ -173,6 +142,52 @@
         <source>z (normal)</source>
         <extracomment>The normal distribution in the list of tests; z is its usual symbol.</extracomment>
         <translation>z（正态）</translation>
+    </message>
+    <message>
+        <source>&amp;Criterion</source>
+        <translation>检验(&amp;C)</translation>
+    </message>
+    <message>
+        <source>f&amp;1</source>
+        <extracomment>The symbol of the (first) degrees of freedom, beside its box.</extracomment>
+        <translation>f&amp;1</translation>
+    </message>
+    <message>
+        <source>f&amp;2</source>
+        <extracomment>The symbol of the second degrees of freedom (Fisher&apos;s F), beside its box.</extracomment>
+        <translation>f&amp;2</translation>
+    </message>
+    <message>
+        <source>&amp;Show</source>
+        <extracomment>The word on the picture of the pencil drawing a curve; short (a few letters), with its key.</extracomment>
+        <translation>绘图(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Probability</source>
+        <translation>概率(&amp;P)</translation>
+    </message>
+    <message>
+        <source>P &amp;of x</source>
+        <extracomment>The button that gives the probability P of the statistic x; o is its key.</extracomment>
+        <translation>x 的 P(&amp;O)</translation>
+    </message>
+    <message>
+        <source>C&amp;alc</source>
+        <extracomment>The word on the picture of the density with its area filled; short (a few letters), with its key. The hint text names this button by it.</extracomment>
+        <translation>计算(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Ta&amp;ble</source>
+        <extracomment>The word on the picture of a table grid; short (a few letters), with its key.</extracomment>
+        <translation>表格(&amp;B)</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>关闭(&amp;L)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>帮助(&amp;H)</translation>
     </message>
 </context>
 <context>
@@ -444,22 +459,6 @@
         <translation>表格生成器</translation>
     </message>
     <message>
-        <source>Degrees of freedom (splited by semicolons)</source>
-        <translation>自由度（以分号分隔）</translation>
-    </message>
-    <message>
-        <source>Probabilities (splited by semicolons)</source>
-        <translation>概率（以分号分隔，如 0.95;0.9）</translation>
-    </message>
-    <message>
-        <source>Output file</source>
-        <translation>输出文件</translation>
-    </message>
-    <message>
-        <source>Browse...</source>
-        <translation>浏览...</translation>
-    </message>
-    <message>
         <source>OK</source>
         <translation>确定</translation>
     </message>
@@ -484,20 +483,12 @@
         <translation>Markdown 文件</translation>
     </message>
     <message>
-        <source>Layout</source>
-        <translation>版式</translation>
-    </message>
-    <message>
         <source>Document&apos;s page</source>
         <translation>文档页面</translation>
     </message>
     <message>
         <source>Textbook (published lists, exact values)</source>
         <translation>教科书（常用列表，精确值）</translation>
-    </message>
-    <message>
-        <source>Numerator degrees of freedom (textbook Fisher)</source>
-        <translation>分子自由度（教科书 F 表）</translation>
     </message>
     <message>
         <source>The table is written to
@@ -526,6 +517,30 @@ but no program could be started to show it.</source>
         <source>%1 is not between %2 and %3</source>
         <extracomment>%1 is the item as typed, %2 and %3 the ends of the range.</extracomment>
         <translation>%1 不在 %2 与 %3 之间</translation>
+    </message>
+    <message>
+        <source>&amp;Degrees of freedom (splited by semicolons)</source>
+        <translation>自由度（以分号分隔）(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;Probabilities (splited by semicolons)</source>
+        <translation>概率（以分号分隔，如 0.95;0.9）(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Output file</source>
+        <translation>输出文件(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Browse...</source>
+        <translation>浏览(&amp;B)...</translation>
+    </message>
+    <message>
+        <source>&amp;Layout</source>
+        <translation>版式(&amp;L)</translation>
+    </message>
+    <message>
+        <source>&amp;Numerator degrees of freedom (textbook Fisher)</source>
+        <translation>分子自由度（教科书 F 表）(&amp;N)</translation>
     </message>
 </context>
 </TS>

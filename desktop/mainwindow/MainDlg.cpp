@@ -36,8 +36,8 @@ const char* const kSearchValuesText = TRANSLATABLE("MainDialog", "&Numerical sea
 const char* const kAboutText = TRANSLATABLE("MainDialog", "&About...");
 const char* const kHelpFile = "zavrilon.hlp";
 const char* const kHelpCopy = "zavrilon-help.html";
-//: "Calc" is the word on the button with the density picture. Translations may add that
-//: the decimal separator is the full stop, as in 0.95.
+//: "Calc" is the word on the button with the density picture: name it by its translation
+//: ("C&alc"). Translations may show that 0.95 and 0,95 are both read.
 const char* const kHint =
     TRANSLATABLE("MainDialog", "Enter value in Probability editbox and click Calc button");
 

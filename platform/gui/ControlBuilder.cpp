@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QShortcut>
 #include <QStyle>
 #include <QStyleOption>
@@ -44,6 +45,17 @@ void WidenToHoldTitle(QGroupBox* group) {
     const int needed = label.right() + 1 + std::max(0, label.left());
     if (needed > group->width())
         group->resize(needed, group->height());
+}
+
+// A mnemonic's text as drawn: without the ampersand, and without the "(&X)" that languages
+// of other scripts add for a Latin key.
+QString PictureWord(QString text) {
+    static const QRegularExpression latinKey(QStringLiteral("\\s*\\(&[^)]\\)"));
+    text.remove(latinKey);
+    text.replace(QLatin1String("&&"), QStringLiteral("\x01"));
+    text.remove(QLatin1Char('&'));
+    text.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    return text;
 }
 
 } // namespace
@@ -179,6 +191,16 @@ QWidget* DialogImpl::BuildControl(const ControlTemplate& c, QWidget* previous) {
         if (!c.tip.empty()) {
             button->setToolTip(Shown(c.tip));
             button->setAccessibleName(Shown(c.tip));
+        }
+        if ((c.style & kStyleIcon) && !c.picture.empty()) {
+            // The picture's word, in the user's language, is drawn on the picture (see
+            // Control::SetIcon) and names the button; its mnemonic is the button's key.
+            const QString word = Shown(c.picture);
+            button->setProperty("zavrilonPictureWord", PictureWord(word));
+            button->setShortcut(QKeySequence::mnemonic(word));
+            button->setAccessibleName(PictureWord(word));
+            if (!c.tip.empty())
+                button->setAccessibleDescription(Shown(c.tip));
         }
         button->setGeometry(rect);
         const int id = c.id;

@@ -54,7 +54,10 @@ struct ControlTemplate {
     int height;
     std::vector<std::string> items = {}; // combo items, in this order, never sorted
     int imageId = 0;                     // bitmap of a picture
-    std::string tip = {};  // tooltip and accessible name of a button that shows a picture
+    std::string tip = {}; // tooltip and accessible description of a button with a picture
+    // The word a button's picture shows, drawn in the user's language, and its mnemonic
+    // ("C&alc"); it is also the button's accessible name.
+    std::string picture = {};
     std::string name = {}; // the widget's object name, by which scripts and tests find it
 };
 

@@ -13,7 +13,8 @@
 namespace zavrilon {
 
 QFont QtFont(const Font& font);
-QIcon QtIcon(const Icon& icon);
+// caption, when given, takes the place of the word a picture shows.
+QIcon QtIcon(const Icon& icon, const QString& caption = QString());
 QPixmap QtBitmap(const Bitmap& bitmap);
 QCursor QtCursor(const Cursor& cursor);
 

@@ -110,14 +110,42 @@ ColorRef ToColorRef(const QColor& c) {
     return Rgb(c.red(), c.green(), c.blue());
 }
 
+// The picture's caption (a text of class "caption") says word instead of its own, in a
+// smaller font where the word is longer, so that it stays within the picture's width.
+bool WithCaption(QByteArray& svg, const QString& word) {
+    if (word.isEmpty())
+        return false;
+    static const QRegularExpression caption(QStringLiteral(
+        R"((<text class="caption"[^>]*font-size=")([0-9.]+)("[^>]*>)([^<]*)(</text>))"));
+    QString source = QString::fromUtf8(svg);
+    const auto m = caption.match(source);
+    if (!m.hasMatch())
+        return false;
+    // Wide letters (ideographs) count twice; the picture holds about five Latin letters
+    // at its own size.
+    double letters = 0;
+    for (const QChar c : word)
+        letters += c.unicode() >= 0x2E80 ? 1.8 : 1.0;
+    const double own = m.captured(2).toDouble();
+    const double size = letters > 5 ? own * 5 / letters : own;
+    QString escaped = word.toHtmlEscaped();
+    source.replace(m.capturedStart(0), m.capturedLength(0),
+                   m.captured(1) + QString::number(size, 'f', 2) + m.captured(3) + escaped +
+                       m.captured(5));
+    svg = source.toUtf8();
+    return true;
+}
+
 // A picture's caption (a text of class "caption") keeps its own colour where it stands out
 // on the palette's button face, and takes the palette's button text colour where it would
-// nearly vanish, as on a dark face. Null when nothing needs to change.
-QIcon WithLegibleCaptions(const QString& file) {
+// nearly vanish, as on a dark face; word, when given, replaces it. Null when nothing needs
+// to change.
+QIcon WithLegibleCaptions(const QString& file, const QString& word) {
     QFile in(file);
     if (!in.open(QIODevice::ReadOnly))
         return {};
     QByteArray svg = in.readAll();
+    const bool worded = WithCaption(svg, word);
     const QPalette palette = QGuiApplication::palette();
     const ColorRef face = ToColorRef(palette.color(QPalette::Button));
     const QByteArray text = palette.color(QPalette::ButtonText).name().toLatin1();
@@ -140,7 +168,7 @@ QIcon WithLegibleCaptions(const QString& file) {
         }
         last = m.capturedEnd(2);
     }
-    if (!changed)
+    if (!changed && !worded)
         return {};
     result += source.mid(last);
     svg = result.toUtf8();
@@ -159,11 +187,11 @@ QIcon WithLegibleCaptions(const QString& file) {
 
 } // namespace
 
-QIcon QtIcon(const Icon& icon) {
+QIcon QtIcon(const Icon& icon, const QString& caption) {
     const auto it = TheIndex().icons.find(icon.id);
     if (it == TheIndex().icons.end())
         return QIcon();
-    const QIcon recoloured = WithLegibleCaptions(it->file);
+    const QIcon recoloured = WithLegibleCaptions(it->file, caption);
     return recoloured.isNull() ? QIcon(it->file) : recoloured;
 }
 

@@ -38,7 +38,8 @@ int NeededWidth(QWidget* control) {
             return 0;
         // A few pixels more: the layout measures in fractions that the metrics round.
         const int chrome = label->width() - label->contentsRect().width() + 3;
-        return chrome + WidestLine(label->fontMetrics(), label->text());
+        const QString text = label->buddy() ? Drawn(label->text()) : label->text();
+        return chrome + WidestLine(label->fontMetrics(), text);
     }
     if (auto* button = qobject_cast<QPushButton*>(control)) {
         if (button->text().isEmpty())

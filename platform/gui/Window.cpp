@@ -333,7 +333,7 @@ void Control::SetIcon(const Icon& icon) {
     auto* button = qobject_cast<QPushButton*>(Widget());
     if (!button)
         return;
-    button->setIcon(QtIcon(icon));
+    button->setIcon(QtIcon(icon, button->property("zavrilonPictureWord").toString()));
     const int side = std::max(16, std::min(32, std::min(button->width(), button->height()) - 6));
     button->setIconSize(QSize(side, side));
 }

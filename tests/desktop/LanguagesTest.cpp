@@ -17,6 +17,9 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QGroupBox>
+#include <QIcon>
+#include <QImage>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -30,9 +33,11 @@
 #include <deque>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <set>
 #include <sstream>
+#include <tuple>
 #include <utility>
 
 namespace {
@@ -114,6 +119,31 @@ TEST_P(LanguagesTest, MainWindowSpeaksTheLanguageWithFullStopNumbers) {
         EXPECT_EQ(group->title().toStdString(), c.degreesOfFreedom);
         EXPECT_NE(dialog.GetDlgItem(kResultText)->GetWindowText(),
                   "Enter value in Probability editbox and click Calc button");
+        // The picture buttons keep their pictures, with the language's word drawn on them,
+        // the language's tooltip and name, and a key.
+        for (const auto& [id, english, tip] :
+             {std::tuple{kCalcButton, "Calc", "Calculate the critical value"},
+              std::tuple{kTableButton, "Table", "Make a table"},
+              std::tuple{kPlotButton, "Show", "Draw the density"}}) {
+            auto* button = qobject_cast<QPushButton*>(W(dialog, id));
+            // The word may be the same as the English (French "Table").
+            EXPECT_FALSE(button->accessibleName().isEmpty()) << english;
+            EXPECT_FALSE(button->accessibleName().contains(QLatin1Char('&'))) << english;
+            EXPECT_NE(button->toolTip().toStdString(), tip);
+            EXPECT_FALSE(button->shortcut().isEmpty()) << english;
+            EXPECT_TRUE(button->text().isEmpty()) << "the word is on the picture";
+            EXPECT_FALSE(button->icon().isNull());
+        }
+        const QImage drawn = qobject_cast<QPushButton*>(W(dialog, kCalcButton))
+                                 ->icon()
+                                 .pixmap(QSize(32, 32))
+                                 .toImage()
+                                 .convertToFormat(QImage::Format_ARGB32);
+        const QImage own = QIcon(QStringLiteral(":/res/icons/calc.svg"))
+                               .pixmap(QSize(32, 32))
+                               .toImage()
+                               .convertToFormat(QImage::Format_ARGB32);
+        EXPECT_NE(drawn, own) << "the English word is still on the picture";
         qobject_cast<QPushButton*>(W(dialog, kCalcButton))->click();
         ASSERT_TRUE(WaitFor([&] { return !dialog.m_busy; }));
         const std::string text = dialog.GetDlgItem(kResultText)->GetWindowText();
@@ -225,7 +255,8 @@ QString WithoutMnemonic(QString text) {
 std::string Clipped(QWidget* w) {
     const QFontMetrics fm = w->fontMetrics();
     if (auto* label = qobject_cast<QLabel*>(w)) {
-        const QString text = label->text();
+        // A label that names a control shows its key underlined, not its ampersand.
+        const QString text = label->buddy() ? WithoutMnemonic(label->text()) : label->text();
         if (text.isEmpty())
             return {};
         const QRect box = label->contentsRect();
@@ -320,6 +351,8 @@ std::set<std::pair<std::string, std::string>> Overlaps(QWidget* dialog) {
 }
 
 struct Layout {
+    // Each labelled control's key (Alt and a letter), by the control's name; empty for none.
+    std::map<std::string, std::string> keys;
     std::vector<std::string> clipped;
     std::vector<std::string> outside;
     std::vector<std::string> offScreen;
@@ -352,6 +385,20 @@ protected:
                     layout.clipped.push_back(name + ": " + why);
                 if (!inside.contains(controls[i]->geometry()))
                     layout.outside.push_back(name);
+                if (auto* label = qobject_cast<QLabel*>(controls[i]); label && label->buddy())
+                    layout.keys[name] =
+                        QKeySequence::mnemonic(label->text()).toString().toStdString();
+                if (auto* button = qobject_cast<QPushButton*>(controls[i])) {
+                    // OK and Cancel answer Enter and Escape.
+                    const QString id = button->objectName();
+                    if (!id.endsWith(QLatin1String("OkButton")) &&
+                        !id.endsWith(QLatin1String("CancelButton")))
+                        layout.keys[name] =
+                            (button->text().isEmpty() ? button->shortcut()
+                                                      : QKeySequence::mnemonic(button->text()))
+                                .toString()
+                                .toStdString();
+                }
             }
             layout.overlaps = Overlaps(client);
             dialog.EndDialog(kIdCancel);
@@ -399,6 +446,23 @@ TEST_P(LayoutFitTest, EveryTextFitsItsControlInsideTheDialog) {
     for (const auto& pair : shown.overlaps) {
         if (!english.overlaps.count(pair))
             ADD_FAILURE() << c.language << ": " << pair.first << " covers " << pair.second;
+    }
+}
+
+TEST_P(LayoutFitTest, EveryLabelledControlHasAKeyOfItsOwn) {
+    const LayoutCase& c = GetParam();
+    ASSERT_TRUE(UseLanguage(c.language, ZAVRILON_TEST_TRANSLATIONS));
+    const Layout shown = LayOut(c.window);
+    std::map<std::string, std::string> owner;
+    for (const auto& [control, key] : shown.keys) {
+        if (key.empty()) {
+            ADD_FAILURE() << c.name << ": " << control << " has no key";
+            continue;
+        }
+        const QString folded = QString::fromStdString(key).toUpper();
+        const auto [it, first] = owner.emplace(folded.toStdString(), control);
+        if (!first)
+            ADD_FAILURE() << c.name << ": " << control << " and " << it->second << " share " << key;
     }
 }
 

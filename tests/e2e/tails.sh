@@ -30,11 +30,11 @@ xdotool key Tab Tab Tab space
 sleep 1
 same "$(copy_result 2)" "$("$cli" value --test normal --tail lower --p 0.95)" "lower tail"
 
-# 3. P of x: x by its letter, the button by its own; the focus stays in x, four Tabs
+# 3. P of x: x by its letter, the button by its own (o); the focus stays in x, four Tabs
 # before the result box.
 xdotool key alt+x
 xdotool type --delay 20 "1.96"
-xdotool key alt+p
+xdotool key alt+o
 sleep 1
 got=$(copy_result 4)
 same "$got" "The function is Normal criterion

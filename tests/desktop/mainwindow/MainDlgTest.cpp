@@ -314,11 +314,12 @@ TEST_F(MainWindowTest, PictureButtonsAndEditsHaveNamesForScreenReaders) {
     const struct {
         int id;
         const char* name;
-        bool tip; // the name is also the tooltip
+        bool tip; // a picture's button: the name is its word, the tooltip tells what it does
+        const char* description = "";
     } cases[] = {
-        {kPlotButton, "Draw the density", true},
-        {kCalcButton, "Calculate the critical value", true},
-        {kTableButton, "Make a table", true},
+        {kPlotButton, "Show", true, "Draw the density"},
+        {kCalcButton, "Calc", true, "Calculate the critical value"},
+        {kTableButton, "Table", true, "Make a table"},
         {kCriterionCombo, "Criterion", false},
         {kF1Edit, "f1", false},
         {kF2Edit, "f2", false},
@@ -329,9 +330,10 @@ TEST_F(MainWindowTest, PictureButtonsAndEditsHaveNamesForScreenReaders) {
         for (const auto& c : cases) {
             QAccessibleInterface* item = QAccessible::queryAccessibleInterface(W(dialog, c.id));
             ASSERT_NE(item, nullptr) << c.id;
-            EXPECT_EQ(W(dialog, c.id)->toolTip(), c.tip ? c.name : "") << c.id;
+            EXPECT_EQ(W(dialog, c.id)->toolTip(), c.description) << c.id;
             if (c.tip) {
                 EXPECT_EQ(item->text(QAccessible::Name), c.name) << c.id;
+                EXPECT_EQ(item->text(QAccessible::Description), c.description) << c.id;
                 continue;
             }
             // An edit or a combo is labelled by the text before it.
@@ -880,7 +882,7 @@ TEST_F(MainWindowTest, TailComboOffersTheTestsTailsAndStartsAtItsOwn) {
 }
 
 // Tab goes from the probability to the tail, the statistic and its button, then to Calc as
-// before; the labels' letters reach the tail and the statistic, Alt+P the button.
+// before; the labels' letters reach the tail and the statistic, Alt+O the button.
 TEST_F(MainWindowTest, TailAndPOfXFollowTheProbabilityByKeyboard) {
     CMainDlg dialog;
     RunModal(dialog, [&] {
@@ -899,7 +901,7 @@ TEST_F(MainWindowTest, TailAndPOfXFollowTheProbabilityByKeyboard) {
         EXPECT_TRUE(dialog.GetDlgItem(kStatisticEdit)->HasFocus());
         TypeToFocus(dialog.Widget(), "2.776");
         // A button's letter presses it as a click would, a moment later.
-        Key(dialog.Widget()->focusWidget(), Qt::Key_P, Qt::AltModifier);
+        Key(dialog.Widget()->focusWidget(), Qt::Key_O, Qt::AltModifier);
         const std::string expected =
             "The function is Student criterion\r\nx=2.776;  f1=4\r\nP = 0.950";
         EXPECT_TRUE(

@@ -101,7 +101,7 @@ TEST_F(TableGenTest, TemplateHasItsControlsInTabOrderAndLoadsTheMembers) {
                       EXPECT_EQ(dialog.GetDlgItem(kStatusText)->Widget()->geometry(),
                                 QRect(status.x, status.y, statusSize.x, statusSize.y));
                       EXPECT_EQ(dialog.GetDlgItem(kStatusText)->GetWindowText(), "");
-                      EXPECT_EQ(dialog.GetDlgItem(kBrowseButton)->GetWindowText(), "Browse...");
+                      EXPECT_EQ(dialog.GetDlgItem(kBrowseButton)->GetWindowText(), "&Browse...");
                       // Loaded by the initial exchange; the first edit has the focus.
                       EXPECT_EQ(Edit(dialog, kDofListEdit)->text(), "1;2");
                       EXPECT_EQ(Edit(dialog, kProbabilityListEdit)->text(), "0.95");
