@@ -64,7 +64,9 @@ std::vector<std::string> CriterionItems() {
 
 } // namespace
 
-// The main window. Template order is also the tab order.
+// The main window. Template order is also the tab order: the test and its degrees of
+// freedom, the probability with its tail and statistic, the buttons that compute, the
+// result, then the plot's button and the plot, Close and Help.
 const DialogTemplate& MainDialogTemplate() {
     static const DialogTemplate t = Named(
         {
@@ -91,20 +93,6 @@ const DialogTemplate& MainDialogTemplate() {
                  80, 10, 13},
                 {kF2Edit, ControlKind::Edit, "", kStyleBorder | kStyleTabStop, 35, 79, 35, 13},
                 {kF2Spin, ControlKind::UpDown, "Spin1", kStyleNone, 63, 81, 11, 13},
-                {kPlotButton,
-                 ControlKind::PushButton,
-                 "Show",
-                 kStyleDefaultButton | kStyleIcon | kStyleTabStop,
-                 7,
-                 106,
-                 37,
-                 30,
-                 {},
-                 0,
-                 TRANSLATABLE("MainDialog", "Draw the density"),
-                 //: The word on the picture of the pencil drawing a curve; short (a few
-                 //: letters), with its key.
-                 TRANSLATABLE("MainDialog", "&Show")},
                 {-1, ControlKind::Static, TRANSLATABLE("MainDialog", "&Probability"), kStyleNone,
                  87, 15, 42, 9},
                 {kProbabilityCombo,
@@ -183,6 +171,22 @@ const DialogTemplate& MainDialogTemplate() {
                 {kPlotFrame, ControlKind::Static, "", kStyleSunken, 51, 106, 194, 164},
                 {kResultText, ControlKind::MultiLineEdit, "", kStyleReadOnly | kStyleTabStop, 88,
                  49, 157, 52},
+                // The plot's button and the plot after the entries, the buttons that use them
+                // and the result, so that Tab reads the window's entries first.
+                {kPlotButton,
+                 ControlKind::PushButton,
+                 "Show",
+                 kStyleDefaultButton | kStyleIcon | kStyleTabStop,
+                 7,
+                 106,
+                 37,
+                 30,
+                 {},
+                 0,
+                 TRANSLATABLE("MainDialog", "Draw the density"),
+                 //: The word on the picture of the pencil drawing a curve; short (a few
+                 //: letters), with its key.
+                 TRANSLATABLE("MainDialog", "&Show")},
                 {kCloseButton, ControlKind::PushButton, TRANSLATABLE("MainDialog", "C&lose"),
                  kStyleTabStop, 59, 280, 50, 14},
                 {kHelpButton, ControlKind::PushButton, TRANSLATABLE("MainDialog", "&Help"),

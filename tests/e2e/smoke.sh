@@ -7,9 +7,8 @@ set -euo pipefail
 
 e2e_run smoke "$1" <<'INNER'
 e2e_start_main "$exe"
-# Focus starts on the criterion box; Tab reaches f1, Show, the plot, Probability, Tail, x,
-# P of x, Calc.
-xdotool key Tab Tab Tab Tab Tab Tab Tab Tab space
+# Focus starts on the criterion box; Tab reaches f1, Probability, Tail, x, P of x, Calc.
+xdotool key Tab Tab Tab Tab Tab Tab space
 sleep 1
 kill -0 "$pid" || fail "the program ended while computing"
 case "$(result)" in

@@ -881,6 +881,31 @@ TEST_F(MainWindowTest, TailComboOffersTheTestsTailsAndStartsAtItsOwn) {
     });
 }
 
+// Tab reads the window: the test, its degrees of freedom, the probability, its tail and
+// statistic, the buttons that compute, the result, the plot's button and the plot, Close
+// and Help, and round again.
+TEST_F(MainWindowTest, TabFollowsTheReadingOrder) {
+    CMainDlg dialog;
+    RunModal(dialog, [&] {
+        Combo(dialog, kCriterionCombo)->setCurrentIndex(Fisher);
+        emit Combo(dialog, kCriterionCombo)->activated(Fisher);
+        Combo(dialog, kCriterionCombo)->setFocus();
+        std::vector<QWidget*> reached;
+        for (int i = 0; i < 15; ++i) {
+            KeyToFocus(dialog.Widget(), Qt::Key_Tab);
+            reached.push_back(dialog.Widget()->focusWidget());
+        }
+        const std::vector<QWidget*> expected = {
+            W(dialog, kF1Edit),     W(dialog, kF2Edit),         W(dialog, kProbabilityCombo),
+            W(dialog, kTailCombo),  W(dialog, kStatisticEdit),  W(dialog, kProbabilityButton),
+            W(dialog, kCalcButton), W(dialog, kTableButton),    W(dialog, kResultText),
+            W(dialog, kPlotButton), dialog.m_plot.Widget(),     W(dialog, kCloseButton),
+            W(dialog, kHelpButton), W(dialog, kCriterionCombo), W(dialog, kF1Edit)};
+        EXPECT_EQ(reached, expected);
+        dialog.EndDialog(kIdOk);
+    });
+}
+
 // Tab goes from the probability to the tail, the statistic and its button, then to Calc as
 // before; the labels' letters reach the tail and the statistic, Alt+O the button.
 TEST_F(MainWindowTest, TailAndPOfXFollowTheProbabilityByKeyboard) {
