@@ -295,11 +295,6 @@
         <translation>Sin valor crítico: la búsqueda dio %1</translation>
     </message>
     <message>
-        <source>p = %1, %2</source>
-        <extracomment>The p-value&apos;s area in the plot; %1 is the p-value, %2 the tail.</extracomment>
-        <translation>p = %1, %2</translation>
-    </message>
-    <message>
         <source>P = %1 between %2 and %3</source>
         <extracomment>The shaded central area; %1 is P, %2 and %3 the critical values.</extracomment>
         <translation>P = %1 entre %2 y %3</translation>
@@ -405,12 +400,17 @@
     </message>
     <message>
         <source>P = %1</source>
-        <extracomment>The last line of a statistic&apos;s probability; %1 is the probability.</extracomment>
+        <extracomment>The third line of a statistic&apos;s probability; %1 is the probability.</extracomment>
         <translation>P = %1</translation>
     </message>
     <message>
         <source>Normal</source>
         <translation>z</translation>
+    </message>
+    <message>
+        <source>p = %1, %2</source>
+        <extracomment>A statistic&apos;s p-value; %1 is the p-value, %2 the tail (&quot;two-sided&quot;, &quot;upper tail&quot;).</extracomment>
+        <translation>p = %1, %2</translation>
     </message>
 </context>
 <context>

@@ -394,14 +394,8 @@ std::string PlotModel::AreaLabel() const {
     if (!m_result.HasValue())
         return FillIn(m_words.Say("Plot", "No critical value: the search gave %1"),
                       {PlotNumber("%.3f", m_result.value)});
-    if (m_result.ofStatistic) {
-        const double p = CriterionPValue(s);
-        const std::string shown =
-            p > 0 && p < 0.001 ? PlotNumber("%.2e", p) : PlotNumber("%.3f", p);
-        //: The p-value's area in the plot; %1 is the p-value, %2 the tail.
-        return FillIn(m_words.Say("Plot", "p = %1, %2"),
-                      {shown, m_words.Say("Result", TailName(s.tail))});
-    }
+    if (m_result.ofStatistic)
+        return PValueText(s, m_words);
     const std::string P = PlotNumber("%g", s.probability);
     const std::string v = PlotNumber("%.3f", m_result.value);
     switch (s.tail) {

@@ -127,6 +127,14 @@ double CriterionPValue(const CriterionRequest& request) {
     return std::isnan(p) ? p : std::min(p, 1.0);
 }
 
+std::string PValueText(const CriterionRequest& request, const zavrilon::Wording& words) {
+    const double p = CriterionPValue(request);
+    const std::string shown = p > 0 && p < 0.001 ? FormatC("%.2e", p) : FormatC("%.3f", p);
+    //: A statistic's p-value; %1 is the p-value, %2 the tail ("two-sided", "upper tail").
+    return FillIn(words.Say("Result", "p = %1, %2"),
+                  {shown, request.test ? words.Say("Result", TailName(request.tail)) : ""});
+}
+
 std::string CalculateProbability(const CriterionRequest& request) {
     return ProbabilityText(request, CriterionProbability(request));
 }
@@ -135,7 +143,8 @@ std::string ProbabilityText(const CriterionRequest& request, double probability,
                             const zavrilon::Wording& words) {
     if (!request.test)
         return words.Say("Result", "Unforeseen error");
-    //: The last line of a statistic's probability; %1 is the probability.
+    //: The third line of a statistic's probability; %1 is the probability.
     return Header(*request.test, words) + Settings(request, true, words) +
-           FillIn(words.Say("Result", "P = %1"), {FormatC("%.3f", probability)});
+           FillIn(words.Say("Result", "P = %1"), {FormatC("%.3f", probability)}) + "\r\n" +
+           PValueText(request, words);
 }

@@ -29,7 +29,8 @@ std::string CriterionText(const CriterionRequest& request, double value,
                           const zavrilon::Wording& words = {});
 
 // The probability P of the request's statistic x in its tail (exact), and the window's
-// three lines for it: the header, the settings line with x in place of P, "P = 0.950".
+// lines for it: the header, the settings line with x in place of P, "P = 0.950", and the
+// p-value for the tail, labelled (PValueText).
 double CriterionProbability(const CriterionRequest& request);
 std::string CalculateProbability(const CriterionRequest& request);
 
@@ -37,5 +38,9 @@ std::string CalculateProbability(const CriterionRequest& request);
 // upper), capped at 1; lower P(X < x); upper P(X > x). Each tail is computed itself, never
 // as 1 minus the other. Not a number for no test or a statistic that is no number.
 double CriterionPValue(const CriterionRequest& request);
+
+// The p-value of the request's statistic as texts and the plot label it: "p = 0.044,
+// two-sided", three decimals, and three significant digits in scientific form below 0.001.
+std::string PValueText(const CriterionRequest& request, const zavrilon::Wording& words = {});
 std::string ProbabilityText(const CriterionRequest& request, double probability,
                             const zavrilon::Wording& words = {});

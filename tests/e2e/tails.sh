@@ -39,7 +39,8 @@ sleep 1
 got=$(copy_result 4)
 same "$got" "The function is Normal criterion
 x=1.96;  lower tail
-P = $("$cli" probability --test normal --tail lower --x 1.96)" "P of x"
+P = $("$cli" probability --test normal --tail lower --x 1.96)
+p = 0.975, lower tail" "P of x"
 
 # 4. A table for that tail, its title naming it, as the batch tool writes it: the table
 # button stands just before the result box.

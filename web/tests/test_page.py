@@ -221,10 +221,11 @@ class PageTest(unittest.TestCase):
     def test_probability_from_a_statistic(self):
         cases = [
             ("student", "#test=student&f1=10&p=0.95&x=2.228",
-             "The function is Student criterion\r\nx=2.228;  f1=10\r\nP = 0.950"),
+             "The function is Student criterion\r\nx=2.228;  f1=10\r\nP = 0.950\r\n"
+             "p = 0.050, two-sided"),
             ("fisher_upper", "#test=fisher&f1=5&f2=10&p=0.95&tail=upper&x=3.326",
              "The function is Fisher criterion\r\nx=3.326;  f1=5;  f2=10;  upper tail\r\n"
-             "P = 0.050"),
+             "P = 0.050\r\np = 0.050, upper tail"),
         ]
         for name, link, expected in cases:
             with self.subTest(name):

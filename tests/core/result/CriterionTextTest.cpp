@@ -115,12 +115,14 @@ TEST(ProbabilityText, IsTheResultTextForX) {
     CriterionRequest student = MakeRequest(Student, 10, 0);
     student.statistic = 2.228;
     EXPECT_EQ(CalculateProbability(student),
-              "The function is Student criterion\r\nx=2.228;  f1=10\r\nP = 0.950");
+              "The function is Student criterion\r\nx=2.228;  f1=10\r\nP = 0.950\r\n"
+              "p = 0.050, two-sided");
     CriterionRequest fisher = MakeRequest(Fisher, 5, 10);
     fisher.tail = Tail::Upper;
     fisher.statistic = 3.326;
     EXPECT_EQ(CalculateProbability(fisher), "The function is Fisher criterion\r\nx=3.326;  "
-                                            "f1=5;  f2=10;  upper tail\r\nP = 0.050");
+                                            "f1=5;  f2=10;  upper tail\r\nP = 0.050\r\n"
+                                            "p = 0.050, upper tail");
     EXPECT_EQ(CalculateProbability(MakeRequest(static_cast<CriterionKind>(-1))),
               "Unforeseen error");
 }
@@ -165,6 +167,17 @@ const PValueCase kPValues[] = {
 
 INSTANTIATE_TEST_SUITE_P(Tails, PValue, testing::ValuesIn(kPValues),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The p-value in words: three decimals, scientific where those would show nothing.
+TEST(PValue, TextNamesTheTailAndKeepsSmallValuesVisible) {
+    CriterionRequest t = MakeRequest(Student, 4, 0);
+    t.statistic = 2.9;
+    EXPECT_EQ(PValueText(t), "p = 0.044, two-sided");
+    CriterionRequest z = MakeRequest(Normal);
+    z.tail = Tail::Upper;
+    z.statistic = 5;
+    EXPECT_EQ(PValueText(z), "p = 2.87e-07, upper tail");
+}
 
 TEST(PValue, IsNotANumberForNoTest) {
     EXPECT_TRUE(std::isnan(CriterionPValue(MakeRequest(static_cast<CriterionKind>(-1)))));

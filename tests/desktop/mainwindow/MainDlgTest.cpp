@@ -928,7 +928,8 @@ TEST_F(MainWindowTest, TailAndPOfXFollowTheProbabilityByKeyboard) {
         // A button's letter presses it as a click would, a moment later.
         Key(dialog.Widget()->focusWidget(), Qt::Key_O, Qt::AltModifier);
         const std::string expected =
-            "The function is Student criterion\r\nx=2.776;  f1=4\r\nP = 0.950";
+            "The function is Student criterion\r\nx=2.776;  f1=4\r\nP = 0.950\r\n"
+            "p = 0.050, two-sided";
         EXPECT_TRUE(
             WaitFor([&] { return dialog.GetDlgItem(kResultText)->GetWindowText() == expected; }));
         dialog.EndDialog(kIdOk);
@@ -947,16 +948,21 @@ TEST_F(MainWindowTest, POfXIsValidatedLikeTheOtherEntries) {
         const char* text; // null: refused
     } cases[] = {
         {"student", Student, "10", "2.228", 0,
-         "The function is Student criterion\r\nx=2.228;  f1=10\r\nP = 0.950"},
+         "The function is Student criterion\r\nx=2.228;  f1=10\r\nP = 0.950\r\n"
+         "p = 0.050, two-sided"},
         {"student_negative_lower", Student, "10", "-1.812", 1,
-         "The function is Student criterion\r\nx=-1.812;  f1=10;  lower tail\r\nP = 0.050"},
+         "The function is Student criterion\r\nx=-1.812;  f1=10;  lower tail\r\nP = 0.050\r\n"
+         "p = 0.050, lower tail"},
         {"fisher_upper", Fisher, "5", "3.326", 1,
-         "The function is Fisher criterion\r\nx=3.326;  f1=5;  f2=10;  upper tail\r\nP = 0.050"},
+         "The function is Fisher criterion\r\nx=3.326;  f1=5;  f2=10;  upper tail\r\nP = 0.050\r\n"
+         "p = 0.050, upper tail"},
         {"decimal_comma", Student, "10", "2,2", 0,
-         "The function is Student criterion\r\nx=2.2;  f1=10\r\nP = 0.948"},
+         "The function is Student criterion\r\nx=2.2;  f1=10\r\nP = 0.948\r\n"
+         "p = 0.052, two-sided"},
         {"two_commas", Student, "10", "2,2,2", 0, nullptr},
         {"empty_is_0", ChiSquare, "3", "", 0,
-         "The function is X2 criterion\r\nx=0;  f1=3\r\nP = 0.000"},
+         "The function is X2 criterion\r\nx=0;  f1=3\r\nP = 0.000\r\n"
+         "p = 0.000, lower tail"},
         {"f1_still_checked", Student, "0", "2", 0, nullptr},
     };
     CMainDlg dialog;
