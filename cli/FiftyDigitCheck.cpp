@@ -23,8 +23,12 @@ struct TailAt {
 TailAt OwnTail(CriterionKind kind, double f1, double f2, const Fifty& x) {
     switch (kind) {
     case Student: {
-        const bm::students_t_distribution<Fifty> t{Fifty(f1)};
-        return {1 - 2 * bm::cdf(bm::complement(t, x)), 2 * bm::pdf(t, x)};
+        // Prob(-x <= T <= x) itself: 1 - 2 Prob(T > x) would leave no digit of a tiny one.
+        const Fifty f(f1);
+        const Fifty x2 = x * x;
+        const Fifty central = x2 < f ? bm::ibeta(Fifty(0.5), f / 2, x2 / (f + x2))
+                                     : bm::ibetac(f / 2, Fifty(0.5), f / (f + x2));
+        return {central, 2 * bm::pdf(bm::students_t_distribution<Fifty>(f), x)};
     }
     case ChiSquare: {
         const bm::chi_squared_distribution<Fifty> chi{Fifty(f1)};

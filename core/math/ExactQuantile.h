@@ -25,4 +25,4 @@ double ExactProbability(CriterionKind kind, double f1, double f2, double x);
 // scripts/make-exact-reference) measures, and holds these functions to: the largest
 // relative error of a quantile or a probability there, and the cells it has.
 constexpr double kExactReferenceError = 2.3e-16;
-constexpr int kExactReferenceCells = 3785;
+constexpr int kExactReferenceCells = 3975;
