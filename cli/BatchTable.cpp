@@ -6,6 +6,7 @@
 #include "core/tables/TableJob.h"
 #include "core/tables/Textbook.h"
 #include "platform/CText.h"
+#include "platform/FileSink.h"
 
 #include <iostream>
 #include <unistd.h>
@@ -97,9 +98,10 @@ bool ParseTableFormat(Options& options, TableJobInput& input, const Refusal& ref
     return ParseDigits(options, input.digits, refuse, status);
 }
 
-// The options of table into the job's input, checked in the order of their messages; false
-// after a refusal.
-bool ParseTableRequest(Options& options, TableJobInput& input, const Refusal& refuse, int& status) {
+// The options of table into the job's input and the path of its page, checked in the order of
+// their messages; false after a refusal.
+bool ParseTableRequest(Options& options, TableJobInput& input, std::string& output,
+                       const Refusal& refuse, int& status) {
     if (!ParseTestOptions(options, input.request, refuse, status) ||
         !ParseTableLayout(options, input, refuse, status) ||
         !ParseTableFormat(options, input, refuse, status))
@@ -147,8 +149,8 @@ bool ParseTableRequest(Options& options, TableJobInput& input, const Refusal& re
             status = refuse("--output is required: the path of the page to write");
             return false;
         }
-        input.outputFile = options["--output"];
-        if (input.outputFile.empty()) {
+        output = options["--output"];
+        if (output.empty()) {
             status = refuse("--output: Parameter is empty");
             return false;
         }
@@ -191,18 +193,19 @@ bool ParseTableRequest(Options& options, TableJobInput& input, const Refusal& re
         status = refuse("--output is required: the path of the page to write");
         return false;
     }
-    input.outputFile = options["--output"];
+    output = options["--output"];
     if (!ParseMethod(options, input.request, refuse, status))
         return false;
-    if (input.outputFile.empty()) {
+    if (output.empty()) {
         status = refuse("--output: Parameter is empty");
         return false;
     }
     return ParseThreads(options, input.threads, refuse, status);
 }
 
-// Runs the job of input and says how it went.
-int RunTableRequest(const TableJobInput& input, std::ostream& err, const Refusal& refuse) {
+// Runs the job of input into the file output ("-" standard output) and says how it went.
+int RunTableRequest(const TableJobInput& input, const std::string& output, std::ostream& err,
+                    const Refusal& refuse) {
     // Progress only for a person watching: never into a pipe or a log.
     const bool showProgress = &err == &std::cerr && isatty(STDERR_FILENO) == 1;
     TerminalProgress progress(err);
@@ -215,7 +218,8 @@ int RunTableRequest(const TableJobInput& input, std::ostream& err, const Refusal
     };
     long long failedCells = 0;
     actions.countFailedCells = [&failedCells](long long cells) { failedCells = cells; };
-    const TableJobOutcome outcome = RunTableJob(input, actions, nullptr);
+    zavrilon::FileSink page(output);
+    const TableJobOutcome outcome = RunTableJob(input, page, actions, nullptr);
     if (showProgress)
         progress.Finish();
     switch (outcome) {
@@ -249,16 +253,17 @@ int RunTable(const std::vector<std::string>& args, std::ostream& err, const Refu
              const BatchToolMode& mode) {
     Options options;
     TableJobInput input;
+    std::string output;
     int status = kBatchOk;
     if (!ParseOptions(args,
                       {"--test", "--tail", "--dof", "--p", "--output", "--threads", "--format",
                        "--digits", "--layout", "--f1-dof", "--method", "--note"},
                       {"--exact", "--negative", "--standalone"}, options, refuse, status) ||
-        !ParseTableRequest(options, input, refuse, status))
+        !ParseTableRequest(options, input, output, refuse, status))
         return status;
     if (mode.parseOnly)
         return kBatchOk;
-    return RunTableRequest(input, err, refuse);
+    return RunTableRequest(input, output, err, refuse);
 }
 
 } // namespace batch

@@ -7,6 +7,7 @@
 #include "core/math/CriterionRegistry.h"
 #include "core/math/CriterionRequest.h"
 #include "core/tables/TableLayout.h"
+#include "core/tables/TableWriters.h"
 #include "fuzz/FuzzInput.h"
 
 #include <cstddef>

@@ -15,15 +15,13 @@
 #include "core/tables/TableLayout.h"
 #include "core/tables/TablePages.h"
 #include "core/tables/Textbook.h"
+#include "platform/ByteSink.h"
 #include "platform/CText.h"
 
 #include <emscripten/emscripten.h>
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <numeric>
 #include <string>
@@ -573,7 +571,6 @@ EMSCRIPTEN_KEEPALIVE const char* zv_textbook_table(int kind, const char* rowList
     input.layout = TableLayoutKind::Textbook;
     input.format = static_cast<TableFormat>(format);
     input.threads = 1;
-    input.outputFile = "/textbook-table";
     g_count = 0;
     const Criterion* c = input.request.test;
     if (!c || !ParseListText(rowList, input.dofValues, ListInfinity::Allowed) ||
@@ -586,16 +583,13 @@ EMSCRIPTEN_KEEPALIVE const char* zv_textbook_table(int kind, const char* rowList
     actions.reportFailure = [&failure](TableJobOutcome, const std::string& message) {
         failure = message;
     };
-    if (RunTableJob(input, actions, nullptr) != TableJobOutcome::Completed) {
+    zavrilon::StringSink page;
+    if (RunTableJob(input, page, actions, nullptr) != TableJobOutcome::Completed) {
         g_text = failure;
         return "";
     }
-    std::ifstream file(input.outputFile, std::ios::binary);
-    std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    file.close();
-    std::remove(input.outputFile.c_str());
-    g_count = static_cast<int>(bytes.size());
-    return Give(std::move(bytes));
+    g_count = static_cast<int>(page.Bytes().size());
+    return Give(page.Take());
 }
 
 } // extern "C"

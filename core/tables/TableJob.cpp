@@ -7,8 +7,8 @@
 #include "core/tables/TableLayout.h"
 #include "core/tables/TableWorkers.h"
 #include "core/tables/Textbook.h"
+#include "platform/ByteSink.h"
 #include "platform/CText.h"
-#include "platform/File.h"
 #include "platform/ManualResetEvent.h"
 
 #include <algorithm>
@@ -377,16 +377,6 @@ bool ComputeTable(const CriterionRequest& request, const std::vector<int>& dofs,
 
 namespace {
 
-// The message of a target that cannot be written, with what the system said.
-std::string CantWrite(const TableJobInput& input, const std::string& error) {
-    const std::string name = input.outputFile == zavrilon::kStandardOutputPath
-                                 ? input.words.Say("TableGenerator", "standard output")
-                                 : "\"" + input.outputFile + "\"";
-    //: %1 is the file's name in quotes, %2 what the system said.
-    return zavrilon::FillIn(input.words.Say("TableGenerator", "Can't write the table to %1: %2"),
-                            {name, error});
-}
-
 TableWriteOptions WriteOptions(const TableJobInput& input) {
     TableWriteOptions options;
     options.digits = input.digits;
@@ -397,14 +387,13 @@ TableWriteOptions WriteOptions(const TableJobInput& input) {
 
 // A normal probability table: a few hundred exact cells, then the page.
 TableJobOutcome
-RunNormalGridJob(const TableJobInput& input, const TableJobActions& actions,
-                 const ManualResetEvent* cancel,
+RunNormalGridJob(const TableJobInput& input, zavrilon::ByteSink& sink,
+                 const TableJobActions& actions, const ManualResetEvent* cancel,
                  const std::function<TableJobOutcome(TableJobOutcome, const std::string&)>& fail) {
-    zavrilon::OutputFile file;
-    if (!file.Open(input.outputFile, cancel)) {
+    if (!sink.Open(cancel)) {
         if (cancel && cancel->IsSet())
             return TableJobOutcome::Cancelled;
-        return fail(TableJobOutcome::WriteFailed, CantWrite(input, file.Error()));
+        return fail(TableJobOutcome::WriteFailed, sink.Failure());
     }
     TableBlocks blocks;
     if (!ComputeNormalGrid(input.layout, input.negativeZ, cancel, blocks))
@@ -421,11 +410,11 @@ RunNormalGridJob(const TableJobInput& input, const TableJobActions& actions,
         input.format == TableFormat::Html ? TableFormat::Html5 : input.format;
     const bool written =
         WriteTable(
-            format, layout, [&file](const std::string& piece) { return file.Write(piece); },
+            format, layout, [&sink](const std::string& piece) { return sink.Write(piece); },
             WriteOptions(input)) &&
-        file.Commit();
+        sink.Commit();
     if (!written)
-        return fail(TableJobOutcome::WriteFailed, CantWrite(input, file.Error()));
+        return fail(TableJobOutcome::WriteFailed, sink.Failure());
     if (actions.endWithOk)
         actions.endWithOk();
     return TableJobOutcome::Completed;
@@ -434,13 +423,13 @@ RunNormalGridJob(const TableJobInput& input, const TableJobActions& actions,
 // The job; an allocation that fails anywhere in it comes out as std::bad_alloc, with the
 // page abandoned.
 TableJobOutcome RunTableJobOrThrow(
-    const TableJobInput& input, const TableJobActions& actions, const ManualResetEvent* cancel,
-    const Criterion& test,
+    const TableJobInput& input, zavrilon::ByteSink& sink, const TableJobActions& actions,
+    const ManualResetEvent* cancel, const Criterion& test,
     const std::function<TableJobOutcome(TableJobOutcome, const std::string&)>& fail) {
     const bool grid =
         input.layout == TableLayoutKind::NormalCdf || input.layout == TableLayoutKind::NormalUpper;
     if (grid)
-        return RunNormalGridJob(input, actions, cancel, fail);
+        return RunNormalGridJob(input, sink, actions, cancel, fail);
     const bool textbook = input.layout == TableLayoutKind::Textbook;
     const std::size_t n = input.dofValues.size();
     const std::size_t m = input.probabilityValues.size();
@@ -460,13 +449,12 @@ TableJobOutcome RunTableJobOrThrow(
     TableBlocks blocks(
         m, std::vector<double>(test.HasSecondDof() ? n * columnDofs.size() : TableUnits(test, n)));
 
-    // The target is opened before the work, so that a path that cannot be written is
+    // The sink is opened before the work, so that a target that cannot be written is
     // refused at once and not after the whole table. A pipe waits here for its reader.
-    zavrilon::OutputFile file;
-    if (!file.Open(input.outputFile, cancel)) {
+    if (!sink.Open(cancel)) {
         if (cancel && cancel->IsSet())
             return TableJobOutcome::Cancelled;
-        return fail(TableJobOutcome::WriteFailed, CantWrite(input, file.Error()));
+        return fail(TableJobOutcome::WriteFailed, sink.Failure());
     }
 
     const bool computed =
@@ -475,7 +463,7 @@ TableJobOutcome RunTableJobOrThrow(
                  : ComputeTable(input.request, dofs, input.probabilityValues, cancel, input.threads,
                                 actions.setProgressText, blocks);
     if (!computed)
-        return TableJobOutcome::Cancelled; // the file is abandoned: nothing is written
+        return TableJobOutcome::Cancelled; // the sink is abandoned: nothing is committed
     // The page goes out row by row: the memory it takes is the result table and one row.
     // Exact values are the exact values: their error against them is none. A textbook's
     // are exact values of the upper tail. The search alone states none.
@@ -496,11 +484,11 @@ TableJobOutcome RunTableJobOrThrow(
         textbook && input.format == TableFormat::Html ? TableFormat::Html5 : input.format;
     const bool written =
         WriteTable(
-            format, layout, [&file](const std::string& piece) { return file.Write(piece); },
+            format, layout, [&sink](const std::string& piece) { return sink.Write(piece); },
             WriteOptions(input)) &&
-        file.Commit();
+        sink.Commit();
     if (!written)
-        return fail(TableJobOutcome::WriteFailed, CantWrite(input, file.Error()));
+        return fail(TableJobOutcome::WriteFailed, sink.Failure());
     if (actions.endWithOk)
         actions.endWithOk();
     return TableJobOutcome::Completed;
@@ -508,18 +496,25 @@ TableJobOutcome RunTableJobOrThrow(
 
 } // namespace
 
-TableJobOutcome RunTableJob(const TableJobInput& input, const TableJobActions& actions,
-                            const ManualResetEvent* cancel) {
+TableJobOutcome RunTableJob(const TableJobInput& input, zavrilon::ByteSink& sink,
+                            const TableJobActions& actions, const ManualResetEvent* cancel) {
     const Criterion* test = input.request.test;
     if (!test)
         return TableJobOutcome::NoTable;
+    // What the sink holds is given up before the owner hears of the end, not when it
+    // drops the sink: a file keeps its old contents from then on.
     const auto fail = [&](TableJobOutcome outcome, const std::string& message) {
+        sink.Abandon();
         if (actions.reportFailure)
             actions.reportFailure(outcome, message);
         return outcome;
     };
     try {
-        return RunTableJobOrThrow(input, actions, cancel, *test, fail);
+        const TableJobOutcome outcome =
+            RunTableJobOrThrow(input, sink, actions, cancel, *test, fail);
+        if (outcome == TableJobOutcome::Cancelled)
+            sink.Abandon();
+        return outcome;
     } catch (const std::bad_alloc&) {
     } catch (const std::length_error&) {
     }
@@ -534,11 +529,12 @@ TableJobOutcome RunTableJob(const TableJobInput& input, const TableJobActions& a
     }
 }
 
-void TableWorkerProc(const TableJobInput& input, const TableJobActions& actions,
-                     const ManualResetEvent* cancel, ManualResetEvent* done) {
+void TableWorkerProc(const TableJobInput& input, zavrilon::ByteSink& sink,
+                     const TableJobActions& actions, const ManualResetEvent* cancel,
+                     ManualResetEvent* done) {
     // Nothing may leave a thread's function; the owner learns of the end from done.
     try {
-        RunTableJob(input, actions, cancel);
+        RunTableJob(input, sink, actions, cancel);
     } catch (...) {
     }
     if (done)

@@ -2,6 +2,7 @@
 
 #include "core/math/CriterionRequest.h"
 #include "core/tables/TableLayout.h"
+#include "core/tables/TableWriters.h"
 #include "platform/Wording.h"
 
 #include <functional>
@@ -9,12 +10,14 @@
 #include <vector>
 
 namespace zavrilon {
+class ByteSink;
 class ManualResetEvent;
-}
+} // namespace zavrilon
 
 // The table job: every critical value of a test for every pair of listed degrees of freedom
-// and probabilities, with progress, cancel, and the page written at the end. It knows no
-// window: whoever runs it hands it the actions below.
+// and probabilities, with progress, cancel, and the page handed to a sink at the end. It
+// knows no window and no file: whoever runs it hands it the sink (a file, standard output,
+// memory) and the actions below.
 
 // More cells than this are refused before anything is allocated: the result table and its
 // page must fit in memory (about 8 and 15 bytes a cell).
@@ -22,9 +25,9 @@ constexpr int kMaxTableCells = 10'000'000;
 
 enum class TableJobOutcome {
     Completed,   // page written, endWithOk called
-    Cancelled,   // nothing written
+    Cancelled,   // nothing committed
     TooLarge,    // refused before any cell; nothing written
-    WriteFailed, // the target cannot be written (checked before the cells) or failed
+    WriteFailed, // the sink cannot be opened (checked before the cells) or failed
     NoTable,     // the kind is no test: nothing done
     OutOfMemory, // an allocation failed on one of the job's threads; nothing written
 };
@@ -35,7 +38,8 @@ struct TableJobActions {
     std::function<void(const std::string& text)> setProgressText;
     // The page is written; the owner opens it and ends. Not called on any other outcome.
     std::function<void()> endWithOk;
-    // TooLarge, WriteFailed or OutOfMemory, with a message for the user naming the cause.
+    // TooLarge, WriteFailed or OutOfMemory, with a message for the user naming the cause (for
+    // WriteFailed the sink's own).
     std::function<void(TableJobOutcome outcome, const std::string& message)> reportFailure;
     // Once the cells are done: how many hold a failure value (a negative number).
     std::function<void(long long cells)> countFailedCells;
@@ -46,7 +50,6 @@ struct TableJobInput {
     CriterionRequest request = MakeRequest(Student);
     std::vector<double> dofValues;
     std::vector<double> probabilityValues;
-    std::string outputFile;
     // Threads computing the cells; 0 for one per core.
     int threads = 0;
     // The format of the output; a textbook has no document's page, so Html gives Html5.
@@ -107,14 +110,16 @@ bool ComputeTable(const CriterionRequest& request, const std::vector<int>& dofs,
 // (An allocation that fails on any of its threads stops them all and is thrown again on
 // the calling thread, as std::bad_alloc.)
 
-// The whole job on the calling thread (and its helpers): size check, the target opened (a
-// path that cannot be written fails before any cell; a pipe waits for its reader until
-// cancel), cells, page. The page is written in the input's format as OutputFile writes
-// (platform/File.h); "-" is standard output. Nothing throws: a failed allocation is the
-// OutOfMemory outcome.
-TableJobOutcome RunTableJob(const TableJobInput& input, const TableJobActions& actions,
+// The whole job on the calling thread (and its helpers): size check, the sink opened (a
+// target that cannot be written fails before any cell; a pipe waits for its reader until
+// cancel), cells, the page in the input's format into the sink row by row, and the sink
+// committed. Cancelled or failed, the sink is left uncommitted. Nothing throws: a failed
+// allocation is the OutOfMemory outcome.
+TableJobOutcome RunTableJob(const TableJobInput& input, zavrilon::ByteSink& sink,
+                            const TableJobActions& actions,
                             const zavrilon::ManualResetEvent* cancel);
 
 // The worker's entry: RunTableJob, then done is set (when given) as the very last act.
-void TableWorkerProc(const TableJobInput& input, const TableJobActions& actions,
-                     const zavrilon::ManualResetEvent* cancel, zavrilon::ManualResetEvent* done);
+void TableWorkerProc(const TableJobInput& input, zavrilon::ByteSink& sink,
+                     const TableJobActions& actions, const zavrilon::ManualResetEvent* cancel,
+                     zavrilon::ManualResetEvent* done);

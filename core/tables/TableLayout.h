@@ -10,7 +10,7 @@
 
 // A table of critical values laid out once for every format: blocks of rows and columns,
 // each cell a value or why it is none. The writers (TablePages.h, TableCsv.h,
-// TableMarkdown.h) only add their markup.
+// TableMarkdown.h, ...) only add their markup; TableWriters.h picks one by its format.
 //
 // dofs are the degrees of freedom as the job uses them (see TruncateDof), probabilities
 // the doubles of the list, both in list order. blocks holds one block per probability:
@@ -156,19 +156,6 @@ private:
 // one is a value (the lower tail of a test symmetric about 0, below its middle).
 CellState TableCellState(double value, bool exact);
 
-// The formats a table can be written in.
-enum class TableFormat {
-    Html,     // the table generator's page, byte for byte
-    Csv,      // RFC 4180, one record per cell
-    Markdown, // a GitHub table per block
-    Latex,    // a LaTeX fragment for \input (or a whole document): booktabs, longtable, siunitx
-    Html5,    // a UTF-8 page with captions, header scopes, the tail sketched, a print sheet
-};
-
-// The format a file's extension asks for (any case): .tex LaTeX, .csv CSV, .md Markdown;
-// anything else, .html and .htm among them, the document's page, or Html5 when html5.
-TableFormat TableFormatForFile(const std::string& path, bool html5);
-
 // Decimals of the values in the text formats, or each format's own: for CSV the fewest
 // digits that read back as the same double, for Markdown the decimals of the page.
 constexpr int kTableDefaultDigits = -1;
@@ -182,16 +169,6 @@ struct TableWriteOptions {
     // LaTeX: a whole document for pdflatex, not a fragment for \input.
     bool standalone = false;
 };
-
-// The table in format into sink; false when the sink stopped it.
-bool WriteTable(TableFormat format, const TableLayout& layout, const PageSink& sink,
-                const TableWriteOptions& options);
-inline bool WriteTable(TableFormat format, const TableLayout& layout, const PageSink& sink,
-                       int digits = kTableDefaultDigits) {
-    TableWriteOptions options;
-    options.digits = digits;
-    return WriteTable(format, layout, sink, options);
-}
 
 // The test's density is symmetric about 0 (its P is two-sided by default): a textbook
 // gives its two-tailed areas too, and its sketch is a bell.

@@ -6,6 +6,7 @@
 #include "core/tables/Textbook.h"
 #include "platform/CText.h"
 #include "platform/File.h"
+#include "platform/FileSink.h"
 #include "platform/Paths.h"
 #include "platform/gui/Shell.h"
 #include "platform/language/Language.h"
@@ -193,7 +194,6 @@ void CTableGenDlg::StartJob() {
     input.request = m_request;
     input.dofValues = m_dofValues;
     input.probabilityValues = m_probabilityValues;
-    input.outputFile = m_jobPath;
     input.threads = m_threads;
     input.layout = m_fields.layout;
     input.columnDofValues = m_columnDofValues;
@@ -219,10 +219,13 @@ void CTableGenDlg::StartJob() {
         poster.Post([this, outcome, message] { OnJobFailed(outcome, message); });
     };
 
+    // The page goes to the file through the platform's sink, which the worker owns.
+    auto page = std::make_unique<FileSink>(m_jobPath, WindowWording());
     try {
         m_worker = std::thread(
-            [input = std::move(input), actions = std::move(actions), cancel = m_cancelEvent.get(),
-             done = m_doneEvent.get()] { TableWorkerProc(input, actions, cancel, done); });
+            [input = std::move(input), page = std::move(page), actions = std::move(actions),
+             cancel = m_cancelEvent.get(),
+             done = m_doneEvent.get()] { TableWorkerProc(input, *page, actions, cancel, done); });
     } catch (const std::exception& error) {
         //: %1 is what the system said.
         OnJobFailed(TableJobOutcome::NoTable,

@@ -8,6 +8,7 @@
 #include "TableTestSupport.h"
 #include "core/math/CriterionKind.h"
 #include "core/tables/NumberLists.h"
+#include "platform/ByteSink.h"
 #include "platform/ManualResetEvent.h"
 
 #include <gtest/gtest.h>
@@ -28,7 +29,6 @@ struct JobRun {
 
 JobRun Job(CriterionKind kind, const std::string& dofs, const std::string& probabilities,
            bool exact, const zavrilon::ManualResetEvent* cancel = nullptr) {
-    ScratchFolder folder;
     TableJobInput input;
     input.request = MakeRequest(kind);
     int count = 0;
@@ -36,15 +36,15 @@ JobRun Job(CriterionKind kind, const std::string& dofs, const std::string& proba
     ParseList(dofs, count, input.dofValues);
     CountListItems(probabilities, count);
     ParseList(probabilities, count, input.probabilityValues);
-    input.outputFile = folder.File("page.html");
     input.threads = 1;
     input.request.method = exact ? Method::Exact : Method::Search;
     JobRun run;
     TableJobActions actions;
     actions.setProgressText = [&](const std::string& text) { run.texts.push_back(text); };
     actions.countFailedCells = [&](long long cells) { run.failedCells = cells; };
-    run.outcome = RunTableJob(input, actions, cancel);
-    run.page = ReadBytes(input.outputFile);
+    zavrilon::StringSink page;
+    run.outcome = RunTableJob(input, page, actions, cancel);
+    run.page = page.Bytes();
     return run;
 }
 

@@ -4,6 +4,7 @@
 #include "core/tables/TableLayout.h"
 #include "core/tables/TablePages.h"
 #include "core/tables/TableWords.h"
+#include "core/tables/TableWriters.h"
 #include "core/tables/Textbook.h"
 #include "platform/CText.h"
 

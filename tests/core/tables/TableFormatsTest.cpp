@@ -3,6 +3,7 @@
 #include "core/tables/TableLayout.h"
 #include "core/tables/TableMarkdown.h"
 #include "core/tables/TablePages.h"
+#include "core/tables/TableWriters.h"
 
 #include "core/math/Criterion.h"
 #include "platform/CText.h"

@@ -4,6 +4,8 @@
 #include "core/math/CriterionKind.h"
 #include "core/math/ExactQuantile.h"
 #include "core/tables/NumberLists.h"
+#include "platform/ByteSink.h"
+#include "platform/FileSink.h"
 #include "platform/ManualResetEvent.h"
 #include "platform/Thread.h"
 
@@ -65,15 +67,33 @@ std::vector<int> Dofs(const std::string& text) {
     return dofs;
 }
 
-TableJobInput Input(CriterionKind kind, const std::string& dofs, const std::string& probabilities,
-                    const std::string& path, int threads = 1) {
+// A job whose page goes to a file, as the front ends hand it the platform's file sink.
+struct FileJob {
     TableJobInput input;
-    input.request = SearchRequest(kind);
-    input.dofValues = List(dofs);
-    input.probabilityValues = List(probabilities);
-    input.outputFile = path;
-    input.threads = threads;
-    return input;
+    std::string path;
+};
+
+FileJob Input(CriterionKind kind, const std::string& dofs, const std::string& probabilities,
+              const std::string& path, int threads = 1) {
+    FileJob job;
+    job.input.request = SearchRequest(kind);
+    job.input.dofValues = List(dofs);
+    job.input.probabilityValues = List(probabilities);
+    job.input.threads = threads;
+    job.path = path;
+    return job;
+}
+
+TableJobOutcome RunTableJob(const FileJob& job, const TableJobActions& actions,
+                            const ManualResetEvent* cancel) {
+    zavrilon::FileSink page(job.path);
+    return RunTableJob(job.input, page, actions, cancel);
+}
+
+void TableWorkerProc(const FileJob& job, const TableJobActions& actions,
+                     const ManualResetEvent* cancel, ManualResetEvent* done) {
+    zavrilon::FileSink page(job.path);
+    TableWorkerProc(job.input, page, actions, cancel, done);
 }
 
 struct GoldenCase {
@@ -455,6 +475,87 @@ TEST(TableJob, WriteFailureNamesPathAndReasonAndEndsNothing) {
     EXPECT_TRUE(std::filesystem::is_directory(folder.File("sub")));
 }
 
+// A sink that records what the job does with it, and can refuse at any step.
+class RecordingSink final : public zavrilon::ByteSink {
+public:
+    enum Step { None, AtOpen, AtSecondWrite, AtCommit };
+    explicit RecordingSink(Step refuse = None, std::vector<std::string>* texts = nullptr)
+        : m_refuse(refuse), m_texts(texts) {}
+
+    bool Open(const ManualResetEvent*) override {
+        log += "open;";
+        // Opened before the work: no cell has been announced yet.
+        textsAtOpen = m_texts ? m_texts->size() : 0;
+        return m_refuse != AtOpen;
+    }
+    bool Write(const std::string& piece) override {
+        ++writes;
+        bytes += piece;
+        return !(m_refuse == AtSecondWrite && writes == 2);
+    }
+    bool Commit() override {
+        log += "commit;";
+        return m_refuse != AtCommit;
+    }
+    void Abandon() override { log += "abandon;"; }
+    std::string Failure() const override { return "the sink said no"; }
+
+    std::string log;
+    std::string bytes;
+    int writes = 0;
+    std::size_t textsAtOpen = 0;
+
+private:
+    Step m_refuse;
+    std::vector<std::string>* m_texts;
+};
+
+TEST(TableJob, PageGoesToTheSinkRowByRowAndTheSinksFailureIsTheMessage) {
+    const TableJobInput input = Input(Student, "2.9;1;-0.5;1;5", "0.95;0.5;0.99", "").input;
+    {
+        Recorded recorded;
+        RecordingSink sink(RecordingSink::None, &recorded.texts);
+        EXPECT_EQ(RunTableJob(input, sink, recorded.Actions(), nullptr),
+                  TableJobOutcome::Completed);
+        EXPECT_EQ(sink.log, "open;commit;");
+        EXPECT_EQ(sink.textsAtOpen, 0u);
+        EXPECT_EQ(sink.bytes, GoldenPage("student-small.html"));
+        // The head, one piece per row of degrees of freedom, the end.
+        EXPECT_EQ(sink.writes, 1 + 5 + 1);
+        EXPECT_EQ(recorded.completions, 1);
+    }
+    const struct {
+        const char* name;
+        RecordingSink::Step refuse;
+        const char* log;
+        bool cells;
+    } cases[] = {
+        {"refused at open: before any cell", RecordingSink::AtOpen, "open;abandon;", false},
+        {"refused while written", RecordingSink::AtSecondWrite, "open;abandon;", true},
+        {"refused at commit", RecordingSink::AtCommit, "open;commit;abandon;", true},
+    };
+    for (const auto& c : cases) {
+        Recorded recorded;
+        RecordingSink sink(c.refuse, &recorded.texts);
+        EXPECT_EQ(RunTableJob(input, sink, recorded.Actions(), nullptr),
+                  TableJobOutcome::WriteFailed)
+            << c.name;
+        EXPECT_EQ(sink.log, c.log) << c.name;
+        EXPECT_EQ(recorded.texts.empty(), !c.cells) << c.name;
+        EXPECT_EQ(recorded.completions, 0) << c.name;
+        ASSERT_EQ(recorded.failures.size(), 1u) << c.name;
+        EXPECT_EQ(recorded.failures[0].second, "the sink said no") << c.name;
+    }
+    // Cancelled: the sink is given up, never committed.
+    ManualResetEvent cancel;
+    cancel.Set();
+    Recorded recorded;
+    RecordingSink sink;
+    EXPECT_EQ(RunTableJob(input, sink, recorded.Actions(), &cancel), TableJobOutcome::Cancelled);
+    EXPECT_EQ(sink.log, "open;abandon;");
+    EXPECT_EQ(sink.writes, 0);
+}
+
 TEST(TableJob, AnAllocationThatFailsOnAnyThreadIsTheJobsOutOfMemory) {
     // The status text is built on whichever thread finishes a cell; from the second text on
     // it fails as an allocation under a memory limit would.
@@ -519,14 +620,14 @@ TEST(TableJob, TooLargeTablesAreRefusedBeforeAnyCell) {
     input.request = SearchRequest(Fisher);
     input.dofValues.assign(50'000, 4.0);
     input.probabilityValues = {0.95, 0.99, 0.9, 0.5, 0.1};
-    input.outputFile = folder.File("huge.html");
+    const std::string path = folder.File("huge.html");
     Recorded recorded;
-    EXPECT_EQ(RunTableJob(input, recorded.Actions(), nullptr), TableJobOutcome::TooLarge);
+    EXPECT_EQ(RunTableJob({input, path}, recorded.Actions(), nullptr), TableJobOutcome::TooLarge);
     EXPECT_TRUE(recorded.texts.empty());
     ASSERT_EQ(recorded.failures.size(), 1u);
     EXPECT_EQ(recorded.failures[0].second, "The table is too large: 12500000000 cells, at most "
                                            "10000000 can be computed. Please shorten the lists.");
-    EXPECT_FALSE(std::filesystem::exists(input.outputFile));
+    EXPECT_FALSE(std::filesystem::exists(path));
 }
 
 TEST(TableJob, EmptyListsComputeNothingAndShowNothing) {

@@ -1,4 +1,5 @@
 #include "core/tables/TablePages.h"
+#include "core/tables/TableWriters.h"
 
 #include "TableTestSupport.h"
 #include "core/math/CriterionKind.h"

@@ -7,6 +7,7 @@
 #include "core/tables/NumberLists.h"
 #include "core/tables/TableJob.h"
 #include "core/tables/Textbook.h"
+#include "platform/ByteSink.h"
 #include "platform/gui/Shell.h"
 #include "res/Templates.h"
 
@@ -77,9 +78,9 @@ protected:
         ParseList(dofs, count, input.dofValues);
         CountListItems(probabilities, count);
         ParseList(probabilities, count, input.probabilityValues);
-        input.outputFile = folder.File("expected.html");
-        EXPECT_EQ(RunTableJob(input, {}, nullptr), TableJobOutcome::Completed);
-        return ReadBytes(input.outputFile);
+        zavrilon::StringSink page;
+        EXPECT_EQ(RunTableJob(input, page, {}, nullptr), TableJobOutcome::Completed);
+        return page.Bytes();
     }
 
     ScratchFolder folder;
