@@ -167,11 +167,11 @@ TEST(TableJob, DefaultPagesAreTheGoldenPagesOfExactValues) {
         for (int threads : {1, 8}) {
             ScratchFolder folder;
             const std::string path = folder.File("default.html");
-            TableJobInput input = Input(c.kind, "1;2;3;4;5;6;7;8;9;10;12;15;20;24;30;40;60;120",
-                                        "0.99;0.95;0.90;0.50;0.10", path, threads);
-            input.request = MakeRequest(c.kind);
+            FileJob job = Input(c.kind, "1;2;3;4;5;6;7;8;9;10;12;15;20;24;30;40;60;120",
+                                "0.99;0.95;0.90;0.50;0.10", path, threads);
+            job.input.request = MakeRequest(c.kind);
             Recorded recorded;
-            EXPECT_EQ(RunTableJob(input, recorded.Actions(), nullptr), TableJobOutcome::Completed);
+            EXPECT_EQ(RunTableJob(job, recorded.Actions(), nullptr), TableJobOutcome::Completed);
             EXPECT_EQ(ReadBytes(path), GoldenPage(c.golden)) << c.golden << " " << threads;
         }
     }
