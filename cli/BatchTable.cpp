@@ -17,9 +17,12 @@ namespace {
 
 // --layout of table, and --negative and --note, which go with it.
 bool ParseTableLayout(Options& options, TableJobInput& input, const Refusal& refuse, int& status) {
-    input.layout = TableLayoutKind::Document;
+    input.layout = TableLayoutKind::Classic;
     const bool normal = input.request.test->kind == Normal;
-    const std::string name = options.count("--layout") ? options["--layout"] : "document";
+    // document is the classic layout's name of earlier versions, kept for scripts.
+    std::string name = options.count("--layout") ? options["--layout"] : "classic";
+    if (name == "document")
+        name = "classic";
     if (name == "textbook") {
         // The normal table most printed is Phi(z).
         input.layout = normal ? TableLayoutKind::NormalCdf : TableLayoutKind::Textbook;
@@ -32,9 +35,9 @@ bool ParseTableLayout(Options& options, TableJobInput& input, const Refusal& ref
             return false;
         }
         input.layout = name == "cdf" ? TableLayoutKind::NormalCdf : TableLayoutKind::NormalUpper;
-    } else if (name != "document") {
-        status = refuse("--layout must be document, textbook, critical, cdf or upper, not '" +
-                        name + "'");
+    } else if (name != "classic") {
+        status = refuse("--layout must be classic, textbook, critical, cdf or upper, not '" + name +
+                        "'");
         return false;
     }
     input.negativeZ = options.count("--negative") > 0;
@@ -55,9 +58,9 @@ bool ParseTableLayout(Options& options, TableJobInput& input, const Refusal& ref
     return true;
 }
 
-// --format and --digits of table; a textbook has no document's page.
+// --format and --digits of table; a textbook has no classic page.
 bool ParseTableFormat(Options& options, TableJobInput& input, const Refusal& refuse, int& status) {
-    const bool textbook = input.layout != TableLayoutKind::Document;
+    const bool textbook = input.layout != TableLayoutKind::Classic;
     input.format = textbook ? TableFormat::Html5 : TableFormat::Html;
     if (options.count("--format")) {
         const std::string& name = options["--format"];
@@ -77,7 +80,7 @@ bool ParseTableFormat(Options& options, TableJobInput& input, const Refusal& ref
             return false;
         }
         if (textbook && input.format == TableFormat::Html) {
-            status = refuse("--format html is the document's page: a textbook is html5, latex, "
+            status = refuse("--format html is the classic page: a textbook is html5, latex, "
                             "csv or markdown");
             return false;
         }
@@ -126,11 +129,11 @@ bool ParseTableRequest(Options& options, TableJobInput& input, std::string& outp
         return false;
     }
     if (options.count("--exact") && textbook) {
-        status = refuse("--exact is for the document's layout: a textbook has exact values");
+        status = refuse("--exact is for the classic layout: a textbook has exact values");
         return false;
     }
     if (options.count("--tail") && textbook) {
-        status = refuse("--tail is for the document's layout: a textbook has its own areas");
+        status = refuse("--tail is for the classic layout: a textbook has its own areas");
         return false;
     }
     if (test.dofCount == 0 && options.count("--dof")) {

@@ -39,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CriterionRequest request = MakeRequest(test.kind);
     request.method = in.Byte() & 1 ? Method::Exact : Method::Search;
     const TableLayoutKind kind =
-        in.Byte() & 1 ? TableLayoutKind::Textbook : TableLayoutKind::Document;
+        in.Byte() & 1 ? TableLayoutKind::Textbook : TableLayoutKind::Classic;
     std::vector<int> rows(1 + in.Below(6));
     std::vector<int> columns(1 + in.Below(6));
     std::vector<double> probabilities(1 + in.Below(5));
@@ -49,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         d = Dof(in);
     for (double& p : probabilities)
         p = Probability(in);
-    if (kind == TableLayoutKind::Document)
+    if (kind == TableLayoutKind::Classic)
         columns = rows;
     const std::size_t units = test.HasSecondDof() ? rows.size() * columns.size() : rows.size();
     TableBlocks blocks(probabilities.size(), std::vector<double>(units));
@@ -74,7 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             digits);
         if (whole != (stopAt == 0 || pieces < stopAt))
             std::abort();
-        if (format == TableFormat::Html && kind == TableLayoutKind::Document) {
+        if (format == TableFormat::Html && kind == TableLayoutKind::Classic) {
             for (const char c : page) {
                 if (c == 0 || static_cast<unsigned char>(c) >= 0x80)
                     std::abort();

@@ -75,7 +75,7 @@ const DialogTemplate& TableGeneratorTemplate() {
                  164,
                  154,
                  60,
-                 {TRANSLATABLE("TableGenerator", "Document's page"),
+                 {TRANSLATABLE("TableGenerator", "Classic page"),
                   TRANSLATABLE("TableGenerator", "Textbook (published lists, exact values)")}},
                 {-1, ControlKind::Static,
                  TRANSLATABLE("TableGenerator", "&Numerator degrees of freedom (textbook Fisher)"),

@@ -483,8 +483,8 @@
         <translation>Markdown-Dateien</translation>
     </message>
     <message>
-        <source>Document&apos;s page</source>
-        <translation>Seite des Dokuments</translation>
+        <source>Classic page</source>
+        <translation>Klassische Seite</translation>
     </message>
     <message>
         <source>Textbook (published lists, exact values)</source>

@@ -483,8 +483,8 @@
         <translation>Archivos Markdown</translation>
     </message>
     <message>
-        <source>Document&apos;s page</source>
-        <translation>Página del documento</translation>
+        <source>Classic page</source>
+        <translation>Página clásica</translation>
     </message>
     <message>
         <source>Textbook (published lists, exact values)</source>

@@ -483,8 +483,8 @@
         <translation>Fichiers Markdown</translation>
     </message>
     <message>
-        <source>Document&apos;s page</source>
-        <translation>Page du document</translation>
+        <source>Classic page</source>
+        <translation>Page classique</translation>
     </message>
     <message>
         <source>Textbook (published lists, exact values)</source>

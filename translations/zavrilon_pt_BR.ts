@@ -483,8 +483,8 @@
         <translation>Arquivos Markdown</translation>
     </message>
     <message>
-        <source>Document&apos;s page</source>
-        <translation>Página do documento</translation>
+        <source>Classic page</source>
+        <translation>Página clássica</translation>
     </message>
     <message>
         <source>Textbook (published lists, exact values)</source>

@@ -483,8 +483,8 @@
         <translation>Файлы Markdown</translation>
     </message>
     <message>
-        <source>Document&apos;s page</source>
-        <translation>Страница документа</translation>
+        <source>Classic page</source>
+        <translation>Классическая страница</translation>
     </message>
     <message>
         <source>Textbook (published lists, exact values)</source>

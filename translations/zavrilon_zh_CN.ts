@@ -483,8 +483,8 @@
         <translation>Markdown 文件</translation>
     </message>
     <message>
-        <source>Document&apos;s page</source>
-        <translation>文档页面</translation>
+        <source>Classic page</source>
+        <translation>经典页面</translation>
     </message>
     <message>
         <source>Textbook (published lists, exact values)</source>

@@ -535,7 +535,7 @@ EMSCRIPTEN_KEEPALIVE const char* zv_table_write(int format, int digits) {
     if (!t.request.test)
         return Give("");
     EnsureBlocks(t);
-    const TableLayout layout(t.request, TableLayoutKind::Document, t.dofs, t.dofs, t.probabilities,
+    const TableLayout layout(t.request, TableLayoutKind::Classic, t.dofs, t.dofs, t.probabilities,
                              t.blocks, {ValuesMethod(t.request), 0});
     std::string bytes;
     WriteTable(

@@ -57,7 +57,7 @@ struct TableJobInput {
     int digits = kTableDefaultDigits;
     // Textbook: exact values of upper-tail areas (Textbook.h), whatever the request's tail
     // and method say; the lists may hold infinity.
-    TableLayoutKind layout = TableLayoutKind::Document;
+    TableLayoutKind layout = TableLayoutKind::Classic;
     // A textbook's f1 across for a test with two degrees of freedom; empty for dofValues.
     std::vector<double> columnDofValues;
     // A normal probability table (NormalCdf, NormalUpper; the lists are not read): a block

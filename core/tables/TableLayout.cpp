@@ -42,7 +42,7 @@ CellState TableCellState(double value, bool exact) {
 
 TableLayout::TableLayout(const CriterionRequest& request, const std::vector<int>& dofs,
                          const std::vector<double>& probabilities, const TableBlocks& blocks)
-    : TableLayout(request, TableLayoutKind::Document, dofs, dofs, probabilities, blocks,
+    : TableLayout(request, TableLayoutKind::Classic, dofs, dofs, probabilities, blocks,
                   {ValuesMethod(request), 0}) {}
 
 TableLayout::TableLayout(const CriterionRequest& request, TableLayoutKind kind,

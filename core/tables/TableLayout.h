@@ -35,12 +35,13 @@ UnitDofs DofsOfUnit(const Criterion& test, const std::vector<int>& dofs, long lo
 // saturate at its ends (a conversion out of range would be undefined), NaN gives 0.
 int TruncateDof(double value);
 
-// How a table is arranged: the document's page, or as textbooks print critical values
+// How a table is arranged: the classic page (the program's page since its first version,
+// byte for byte), or as textbooks print critical values
 // (Textbook.h): upper-tail areas across, the published lists, limits at infinity; or the
 // printed tables of the standard normal probabilities (NormalTables.h): Phi(z), the area
 // below z, and 1 - Phi(z), the area above it, z down by tenths and across by hundredths.
 enum class TableLayoutKind {
-    Document,
+    Classic,
     Textbook,
     NormalCdf,
     NormalUpper,

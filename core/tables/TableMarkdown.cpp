@@ -41,7 +41,7 @@ bool WriteMarkdownTable(const TableLayout& layout, const PageSink& sink,
     }
     const std::string method = options.methodLine ? "\n" + TableMethodLine(layout) + "\n" : "";
     // The document's layout writes its cells as its page does.
-    const bool page = layout.Kind() == TableLayoutKind::Document;
+    const bool page = layout.Kind() == TableLayoutKind::Classic;
     for (std::size_t b = 0; b < layout.Blocks(); ++b) {
         std::string head = "\n### " + Capitalised(TableCaptionDetail(layout, b)) + "\n\n";
         const std::string group = TableColumnGroupHead(layout);

@@ -79,7 +79,7 @@ void CTableGenDlg::DoDataExchange(DataExchange& dx) {
     DDX_Text(dx, kProbabilityListEdit, m_fields.probabilityList);
     int layout = m_fields.layout == TableLayoutKind::Textbook ? 1 : 0;
     DDX_CBIndex(dx, kLayoutCombo, layout);
-    m_fields.layout = layout == 1 ? TableLayoutKind::Textbook : TableLayoutKind::Document;
+    m_fields.layout = layout == 1 ? TableLayoutKind::Textbook : TableLayoutKind::Classic;
     DDX_Text(dx, kColumnDofListEdit, m_fields.columnDofList);
     if (!dx.Saving())
         EnableColumnList();
@@ -99,7 +99,7 @@ void CTableGenDlg::OnLayoutChanged() {
         return;
     const TextbookConvention* textbook = m_request.test ? m_request.test->textbook : nullptr;
     m_fields.layout =
-        combo->GetCurSel() == 1 && textbook ? TableLayoutKind::Textbook : TableLayoutKind::Document;
+        combo->GetCurSel() == 1 && textbook ? TableLayoutKind::Textbook : TableLayoutKind::Classic;
     if (m_fields.layout == TableLayoutKind::Textbook) {
         if (!m_listsSaved) {
             m_savedDofList = dofs->GetWindowText();

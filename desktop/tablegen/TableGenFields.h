@@ -11,7 +11,7 @@ struct TableGenFields {
     std::string dofList;
     std::string probabilityList;
     std::string outputFile;
-    TableLayoutKind layout = TableLayoutKind::Document;
+    TableLayoutKind layout = TableLayoutKind::Classic;
     std::string columnDofList;
     // The HTML5 type was chosen in Browse...: an .html file gets the modern page.
     bool html5 = false;

@@ -247,6 +247,21 @@ TEST(BatchTool, ControlCharactersOfTheInputAreShownEscaped) {
 
 // Degrees of freedom are real numbers, and inf where the test has that limit: their values
 // are exact (the search takes whole numbers), and the texts show them as typed.
+// The classic layout is the default; document, its name in earlier versions, still names it.
+TEST(BatchTool, TheClassicLayoutKeepsItsOldName) {
+    const std::vector<std::string> base = {"table", "--test", "student",  "--dof", "4;10",
+                                           "--p",   "0.95",   "--output", "-"};
+    const Outcome plain = RunTool(base);
+    ASSERT_EQ(plain.status, kBatchOk) << plain.err;
+    for (const char* name : {"classic", "document"}) {
+        std::vector<std::string> args = base;
+        args.insert(args.end(), {"--layout", name});
+        const Outcome o = RunTool(args);
+        EXPECT_EQ(o.status, kBatchOk) << o.err;
+        EXPECT_EQ(o.out, plain.out) << name;
+    }
+}
+
 TEST(BatchTool, RealAndInfiniteDegreesOfFreedom) {
     const struct {
         std::vector<std::string> args;
@@ -491,7 +506,7 @@ TEST(BatchTool, HelpExplainsTheCommand) {
                   std::string::npos);
         EXPECT_NE(o.out.find("[--format html|html5|latex|csv|markdown [--digits N]]"),
                   std::string::npos);
-        EXPECT_NE(o.out.find("[--layout document|textbook|critical|cdf|upper]"), std::string::npos);
+        EXPECT_NE(o.out.find("[--layout classic|textbook|critical|cdf|upper]"), std::string::npos);
     }
     // Every failure value, the three methods, and which tail to pick.
     const std::string help = RunTool({"--help"}).out;
@@ -623,7 +638,7 @@ TEST_F(BatchTable, RefusesListsAndPathsAsTheDialogDoesWithStatusTwo) {
         {{"--test", "fisher", "--output", path, "--format", "pdf"},
          "zavrilon-cli: --format must be html, html5, latex, csv or markdown, not 'pdf'\n"},
         {{"--test", "fisher", "--output", path, "--layout", "book"},
-         "zavrilon-cli: --layout must be document, textbook, critical, cdf or upper, not 'book'\n"},
+         "zavrilon-cli: --layout must be classic, textbook, critical, cdf or upper, not 'book'\n"},
         {{"--test", "fisher", "--output", path, "--layout", "textbook", "--format", "html"},
          nullptr},
         {{"--test", "fisher", "--output", path, "--layout", "textbook", "--exact"}, nullptr},

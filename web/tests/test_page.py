@@ -440,7 +440,7 @@ class PageTest(unittest.TestCase):
     @unittest.skipUnless(CLI, "no native batch tool given")
     def test_textbook_tables_match_the_batch_tool(self):
         # The textbook's own lists, which the layout puts into the boxes, and typed ones
-        # with infinity. A textbook has no document's page: the page's format gives the
+        # with infinity. A textbook has no classic page: the page's format gives the
         # modern one. Fisher's own lists are left out: F(2, 1) at .005 is 19999.5 exactly,
         # a tie that the last bit of the browser's exact value rounds down.
         cases = [

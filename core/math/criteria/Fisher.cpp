@@ -4,8 +4,8 @@
 #include "core/math/Criterion.h"
 
 #include "core/math/BoostMath.h"
+#include "core/math/ClassicLists.h"
 #include "core/math/Distributions.h"
-#include "core/math/DocumentLists.h"
 #include "core/math/ExactRefine.h"
 #include "core/math/Quantile.h"
 #include "platform/CText.h"
@@ -251,8 +251,8 @@ const Criterion& FisherCriterion() {
         d.pageDecimals = 2;
         // The percentage is updated after a cell, so the text of a cell shows its
         // predecessor's.
-        d.dofList = kDocumentDofList;
-        d.probabilityList = kDocumentProbabilityList;
+        d.dofList = kClassicDofList;
+        d.probabilityList = kClassicProbabilityList;
         d.textbook = &kTextbook;
         d.progressText = [](double P, int f1, int f2, long long k, long long cells) {
             const int percent = k == 0 ? 0 : TablePercent(k - 1, cells);

@@ -3,7 +3,7 @@
 
 #include "core/math/Criterion.h"
 
-#include "core/math/DocumentLists.h"
+#include "core/math/ClassicLists.h"
 #include "core/math/NormalTails.h"
 #include "platform/CText.h"
 #include "platform/Wording.h"
@@ -57,7 +57,7 @@ const Criterion& NormalCriterion() {
         // one row of z for the usual areas (the normal probability tables are
         // core/tables/NormalTables.h).
         d.dofList = "";
-        d.probabilityList = kDocumentProbabilityList;
+        d.probabilityList = kClassicProbabilityList;
         d.textbook = &kTextbook;
         d.progressText = [](double P, int, int, long long k, long long cells) {
             return zavrilon::FormatC("z(%g):  %d%%", P, TablePercent(k, cells));

@@ -3,8 +3,8 @@
 #include "core/math/Criterion.h"
 
 #include "core/math/BoostMath.h"
+#include "core/math/ClassicLists.h"
 #include "core/math/Distributions.h"
-#include "core/math/DocumentLists.h"
 #include "core/math/ExactRefine.h"
 #include "core/math/NormalTails.h"
 #include "core/math/OneDofSearch.h"
@@ -314,8 +314,8 @@ const Criterion& StudentCriterion() {
         d.pageHeading = "Student coefficients table";
         d.pageTableAttributes = "";
         d.pageDecimals = 3;
-        d.dofList = kDocumentDofList;
-        d.probabilityList = kDocumentProbabilityList;
+        d.dofList = kClassicDofList;
+        d.probabilityList = kClassicProbabilityList;
         d.textbook = &kTextbook;
         d.progressText = [](double P, int f1, int, long long k, long long cells) {
             return zavrilon::FormatC("t(%g,%d):  %d%%", P, f1, TablePercent(k, cells));

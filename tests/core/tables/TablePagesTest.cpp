@@ -183,7 +183,7 @@ TEST(TablePages, NormalTableHasOneRow) {
               }).find("| ∞ | 1.960 | 2.576 |"),
               std::string::npos);
     // Every format, in either layout, though no textbook prints the normal on its own.
-    for (TableLayoutKind kind : {TableLayoutKind::Document, TableLayoutKind::Textbook}) {
+    for (TableLayoutKind kind : {TableLayoutKind::Classic, TableLayoutKind::Textbook}) {
         const TableLayout any(normal, kind, dofs, dofs, probabilities, blocks, {Method::Exact, 0});
         for (TableFormat format : {TableFormat::Html, TableFormat::Csv, TableFormat::Markdown,
                                    TableFormat::Latex, TableFormat::Html5}) {

@@ -480,7 +480,7 @@ TEST_F(TableGenTest, ColonNamesAndADashAreFilesOpenedAsFileUrls) {
 }
 
 // The textbook preset is one key after Cancel: it fills the lists, opens the numerator's
-// list for Fisher alone, and the document's layout gives the typed lists back.
+// list for Fisher alone, and the classic layout gives the typed lists back.
 TEST_F(TableGenTest, TextbookPresetByKeyboardFillsTheListsAndGivesThemBack) {
     for (const CriterionKind kind : {Student, Fisher}) {
         SCOPED_TRACE(kind);
