@@ -696,6 +696,22 @@ int CopyIntoMountedFile(Target& target) {
 
 namespace detail {
 
+int CreateTemporaryFile(int folder, const std::string& name, unsigned mode, int& slot) {
+    const EndingSignalsHeld held;
+    const int fd =
+        ::openat(folder, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                 static_cast<mode_t>(mode));
+    slot = fd >= 0 ? Remember(folder, name) : -1;
+    return fd;
+}
+
+void ForgetTemporaryFile(int folder, const std::string& name, int slot, bool remove) {
+    const EndingSignalsHeld held;
+    if (remove)
+        ::unlinkat(folder, name.c_str(), 0);
+    Forget(slot);
+}
+
 void PassEndingSignalsTo(int process) {
     g_helper.store(static_cast<pid_t>(process));
 }

@@ -26,6 +26,15 @@ bool CommitTarget(OutputFile::Target& target, std::string& reason);
 // Releases the target; one not committed is abandoned (its temporary file removed).
 void DeleteTarget(OutputFile::Target* target);
 
+#if !defined(_WIN32)
+// A new file name in the folder fd (which stays open until the file is forgotten), made
+// with O_EXCL and mode and removed by an ending signal until ForgetTemporaryFile: the
+// descriptor, or -1 with errno. slot is for ForgetTemporaryFile.
+int CreateTemporaryFile(int folder, const std::string& name, unsigned mode, int& slot);
+// After the file is renamed away (remove false) or to remove it (remove true).
+void ForgetTemporaryFile(int folder, const std::string& name, int slot, bool remove);
+#endif
+
 // The process (0 for none) to which an ending signal is passed on before it ends this one
 // (ProcessPosix.cpp).
 void PassEndingSignalsTo(int process);

@@ -141,8 +141,9 @@ bool WriteCopy(int folder, const std::string& name, const std::string& bytes, co
         return false;
     };
     const std::string temporary = TemporaryFileName(name, detail::RandomLetters());
-    const int fd = ::openat(folder, temporary.c_str(),
-                            O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    // A signal meanwhile removes the temporary file, as it does a page's.
+    int slot = -1;
+    const int fd = detail::CreateTemporaryFile(folder, temporary, 0600, slot);
     if (fd < 0)
         return fail(errno);
     std::size_t done = 0;
@@ -161,11 +162,8 @@ bool WriteCopy(int folder, const std::string& name, const std::string& bytes, co
         code = errno;
     if (code == 0 && ::renameat(folder, temporary.c_str(), folder, name.c_str()) != 0)
         code = errno;
-    if (code != 0) {
-        ::unlinkat(folder, temporary.c_str(), 0);
-        return fail(code);
-    }
-    return true;
+    detail::ForgetTemporaryFile(folder, temporary, slot, code != 0);
+    return code != 0 ? fail(code) : true;
 }
 
 } // namespace

@@ -6,8 +6,9 @@ set -euo pipefail
 
 e2e_run signals "$1" <<'INNER'
 # (INT and QUIT reach a program that a script starts in the background as ignored, and
-# stay so; the platform test sends every ending signal.)
-for signal in TERM HUP; do
+# stay so; the platform test sends every ending signal.) USR1 and ALRM end the program by
+# default too, and clean up as TERM does.
+for signal in TERM HUP USR1 ALRM; do
     e2e_start_main "$exe"
     e2e_numerical_search
     click kTableButton

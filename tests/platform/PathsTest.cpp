@@ -2,15 +2,23 @@
 
 #include "platform/Paths.h"
 
+#include "platform/File.h"
+
 #include "tests/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <string>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -130,6 +138,46 @@ TEST_F(PathsTest, InAFolderOthersWriteOnlyTheUsersOwnPlainFilesAreTrusted) {
         EXPECT_FALSE(zavrilon::IsTrustedFile(Path("shared/other.hlp")));
         EXPECT_FALSE(zavrilon::RefreshCopy(Path("shared/other.hlp"), zavrilon::UserCacheFolder(),
                                            "help.html", error));
+    }
+}
+
+// A copy made over and over, ended by SIGTERM at moments chosen at random: the copy's
+// temporary file goes with the process.
+TEST_F(PathsTest, ATermWhileCopyingLeavesNoTemporaryFile) {
+    std::ofstream(Path("help.hlp")) << std::string(1 << 20, 'h');
+    fs::create_directory(Path("cache"));
+    std::mt19937 random(37);
+    for (int run = 0; run < 20; ++run) {
+        int ready[2];
+        ASSERT_EQ(pipe(ready), 0);
+        const pid_t child = fork();
+        if (child == 0) {
+            zavrilon::RemoveTemporaryFilesOnSignals();
+            setenv("XDG_CACHE_HOME", Path("cache").c_str(), 1);
+            if (write(ready[1], "r", 1) != 1)
+                _exit(5);
+            for (long i = 1;; ++i) {
+                // A new time each round, so that every round copies.
+                const timespec times[2] = {{i, 0}, {i, 0}};
+                utimensat(AT_FDCWD, Path("help.hlp").c_str(), times, 0);
+                std::string error;
+                zavrilon::RefreshCopy(Path("help.hlp"), zavrilon::UserCacheFolder(), "help.html",
+                                      error);
+            }
+        }
+        close(ready[1]);
+        char byte = 0;
+        const bool started = read(ready[0], &byte, 1) == 1;
+        close(ready[0]);
+        std::this_thread::sleep_for(std::chrono::microseconds(random() % 20000));
+        kill(child, started ? SIGTERM : SIGKILL);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(started);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << status;
+        std::error_code error;
+        for (const auto& entry : fs::directory_iterator(Path("cache/zavrilon"), error))
+            ASSERT_EQ(entry.path().filename().string(), "help.html") << "run " << run;
     }
 }
 
