@@ -223,7 +223,7 @@
     <message>
         <source>%1 criterion</source>
         <extracomment>The plot&apos;s title; %1 is the test&apos;s short name, as &quot;Student&quot; or &quot;X2&quot;.</extracomment>
-        <translation>%1检验</translation>
+        <translation>%1</translation>
     </message>
     <message>
         <source>f1=%1, f2=%2</source>

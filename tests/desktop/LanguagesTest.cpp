@@ -76,6 +76,7 @@ struct LanguageCase {
     const char* chiSquareTest;
     const char* fisherTest;
     const char* lowerTail;
+    const char* plotTitle; // Student's
 };
 
 // Shown by name in failure messages, not as bytes.
@@ -85,17 +86,22 @@ void PrintTo(const LanguageCase& c, std::ostream* out) {
 
 const LanguageCase kLanguages[] = {
     {"de", "Freiheitsgrade", "kritische Wert", "Die Funktion ist der t-Test",
-     "Die Funktion ist der Chi-Quadrat-Test", "Die Funktion ist der F-Test", "linksseitig"},
+     "Die Funktion ist der Chi-Quadrat-Test", "Die Funktion ist der F-Test", "linksseitig",
+     "t-Test"},
     {"es", "Grados de libertad", "valor crítico", "La función es la prueba t de Student",
-     "La función es la prueba ji-cuadrado", "La función es la prueba F", "unilateral izquierda"},
+     "La función es la prueba ji-cuadrado", "La función es la prueba F", "unilateral izquierda",
+     "Prueba t de Student"},
     {"fr", "Degrés de liberté", "valeur critique", "La fonction est le test de Student",
      "La fonction est le test du khi-deux", "La fonction est le test de Fisher-Snedecor",
-     "unilatéral à gauche"},
+     "unilatéral à gauche", "Test de Student"},
     {"pt_BR", "Graus de liberdade", "valor crítico", "A função é o teste t de Student",
-     "A função é o teste qui-quadrado", "A função é o teste F", "unilateral à esquerda"},
+     "A função é o teste qui-quadrado", "A função é o teste F", "unilateral à esquerda",
+     "Teste t de Student"},
     {"ru", "Степени свободы", "Критическое значение", "Функция: t-критерий Стьюдента",
-     "Функция: критерий хи-квадрат", "Функция: F-критерий Фишера", "левосторонний"},
-    {"zh_CN", "自由度", "临界值", "函数：t 检验", "函数：卡方检验", "函数：F 检验", "左侧"},
+     "Функция: критерий хи-квадрат", "Функция: F-критерий Фишера", "левосторонний",
+     "t-критерий Стьюдента"},
+    {"zh_CN", "自由度", "临界值", "函数：t 检验", "函数：卡方检验", "函数：F 检验", "左侧",
+     "t 检验"},
 };
 
 class LanguagesTest : public GuiTest, public testing::WithParamInterface<LanguageCase> {
@@ -168,6 +174,8 @@ TEST_P(LanguagesTest, TestsAndTailsHaveTheTextbookNames) {
     EXPECT_EQ(head(firstLine(Fisher, Tail::Upper)), c.fisherTest);
     const std::string lower = firstLine(Student, Tail::Lower);
     EXPECT_NE(lower.find(c.lowerTail), std::string::npos) << lower;
+    EXPECT_EQ(FillIn(Translate("Plot", "%1 criterion"), {Translate("Result", "Student")}),
+              c.plotTitle);
     // No test is named by half its curve, in the result or in the plot's title.
     for (const char* name :
          {"1/2 Student", "1/2 Normal", "Student", "X2", "Fisher", "chi-square", "normal"})
