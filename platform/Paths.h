@@ -45,4 +45,20 @@ bool IsTrustedFile(const std::string& path);
 // private one instead of creating or using the one named (POSIX; nothing on Windows).
 void DropForeignRuntimeFolder();
 
+// The file name to open for the program's own file called name: in the current folder, as
+// it always was (unless IsTrustedFile passes it over); then in programFolder (the build) or
+// the installed data folder beside it; otherwise name itself, which then opens nothing.
+inline std::string FindProgramFile(const std::string& name, const std::string& programFolder) {
+    if (IsTrustedFile(name))
+        return name;
+    if (!programFolder.empty()) {
+        for (const std::string& candidate :
+             {programFolder + "/" + name, programFolder + "/../share/zavrilon/" + name}) {
+            if (FileExists(candidate))
+                return candidate;
+        }
+    }
+    return name;
+}
+
 } // namespace zavrilon

@@ -45,16 +45,7 @@ const char* const kHint =
 // (the build) or in the installed data folder, so that a start from the desktop menu,
 // in the home folder, finds it too.
 std::string HelpFilePath() {
-    const std::string name = kHelpFile;
-    // One planted by another user in a shared folder is passed over for the installed one.
-    if (IsTrustedFile(name))
-        return name;
-    const std::string bin = ExecutableDirectory();
-    for (const std::string& candidate : {bin + "/" + name, bin + "/../share/zavrilon/" + name}) {
-        if (!bin.empty() && FileExists(candidate))
-            return candidate;
-    }
-    return name;
+    return FindProgramFile(kHelpFile, ExecutableDirectory());
 }
 
 // The table generator's texts at the first opening.

@@ -217,3 +217,24 @@ TEST_F(PathsTest, ARuntimeFolderThatIsNotTheUsersOwnIsDropped) {
 }
 
 } // namespace
+
+// The program's own file: the current folder's first, then the program's folder, then the
+// installed data folder beside it, then the bare name (which opens nothing).
+TEST_F(PathsTest, AProgramFileIsLookedForHereThenBesideTheProgramThenInItsData) {
+    fs::create_directories(Path("here"));
+    fs::create_directories(Path("bin"));
+    fs::create_directories(Path("share/zavrilon"));
+    const fs::path start = fs::current_path();
+    fs::current_path(Path("here"));
+    const std::string bin = Path("bin");
+    const std::string data = bin + "/../share/zavrilon/help.hlp";
+    EXPECT_EQ(zavrilon::FindProgramFile("help.hlp", bin), "help.hlp");
+    std::ofstream(data) << "data";
+    EXPECT_EQ(zavrilon::FindProgramFile("help.hlp", bin), data);
+    std::ofstream(bin + "/help.hlp") << "beside";
+    EXPECT_EQ(zavrilon::FindProgramFile("help.hlp", bin), bin + "/help.hlp");
+    EXPECT_EQ(zavrilon::FindProgramFile("help.hlp", ""), "help.hlp");
+    std::ofstream("help.hlp") << "here";
+    EXPECT_EQ(zavrilon::FindProgramFile("help.hlp", bin), "help.hlp");
+    fs::current_path(start);
+}

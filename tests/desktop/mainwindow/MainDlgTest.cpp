@@ -512,20 +512,16 @@ TEST_F(MainWindowTest, HelpWritesNothingThroughALinkPlantedInACacheFolderOfOther
     qputenv("TMPDIR", oldTmp);
 }
 
-TEST_F(MainWindowTest, HelpLooksInTheCurrentFolderFirstThenBesideTheProgram) {
+// (Where else it looks is PathsTest's: nothing is written beside the tests, where other
+// tests running at the same time would find it.)
+TEST_F(MainWindowTest, HelpLooksInTheCurrentFolderFirst) {
     const CacheFolder cache;
     const QString start = QDir::currentPath();
     QTemporaryDir here;
     QTemporaryDir empty;
-    const QString beside = QCoreApplication::applicationDirPath() + "/zavrilon.hlp";
-    ASSERT_FALSE(QFile::exists(beside));
     PutFile(here.filePath("zavrilon.hlp"), "here");
     std::vector<QByteArray> shown;
-    for (const QString& folder : {here.path(), empty.path(), empty.path()}) {
-        if (shown.size() == 1)
-            PutFile(beside, "beside the program");
-        if (shown.size() == 2)
-            QFile::remove(beside);
+    for (const QString& folder : {here.path(), empty.path()}) {
         QDir::setCurrent(folder);
         CMainDlg dialog;
         RunModal(dialog, [&] {
@@ -536,8 +532,7 @@ TEST_F(MainWindowTest, HelpLooksInTheCurrentFolderFirstThenBesideTheProgram) {
         });
     }
     QDir::setCurrent(start);
-    QFile::remove(beside);
-    EXPECT_EQ(shown, (std::vector<QByteArray>{"here", "beside the program", "nothing"}));
+    EXPECT_EQ(shown, (std::vector<QByteArray>{"here", "nothing"}));
 }
 
 // The environment variable name set to value (unset when null) for the object's life.
