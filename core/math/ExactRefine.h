@@ -72,6 +72,10 @@ namespace zavrilon::exact {
 
 using FastPolicy = boost::math::policies::policy<boost::math::policies::promote_double<false>>;
 
+// For a start that Halley's steps finish: the inverses stop at about 1e-9.
+using StartPolicy = boost::math::policies::policy<boost::math::policies::promote_double<false>,
+                                                  boost::math::policies::digits2<30>>;
+
 // Below this a start or a probability goes the long double way from the beginning: the double
 // functions lose digits towards the subnormal range.
 constexpr double kTiny = 1e-280;

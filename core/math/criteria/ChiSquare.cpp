@@ -20,6 +20,7 @@ namespace bm = boost::math;
 using Real = long double;
 using zavrilon::exact::FastPolicy;
 using zavrilon::exact::kTiny;
+using zavrilon::exact::StartPolicy;
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
 // Degrees of freedom are real numbers; the tails and the density in long double.
@@ -65,7 +66,7 @@ double FromTails(double f, double below, double above) {
     }
     double x = 0;
     if (std::min(below, above) >= kTiny) {
-        const bm::chi_squared_distribution<double, FastPolicy> fast(f);
+        const bm::chi_squared_distribution<double, StartPolicy> fast(f);
         x = lower ? bm::quantile(fast, below) : bm::quantile(bm::complement(fast, above));
     }
     if (!(x >= kTiny) || !std::isfinite(x)) {
@@ -80,11 +81,13 @@ double FromTails(double f, double below, double above) {
             v, [f](double d) { return FastDensity(f, d); },
             [rf](Real d) { return Density(rf, d); });
     };
+    // x density'(x) / density(x), for Halley's steps.
+    const auto logSlope = [f](Real v) { return f / 2 - 1 - static_cast<double>(v) / 2; };
     if (lower)
         return RefineQuantile(
-            x, below, true, [rf](Real v) { return Below(rf, v); }, density);
+            x, below, true, [rf](Real v) { return Below(rf, v); }, density, logSlope);
     return RefineQuantile(
-        x, above, false, [rf](Real v) { return Above(rf, v); }, density);
+        x, above, false, [rf](Real v) { return Above(rf, v); }, density, logSlope);
 }
 
 double ChiSquareExactQuantile(double f, double, double P, Tail tail) {

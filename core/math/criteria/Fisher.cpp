@@ -21,6 +21,7 @@ namespace bm = boost::math;
 using Real = long double;
 using zavrilon::exact::FastPolicy;
 using zavrilon::exact::kTiny;
+using zavrilon::exact::StartPolicy;
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
 // F(1, 1) is the square of a Cauchy variable. Boost's incomplete beta for a = b = 1/2
@@ -166,8 +167,8 @@ double FromTails(double f1, double f2, double below, double above) {
     double x = limit ? LimitStart(f1, f2, below, above, lower) : 0;
     if (!limit && std::min(below, above) >= kTiny) {
         double y = 0;
-        const double z = lower ? bm::ibeta_inv(f1 * 0.5, f2 * 0.5, below, &y, FastPolicy())
-                               : bm::ibetac_inv(f1 * 0.5, f2 * 0.5, above, &y, FastPolicy());
+        const double z = lower ? bm::ibeta_inv(f1 * 0.5, f2 * 0.5, below, &y, StartPolicy())
+                               : bm::ibetac_inv(f1 * 0.5, f2 * 0.5, above, &y, StartPolicy());
         x = f2 * z / (f1 * y);
     }
     if (!limit && (!(x >= kTiny) || !std::isfinite(x))) {
@@ -188,9 +189,14 @@ double FromTails(double f1, double f2, double below, double above) {
             },
             [r1, r2](Real d) { return Density(r1, r2, d); });
     };
+    // x density'(x) / density(x), for Halley's steps.
+    const auto logSlope = [f1, f2](Real v) {
+        const double x1 = f1 * static_cast<double>(v);
+        return f1 / 2 - 1 - (f1 + f2) / 2 * x1 / (f2 + x1);
+    };
     return RefineQuantile(
         x, lower ? below : above, lower,
-        [r1, r2, lower](Real v) { return TailOf(r1, r2, v, lower); }, density);
+        [r1, r2, lower](Real v) { return TailOf(r1, r2, v, lower); }, density, logSlope);
 }
 
 double FisherExactQuantile(double f1, double f2, double P, Tail tail) {
