@@ -120,6 +120,7 @@ TEST_F(MainWindowTest, ExchangeRefusalsAndWhatTheyLeave) {
         {"fisher_f2_exchanged_before_bad_probability", 2, "4", "9", "abc", false, 4, 9, 0.5},
         // Real degrees of freedom, and inf where the test has that limit.
         {"student_f1_fraction", 0, "13.7", "5", "0.5", true, 13.7, 5, 0.5},
+        {"dof_with_decimal_commas", 2, "13,7", "2,5", "0,5", true, 13.7, 2.5, 0.5},
         {"student_f1_inf", 0, "inf", "5", "0.5", true, INFINITY, 5, 0.5},
         {"chisquare_f1_inf_refused", 1, "inf", "5", "0.5", false, 4, 5, 0.5},
         {"fisher_f2_fraction_and_inf", 2, "INF", "2.5", "0.5", true, INFINITY, 2.5, 0.5},
