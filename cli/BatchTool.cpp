@@ -158,7 +158,7 @@ int RunPlot(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     if (folder.empty() || !zavrilon::FileExists(program)) {
         err << "zavrilon-cli: plot needs " << kPlotProgram << " beside zavrilon-cli, and "
             << (folder.empty() ? std::string("this system does not say where that is")
-                               : program + " is missing")
+                               : Escaped(program) + " is missing")
             << "\n";
         return kBatchFailed;
     }
