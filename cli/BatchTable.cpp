@@ -2,6 +2,7 @@
 
 #include "core/math/Criterion.h"
 #include "core/request/RequestParser.h"
+#include "core/tables/NormalTables.h"
 #include "core/tables/NumberLists.h"
 #include "core/tables/TableJob.h"
 #include "core/tables/Textbook.h"
@@ -18,14 +19,14 @@ namespace {
 // --layout of table, and --negative and --note, which go with it.
 bool ParseTableLayout(Options& options, TableJobInput& input, const Refusal& refuse, int& status) {
     input.layout = TableLayoutKind::Classic;
-    const bool normal = input.request.test->kind == Normal;
+    const bool normal = HasProbabilityTables(*input.request.test);
     // document is the classic layout's name of earlier versions, kept for scripts.
     std::string name = options.count("--layout") ? options["--layout"] : "classic";
     if (name == "document")
         name = "classic";
     if (name == "textbook") {
         // The normal table most printed is Phi(z).
-        input.layout = normal ? TableLayoutKind::NormalCdf : TableLayoutKind::Textbook;
+        input.layout = TextbookLayoutOf(*input.request.test);
     } else if (name == "critical") {
         input.layout = TableLayoutKind::Textbook;
     } else if (name == "cdf" || name == "upper") {

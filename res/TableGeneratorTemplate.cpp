@@ -27,6 +27,10 @@ const char* NameOf(TableGeneratorControl id) {
         return "kLayoutCombo";
     case kColumnDofListEdit:
         return "kColumnDofListEdit";
+    case kProbabilityListLabel:
+        return "kProbabilityListLabel";
+    case kTableSummaryText:
+        return "kTableSummaryText";
     }
     return "";
 }
@@ -41,17 +45,18 @@ const DialogTemplate& TableGeneratorTemplate() {
             "MS Sans Serif",
             8,
             212,
-            // The document's 164, and a band below for the layout.
-            210,
+            // The document's 164, and a band below for the layout and what it writes.
+            234,
             kDialogSystemMenu,
             {
                 {-1, ControlKind::Static,
                  TRANSLATABLE("TableGenerator", "&Degrees of freedom (splited by semicolons)"),
                  kStyleNone, 7, 6, 152, 12},
                 {kDofListEdit, ControlKind::Edit, "", kStyleBorder | kStyleTabStop, 7, 22, 197, 12},
-                {-1, ControlKind::Static,
-                 TRANSLATABLE("TableGenerator", "&Probabilities (splited by semicolons)"),
-                 kStyleNone, 7, 39, 152, 12},
+                // Named for the layout when the dialog opens (CTableGenDlg).
+                {kProbabilityListLabel, ControlKind::Static,
+                 TRANSLATABLE("TableGenerator", "&Probabilities P (splited by semicolons)"),
+                 kStyleNone, 7, 39, 197, 12},
                 {kProbabilityListEdit, ControlKind::Edit, "", kStyleBorder | kStyleTabStop, 7, 54,
                  197, 12},
                 {-1, ControlKind::Static, TRANSLATABLE("TableGenerator", "&Output file"),
@@ -82,6 +87,7 @@ const DialogTemplate& TableGeneratorTemplate() {
                  kStyleNone, 7, 181, 197, 12},
                 {kColumnDofListEdit, ControlKind::Edit, "", kStyleBorder | kStyleTabStop, 7, 193,
                  197, 12},
+                {kTableSummaryText, ControlKind::Static, "", kStyleNone, 7, 209, 197, 20},
             },
             "TableGenerator",
             kStatusText,

@@ -41,6 +41,9 @@ enum TableGeneratorControl : int {
     // Beside the document's controls, after them in the tab order.
     kLayoutCombo = 1018,
     kColumnDofListEdit = 1019,
+    // The probability list's label, named for the layout, and what the table will be.
+    kProbabilityListLabel = 1020,
+    kTableSummaryText = 1021,
 };
 
 // The About box.

@@ -433,11 +433,6 @@
         <translation>Die Tabelle kann nicht nach %1 geschrieben werden: %2</translation>
     </message>
     <message>
-        <source>Error in %1 value</source>
-        <extracomment>%1 is the position of the first wrong item in the list, counted from 1.</extracomment>
-        <translation>Fehler im %1. Wert</translation>
-    </message>
-    <message>
         <source>Parameter is empty</source>
         <translation>Die Angabe ist leer</translation>
     </message>
@@ -523,10 +518,6 @@ aber kein Programm ließ sich starten, um sie zu zeigen.</translation>
         <translation>&amp;Freiheitsgrade (durch Semikolons getrennt)</translation>
     </message>
     <message>
-        <source>&amp;Probabilities (splited by semicolons)</source>
-        <translation>&amp;Wahrscheinlichkeiten (z. B. 0.95;0.99;0.9)</translation>
-    </message>
-    <message>
         <source>&amp;Output file</source>
         <translation>&amp;Ausgabedatei</translation>
     </message>
@@ -541,6 +532,62 @@ aber kein Programm ließ sich starten, um sie zu zeigen.</translation>
     <message>
         <source>&amp;Numerator degrees of freedom (textbook Fisher)</source>
         <translation>Freiheitsgrade des &amp;Zählers (F-Test, Lehrbuch)</translation>
+    </message>
+    <message>
+        <source>&amp;Probabilities P (splited by semicolons)</source>
+        <translation>&amp;Wahrscheinlichkeiten P (durch Semikolons getrennt)</translation>
+    </message>
+    <message>
+        <source>&amp;Upper-tail areas (splited by semicolons)</source>
+        <translation>&amp;Rechtsseitige Flächen α (durch Semikolons getrennt)</translation>
+    </message>
+    <message>
+        <source>Φ(z), the area below z</source>
+        <translation>Φ(z), die Fläche links von z</translation>
+    </message>
+    <message>
+        <source>critical values for upper-tail areas</source>
+        <translation>kritische Werte für rechtsseitige Flächen α</translation>
+    </message>
+    <message>
+        <source>critical values, P between −x and x</source>
+        <translation>kritische Werte, P zwischen −x und x (zweiseitig)</translation>
+    </message>
+    <message>
+        <source>critical values, P below x (lower tail)</source>
+        <translation>kritische Werte, P links von x (linksseitig)</translation>
+    </message>
+    <message>
+        <source>critical values, P above x (upper tail)</source>
+        <translation>kritische Werte, P rechts von x (rechtsseitig)</translation>
+    </message>
+    <message>
+        <source>Table of %1:
+%2</source>
+        <extracomment>What OK writes: %1 is the test as the main window&apos;s list names it, %2 the values and the area they are for, on a line of its own.</extracomment>
+        <translation>Tabelle: %1
+%2</translation>
+    </message>
+    <message>
+        <source>Error in %1 value: %2, %3</source>
+        <extracomment>%1 is the position of the first wrong item in the list, counted from 1, %2 the list&apos;s name (areas, probabilities...), %3 what is wrong with the item.</extracomment>
+        <translation>Fehler im %1. Wert: %2, %3</translation>
+    </message>
+    <message>
+        <source>degrees of freedom</source>
+        <translation>Freiheitsgrade</translation>
+    </message>
+    <message>
+        <source>areas</source>
+        <translation>Flächen</translation>
+    </message>
+    <message>
+        <source>probabilities</source>
+        <translation>Wahrscheinlichkeiten</translation>
+    </message>
+    <message>
+        <source>numerator degrees of freedom</source>
+        <translation>Zählerfreiheitsgrade</translation>
     </message>
 </context>
 </TS>

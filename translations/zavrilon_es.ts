@@ -433,11 +433,6 @@
         <translation>No se puede escribir la tabla en %1: %2</translation>
     </message>
     <message>
-        <source>Error in %1 value</source>
-        <extracomment>%1 is the position of the first wrong item in the list, counted from 1.</extracomment>
-        <translation>Error en el valor n.º %1</translation>
-    </message>
-    <message>
         <source>Parameter is empty</source>
         <translation>El parámetro está vacío</translation>
     </message>
@@ -523,10 +518,6 @@ pero no se pudo iniciar ningún programa para mostrarla.</translation>
         <translation>&amp;Grados de libertad (separados por punto y coma)</translation>
     </message>
     <message>
-        <source>&amp;Probabilities (splited by semicolons)</source>
-        <translation>&amp;Probabilidades (separadas por ;, p. ej. 0.95;0.9)</translation>
-    </message>
-    <message>
         <source>&amp;Output file</source>
         <translation>&amp;Archivo de salida</translation>
     </message>
@@ -541,6 +532,62 @@ pero no se pudo iniciar ningún programa para mostrarla.</translation>
     <message>
         <source>&amp;Numerator degrees of freedom (textbook Fisher)</source>
         <translation>Grados de libertad del &amp;numerador (prueba F, libro de texto)</translation>
+    </message>
+    <message>
+        <source>&amp;Probabilities P (splited by semicolons)</source>
+        <translation>&amp;Probabilidades P (separadas por punto y coma)</translation>
+    </message>
+    <message>
+        <source>&amp;Upper-tail areas (splited by semicolons)</source>
+        <translation>Á&amp;reas unilaterales derechas α (separadas por ;)</translation>
+    </message>
+    <message>
+        <source>Φ(z), the area below z</source>
+        <translation>Φ(z), el área a la izquierda de z</translation>
+    </message>
+    <message>
+        <source>critical values for upper-tail areas</source>
+        <translation>valores críticos para áreas unilaterales derechas α</translation>
+    </message>
+    <message>
+        <source>critical values, P between −x and x</source>
+        <translation>valores críticos, P entre −x y x (bilateral)</translation>
+    </message>
+    <message>
+        <source>critical values, P below x (lower tail)</source>
+        <translation>valores críticos, P a la izquierda de x (unilateral izquierda)</translation>
+    </message>
+    <message>
+        <source>critical values, P above x (upper tail)</source>
+        <translation>valores críticos, P a la derecha de x (unilateral derecha)</translation>
+    </message>
+    <message>
+        <source>Table of %1:
+%2</source>
+        <extracomment>What OK writes: %1 is the test as the main window&apos;s list names it, %2 the values and the area they are for, on a line of its own.</extracomment>
+        <translation>Tabla: %1
+%2</translation>
+    </message>
+    <message>
+        <source>Error in %1 value: %2, %3</source>
+        <extracomment>%1 is the position of the first wrong item in the list, counted from 1, %2 the list&apos;s name (areas, probabilities...), %3 what is wrong with the item.</extracomment>
+        <translation>Error en el valor n.º %1: %2, %3</translation>
+    </message>
+    <message>
+        <source>degrees of freedom</source>
+        <translation>grados de libertad</translation>
+    </message>
+    <message>
+        <source>areas</source>
+        <translation>áreas</translation>
+    </message>
+    <message>
+        <source>probabilities</source>
+        <translation>probabilidades</translation>
+    </message>
+    <message>
+        <source>numerator degrees of freedom</source>
+        <translation>grados de libertad del numerador</translation>
     </message>
 </context>
 </TS>

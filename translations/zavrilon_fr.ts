@@ -433,11 +433,6 @@
         <translation>Impossible d&apos;écrire la table dans %1 : %2</translation>
     </message>
     <message>
-        <source>Error in %1 value</source>
-        <extracomment>%1 is the position of the first wrong item in the list, counted from 1.</extracomment>
-        <translation>Erreur dans la valeur nº %1</translation>
-    </message>
-    <message>
         <source>Parameter is empty</source>
         <translation>Le paramètre est vide</translation>
     </message>
@@ -523,10 +518,6 @@ mais aucun programme n&apos;a pu être lancé pour l&apos;afficher.</translation
         <translation>&amp;Degrés de liberté (séparés par des points-virgules)</translation>
     </message>
     <message>
-        <source>&amp;Probabilities (splited by semicolons)</source>
-        <translation>&amp;Probabilités (séparées par ;, par ex. 0.95;0.9)</translation>
-    </message>
-    <message>
         <source>&amp;Output file</source>
         <translation>&amp;Fichier de sortie</translation>
     </message>
@@ -541,6 +532,62 @@ mais aucun programme n&apos;a pu être lancé pour l&apos;afficher.</translation
     <message>
         <source>&amp;Numerator degrees of freedom (textbook Fisher)</source>
         <translation>Degrés de liberté du &amp;numérateur (test F, manuel)</translation>
+    </message>
+    <message>
+        <source>&amp;Probabilities P (splited by semicolons)</source>
+        <translation>&amp;Probabilités P (séparées par des points-virgules)</translation>
+    </message>
+    <message>
+        <source>&amp;Upper-tail areas (splited by semicolons)</source>
+        <translation>&amp;Aires unilatérales à droite α (séparées par ;)</translation>
+    </message>
+    <message>
+        <source>Φ(z), the area below z</source>
+        <translation>Φ(z), l’aire à gauche de z</translation>
+    </message>
+    <message>
+        <source>critical values for upper-tail areas</source>
+        <translation>valeurs critiques pour des aires unilatérales à droite α</translation>
+    </message>
+    <message>
+        <source>critical values, P between −x and x</source>
+        <translation>valeurs critiques, P entre −x et x (bilatéral)</translation>
+    </message>
+    <message>
+        <source>critical values, P below x (lower tail)</source>
+        <translation>valeurs critiques, P à gauche de x (unilatéral à gauche)</translation>
+    </message>
+    <message>
+        <source>critical values, P above x (upper tail)</source>
+        <translation>valeurs critiques, P à droite de x (unilatéral à droite)</translation>
+    </message>
+    <message>
+        <source>Table of %1:
+%2</source>
+        <extracomment>What OK writes: %1 is the test as the main window&apos;s list names it, %2 the values and the area they are for, on a line of its own.</extracomment>
+        <translation>Table : %1
+%2</translation>
+    </message>
+    <message>
+        <source>Error in %1 value: %2, %3</source>
+        <extracomment>%1 is the position of the first wrong item in the list, counted from 1, %2 the list&apos;s name (areas, probabilities...), %3 what is wrong with the item.</extracomment>
+        <translation>Erreur dans la valeur nº %1 : %2, %3</translation>
+    </message>
+    <message>
+        <source>degrees of freedom</source>
+        <translation>degrés de liberté</translation>
+    </message>
+    <message>
+        <source>areas</source>
+        <translation>aires</translation>
+    </message>
+    <message>
+        <source>probabilities</source>
+        <translation>probabilités</translation>
+    </message>
+    <message>
+        <source>numerator degrees of freedom</source>
+        <translation>degrés de liberté du numérateur</translation>
     </message>
 </context>
 </TS>

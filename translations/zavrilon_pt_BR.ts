@@ -433,11 +433,6 @@
         <translation>Não foi possível gravar a tabela em %1: %2</translation>
     </message>
     <message>
-        <source>Error in %1 value</source>
-        <extracomment>%1 is the position of the first wrong item in the list, counted from 1.</extracomment>
-        <translation>Erro no valor nº %1</translation>
-    </message>
-    <message>
         <source>Parameter is empty</source>
         <translation>O parâmetro está vazio</translation>
     </message>
@@ -523,10 +518,6 @@ mas nenhum programa pôde ser iniciado para mostrá-la.</translation>
         <translation>&amp;Graus de liberdade (separados por ponto e vírgula)</translation>
     </message>
     <message>
-        <source>&amp;Probabilities (splited by semicolons)</source>
-        <translation>&amp;Probabilidades (separadas por ;, ex.: 0.95;0.9)</translation>
-    </message>
-    <message>
         <source>&amp;Output file</source>
         <translation>&amp;Arquivo de saída</translation>
     </message>
@@ -541,6 +532,62 @@ mas nenhum programa pôde ser iniciado para mostrá-la.</translation>
     <message>
         <source>&amp;Numerator degrees of freedom (textbook Fisher)</source>
         <translation>Graus de liberdade do &amp;numerador (teste F, livro-texto)</translation>
+    </message>
+    <message>
+        <source>&amp;Probabilities P (splited by semicolons)</source>
+        <translation>&amp;Probabilidades P (separadas por ponto e vírgula)</translation>
+    </message>
+    <message>
+        <source>&amp;Upper-tail areas (splited by semicolons)</source>
+        <translation>Á&amp;reas unilaterais à direita α (separadas por ;)</translation>
+    </message>
+    <message>
+        <source>Φ(z), the area below z</source>
+        <translation>Φ(z), a área à esquerda de z</translation>
+    </message>
+    <message>
+        <source>critical values for upper-tail areas</source>
+        <translation>valores críticos para áreas unilaterais à direita α</translation>
+    </message>
+    <message>
+        <source>critical values, P between −x and x</source>
+        <translation>valores críticos, P entre −x e x (bilateral)</translation>
+    </message>
+    <message>
+        <source>critical values, P below x (lower tail)</source>
+        <translation>valores críticos, P à esquerda de x (unilateral à esquerda)</translation>
+    </message>
+    <message>
+        <source>critical values, P above x (upper tail)</source>
+        <translation>valores críticos, P à direita de x (unilateral à direita)</translation>
+    </message>
+    <message>
+        <source>Table of %1:
+%2</source>
+        <extracomment>What OK writes: %1 is the test as the main window&apos;s list names it, %2 the values and the area they are for, on a line of its own.</extracomment>
+        <translation>Tabela: %1
+%2</translation>
+    </message>
+    <message>
+        <source>Error in %1 value: %2, %3</source>
+        <extracomment>%1 is the position of the first wrong item in the list, counted from 1, %2 the list&apos;s name (areas, probabilities...), %3 what is wrong with the item.</extracomment>
+        <translation>Erro no valor nº %1: %2, %3</translation>
+    </message>
+    <message>
+        <source>degrees of freedom</source>
+        <translation>graus de liberdade</translation>
+    </message>
+    <message>
+        <source>areas</source>
+        <translation>áreas</translation>
+    </message>
+    <message>
+        <source>probabilities</source>
+        <translation>probabilidades</translation>
+    </message>
+    <message>
+        <source>numerator degrees of freedom</source>
+        <translation>graus de liberdade do numerador</translation>
     </message>
 </context>
 </TS>

@@ -433,11 +433,6 @@
         <translation>Не удалось записать таблицу в %1: %2</translation>
     </message>
     <message>
-        <source>Error in %1 value</source>
-        <extracomment>%1 is the position of the first wrong item in the list, counted from 1.</extracomment>
-        <translation>Ошибка в значении № %1</translation>
-    </message>
-    <message>
         <source>Parameter is empty</source>
         <translation>Параметр не задан</translation>
     </message>
@@ -523,10 +518,6 @@ but no program could be started to show it.</source>
         <translation>&amp;Степени свободы (через точку с запятой)</translation>
     </message>
     <message>
-        <source>&amp;Probabilities (splited by semicolons)</source>
-        <translation>&amp;Вероятности (через ;, например 0.95;0.9)</translation>
-    </message>
-    <message>
         <source>&amp;Output file</source>
         <translation>&amp;Файл</translation>
     </message>
@@ -541,6 +532,62 @@ but no program could be started to show it.</source>
     <message>
         <source>&amp;Numerator degrees of freedom (textbook Fisher)</source>
         <translation>Степени свободы &amp;числителя (F-критерий, как в учебнике)</translation>
+    </message>
+    <message>
+        <source>&amp;Probabilities P (splited by semicolons)</source>
+        <translation>&amp;Вероятности P (через точку с запятой)</translation>
+    </message>
+    <message>
+        <source>&amp;Upper-tail areas (splited by semicolons)</source>
+        <translation>П&amp;равосторонние площади α (через точку с запятой)</translation>
+    </message>
+    <message>
+        <source>Φ(z), the area below z</source>
+        <translation>Φ(z), площадь левее z</translation>
+    </message>
+    <message>
+        <source>critical values for upper-tail areas</source>
+        <translation>критические значения для правосторонних площадей α</translation>
+    </message>
+    <message>
+        <source>critical values, P between −x and x</source>
+        <translation>критические значения, P между −x и x (двусторонний)</translation>
+    </message>
+    <message>
+        <source>critical values, P below x (lower tail)</source>
+        <translation>критические значения, P левее x (левосторонний)</translation>
+    </message>
+    <message>
+        <source>critical values, P above x (upper tail)</source>
+        <translation>критические значения, P правее x (правосторонний)</translation>
+    </message>
+    <message>
+        <source>Table of %1:
+%2</source>
+        <extracomment>What OK writes: %1 is the test as the main window&apos;s list names it, %2 the values and the area they are for, on a line of its own.</extracomment>
+        <translation>Таблица: %1
+%2</translation>
+    </message>
+    <message>
+        <source>Error in %1 value: %2, %3</source>
+        <extracomment>%1 is the position of the first wrong item in the list, counted from 1, %2 the list&apos;s name (areas, probabilities...), %3 what is wrong with the item.</extracomment>
+        <translation>Ошибка в значении № %1: %2, %3</translation>
+    </message>
+    <message>
+        <source>degrees of freedom</source>
+        <translation>степени свободы</translation>
+    </message>
+    <message>
+        <source>areas</source>
+        <translation>площади</translation>
+    </message>
+    <message>
+        <source>probabilities</source>
+        <translation>вероятности</translation>
+    </message>
+    <message>
+        <source>numerator degrees of freedom</source>
+        <translation>степени свободы числителя</translation>
     </message>
 </context>
 </TS>

@@ -433,11 +433,6 @@
         <translation>无法将表格写入 %1：%2</translation>
     </message>
     <message>
-        <source>Error in %1 value</source>
-        <extracomment>%1 is the position of the first wrong item in the list, counted from 1.</extracomment>
-        <translation>第 %1 个值有误</translation>
-    </message>
-    <message>
         <source>Parameter is empty</source>
         <translation>参数为空</translation>
     </message>
@@ -523,10 +518,6 @@ but no program could be started to show it.</source>
         <translation>自由度（以分号分隔）(&amp;D)</translation>
     </message>
     <message>
-        <source>&amp;Probabilities (splited by semicolons)</source>
-        <translation>概率（以分号分隔，如 0.95;0.9）(&amp;P)</translation>
-    </message>
-    <message>
         <source>&amp;Output file</source>
         <translation>输出文件(&amp;O)</translation>
     </message>
@@ -541,6 +532,62 @@ but no program could be started to show it.</source>
     <message>
         <source>&amp;Numerator degrees of freedom (textbook Fisher)</source>
         <translation>分子自由度（教科书 F 表）(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Probabilities P (splited by semicolons)</source>
+        <translation>概率 P（以分号分隔）(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Upper-tail areas (splited by semicolons)</source>
+        <translation>右侧面积 α（以分号分隔）(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Φ(z), the area below z</source>
+        <translation>Φ(z)，z 左侧的面积</translation>
+    </message>
+    <message>
+        <source>critical values for upper-tail areas</source>
+        <translation>右侧面积 α 的临界值</translation>
+    </message>
+    <message>
+        <source>critical values, P between −x and x</source>
+        <translation>临界值，P 在 −x 与 x 之间（双侧）</translation>
+    </message>
+    <message>
+        <source>critical values, P below x (lower tail)</source>
+        <translation>临界值，P 在 x 左侧（左侧）</translation>
+    </message>
+    <message>
+        <source>critical values, P above x (upper tail)</source>
+        <translation>临界值，P 在 x 右侧（右侧）</translation>
+    </message>
+    <message>
+        <source>Table of %1:
+%2</source>
+        <extracomment>What OK writes: %1 is the test as the main window&apos;s list names it, %2 the values and the area they are for, on a line of its own.</extracomment>
+        <translation>表：%1
+%2</translation>
+    </message>
+    <message>
+        <source>Error in %1 value: %2, %3</source>
+        <extracomment>%1 is the position of the first wrong item in the list, counted from 1, %2 the list&apos;s name (areas, probabilities...), %3 what is wrong with the item.</extracomment>
+        <translation>第 %1 个值有误：%2，%3</translation>
+    </message>
+    <message>
+        <source>degrees of freedom</source>
+        <translation>自由度</translation>
+    </message>
+    <message>
+        <source>areas</source>
+        <translation>面积</translation>
+    </message>
+    <message>
+        <source>probabilities</source>
+        <translation>概率</translation>
+    </message>
+    <message>
+        <source>numerator degrees of freedom</source>
+        <translation>分子自由度</translation>
     </message>
 </context>
 </TS>

@@ -10,6 +10,7 @@
 #include "core/plot/PlotModel.h"
 #include "core/request/RequestParser.h"
 #include "core/result/CriterionText.h"
+#include "core/tables/NormalTables.h"
 #include "core/tables/NumberLists.h"
 #include "core/tables/TableJob.h"
 #include "core/tables/TableLayout.h"
@@ -568,11 +569,12 @@ EMSCRIPTEN_KEEPALIVE const char* zv_textbook_table(int kind, const char* rowList
                                                    int format) {
     TableJobInput input;
     input.request = MakeRequest(Kind(kind));
-    input.layout = TableLayoutKind::Textbook;
     input.format = static_cast<TableFormat>(format);
     input.threads = 1;
     g_count = 0;
     const Criterion* c = input.request.test;
+    // The textbook's first table, as the batch tool's --layout textbook gives it.
+    input.layout = c ? TextbookLayoutOf(*c) : TableLayoutKind::Textbook;
     if (!c || !ParseListText(rowList, input.dofValues, ListInfinity::Allowed) ||
         !ParseListText(alphaList, input.probabilityValues, ListInfinity::Allowed) ||
         (c->HasSecondDof() &&

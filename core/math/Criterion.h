@@ -33,6 +33,9 @@ struct TextbookConvention {
     int significant;
     // Whether its lists may hold inf: only where the table prints a limit there.
     bool infinity;
+    // Whether the table textbooks print first is of probabilities, not of critical values:
+    // the normal's Phi(z) (core/tables/NormalTables.h); its critical values come second.
+    bool probabilityTable = false;
 };
 
 struct DofRange {

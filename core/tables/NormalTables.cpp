@@ -1,6 +1,7 @@
 #include "core/tables/NormalTables.h"
 
 #include "core/math/BoostMath.h"
+#include "core/math/Criterion.h"
 #include "platform/CText.h"
 #include "platform/ManualResetEvent.h"
 
@@ -9,6 +10,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+
+TableLayoutKind TextbookLayoutOf(const Criterion& test) {
+    return HasProbabilityTables(test) ? TableLayoutKind::NormalCdf : TableLayoutKind::Textbook;
+}
+
+bool HasProbabilityTables(const Criterion& test) {
+    return test.textbook && test.textbook->probabilityTable;
+}
 
 int NormalGridRows(TableLayoutKind kind) {
     return kind == TableLayoutKind::NormalUpper ? 40 : 35;

@@ -13,6 +13,13 @@ class ManualResetEvent;
 // negative z. The cumulative table gives Phi(z), the area below z, for z from 0.00 to 3.49;
 // the upper-tail table 1 - Phi(z), the area above z, for z from 0.00 to 3.99.
 
+// The layout of a test's textbook table: the normal probability table of Phi(z) for a test
+// whose textbooks print that first, their critical values otherwise.
+TableLayoutKind TextbookLayoutOf(const Criterion& test);
+
+// Whether the test has normal probability tables (NormalCdf, NormalUpper).
+bool HasProbabilityTables(const Criterion& test);
+
 // The rows of a block (tenths 0.0 to 3.4, or to 3.9).
 int NormalGridRows(TableLayoutKind kind);
 constexpr int kNormalGridColumns = 10;

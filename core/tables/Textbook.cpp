@@ -27,9 +27,9 @@ const TextbookConvention* FindTextbook(CriterionKind kind) {
 
 double TextbookValue(CriterionKind kind, int f1, int f2, double alpha) {
     const Criterion* test = FindCriterion(kind);
-    if (kind == Normal)
-        return alpha > 0 && alpha < 1 ? TextbookValue(Student, kInfiniteDof, 0, alpha)
-                                      : kNotANumber;
+    // A test without degrees of freedom reads neither.
+    if (test && test->dofCount == 0)
+        f1 = f2 = 1;
     if (!test || f1 < 1 || (test->HasSecondDof() && f2 < 1) || !(alpha > 0 && alpha < 1))
         return kNotANumber;
     return test->exactQuantile(RealDof(f1), RealDof(f2), alpha, Tail::Upper);

@@ -2,6 +2,7 @@
 
 #include "core/math/Criterion.h"
 #include "core/tables/DefaultLists.h"
+#include "core/tables/NormalTables.h"
 #include "core/tables/NumberLists.h"
 #include "core/tables/Textbook.h"
 #include "platform/CText.h"
@@ -64,13 +65,60 @@ CTableGenDlg::~CTableGenDlg() {
 
 bool CTableGenDlg::OnInitDialog() {
     const bool result = Dialog::OnInitDialog();
-    // A test without degrees of freedom does not read the list; its box says so by being
-    // disabled.
-    if (m_request.test && m_request.test->dofCount == 0) {
-        if (Control* edit = GetDlgItem(kDofListEdit))
-            edit->EnableWindow(false);
-    }
+    ShowLayoutTexts();
     return result;
+}
+
+TableLayoutKind CTableGenDlg::JobLayout() const {
+    // A textbook's first table: the normal's is of Phi(z), whose rows and columns are z.
+    if (m_fields.layout == TableLayoutKind::Textbook && m_request.test)
+        return TextbookLayoutOf(*m_request.test);
+    return m_fields.layout;
+}
+
+void CTableGenDlg::ShowLayoutTexts() {
+    const TableLayoutKind layout = JobLayout();
+    const bool grid = layout == TableLayoutKind::NormalCdf;
+    // A list the table does not read says so by being disabled: a test without degrees of
+    // freedom has one row, the table of Phi(z) reads neither list.
+    if (Control* edit = GetDlgItem(kDofListEdit))
+        edit->EnableWindow(!grid && !(m_request.test && m_request.test->dofCount == 0));
+    if (Control* edit = GetDlgItem(kProbabilityListEdit))
+        edit->EnableWindow(!grid);
+    if (Control* label = GetDlgItem(kProbabilityListLabel))
+        label->SetWindowText(
+            layout == TableLayoutKind::Classic
+                ? Translate("TableGenerator", "&Probabilities P (splited by semicolons)")
+                : Translate("TableGenerator", "&Upper-tail areas (splited by semicolons)"));
+    if (Control* summary = GetDlgItem(kTableSummaryText))
+        summary->SetWindowText(SummaryText(layout));
+}
+
+std::string CTableGenDlg::SummaryText(TableLayoutKind layout) const {
+    if (!m_request.test)
+        return {};
+    std::string what;
+    if (layout == TableLayoutKind::NormalCdf) {
+        what = Translate("TableGenerator", "Φ(z), the area below z");
+    } else if (layout == TableLayoutKind::Textbook) {
+        what = Translate("TableGenerator", "critical values for upper-tail areas");
+    } else {
+        switch (m_request.tail) {
+        case Tail::TwoSided:
+            what = Translate("TableGenerator", "critical values, P between −x and x");
+            break;
+        case Tail::Lower:
+            what = Translate("TableGenerator", "critical values, P below x (lower tail)");
+            break;
+        case Tail::Upper:
+            what = Translate("TableGenerator", "critical values, P above x (upper tail)");
+            break;
+        }
+    }
+    //: What OK writes: %1 is the test as the main window's list names it, %2 the values
+    //: and the area they are for, on a line of its own.
+    return FillIn(Translate("TableGenerator", "Table of %1:\n%2"),
+                  {Translate("MainDialog", m_request.test->menuName), what});
 }
 
 void CTableGenDlg::DoDataExchange(DataExchange& dx) {
@@ -118,6 +166,7 @@ void CTableGenDlg::OnLayoutChanged() {
         m_listsSaved = false;
     }
     EnableColumnList();
+    ShowLayoutTexts();
 }
 
 void CTableGenDlg::OnOK() {
@@ -141,27 +190,42 @@ void CTableGenDlg::OnOK() {
                                       : ListInfinity::Refused;
     const TableList probabilityKind = textbook ? TableList::Areas : TableList::Probabilities;
     const bool columns = textbook && m_request.test && m_request.test->HasSecondDof();
-    //: %1 is the position of the first wrong item in the list, counted from 1.
-    const char* const badItem = TRANSLATABLE("TableGenerator", "Error in %1 value");
-    const auto badItemText = [badItem](int r) {
-        return FillIn(Translate("TableGenerator", badItem), {FormatC("%d", r + 1)});
+    // The table of Phi(z) reads no list.
+    const bool grid = JobLayout() == TableLayoutKind::NormalCdf;
+    // The document's "Error in %d value", then which list and why.
+    const auto badItemText = [&](int r, TableList kind, const std::string& list,
+                                 const std::string& listName) {
+        //: %1 is the position of the first wrong item in the list, counted from 1, %2 the
+        //: list's name (areas, probabilities...), %3 what is wrong with the item.
+        return FillIn(Translate("TableGenerator", "Error in %1 value: %2, %3"),
+                      {FormatC("%d", r + 1), listName,
+                       TableListProblem(list, kind, r, infinity, WindowWording())});
     };
+    const std::string dofName = Translate("TableGenerator", "degrees of freedom");
     // A test without degrees of freedom has a table of one row: its list is not read.
-    const bool dofs = !m_request.test || m_request.test->dofCount > 0;
+    const bool dofs = !grid && (!m_request.test || m_request.test->dofCount > 0);
     m_dofCount = 0;
     int r = dofs ? CountTableListItems(m_fields.dofList, TableList::DegreesOfFreedom, m_dofCount,
                                        infinity)
                  : -1;
     if (r != -1)
-        return refuse(badItemText(r), kDofListEdit);
-    r = CountTableListItems(m_fields.probabilityList, probabilityKind, m_probabilityCount,
-                            infinity);
+        return refuse(badItemText(r, TableList::DegreesOfFreedom, m_fields.dofList, dofName),
+                      kDofListEdit);
+    m_probabilityCount = 0;
+    r = grid ? -1
+             : CountTableListItems(m_fields.probabilityList, probabilityKind, m_probabilityCount,
+                                   infinity);
     if (r != -1)
-        return refuse(badItemText(r), kProbabilityListEdit);
+        return refuse(badItemText(r, probabilityKind, m_fields.probabilityList,
+                                  textbook ? Translate("TableGenerator", "areas")
+                                           : Translate("TableGenerator", "probabilities")),
+                      kProbabilityListEdit);
     m_columnDofCount = 0;
     if (columns && (r = CountTableListItems(m_fields.columnDofList, TableList::DegreesOfFreedom,
                                             m_columnDofCount, infinity)) != -1)
-        return refuse(badItemText(r), kColumnDofListEdit);
+        return refuse(badItemText(r, TableList::DegreesOfFreedom, m_fields.columnDofList,
+                                  Translate("TableGenerator", "numerator degrees of freedom")),
+                      kColumnDofListEdit);
     if (m_fields.outputFile.empty())
         return refuse(Translate("TableGenerator", "Parameter is empty"), kOutputFileEdit);
     std::string tooLarge;
@@ -195,7 +259,7 @@ void CTableGenDlg::StartJob() {
     input.dofValues = m_dofValues;
     input.probabilityValues = m_probabilityValues;
     input.threads = m_threads;
-    input.layout = m_fields.layout;
+    input.layout = JobLayout();
     input.columnDofValues = m_columnDofValues;
     input.format = TableFormatForFile(m_fields.outputFile, m_fields.html5);
     input.words = WindowWording();

@@ -52,6 +52,12 @@ protected:
 
 private:
     void EnableColumnList();
+    // The layout the job writes: the chosen one, or the test's first textbook table.
+    TableLayoutKind JobLayout() const;
+    // The probability list's name, the lists a table does not read disabled, and what OK
+    // will write.
+    void ShowLayoutTexts();
+    std::string SummaryText(TableLayoutKind layout) const;
     void StartJob();
     // On the user-interface thread, posted by the job.
     void ShowStatus();

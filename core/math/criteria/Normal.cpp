@@ -31,7 +31,8 @@ const TextbookConvention kTextbook{"",
                                    "*z*",
                                    3,
                                    3,
-                                   false};
+                                   false,
+                                   true};
 
 } // namespace
 

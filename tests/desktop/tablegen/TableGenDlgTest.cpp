@@ -94,8 +94,9 @@ TEST_F(TableGenTest, TemplateHasItsControlsInTabOrderAndLoadsTheMembers) {
     EXPECT_EQ(Run(dialog,
                   [&] {
                       EXPECT_EQ(dialog.GetWindowText(), "Table generator");
-                      // The document's 212 by 164, and a band below for the layout.
-                      const Point size = dialog.DialogUnitsToPixels(212, 210);
+                      // The document's 212 by 164, and a band below for the layout and what
+                      // the table will be.
+                      const Point size = dialog.DialogUnitsToPixels(212, 234);
                       EXPECT_EQ(dialog.Widget()->size(), QSize(size.x, size.y));
                       const Point status = dialog.DialogUnitsToPixels(7, 110);
                       const Point statusSize = dialog.DialogUnitsToPixels(197, 26);
@@ -127,7 +128,7 @@ TEST_F(TableGenTest, TemplateHasItsControlsInTabOrderAndLoadsTheMembers) {
                       // Each edit is named by the label above it.
                       const std::pair<int, const char*> labels[] = {
                           {kDofListEdit, "Degrees of freedom (splited by semicolons)"},
-                          {kProbabilityListEdit, "Probabilities (splited by semicolons)"},
+                          {kProbabilityListEdit, "Probabilities P (splited by semicolons)"},
                           {kOutputFileEdit, "Output file"}};
                       for (const auto& [id, label] : labels) {
                           QAccessibleInterface* item =
@@ -149,18 +150,25 @@ TEST_F(TableGenTest, OkChecksTheListsThenThePathAndFocusesTheFirstBadEntry) {
         const char* message;
         int focus;
     } cases[] = {
-        {"", "", "", "Error in 1 value", kDofListEdit},
-        {"1;x;3", "0.95;;", "", "Error in 2 value", kDofListEdit},
-        {"1;2; ", "0.95", "p.html", "Error in 3 value", kDofListEdit},
-        {"1;2", " ", "p.html", "Error in 1 value", kProbabilityListEdit},
-        {"1;2", "0.95;0,5,1", "", "Error in 2 value", kProbabilityListEdit},
+        {"", "", "", "Error in 1 value: degrees of freedom, the item is empty", kDofListEdit},
+        {"1;x;3", "0.95;;", "", "Error in 2 value: degrees of freedom, x is not a number",
+         kDofListEdit},
+        {"1;2; ", "0.95", "p.html", "Error in 3 value: degrees of freedom, the item is empty",
+         kDofListEdit},
+        {"1;2", " ", "p.html", "Error in 1 value: probabilities, the item is empty",
+         kProbabilityListEdit},
+        {"1;2", "0.95;0,5,1", "", "Error in 2 value: probabilities, 0,5,1 is not a number",
+         kProbabilityListEdit},
         // A decimal comma inside an item is the full stop: the list passes.
         {"1;2", "0.95;0,5", "", "Parameter is empty", kOutputFileEdit},
         // Out of range as the main window's entries are: dof 1 to 1000 once truncated,
         // P 0 to 1.
-        {"2.9;1;-0.5", "0.95", "p.html", "Error in 3 value", kDofListEdit},
-        {"1001", "0.95", "p.html", "Error in 1 value", kDofListEdit},
-        {"1;1000.5", "0;1;1.5", "p.html", "Error in 3 value", kProbabilityListEdit},
+        {"2.9;1;-0.5", "0.95", "p.html",
+         "Error in 3 value: degrees of freedom, -0.5 is not between 1 and 1000", kDofListEdit},
+        {"1001", "0.95", "p.html",
+         "Error in 1 value: degrees of freedom, 1001 is not between 1 and 1000", kDofListEdit},
+        {"1;1000.5", "0;1;1.5", "p.html",
+         "Error in 3 value: probabilities, 1.5 is not between 0 and 1", kProbabilityListEdit},
         {"1;2;", "0.95;0.99;", "", "Parameter is empty", kOutputFileEdit},
     };
     CTableGenDlg dialog;
@@ -479,6 +487,64 @@ TEST_F(TableGenTest, ColonNamesAndADashAreFilesOpenedAsFileUrls) {
     EXPECT_EQ(opened.size(), 3u);
 }
 
+// The window names the probability list for the layout and says what OK will write; the
+// normal test's textbook table is Phi(z), which reads neither list; an area of 1.5 is
+// refused with its list and the reason.
+TEST_F(TableGenTest, NamesItsListsAndTheTableForTheLayout) {
+    const struct {
+        const char* name;
+        CriterionKind kind;
+        Tail tail;
+        bool textbook;
+        const char* label;
+        const char* summary;
+        bool listsRead;
+    } cases[] = {
+        {"student document", Student, Tail::TwoSided, false,
+         "&Probabilities P (splited by semicolons)",
+         "Table of t (Student):\ncritical values, P between −x and x", true},
+        {"chi-square upper tail", ChiSquare, Tail::Upper, false,
+         "&Probabilities P (splited by semicolons)",
+         "Table of X-square:\ncritical values, P above x (upper tail)", true},
+        {"fisher textbook", Fisher, Tail::Lower, true, "&Upper-tail areas (splited by semicolons)",
+         "Table of Fisher:\ncritical values for upper-tail areas", true},
+        {"normal textbook", Normal, Tail::TwoSided, true,
+         "&Upper-tail areas (splited by semicolons)",
+         "Table of z (normal):\nΦ(z), the area below z", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CTableGenDlg dialog;
+        dialog.m_request = MakeRequest(c.kind);
+        dialog.m_request.tail = c.tail;
+        dialog.m_fields.dofList = "4;5";
+        dialog.m_fields.probabilityList = "0.95";
+        dialog.m_fields.outputFile = folder.File("t.html");
+        messages.clear();
+        EXPECT_EQ(
+            Run(dialog,
+                [&] {
+                    if (c.textbook) {
+                        dialog.GetDlgItem(kLayoutCombo)->SetFocus();
+                        KeyToFocus(dialog.Widget(), Qt::Key_Down);
+                    }
+                    EXPECT_EQ(dialog.GetDlgItem(kProbabilityListLabel)->GetWindowText(), c.label);
+                    EXPECT_EQ(dialog.GetDlgItem(kTableSummaryText)->GetWindowText(), c.summary);
+                    EXPECT_EQ(dialog.GetDlgItem(kProbabilityListEdit)->IsEnabled(), c.listsRead);
+                    if (c.textbook && c.listsRead) {
+                        Type(dialog, kProbabilityListEdit, "1.5");
+                        Click(dialog, kTableOkButton);
+                        EXPECT_EQ(messages,
+                                  std::vector<std::string>{"Error in 1 value: areas, 1.5 is not "
+                                                           "between 0 and 1"});
+                        EXPECT_TRUE(dialog.GetDlgItem(kProbabilityListEdit)->HasFocus());
+                    }
+                    Click(dialog, kTableCancelButton);
+                }),
+            kIdCancel);
+    }
+}
+
 // The textbook preset is one key after Cancel: it fills the lists, opens the numerator's
 // list for Fisher alone, and the classic layout gives the typed lists back.
 TEST_F(TableGenTest, TextbookPresetByKeyboardFillsTheListsAndGivesThemBack) {
@@ -491,37 +557,41 @@ TEST_F(TableGenTest, TextbookPresetByKeyboardFillsTheListsAndGivesThemBack) {
         dialog.m_fields.probabilityList = "0.95";
         dialog.m_fields.outputFile = folder.File("t.html");
         messages.clear();
-        EXPECT_EQ(Run(dialog,
-                      [&] {
-                          EXPECT_FALSE(dialog.GetDlgItem(kColumnDofListEdit)->IsEnabled());
-                          dialog.GetDlgItem(kTableCancelButton)->SetFocus();
-                          KeyToFocus(dialog.Widget(), Qt::Key_Tab);
-                          ASSERT_TRUE(dialog.GetDlgItem(kLayoutCombo)->HasFocus());
-                          KeyToFocus(dialog.Widget(), Qt::Key_Down);
-                          EXPECT_EQ(Edit(dialog, kDofListEdit)->text(), textbook.dofList);
-                          EXPECT_EQ(Edit(dialog, kProbabilityListEdit)->text(), textbook.alphaList);
-                          EXPECT_EQ(dialog.GetDlgItem(kColumnDofListEdit)->IsEnabled(),
-                                    kind == Fisher);
-                          if (kind == Fisher) {
-                              // The numerator's list is checked after the probabilities.
-                              Type(dialog, kColumnDofListEdit, "1;x");
-                              Click(dialog, kTableOkButton);
-                              ASSERT_EQ(messages, std::vector<std::string>{"Error in 2 value"});
-                              EXPECT_TRUE(dialog.GetDlgItem(kColumnDofListEdit)->HasFocus());
-                              dialog.GetDlgItem(kLayoutCombo)->SetFocus();
-                          }
-                          KeyToFocus(dialog.Widget(), Qt::Key_Up);
-                          EXPECT_EQ(Edit(dialog, kDofListEdit)->text(), "4;5");
-                          EXPECT_EQ(Edit(dialog, kProbabilityListEdit)->text(), "0.95");
-                          EXPECT_FALSE(dialog.GetDlgItem(kColumnDofListEdit)->IsEnabled());
-                          // The document's lists know no infinity.
-                          Type(dialog, kDofListEdit, "4;inf");
-                          messages.clear();
-                          Click(dialog, kTableOkButton);
-                          EXPECT_EQ(messages, std::vector<std::string>{"Error in 2 value"});
-                          Click(dialog, kTableCancelButton);
-                      }),
-                  kIdCancel);
+        EXPECT_EQ(
+            Run(dialog,
+                [&] {
+                    EXPECT_FALSE(dialog.GetDlgItem(kColumnDofListEdit)->IsEnabled());
+                    dialog.GetDlgItem(kTableCancelButton)->SetFocus();
+                    KeyToFocus(dialog.Widget(), Qt::Key_Tab);
+                    ASSERT_TRUE(dialog.GetDlgItem(kLayoutCombo)->HasFocus());
+                    KeyToFocus(dialog.Widget(), Qt::Key_Down);
+                    EXPECT_EQ(Edit(dialog, kDofListEdit)->text(), textbook.dofList);
+                    EXPECT_EQ(Edit(dialog, kProbabilityListEdit)->text(), textbook.alphaList);
+                    EXPECT_EQ(dialog.GetDlgItem(kColumnDofListEdit)->IsEnabled(), kind == Fisher);
+                    if (kind == Fisher) {
+                        // The numerator's list is checked after the probabilities.
+                        Type(dialog, kColumnDofListEdit, "1;x");
+                        Click(dialog, kTableOkButton);
+                        ASSERT_EQ(messages, std::vector<std::string>{
+                                                "Error in 2 value: numerator degrees of freedom, x "
+                                                "is not a number"});
+                        EXPECT_TRUE(dialog.GetDlgItem(kColumnDofListEdit)->HasFocus());
+                        dialog.GetDlgItem(kLayoutCombo)->SetFocus();
+                    }
+                    KeyToFocus(dialog.Widget(), Qt::Key_Up);
+                    EXPECT_EQ(Edit(dialog, kDofListEdit)->text(), "4;5");
+                    EXPECT_EQ(Edit(dialog, kProbabilityListEdit)->text(), "0.95");
+                    EXPECT_FALSE(dialog.GetDlgItem(kColumnDofListEdit)->IsEnabled());
+                    // The document's lists know no infinity.
+                    Type(dialog, kDofListEdit, "4;inf");
+                    messages.clear();
+                    Click(dialog, kTableOkButton);
+                    EXPECT_EQ(messages, std::vector<std::string>{
+                                            "Error in 2 value: degrees of freedom, inf is "
+                                            "not allowed in this table"});
+                    Click(dialog, kTableCancelButton);
+                }),
+            kIdCancel);
     }
 }
 
