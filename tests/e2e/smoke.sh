@@ -6,7 +6,10 @@ set -euo pipefail
 . "$(dirname "$0")/lib.sh"
 
 e2e_run smoke "$1" <<'INNER'
+# A runtime folder that does not exist is not made: the toolkit takes a private one.
+export XDG_RUNTIME_DIR="$work/no/runtime"
 e2e_start_main "$exe"
+[ ! -e "$work/no" ] || fail "the missing runtime folder was created"
 # Focus starts on the criterion box; Tab reaches f1, Probability, Tail, x, P of x, Calc.
 xdotool key Tab Tab Tab Tab Tab Tab space
 sleep 1
@@ -23,5 +26,6 @@ xclip -selection clipboard -t TARGETS -o 2>/dev/null | grep -q '^image/png$' ||
     fail "Ctrl+C on the plot put no picture on the clipboard"
 xdotool key Escape
 e2e_ended
+[ ! -e "$work/no" ] || fail "the missing runtime folder was created"
 INNER
 echo "smoke test passed"
