@@ -177,10 +177,12 @@ TEST_F(BatchProcess, LostStandardOutputIsAFailureWithAMessage) {
     }
 }
 
-// A closed standard output named as a file is the closed output it is, not the folder
-// that stands in for it.
+// A closed standard output named as a file (here a link of ours to the process's own
+// descriptor, as /dev/stdout is) is the closed output it is, not the folder that stands in
+// for it.
 TEST_F(BatchProcess, AClosedStandardOutputNamedAsAFileSaysItIsClosed) {
-    for (const char* target : {"/dev/stdout", "/dev/fd/1", "/proc/self/fd/1", "-"}) {
+    ASSERT_EQ(symlink("/proc/self/fd/1", File("stdout").c_str()), 0);
+    for (const std::string& target : {File("stdout"), std::string("-")}) {
         std::vector<std::string> args = kFisherSearch;
         args.push_back(target);
         const CliRun run = RunCli(args, [] { close(STDOUT_FILENO); });
