@@ -81,7 +81,7 @@ double ProbabilityCost(const Cells& c) {
 }
 
 // Microseconds per cell of the exact table of the lower tail with its page (the document's
-// HTML into memory), on threads threads.
+// HTML into memory), cells and rows of the page on threads threads.
 double TableCost(const Cells& c, int threads, const std::vector<int>& dofs) {
     CriterionRequest request = MakeRequest(c.kind);
     request.tail = Tail::Lower;
@@ -91,10 +91,15 @@ double TableCost(const Cells& c, int threads, const std::vector<int>& dofs) {
     ComputeExactTable(request, dofs, c.probabilities, nullptr, {}, blocks, threads);
     const TableLayout layout(request, dofs, c.probabilities, blocks);
     std::size_t bytes = 0;
-    WriteTable(TableFormat::Html, layout, [&bytes](const std::string& piece) {
-        bytes += piece.size();
-        return true;
-    });
+    TableWriteOptions options;
+    options.threads = threads;
+    WriteTable(
+        TableFormat::Html, layout,
+        [&bytes](const std::string& piece) {
+            bytes += piece.size();
+            return true;
+        },
+        options);
     const double cells = static_cast<double>(blocks.size() * blocks[0].size());
     return Seconds(start) / cells * 1e6 + (bytes == 0 ? 1 : 0);
 }

@@ -1,8 +1,9 @@
 #include "core/tables/TableCsv.h"
 
+#include "core/tables/TableWorkers.h"
 #include "platform/CText.h"
 
-bool WriteCsvTable(const TableLayout& layout, const PageSink& sink, int digits) {
+bool WriteCsvTable(const TableLayout& layout, const PageSink& sink, int digits, int threads) {
     if (layout.Grid()) {
         if (!sink("z,area\r\n"))
             return false;
@@ -33,7 +34,7 @@ bool WriteCsvTable(const TableLayout& layout, const PageSink& sink, int digits) 
     };
     // Every field is a number or a plain word: nothing needs quotes.
     for (std::size_t b = 0; b < layout.Blocks(); ++b) {
-        for (std::size_t r = 0; r < layout.Rows(); ++r) {
+        const auto row = [&](std::size_t r) {
             std::string records;
             for (std::size_t c = 0; c < layout.Columns(); ++c) {
                 const TableCell cell = layout.Cell(b, r, c);
@@ -54,9 +55,10 @@ bool WriteCsvTable(const TableLayout& layout, const PageSink& sink, int digits) 
                 records += TableNumber(cell.probability, kTableDefaultDigits) + "," + value + "," +
                            failure + "\r\n";
             }
-            if (!sink(records))
-                return false;
-        }
+            return records;
+        };
+        if (!SinkRows(layout.Rows(), layout.Columns(), threads, row, sink))
+            return false;
     }
     return true;
 }

@@ -17,4 +17,4 @@
 // Probabilities are written with the fewest digits that read back the same. A textbook
 // table names its upper-tail areas area (df,area,value,failure) and writes an infinite
 // degrees of freedom as inf.
-bool WriteCsvTable(const TableLayout& layout, const PageSink& sink, int digits);
+bool WriteCsvTable(const TableLayout& layout, const PageSink& sink, int digits, int threads = 1);

@@ -382,6 +382,7 @@ TableWriteOptions WriteOptions(const TableJobInput& input) {
     options.digits = input.digits;
     options.methodLine = input.methodLine;
     options.standalone = input.standalone;
+    options.threads = input.threads;
     return options;
 }
 

@@ -169,6 +169,9 @@ struct TableWriteOptions {
     bool methodLine = true;
     // LaTeX: a whole document for pdflatex, not a fragment for \input.
     bool standalone = false;
+    // Threads that format the rows of a large page or CSV (TableThreadCount: 0 for every
+    // core); the bytes do not depend on it.
+    int threads = 1;
 };
 
 // The test's density is symmetric about 0 (its P is two-sided by default): a textbook

@@ -1,6 +1,7 @@
 #include "core/tables/TablePages.h"
 
 #include "core/math/Criterion.h"
+#include "core/tables/TableWorkers.h"
 #include "platform/CText.h"
 
 #include <map>
@@ -84,7 +85,7 @@ std::string Significant(double value, int digits) {
     return FormatC("%.*g", digits, value);
 }
 
-bool WriteOneBlock(const TableLayout& layout, const PageSink& sink) {
+bool WriteOneBlock(const TableLayout& layout, const PageSink& sink, int threads) {
     const int decimals = layout.Test().pageDecimals;
     std::string top = Head(layout);
     top += FormatC("<tr><th>Degrees of</th><th colspan=%zu>Probability</th>", layout.Columns());
@@ -97,20 +98,20 @@ bool WriteOneBlock(const TableLayout& layout, const PageSink& sink) {
     top += "<tr>";
     if (!sink(top))
         return false;
-    for (std::size_t r = 0; r < layout.Rows(); ++r) {
+    const auto row = [&](std::size_t r) {
         // The normal distribution is Student's with infinitely many degrees of freedom.
-        std::string row = layout.HasDofs() ? FormatC("<tr><td>%d</td>", layout.RowDof(r))
-                                           : std::string("<tr><td>&infin;</td>");
+        std::string text = layout.HasDofs() ? FormatC("<tr><td>%d</td>", layout.RowDof(r))
+                                            : std::string("<tr><td>&infin;</td>");
         for (std::size_t c = 0; c < layout.Columns(); ++c)
-            row += ValueCell(layout.Cell(0, r, c), decimals);
-        row += "</tr>\r\n";
-        if (!sink(row))
-            return false;
-    }
+            text += ValueCell(layout.Cell(0, r, c), decimals);
+        return text + "</tr>\r\n";
+    };
+    if (!SinkRows(layout.Rows(), layout.Columns(), threads, row, sink))
+        return false;
     return sink(kTail);
 }
 
-bool WriteBlockPerProbability(const TableLayout& layout, const PageSink& sink) {
+bool WriteBlockPerProbability(const TableLayout& layout, const PageSink& sink, int threads) {
     const int decimals = layout.Test().pageDecimals;
     const std::size_t n = layout.Columns();
     if (!sink(Head(layout)))
@@ -128,23 +129,23 @@ bool WriteBlockPerProbability(const TableLayout& layout, const PageSink& sink) {
         head += "<th>DOF</th><tr>";
         if (!sink(head))
             return false;
-        for (std::size_t r = 0; r < layout.Rows(); ++r) {
-            std::string row = FormatC("<tr align=center><td><b>%d<b></td>", layout.RowDof(r));
+        const auto row = [&](std::size_t r) {
+            std::string text = FormatC("<tr align=center><td><b>%d<b></td>", layout.RowDof(r));
             for (std::size_t c = 0; c < n; ++c)
-                row += ValueCell(layout.Cell(b, r, c), decimals);
-            row += FormatC("<td><b>%d<b></td></tr>\r\n", layout.RowDof(r));
-            if (!sink(row))
-                return false;
-        }
+                text += ValueCell(layout.Cell(b, r, c), decimals);
+            return text + FormatC("<td><b>%d<b></td></tr>\r\n", layout.RowDof(r));
+        };
+        if (!SinkRows(layout.Rows(), n, threads, row, sink))
+            return false;
     }
     return sink(std::string(kTail) + "DOF &#150 Degrees of Freedom");
 }
 
 } // namespace
 
-bool WriteHtmlPage(const TableLayout& layout, const PageSink& sink) {
-    return layout.PerProbability() ? WriteBlockPerProbability(layout, sink)
-                                   : WriteOneBlock(layout, sink);
+bool WriteHtmlPage(const TableLayout& layout, const PageSink& sink, int threads) {
+    return layout.PerProbability() ? WriteBlockPerProbability(layout, sink, threads)
+                                   : WriteOneBlock(layout, sink, threads);
 }
 
 std::string CollectPage(const std::function<bool(const PageSink&)>& write) {

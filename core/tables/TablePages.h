@@ -17,7 +17,7 @@
 
 // The page of layout into sink, the head, then one row at a time; false when the sink
 // stopped it.
-bool WriteHtmlPage(const TableLayout& layout, const PageSink& sink);
+bool WriteHtmlPage(const TableLayout& layout, const PageSink& sink, int threads = 1);
 
 // The page of the request's test as one text (layout of TableLayout.h); empty for a request
 // without a test.

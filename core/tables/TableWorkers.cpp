@@ -150,3 +150,40 @@ bool ComputeCells(const Criterion& test, long long units, const UnitDofsOf& dofs
     });
     return !stopped.load();
 }
+
+namespace {
+
+// Below this many cells one thread formats the page: workers would cost more than they save.
+constexpr std::size_t kCellsForFormattingWorkers = 20'000;
+// Rows a worker formats at a time, and batches in memory at once per worker.
+constexpr std::size_t kRowsPerBatchAndWorker = 16;
+
+} // namespace
+
+bool SinkRows(std::size_t count, std::size_t cellsPerRow, int threads,
+              const std::function<std::string(std::size_t row)>& format, const PageSink& sink) {
+    const long long workers = TableThreadCount(threads);
+    if (workers <= 1 || count * cellsPerRow < kCellsForFormattingWorkers) {
+        for (std::size_t r = 0; r < count; ++r) {
+            if (!sink(format(r)))
+                return false;
+        }
+        return true;
+    }
+    const std::size_t batch = static_cast<std::size_t>(workers) * kRowsPerBatchAndWorker;
+    std::vector<std::string> rows(batch);
+    for (std::size_t first = 0; first < count; first += batch) {
+        const std::size_t size = std::min(batch, count - first);
+        std::atomic<std::size_t> next{0};
+        std::atomic<bool> stopped{false};
+        OnThreads(workers, stopped, [&] {
+            for (std::size_t i = next.fetch_add(1); i < size; i = next.fetch_add(1))
+                rows[i] = format(first + i);
+        });
+        for (std::size_t i = 0; i < size; ++i) {
+            if (!sink(rows[i]))
+                return false;
+        }
+    }
+    return true;
+}

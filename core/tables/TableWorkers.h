@@ -68,3 +68,10 @@ bool ComputeCells(const Criterion& test, long long units, const UnitDofsOf& dofs
                   const zavrilon::ManualResetEvent* cancel, int threads,
                   const std::function<void(const std::string&)>& setProgressText,
                   TableBlocks& blocks);
+
+// Rows 0 to count - 1 as format(row) gives them, handed to sink in order. With threads
+// workers (TableThreadCount) and enough cells (rows times cellsPerRow) the workers format
+// batches of rows while the calling thread waits, so that a large page is written in a
+// fraction of one thread's time; the text is the same either way. False when the sink stops.
+bool SinkRows(std::size_t count, std::size_t cellsPerRow, int threads,
+              const std::function<std::string(std::size_t row)>& format, const PageSink& sink);

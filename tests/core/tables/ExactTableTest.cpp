@@ -168,4 +168,45 @@ TEST(ExactTable, CancelStopsEveryThread) {
         ComputeTextbookTable(*FindCriterion(Fisher), rows, rows, {0.05}, &cancel, {}, blocks, 4));
 }
 
+// A page large enough for the rows to be formatted by workers: the same bytes as one thread
+// writes, for the page and CSV, and a sink that stops ends the writing.
+TEST(ExactTable, WorkersFormatTheSameRows) {
+    std::vector<int> dofs;
+    for (int f = 1; f <= 200; ++f)
+        dofs.push_back(f);
+    std::vector<double> probabilities;
+    for (int j = 1; j <= 120; ++j)
+        probabilities.push_back(j / 121.0);
+    CriterionRequest request = MakeRequest(Student);
+    request.method = Method::Exact;
+    TableBlocks blocks;
+    ASSERT_TRUE(ComputeExactTable(request, dofs, probabilities, nullptr, {}, blocks, 4));
+    const TableLayout layout(request, dofs, probabilities, blocks);
+    for (TableFormat format : {TableFormat::Html, TableFormat::Csv}) {
+        std::string one;
+        std::string many;
+        TableWriteOptions options;
+        ASSERT_TRUE(WriteTable(
+            format, layout,
+            [&one](const std::string& piece) {
+                one += piece;
+                return true;
+            },
+            options));
+        options.threads = 4;
+        ASSERT_TRUE(WriteTable(
+            format, layout,
+            [&many](const std::string& piece) {
+                many += piece;
+                return true;
+            },
+            options));
+        EXPECT_EQ(many, one);
+        int pieces = 0;
+        EXPECT_FALSE(WriteTable(
+            format, layout, [&pieces](const std::string&) { return ++pieces < 10; }, options));
+        EXPECT_EQ(pieces, 10);
+    }
+}
+
 } // namespace
