@@ -95,17 +95,33 @@ bool ParseTailName(const std::string& field, const std::string& text, CriterionR
     return false;
 }
 
+namespace {
+
+// The method's names; an alias after the names proper.
+const struct {
+    const char* name;
+    Method method;
+    bool alias;
+} kMethods[] = {{"default", Method::Default, false},
+                {"search", Method::Search, false},
+                {"exact", Method::Exact, false},
+                // The name of an earlier default, for the scripts that name it.
+                {"checked", Method::Default, true}};
+
+} // namespace
+
+std::vector<std::string> MethodNames() {
+    std::vector<std::string> names;
+    for (const auto& m : kMethods) {
+        if (!m.alias)
+            names.push_back(m.name);
+    }
+    return names;
+}
+
 bool ParseMethodName(const std::string& field, const std::string& text, Method& method,
                      std::string& message) {
-    const struct {
-        const char* name;
-        Method method;
-    } methods[] = {{"default", Method::Default},
-                   {"search", Method::Search},
-                   {"exact", Method::Exact},
-                   // The name of an earlier default, for the scripts that name it.
-                   {"checked", Method::Default}};
-    for (const auto& m : methods) {
+    for (const auto& m : kMethods) {
         if (text == m.name) {
             method = m.method;
             return true;

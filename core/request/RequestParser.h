@@ -5,6 +5,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 // What every front end reads from a person's request, in one place: the same names,
 // syntax, ranges, defaults and messages for the batch tool's options, the window's boxes
@@ -47,6 +48,8 @@ bool ParseTestName(const std::string& field, const std::string& text, CriterionR
                    std::string& message);
 bool ParseTailName(const std::string& field, const std::string& text, CriterionRequest& request,
                    std::string& message);
+// The methods' names, as --method and the address take them (aliases left out).
+std::vector<std::string> MethodNames();
 bool ParseMethodName(const std::string& field, const std::string& text, Method& method,
                      std::string& message);
 

@@ -1,0 +1,6 @@
+# Runs COMMAND (a list) and writes its standard output to OUT; fails with it.
+execute_process(COMMAND ${COMMAND} OUTPUT_FILE ${OUT} RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+    file(REMOVE ${OUT})
+    message(FATAL_ERROR "${COMMAND} failed: ${result}")
+endif()

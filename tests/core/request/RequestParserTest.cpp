@@ -1,0 +1,113 @@
+// The one request parser, as every front end reaches it: named parts, the descriptions'
+// ranges, and the messages that name the part as the caller spells it.
+
+#include "core/request/RequestParser.h"
+
+#include "core/math/CriterionRegistry.h"
+#include "core/request/RegistryJson.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <ostream>
+#include <string>
+
+namespace {
+
+struct Refused {
+    const char* name;
+    std::map<std::string, std::string> parts;
+    RequestAsks asks;
+    const char* message;
+};
+
+void PrintTo(const Refused& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class RequestRefusal : public testing::TestWithParam<Refused> {};
+
+TEST_P(RequestRefusal, NamesThePartAsTheCallerSpellsIt) {
+    const Refused& c = GetParam();
+    CriterionRequest request;
+    std::string message;
+    EXPECT_FALSE(ParseRequest(c.parts, "", c.asks, request, message));
+    EXPECT_EQ(message, c.message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Request, RequestRefusal,
+    testing::Values(
+        Refused{"no_test", {{"p", "0.95"}}, RequestAsks::Value,
+                "test is required: student, chi-square, fisher or normal"},
+        Refused{"unknown_test", {{"test", "gauss"}}, RequestAsks::Value,
+                "test must be student, chi-square, fisher or normal, not 'gauss'"},
+        Refused{"tail_not_offered", {{"test", "fisher"}, {"tail", "two-sided"}},
+                RequestAsks::Value, "tail two-sided is not one of the fisher test's: lower or upper"},
+        Refused{"f2_for_student", {{"test", "student"}, {"f1", "4"}, {"f2", "5"}},
+                RequestAsks::Value, "f2 is not for the student test, which takes f1 alone"},
+        Refused{"f1_inf_for_chi_square", {{"test", "chi-square"}, {"f1", "inf"}},
+                RequestAsks::Value, "f1 must be a number from 1 to 1000"},
+        Refused{"f2_zero", {{"test", "fisher"}, {"f1", "4"}, {"f2", "0"}}, RequestAsks::Value,
+                "f2 of the fisher test must be a number from 1 to 1000, or inf"},
+        Refused{"p_missing", {{"test", "normal"}}, RequestAsks::Value,
+                "p is required: a probability from 0 to 1"},
+        Refused{"p_above_1", {{"test", "normal"}, {"p", "1.5"}}, RequestAsks::Value,
+                "p must be a probability from 0 to 1, not '1.5'"},
+        Refused{"x_empty", {{"test", "normal"}, {"x", ""}}, RequestAsks::Probability,
+                "x is empty: the statistic whose probability is wanted"}),
+    [](const testing::TestParamInfo<Refused>& info) { return std::string(info.param.name); });
+
+TEST(Request, ReadsEveryPartFromItsName) {
+    CriterionRequest request;
+    std::string message;
+    ASSERT_TRUE(ParseRequest({{"--test", "fisher"},
+                              {"--f1", "13.7"},
+                              {"--f2", "inf"},
+                              {"--tail", "upper"},
+                              {"--p", "0,05"}},
+                             "--", RequestAsks::Value, request, message))
+        << message;
+    EXPECT_EQ(request.test, FindCriterion(Fisher));
+    EXPECT_EQ(request.f1, 13.7);
+    EXPECT_TRUE(std::isinf(request.f2));
+    EXPECT_EQ(request.tail, Tail::Upper);
+    EXPECT_EQ(request.probability, 0.05) << "a decimal comma reads as the full stop";
+    // Without a tail, the test's own.
+    ASSERT_TRUE(ParseRequest({{"test", "student"}, {"f1", "4"}, {"x", "2"}}, "",
+                             RequestAsks::Probability, request, message));
+    EXPECT_EQ(request.tail, Tail::TwoSided);
+    EXPECT_EQ(request.statistic, 2);
+}
+
+// The window keeps a number out of range, then refuses it; the empty P is 0, as ever.
+TEST(Request, FieldsAsTheWindowReadsThem) {
+    const Criterion& t = *FindCriterion(Student);
+    double value = 4;
+    EXPECT_EQ(ParseDof(t, 0, "1001", value), FieldError::OutOfRange);
+    EXPECT_EQ(value, 1001);
+    EXPECT_EQ(ParseDof(t, 0, "", value), FieldError::NotANumber);
+    EXPECT_EQ(ParseDof(t, 0, " INF", value), FieldError::None);
+    EXPECT_TRUE(std::isinf(value));
+    EXPECT_EQ(ParseProbability("", value), FieldError::None);
+    EXPECT_EQ(value, 0);
+    EXPECT_EQ(ParseProbability("0.95 ", value), FieldError::NotANumber);
+    EXPECT_EQ(ParseProbability("1.0001", value), FieldError::OutOfRange);
+}
+
+// The page builds its menus from the same descriptions: every test, in menu order.
+TEST(Request, TheRegistryAsDataHasEveryTest) {
+    const std::string json = RegistryJson();
+    std::size_t at = 0;
+    for (const Criterion* test : AllCriteria()) {
+        const std::size_t found = json.find("\"option\": \"" + std::string(test->option) + "\"");
+        ASSERT_NE(found, std::string::npos) << test->option;
+        EXPECT_GT(found, at) << "menu order";
+        at = found;
+    }
+    EXPECT_NE(json.find("\"maximum\": 1000, \"infinite\": true"), std::string::npos);
+    EXPECT_NE(json.find("\"methods\": [\"default\", \"search\", \"exact\"]"), std::string::npos);
+}
+
+} // namespace
