@@ -64,20 +64,9 @@ bool ParseTableFormat(Options& options, TableJobInput& input, const Refusal& ref
     const bool textbook = input.layout != TableLayoutKind::Classic;
     input.format = textbook ? TableFormat::Html5 : TableFormat::Html;
     if (options.count("--format")) {
-        const std::string& name = options["--format"];
-        if (name == "csv")
-            input.format = TableFormat::Csv;
-        else if (name == "markdown")
-            input.format = TableFormat::Markdown;
-        else if (name == "latex")
-            input.format = TableFormat::Latex;
-        else if (name == "html5")
-            input.format = TableFormat::Html5;
-        else if (name == "html")
-            input.format = TableFormat::Html;
-        else {
-            status =
-                refuse("--format must be html, html5, latex, csv or markdown, not '" + name + "'");
+        std::string message;
+        if (!ParseFormatName("--format", options["--format"], input.format, message)) {
+            status = refuse(message);
             return false;
         }
         if (textbook && input.format == TableFormat::Html) {

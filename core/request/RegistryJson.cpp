@@ -32,8 +32,9 @@ std::string Dofs(const Criterion& test) {
     for (int k = 0; k < test.dofCount; ++k) {
         const DofRange& range = test.dofs[k];
         out += std::string(k ? ", " : "") + "{\"name\": " + Quoted(symbols[k]) +
-               ", \"meaning\": " + Quoted(range.meaning) + ", \"minimum\": " +
-               Number(range.minimum) + ", \"maximum\": " + Number(range.maximum) +
+               ", \"meaning\": " + Quoted(range.meaning) +
+               ", \"minimum\": " + Number(range.minimum) +
+               ", \"maximum\": " + Number(range.maximum) +
                ", \"infinite\": " + (range.infinite ? "true" : "false") + "}";
     }
     return out + "]";
@@ -51,21 +52,23 @@ std::string Textbook(const Criterion& test) {
     if (!t)
         return "null";
     return "{\"title\": " + Quoted(t->title) + ", \"dofList\": " + Quoted(t->dofList) +
-           ", \"columnDofList\": " + Quoted(t->columnDofList) + ", \"alphaList\": " +
-           Quoted(t->alphaList) + "}";
+           ", \"columnDofList\": " + Quoted(t->columnDofList) +
+           ", \"alphaList\": " + Quoted(t->alphaList) + "}";
 }
 
 std::string Test(const Criterion& test) {
     return std::string("    {\"kind\": ") + zavrilon::FormatC("%d", static_cast<int>(test.kind)) +
            ", \"option\": " + Quoted(test.option) + ", \"menuName\": " + Quoted(test.menuName) +
-           ", \"resultName\": " + Quoted(test.resultName) + ", \"plotName\": " +
-           Quoted(test.plotName) + ", \"reportName\": " + Quoted(test.reportName) +
-           ",\n     \"dofs\": " + Dofs(test) + ",\n     \"defaultTail\": " +
-           Quoted(TailOption(test.defaultTail)) + ", \"tails\": " + Tails(test) +
+           ", \"resultName\": " + Quoted(test.resultName) +
+           ", \"plotName\": " + Quoted(test.plotName) +
+           ", \"reportName\": " + Quoted(test.reportName) + ",\n     \"dofs\": " + Dofs(test) +
+           ",\n     \"defaultTail\": " + Quoted(TailOption(test.defaultTail)) +
+           ", \"tails\": " + Tails(test) +
            ", \"hasSearch\": " + (test.HasSearch() ? "true" : "false") +
            ", \"mayBeUnboundedAtZero\": " + (test.mayBeUnboundedAtZero ? "true" : "false") +
-           ",\n     \"dofList\": " + Quoted(test.dofList) + ", \"probabilityList\": " +
-           Quoted(test.probabilityList) + ",\n     \"textbook\": " + Textbook(test) + "}";
+           ",\n     \"dofList\": " + Quoted(test.dofList) +
+           ", \"probabilityList\": " + Quoted(test.probabilityList) +
+           ",\n     \"textbook\": " + Textbook(test) + "}";
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "core/math/CriterionRegistry.h"
 #include "core/tables/NumberLists.h"
+#include "core/tables/TableFormats.h"
 #include "platform/CText.h"
 
 #include <cmath>
@@ -128,6 +129,18 @@ bool ParseMethodName(const std::string& field, const std::string& text, Method& 
         }
     }
     message = field + " must be default, search or exact, not '" + text + "'";
+    return false;
+}
+
+bool ParseFormatName(const std::string& field, const std::string& text, TableFormat& format,
+                     std::string& message) {
+    for (const TableFormatEntry& entry : TableFormatEntries()) {
+        if (text == entry.name) {
+            format = entry.format;
+            return true;
+        }
+    }
+    message = field + " must be " + TableFormatNames() + ", not '" + text + "'";
     return false;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/math/Criterion.h"
 #include "core/math/CriterionRequest.h"
+#include "core/tables/TableWriters.h"
 
 #include <map>
 #include <string>
@@ -51,6 +52,10 @@ bool ParseTailName(const std::string& field, const std::string& text, CriterionR
 // The methods' names, as --method and the address take them (aliases left out).
 std::vector<std::string> MethodNames();
 bool ParseMethodName(const std::string& field, const std::string& text, Method& method,
+                     std::string& message);
+
+// A table format by its name (TableFormats.h).
+bool ParseFormatName(const std::string& field, const std::string& text, TableFormat& format,
                      std::string& message);
 
 // What a request asks: a critical value (needs p), the probability of a statistic (needs x),

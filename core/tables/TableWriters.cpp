@@ -1,6 +1,7 @@
 #include "core/tables/TableWriters.h"
 
 #include "core/tables/TableCsv.h"
+#include "core/tables/TableFormats.h"
 #include "core/tables/TableHtml5.h"
 #include "core/tables/TableLatex.h"
 #include "core/tables/TableMarkdown.h"
@@ -26,15 +27,11 @@ bool WriteTable(TableFormat format, const TableLayout& layout, const PageSink& s
 TableFormat TableFormatForFile(const std::string& path, bool html5) {
     const std::size_t dot = path.find_last_of("./\\");
     std::string extension;
-    if (dot != std::string::npos && path[dot] == '.') {
-        for (char c : path.substr(dot + 1))
-            extension += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-    }
-    if (extension == "tex")
-        return TableFormat::Latex;
-    if (extension == "csv")
-        return TableFormat::Csv;
-    if (extension == "md")
-        return TableFormat::Markdown;
+    if (dot != std::string::npos && path[dot] == '.')
+        extension = path.substr(dot + 1);
+    // .html, .htm and anything else: the classic page, or HTML5 where that was chosen.
+    TableFormat format = TableFormat::Html;
+    if (TableFormatOfExtension(extension, format))
+        return format;
     return html5 ? TableFormat::Html5 : TableFormat::Html;
 }

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "core/tables/TableWriters.h"
+
+#include <string>
+#include <vector>
+
+// Every format a table is written in, once: its name (the batch tool's --format, the page's
+// choice), the extension that picks it for a file, and whether it is the classic page, which
+// only the classic layout has.
+struct TableFormatEntry {
+    TableFormat format;
+    const char* name;
+    const char* extension; // without the dot; empty for none of its own
+    bool classicPage;
+};
+
+// In the order the help lists them.
+const std::vector<TableFormatEntry>& TableFormatEntries();
+
+// The entry of format; its name for a format that has one.
+const TableFormatEntry& TableFormatEntryOf(TableFormat format);
+
+// "html, html5, latex, csv or markdown".
+std::string TableFormatNames();
+
+// The format an extension (without the dot, any case) picks; false for none.
+bool TableFormatOfExtension(const std::string& extension, TableFormat& format);
