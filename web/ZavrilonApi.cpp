@@ -362,9 +362,10 @@ EMSCRIPTEN_KEEPALIVE void zv_plot_show(int kind, double f1, double f2, double p,
 // An answer: a critical value of P (ofStatistic 0) or the statistic x whose p-value's area
 // is shaded (1; P is then the tail's P of x).
 EMSCRIPTEN_KEEPALIVE void zv_plot_result(int kind, double f1, double f2, double p, int tail,
-                                         double value, int ofStatistic) {
+                                         double value, int ofStatistic, int method) {
     PlotResult result;
-    result.settings = Request(kind, f1, f2, p, 0, tail);
+    // The method the value was found by: a failure value of the search is no area.
+    result.settings = Request(kind, f1, f2, p, method, tail);
     result.value = value;
     result.ofStatistic = ofStatistic != 0;
     if (result.ofStatistic)

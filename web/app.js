@@ -72,7 +72,7 @@
     plotShow: (s) => core._zv_plot_show(s.kind, s.f1, s.f2, s.probability, s.tail ?? -1),
     plotResult: (s, value, ofStatistic) =>
       core._zv_plot_result(s.kind, s.f1, s.f2, s.probability, s.tail ?? -1, value,
-                           ofStatistic ? 1 : 0),
+                           ofStatistic ? 1 : 0, method(s.exact)),
     plotStep: (which) => core._zv_plot_step(which) !== 0,
     plotPress: (x, y, narrow) => core._zv_plot_press(x, y, narrow ? 1 : 0) !== 0,
     plotScene: () => JSON.parse(core.UTF8ToString(core._zv_plot_scene())),
