@@ -3,10 +3,8 @@
 const std::vector<TableFormatEntry>& TableFormatEntries() {
     // html and html5 share .html: the file dialog's type or --format tells them apart.
     static const std::vector<TableFormatEntry> entries = {
-        {TableFormat::Html, "html", "html", true},
-        {TableFormat::Html5, "html5", "", false},
-        {TableFormat::Latex, "latex", "tex", false},
-        {TableFormat::Csv, "csv", "csv", false},
+        {TableFormat::Html, "html", "html", true},        {TableFormat::Html5, "html5", "", false},
+        {TableFormat::Latex, "latex", "tex", false},      {TableFormat::Csv, "csv", "csv", false},
         {TableFormat::Markdown, "markdown", "md", false},
     };
     return entries;
