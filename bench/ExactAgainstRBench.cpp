@@ -12,11 +12,14 @@
 #include "core/tables/TableLayout.h"
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -119,6 +122,7 @@ std::map<std::string, double> MeasureR(const std::vector<Cells>& all) {
     for (const Cells& c : all) {
         const std::string file = dir + "/" + c.rName + ".txt";
         std::ofstream out(file);
+        out.precision(17);
         for (std::size_t i = 0; i < c.p.size(); ++i)
             out << c.f1[i] << ' ' << c.f2[i] << ' ' << c.p[i] << '\n';
         out.close();
@@ -145,6 +149,119 @@ std::map<std::string, double> MeasureR(const std::vector<Cells>& all) {
     std::error_code ignored;
     std::filesystem::remove_all(dir, ignored);
     return costs;
+}
+
+// The relative error, as the reference test counts it: below the smallest normal double in
+// units of the smallest subnormal scaled so that one unit counts as 1e-14.
+double Relative(double value, double reference) {
+    if (value == reference)
+        return 0;
+    if (!(std::fabs(value - reference) >= 0))
+        return 1; // not a number
+    const double error = std::fabs(value - reference);
+    if (std::fabs(reference) < std::numeric_limits<double>::min())
+        return error / std::numeric_limits<double>::denorm_min() * 1e-14;
+    return error / std::fabs(reference);
+}
+
+// Every cell of the 60-digit reference through R's q and p functions of the same tail (a
+// two-sided P through the upper tail at (1 - P) / 2, as R offers it) and through ours: the
+// largest relative error of each, and the cells where ours is further off than R's.
+void CompareWithRAccuracy() {
+    std::ifstream reference(ZAVRILON_REFERENCE_FILE);
+    if (!reference || std::system("Rscript --version >/dev/null 2>&1") != 0)
+        return;
+    struct Line {
+        std::string test, tail;
+        int f1, f2;
+        double P, x, px;
+    };
+    std::vector<Line> lines;
+    std::string text;
+    while (std::getline(reference, text)) {
+        std::istringstream fields(text);
+        Line l;
+        std::string p, x, px;
+        if (text.empty() || text[0] == '#' ||
+            !(fields >> l.test >> l.tail >> l.f1 >> l.f2 >> p >> x >> px))
+            continue;
+        l.P = std::strtod(p.c_str(), nullptr);
+        l.x = std::strtod(x.c_str(), nullptr);
+        l.px = std::strtod(px.c_str(), nullptr);
+        lines.push_back(l);
+    }
+    char folder[] = "/tmp/exact-r-accuracy-XXXXXX";
+    if (!mkdtemp(folder))
+        return;
+    const std::string dir = folder;
+    {
+        std::ofstream out(dir + "/cells.txt");
+        out.precision(17);
+        for (const Line& l : lines)
+            out << l.test << ' ' << l.tail << ' ' << l.f1 << ' ' << l.f2 << ' ' << l.P << ' ' << l.x
+                << '\n';
+    }
+    std::ofstream(dir + "/accuracy.R")
+        << "d <- read.table('" << dir << "/cells.txt', colClasses = c('character', 'character', "
+        << "'numeric', 'numeric', 'numeric', 'numeric'))\n"
+        << "one <- function(test, tail, f1, f2, P, x) {\n"
+        << "  q <- function(p, lower) switch(test, student = qt(p, f1, lower.tail = lower),\n"
+        << "    'chi-square' = qchisq(p, f1, lower.tail = lower), fisher = qf(p, f1, f2, "
+        << "lower.tail = lower), normal = qnorm(p, lower.tail = lower))\n"
+        << "  pr <- function(v, lower) switch(test, student = pt(v, f1, lower.tail = lower),\n"
+        << "    'chi-square' = pchisq(v, f1, lower.tail = lower), fisher = pf(v, f1, f2, "
+        << "lower.tail = lower), normal = pnorm(v, lower.tail = lower))\n"
+        << "  if (tail == 'two-sided') c(q((1 - P) / 2, FALSE), pr(x, TRUE) - pr(-x, TRUE))\n"
+        << "  else c(q(P, tail == 'lower'), pr(x, tail == 'lower'))\n"
+        << "}\n"
+        << "r <- t(mapply(one, d[[1]], d[[2]], d[[3]], d[[4]], d[[5]], d[[6]]))\n"
+        << "write.table(format(r, digits = 17), '" << dir
+        << "/r.txt', row.names = FALSE, col.names = FALSE, quote = FALSE)\n";
+    if (std::system(("Rscript " + dir + "/accuracy.R >/dev/null 2>&1").c_str()) != 0)
+        return;
+    std::ifstream in(dir + "/r.txt");
+    double worstOurs = 0, worstR = 0;
+    std::string worstOursCell, worstRCell;
+    int oursWorse = 0, rWorse = 0;
+    std::string firstOursWorse;
+    const std::map<std::string, CriterionKind> kinds = {
+        {"student", Student}, {"chi-square", ChiSquare}, {"fisher", Fisher}, {"normal", Normal}};
+    const std::map<std::string, Tail> tails = {
+        {"two-sided", Tail::TwoSided}, {"lower", Tail::Lower}, {"upper", Tail::Upper}};
+    for (const Line& l : lines) {
+        std::string rq, rp;
+        if (!(in >> rq >> rp))
+            break;
+        const CriterionKind kind = kinds.at(l.test);
+        const Tail tail = tails.at(l.tail);
+        const double ours = std::max(Relative(ExactQuantile(kind, l.f1, l.f2, l.P, tail), l.x),
+                                     Relative(ExactProbability(kind, l.f1, l.f2, l.x, tail), l.px));
+        const double r = std::max(Relative(std::strtod(rq.c_str(), nullptr), l.x),
+                                  Relative(std::strtod(rp.c_str(), nullptr), l.px));
+        char cell[128];
+        std::snprintf(cell, sizeof cell, "%s %s %d %d %.17g", l.test.c_str(), l.tail.c_str(), l.f1,
+                      l.f2, l.P);
+        if (ours > worstOurs) {
+            worstOurs = ours;
+            worstOursCell = cell;
+        }
+        if (r > worstR) {
+            worstR = r;
+            worstRCell = cell;
+        }
+        if (ours > r) {
+            if (oursWorse++ == 0)
+                firstOursWorse = cell;
+        }
+        rWorse += r > ours;
+    }
+    std::error_code ignored;
+    std::filesystem::remove_all(dir, ignored);
+    std::printf("\nThe 60-digit reference (%zu cells), largest relative error of a quantile or "
+                "probability: ours %.2g (%s), R's %.2g (%s); R further off on %d cells, ours on "
+                "%d%s%s\n",
+                lines.size(), worstOurs, worstOursCell.c_str(), worstR, worstRCell.c_str(), rWorse,
+                oursWorse, oursWorse ? ", the first " : "", firstOursWorse.c_str());
 }
 
 } // namespace
@@ -188,6 +305,7 @@ int main() {
         million.probabilities.push_back(0.0005 + j * (0.999 / 999));
     const double one = TableCost(million, 1, million.dofs);
     const double many = TableCost(million, cores, million.dofs);
+    CompareWithRAccuracy();
     std::printf("\nA million-cell Student table with its page: %.2f s on 1 thread, %.2f s on %d "
                 "threads (%.1fx)\n",
                 one, many, cores, one / many);
