@@ -15,7 +15,7 @@ import tempfile
 
 SKIP = 77
 TESTS = ["student", "chi-square", "fisher"]
-LAYOUTS = ["document", "textbook"]
+LAYOUTS = ["classic", "textbook"]
 failures = []
 
 
@@ -34,7 +34,7 @@ def table(cli, folder, name, *args):
         return f.read()
 
 
-# (name, options) of every table checked: the document's and the textbook's for each test,
+# (name, options) of every table checked: the classic layout's and the textbook's for each test,
 # and the normal tables.
 TABLES = [(f"{test}-{layout}", ["--test", test, "--layout", layout])
           for test in TESTS for layout in LAYOUTS] + [
@@ -45,7 +45,7 @@ TABLES = [(f"{test}-{layout}", ["--test", test, "--layout", layout])
 
 
 def blocks_of(name):
-    return {"fisher-textbook": 6, "fisher-document": 5, "normal-cdf": 2}.get(name, 1)
+    return {"fisher-textbook": 6, "fisher-classic": 5, "normal-cdf": 2}.get(name, 1)
 
 
 def parts_of(caption):
@@ -179,7 +179,7 @@ def csv_check(cli, folder):
             header = ["z", "area"]
         else:
             dofs = {"fisher": ["df1", "df2"], "normal": []}.get(name.split("-")[0], ["df"])
-            area = "p" if name.endswith("document") else "area"
+            area = "p" if name.endswith("classic") else "area"
             header = dofs + [area, "value", "failure"]
         check(rows[0] == header, f"{name}: header {rows[0]}")
         check(all(len(r) == len(header) for r in rows[1:]), f"{name}: ragged records")
@@ -244,8 +244,8 @@ def latex(cli, folder):
         "student-textbook": ["1.812", "1.645", "two-tailed", "0.000"],
         "chi-square-textbook": ["0.0000393", "7.879", "χ2"],
         "fisher-textbook": ["254.3", "3.841", "ν1", "405284"],
-        "student-document": ["12.706"],
-        "fisher-document": ["161.45"],
+        "student-classic": ["12.706"],
+        "fisher-classic": ["161.45"],
         "normal-cdf": [".9750", ".0250", "Φ(z)"],
         "normal-upper": [".0000481"],
         "normal-critical": ["1.960"],
