@@ -7,7 +7,7 @@
 #include "core/math/Criterion.h"
 #include "core/math/CriterionRegistry.h"
 #include "core/math/ExactQuantile.h"
-#include "core/tables/ExactTable.h"
+#include "core/tables/TableEngine.h"
 #include "core/tables/TableJob.h"
 #include "core/tables/TableLayout.h"
 

@@ -5,8 +5,8 @@
 #include "core/math/CriterionKind.h"
 #include "core/math/ExactQuantile.h"
 #include "core/tables/DefaultLists.h"
-#include "core/tables/ExactTable.h"
 #include "core/tables/NumberLists.h"
+#include "core/tables/TableEngine.h"
 
 #include <benchmark/benchmark.h>
 

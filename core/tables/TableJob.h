@@ -1,7 +1,9 @@
 #pragma once
 
 #include "core/math/CriterionRequest.h"
+#include "core/tables/TableEngine.h"
 #include "core/tables/TableLayout.h"
+#include "core/tables/TableWorkers.h"
 #include "core/tables/TableWriters.h"
 #include "platform/Wording.h"
 
@@ -71,9 +73,6 @@ struct TableJobInput {
     zavrilon::Wording words;
 };
 
-// Threads for a request: requested when positive, otherwise one per core (at least one).
-int TableThreadCount(int requested);
-
 // The number of cells of a table, as a double so that it cannot overflow; exact up to 2^53.
 // columnDofCount is the count of f1 across where it differs from dofCount (textbook), or 0.
 double TableCellCount(const Criterion& test, std::size_t dofCount, std::size_t probabilityCount,
@@ -85,30 +84,23 @@ bool CheckTableSize(const CriterionRequest& request, std::size_t dofCount,
                     std::size_t probabilityCount, std::string& message,
                     std::size_t columnDofCount = 0, const zavrilon::Wording& words = {});
 
-// How ComputeTable goes about it. sharedWalk false searches every cell on its own, unit
-// after unit in list order (kept for comparison); the pages are the same either way.
-struct TableComputeMethod {
-    bool sharedWalk = true;
-    // When given, receives the panels the searches added.
-    long long* panels = nullptr;
-};
+// False with a message when the input's table has more than kMaxTableCells cells.
+bool CheckTableSize(const TableJobInput& input, std::string& message);
 
-// Computes the cells of the table of the request's test: exact values (ComputeExactTable)
-// unless the request asks for the search alone (Method.h); the search runs on threads threads (see
-// TableThreadCount) into blocks (sized to the layout of TableLayout.h). The cells of one unit (a
-// degrees of freedom, or a pair for a test with two) share one first pass; with several threads the
-// longest units go first and long units are split between threads where that ends the table sooner.
-// cancel is tested after every cell and stops every worker; false when cancelled. setProgressText,
-// when given, receives the status text: the first cell in list order not finished yet and the
-// percentage of finished cells, never going back. With one thread that is exactly one text per cell
-// in list order, each before its cell.
-bool ComputeTable(const CriterionRequest& request, const std::vector<int>& dofs,
-                  const std::vector<double>& probabilities,
-                  const zavrilon::ManualResetEvent* cancel, int threads,
-                  const std::function<void(const std::string&)>& setProgressText,
-                  TableBlocks& blocks, const TableComputeMethod& method = {});
-// (An allocation that fails on any of its threads stops them all and is thrown again on
-// the calling thread, as std::bad_alloc.)
+// The cells of the input's table (its lists truncated as the cells use them), as the job makes
+// them; a front end that hands out units to workers of its own takes them from here too.
+TableCells MakeTableCells(const TableJobInput& input);
+
+// The layout of computed cells (which must outlive it), as the job writes it.
+TableLayout CellsLayout(const TableCells& cells, const TableBlocks& blocks);
+
+// The format the page is written in: the input's, but Html5 for the document's page where
+// the layout is not the document's.
+TableFormat PageFormat(const TableJobInput& input);
+
+// The page of a computed table into sink in the input's format and options, row by row, as
+// the job writes it; false when the sink stopped it.
+bool WriteTablePage(const TableJobInput& input, const TableLayout& layout, const PageSink& sink);
 
 // The whole job on the calling thread (and its helpers): size check, the sink opened (a
 // target that cannot be written fails before any cell; a pipe waits for its reader until

@@ -1,6 +1,5 @@
 #include "core/tables/TableWorkers.h"
 
-#include "core/tables/TableJob.h"
 #include "platform/ManualResetEvent.h"
 
 #include <algorithm>
@@ -77,6 +76,13 @@ void ProgressLine::Show() {
         return;
     m_shown = text;
     m_set(m_shown);
+}
+
+int TableThreadCount(int requested) {
+    if (requested > 0)
+        return requested;
+    const unsigned cores = std::thread::hardware_concurrency();
+    return cores > 0 ? static_cast<int>(cores) : 1;
 }
 
 namespace {

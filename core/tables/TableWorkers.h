@@ -15,6 +15,9 @@ class ManualResetEvent;
 
 // What the table computations share: workers on threads and the status line they report to.
 
+// Threads for a request: requested when positive, otherwise one per core (at least one).
+int TableThreadCount(int requested);
+
 // Runs work on count threads, the calling one among them. What one of them throws (an
 // allocation that fails) sets stopped, so that the others end early too, and is thrown
 // again on the calling thread once all have ended.

@@ -2,7 +2,6 @@
 
 #include "core/math/CriterionRegistry.h"
 #include "core/math/ExactQuantile.h"
-#include "core/tables/TableWorkers.h"
 #include "platform/CText.h"
 #include "platform/ManualResetEvent.h"
 
@@ -75,27 +74,4 @@ std::string TextbookAlpha(double alpha) {
     else if (text.rfind("-0.", 0) == 0)
         text.erase(1, 1);
     return text;
-}
-
-bool ComputeTextbookTable(const Criterion& test, const std::vector<int>& rowDofs,
-                          const std::vector<int>& columnDofs, const std::vector<double>& alphas,
-                          const zavrilon::ManualResetEvent* cancel,
-                          const std::function<void(const std::string&)>& setProgressText,
-                          TableBlocks& blocks, int threads) {
-    const bool pairs = test.HasSecondDof();
-    const std::size_t rows = rowDofs.size();
-    // A test without degrees of freedom has one row.
-    const std::size_t units = pairs ? rows * columnDofs.size() : test.dofCount == 0 ? 1 : rows;
-    const auto dofsOfUnit = [&](long long unit) {
-        const std::size_t u = static_cast<std::size_t>(unit);
-        if (test.dofCount == 0)
-            return UnitDofs{0, 0};
-        return UnitDofs{pairs ? columnDofs[u / rows] : rowDofs[u], pairs ? rowDofs[u % rows] : 0};
-    };
-    return ComputeCells(
-        test, static_cast<long long>(units), dofsOfUnit, alphas,
-        [&](const UnitDofs& f, double alpha) {
-            return TextbookValue(test.kind, f.f1, f.f2, alpha);
-        },
-        cancel, threads, setProgressText, blocks);
 }

@@ -33,13 +33,3 @@ std::string TextbookNumber(CriterionKind kind, double value);
 // An area as a head of a textbook table: no leading zero, at least two decimals, never in
 // exponent form (".10", ".05", ".0005", ".00005").
 std::string TextbookAlpha(double alpha);
-
-// The cells of a textbook table into blocks: one block per alpha; for a test with one
-// degrees of freedom element i for rowDofs[i], for one with two element c * rows + r for
-// f1 = columnDofs[c], f2 = rowDofs[r]. Progress texts as the table job's, a cancel test
-// after every cell, on threads threads as ComputeExactTable; false when cancelled.
-bool ComputeTextbookTable(const Criterion& test, const std::vector<int>& rowDofs,
-                          const std::vector<int>& columnDofs, const std::vector<double>& alphas,
-                          const zavrilon::ManualResetEvent* cancel,
-                          const std::function<void(const std::string&)>& setProgressText,
-                          TableBlocks& blocks, int threads = 1);

@@ -2,7 +2,7 @@
 #include "core/tables/TableJob.h"
 
 #include "core/math/ExactQuantile.h"
-#include "core/tables/ExactTable.h"
+#include "core/tables/TableEngine.h"
 #include "core/tables/Textbook.h"
 
 #include "TableTestSupport.h"

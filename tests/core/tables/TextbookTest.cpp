@@ -1,5 +1,6 @@
 #include "core/tables/Textbook.h"
 #include "core/math/CriterionRegistry.h"
+#include "core/tables/TableEngine.h"
 
 #include "core/math/Criterion.h"
 #include "core/math/ExactQuantile.h"

@@ -2,7 +2,7 @@
 zavrilon_test(table_job_tests SOURCES core/tables/TablePagesTest.cpp core/tables/TableJobTest.cpp
               core/tables/ExactTableTest.cpp core/tables/TableFormatsTest.cpp
               core/tables/TextbookTest.cpp core/tables/NormalTablesTest.cpp
-              core/tables/RoundedReferenceTest.cpp
+              core/tables/RoundedReferenceTest.cpp core/tables/TableEngineTest.cpp
               LIBS zavrilon_tables zavrilon_result LABELS logic)
 target_compile_definitions(table_job_tests PRIVATE
                            ZAVRILON_TEST_DATA="${ZAVRILON_TEST_DATA_DIR}")
