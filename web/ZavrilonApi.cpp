@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <memory>
 #include <numeric>
 #include <string>
 #include <vector>
@@ -59,16 +60,13 @@ CriterionRequest Request(int kind, double f1, double f2, double p, int method, i
     return request;
 }
 
-// The table the page or a worker works on: the lists as the job uses them and the cells.
+// The table the page or a worker works on: the job's input, its cells as the engine makes
+// them and, in the page, the blocks the workers' cells go into.
 struct Table {
-    CriterionRequest request;
-    std::vector<int> dofs;
-    std::vector<double> probabilities;
+    TableJobInput input;
+    std::unique_ptr<TableCells> cells;
     TableBlocks blocks;
-    // The probabilities in ascending order, not-a-number first, as the job walks them.
-    std::vector<std::size_t> order;
-    std::vector<double> ascending;
-    // Cells of the last Compute, unit after unit, each in list order of the probabilities.
+    // Cells of the last compute, unit after unit, each in list order of the probabilities.
     std::vector<double> computed;
 };
 
@@ -159,16 +157,25 @@ std::string SceneJson(const PlotModel& model) {
 
 // Only the page keeps the whole table; a worker needs none of it.
 void EnsureBlocks(Table& t) {
-    if (!t.blocks.empty() || !t.request.test)
+    if (!t.blocks.empty() || !t.cells)
         return;
-    t.blocks.assign(t.probabilities.size(),
-                    std::vector<double>(TableUnits(*t.request.test, t.dofs.size())));
+    t.blocks.assign(t.cells->Probabilities().size(),
+                    std::vector<double>(static_cast<std::size_t>(t.cells->Units())));
 }
 
-bool ParseListText(const char* text, std::vector<double>& values,
-                   ListInfinity infinity = ListInfinity::Refused) {
+// A table's list checked and read as the batch tool and the table generator do; false with
+// the message in the text buffer.
+bool TakeList(const char* text, TableList kind, ListInfinity infinity,
+              std::vector<double>& values) {
     int count = 0;
-    return CountListItems(text, count, infinity) == -1 && ParseList(text, count, values, infinity);
+    const int bad = CountTableListItems(text, kind, count, infinity);
+    if (bad != -1) {
+        Give(zavrilon::FillIn(PageWording().Say("TableGenerator", "Error in %1 value"),
+                              {std::to_string(bad + 1)}) +
+             ": " + TableListProblem(text, kind, bad, infinity));
+        return false;
+    }
+    return ParseList(text, count, values, infinity);
 }
 
 } // namespace
@@ -247,9 +254,16 @@ EMSCRIPTEN_KEEPALIVE double zv_number() {
 }
 
 // -1 when every item is good, with the count in zv_count(); else the bad item's position.
-// infinity: "inf" is an item (a textbook's lists).
-EMSCRIPTEN_KEEPALIVE int zv_list_check(const char* list, int infinity) {
-    return CountListItems(list, g_count, infinity ? ListInfinity::Allowed : ListInfinity::Refused);
+// infinity: "inf" is an item (a textbook's lists). kind: a table's list as the batch tool
+// checks it (0 degrees of freedom, 1 probabilities, 2 upper-tail areas), or -1 any numbers.
+EMSCRIPTEN_KEEPALIVE int zv_list_check(const char* list, int infinity, int kind) {
+    const ListInfinity inf = infinity ? ListInfinity::Allowed : ListInfinity::Refused;
+    if (kind < 0)
+        return CountListItems(list, g_count, inf);
+    const TableList tableList = kind == 0   ? TableList::DegreesOfFreedom
+                                : kind == 1 ? TableList::Probabilities
+                                            : TableList::Areas;
+    return CountTableListItems(list, tableList, g_count, inf);
 }
 
 EMSCRIPTEN_KEEPALIVE int zv_count() {
@@ -403,39 +417,32 @@ EMSCRIPTEN_KEEPALIVE const char* zv_plot_scene() {
 
 // --- Tables ---
 
-// Takes the lists for a table; 0 when a list is bad or the table too large (the message is
+// Takes the lists for a table of the request (method and tail as zv_result_text takes them)
+// as the batch tool does: 0 when a list is refused or the table is too large (the message is
 // then zv_message()), otherwise the number of units (rows of work) the table has.
 EMSCRIPTEN_KEEPALIVE int zv_table_set(int kind, const char* dofList, const char* probabilityList,
-                                      int method) {
+                                      int method, int tail) {
     Table t;
-    t.request = Request(kind, 0, 0, 0, method);
-    std::vector<double> dofValues;
-    const Criterion* c = t.request.test;
-    if (!c || !ParseListText(dofList, dofValues) ||
-        !ParseListText(probabilityList, t.probabilities)) {
-        Give("The lists are not valid.");
+    t.input.request = Request(kind, 0, 0, 0, method, tail);
+    t.input.words = PageWording();
+    const Criterion* c = t.input.request.test;
+    if (!c) {
+        Give("There is no such test.");
         return 0;
     }
+    // A test without degrees of freedom has one row and no list.
+    if ((c->dofCount > 0 && !TakeList(dofList, TableList::DegreesOfFreedom, ListInfinity::Refused,
+                                      t.input.dofValues)) ||
+        !TakeList(probabilityList, TableList::Probabilities, ListInfinity::Refused,
+                  t.input.probabilityValues))
+        return 0;
     std::string message;
-    if (!CheckTableSize(t.request, dofValues.size(), t.probabilities.size(), message)) {
+    if (!CheckTableSize(t.input, message)) {
         Give(message);
         return 0;
     }
-    for (double v : dofValues)
-        t.dofs.push_back(TruncateDof(v));
-    const std::size_t units = TableUnits(*c, t.dofs.size());
-    const std::size_t m = t.probabilities.size();
-    t.order.resize(m);
-    std::iota(t.order.begin(), t.order.end(), std::size_t{0});
-    std::stable_sort(t.order.begin(), t.order.end(), [&](std::size_t a, std::size_t b) {
-        const double pa = t.probabilities[a];
-        const double pb = t.probabilities[b];
-        if (std::isnan(pa) || std::isnan(pb))
-            return std::isnan(pa) && !std::isnan(pb);
-        return pa < pb;
-    });
-    for (std::size_t i : t.order)
-        t.ascending.push_back(t.probabilities[i]);
+    t.cells = std::make_unique<TableCells>(MakeTableCells(t.input));
+    const long long units = t.cells->Units();
     g_table = std::move(t);
     return static_cast<int>(units);
 }
@@ -445,70 +452,48 @@ EMSCRIPTEN_KEEPALIVE const char* zv_message() {
 }
 
 EMSCRIPTEN_KEEPALIVE int zv_table_probabilities() {
-    return static_cast<int>(g_table.probabilities.size());
+    return g_table.cells ? static_cast<int>(g_table.cells->Probabilities().size()) : 0;
 }
 
-// Computes the cells of units [begin, end) as the job does (one walk per unit over the
-// ascending probabilities), and returns them unit after unit in the list's order of
-// probabilities. Each unit depends on nothing else, so any split gives the same cells.
+// Up to this many units the page hands them out longest first, as the job plans them.
+EMSCRIPTEN_KEEPALIVE double zv_table_planned_units() {
+    return static_cast<double>(kMaxPlannedUnits);
+}
+
+// The cells of units [begin, end) as the job makes them (TableCells::ComputeUnits), unit
+// after unit in the list's order of probabilities. Each unit depends on nothing else, so
+// any split gives the same cells.
 EMSCRIPTEN_KEEPALIVE const double* zv_table_compute(int begin, int end) {
     Table& t = g_table;
-    const Criterion* c = t.request.test;
-    const std::size_t m = t.probabilities.size();
-    t.computed.assign(static_cast<std::size_t>(std::max(0, end - begin)) * m, 0);
-    if (!c)
-        return t.computed.data();
-    std::vector<double> results(m);
-    for (int u = begin; u < end; ++u) {
-        const auto [f1, f2] = DofsOfUnit(*c, t.dofs, u);
-        double* cells = t.computed.data() + static_cast<std::size_t>(u - begin) * m;
-        // Exact values unless the search alone is asked for (and the test has one).
-        if (ValuesMethod(t.request) != Method::Search) {
-            for (std::size_t j = 0; j < m; ++j)
-                cells[j] = ExactQuantile(c->kind, f1, f2, t.probabilities[j], t.request.tail);
-            continue;
-        }
-        c->quantiles(f1, f2, c->prepare(f1, f2), t.ascending.data(), m, nullptr, results.data(),
-                     {});
-        for (std::size_t i = 0; i < m; ++i)
-            cells[t.order[i]] = results[i];
-    }
+    t.computed.clear();
+    if (t.cells)
+        t.cells->ComputeUnits(begin, end, nullptr, t.computed);
     return t.computed.data();
 }
 
-// A rough cost of every unit, from the test's estimate of its walk (about 1 % of the
-// work), so that the page can hand out the longest first; the order changes no cell.
+// A rough cost of every unit, so that the page can hand out the longest first; the order
+// changes no cell.
 EMSCRIPTEN_KEEPALIVE const double* zv_table_costs() {
     Table& t = g_table;
-    const Criterion* c = t.request.test;
-    const std::size_t m = t.probabilities.size();
-    const std::size_t units = c ? TableUnits(*c, t.dofs.size()) : 0;
-    t.computed.assign(units, 1);
-    if (!c || ValuesMethod(t.request) != Method::Search || m == 0)
-        return t.computed.data();
-    std::vector<double> estimates(m);
-    for (std::size_t u = 0; u < units; ++u) {
-        const auto [f1, f2] = DofsOfUnit(*c, t.dofs, static_cast<long long>(u));
-        c->estimatePanels(f1, f2, c->prepare(f1, f2), t.ascending.data(), m, nullptr,
-                          estimates.data());
-        // The walk to the largest P, and a little for each cell's own refinement.
-        t.computed[u] = estimates[m - 1] + 30.0 * static_cast<double>(m);
-    }
+    t.computed.clear();
+    if (t.cells)
+        t.computed = t.cells->UnitCosts();
     return t.computed.data();
 }
 
 // Room for the cells of units [begin, end), laid out as zv_table_compute gives them; the
 // page writes a worker's cells there and then calls zv_table_store.
 EMSCRIPTEN_KEEPALIVE double* zv_table_room(int begin, int end) {
-    g_table.computed.assign(
-        static_cast<std::size_t>(std::max(0, end - begin)) * g_table.probabilities.size(), 0);
+    g_table.computed.assign(static_cast<std::size_t>(std::max(0, end - begin)) *
+                                static_cast<std::size_t>(zv_table_probabilities()),
+                            0);
     return g_table.computed.data();
 }
 
 EMSCRIPTEN_KEEPALIVE void zv_table_store(int begin, int end) {
     Table& t = g_table;
     EnsureBlocks(t);
-    const std::size_t m = t.probabilities.size();
+    const std::size_t m = t.blocks.size();
     for (int u = begin; u < end; ++u) {
         for (std::size_t j = 0; j < m; ++j)
             t.blocks[j][static_cast<std::size_t>(u)] =
@@ -516,39 +501,34 @@ EMSCRIPTEN_KEEPALIVE void zv_table_store(int begin, int end) {
     }
 }
 
-// The status text of cell k of the table (as the window's status line words it).
+// The status text of cell first with done cells finished (as the window's status line
+// words it).
 EMSCRIPTEN_KEEPALIVE const char* zv_table_progress(int first, int done) {
     const Table& t = g_table;
-    const Criterion* c = t.request.test;
-    const std::size_t m = t.probabilities.size();
-    if (!c || m == 0)
+    const std::size_t m = static_cast<std::size_t>(zv_table_probabilities());
+    if (m == 0)
         return Give("");
     const long long unit = static_cast<long long>(static_cast<std::size_t>(first) / m);
-    const double p = t.probabilities[static_cast<std::size_t>(first) % m];
-    const auto [f1, f2] = DofsOfUnit(*c, t.dofs, unit);
-    const long long cells = static_cast<long long>(TableUnits(*c, t.dofs.size()) * m);
-    return Give(c->progressText(p, f1, f2, done, cells));
+    const double p = t.cells->Probabilities()[static_cast<std::size_t>(first) % m];
+    const UnitDofs f = t.cells->Dofs(unit);
+    return Give(t.cells->Test().progressText(p, f.f1, f.f2, done, t.cells->Cells()));
 }
 
-// The stored table written in format (0 the page, 1 CSV, 2 Markdown); its length is
-// zv_count().
+// The stored table written in format (TableFormat: 0 the page, 1 CSV, 2 Markdown, 3 LaTeX,
+// 4 HTML5) as the job writes it; its length is zv_count().
 EMSCRIPTEN_KEEPALIVE const char* zv_table_write(int format, int digits) {
     Table& t = g_table;
-    if (!t.request.test)
+    g_count = 0;
+    if (!t.cells)
         return Give("");
     EnsureBlocks(t);
-    const TableLayout layout(t.request, TableLayoutKind::Classic, t.dofs, t.dofs, t.probabilities,
-                             t.blocks, {ValuesMethod(t.request), 0});
-    std::string bytes;
-    WriteTable(
-        static_cast<TableFormat>(format), layout,
-        [&bytes](const std::string& piece) {
-            bytes += piece;
-            return true;
-        },
-        digits);
-    g_count = static_cast<int>(bytes.size());
-    return Give(std::move(bytes));
+    t.input.format = static_cast<TableFormat>(format);
+    t.input.digits = digits;
+    zavrilon::StringSink page;
+    WriteTablePage(t.input, CellsLayout(*t.cells, t.blocks),
+                   [&page](const std::string& piece) { return page.Write(piece); });
+    g_count = static_cast<int>(page.Bytes().size());
+    return Give(page.Take());
 }
 
 // --- Textbook tables ---
@@ -573,14 +553,25 @@ EMSCRIPTEN_KEEPALIVE const char* zv_textbook_table(int kind, const char* rowList
     input.format = static_cast<TableFormat>(format);
     input.threads = 1;
     g_count = 0;
+    input.words = PageWording();
     const Criterion* c = input.request.test;
-    // The textbook's first table, as the batch tool's --layout textbook gives it.
-    input.layout = c ? TextbookLayoutOf(*c) : TableLayoutKind::Textbook;
-    if (!c || !ParseListText(rowList, input.dofValues, ListInfinity::Allowed) ||
-        !ParseListText(alphaList, input.probabilityValues, ListInfinity::Allowed) ||
-        (c->HasSecondDof() &&
-         !ParseListText(columnList, input.columnDofValues, ListInfinity::Allowed)))
-        return Give("The lists are not valid.");
+    if (!c)
+        return Give("There is no such test.");
+    // The textbook's first table, as the batch tool's --layout textbook gives it; a normal
+    // probability table has no lists.
+    input.layout = TextbookLayoutOf(*c);
+    if (input.layout == TableLayoutKind::Textbook) {
+        if (!c->textbook)
+            return Give("Textbooks print no table of this test of its own.");
+        // inf only where the table prints a limit there, as the batch tool takes the lists.
+        const ListInfinity infinity =
+            c->textbook->infinity ? ListInfinity::Allowed : ListInfinity::Refused;
+        if (!TakeList(rowList, TableList::DegreesOfFreedom, infinity, input.dofValues) ||
+            !TakeList(alphaList, TableList::Areas, infinity, input.probabilityValues) ||
+            (c->HasSecondDof() && !TakeList(columnList, TableList::DegreesOfFreedom, infinity,
+                                            input.columnDofValues)))
+            return "";
+    }
     std::string failure;
     TableJobActions actions;
     actions.reportFailure = [&failure](TableJobOutcome, const std::string& message) {

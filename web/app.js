@@ -36,9 +36,11 @@
     // A degrees of freedom as the core's texts show it (inf, not Infinity).
     dofText: (v) => (v === Infinity ? "inf" : String(v)),
     dofRange: (kind, k) => [core._zv_dof_range(kind, k, 0), core._zv_dof_range(kind, k, 1)],
-    // -1 when the list is good; otherwise the position of its first bad item.
-    checkList: (text, infinity) =>
-      core.ccall("zv_list_check", "number", ["string", "number"], [text, infinity ? 1 : 0]),
+    // -1 when the list is good; otherwise the position of its first bad item. kind: the
+    // table's list as the batch tool checks it (0 degrees of freedom, 1 P, 2 upper-tail areas).
+    checkList: (text, infinity, kind) =>
+      core.ccall("zv_list_check", "number", ["string", "number", "number"],
+                 [text, infinity ? 1 : 0, kind]),
     textbookList: (kind, which) => str("zv_textbook_list", [kind, which]),
     // A textbook table's bytes, or null with the message in api.message().
     textbook: (kind, rows, columns, alphas, format) => {
@@ -76,9 +78,10 @@
     plotStep: (which) => core._zv_plot_step(which) !== 0,
     plotPress: (x, y, narrow) => core._zv_plot_press(x, y, narrow ? 1 : 0) !== 0,
     plotScene: () => JSON.parse(core.UTF8ToString(core._zv_plot_scene())),
-    tableSet: (kind, dofList, probabilityList, search) =>
-      core.ccall("zv_table_set", "number", ["number", "string", "string", "number"],
-                 [kind, dofList, probabilityList, method(search)]),
+    // tail: 0 two-sided, 1 below x, 2 above x; one the test lacks is its own.
+    tableSet: (kind, dofList, probabilityList, search, tail) =>
+      core.ccall("zv_table_set", "number", ["number", "string", "string", "number", "number"],
+                 [kind, dofList, probabilityList, method(search), tail]),
     message: () => core.UTF8ToString(core._zv_message()),
     tableProgress: (first, done) => str("zv_table_progress", [first, done]),
     tableWrite: (format) => {
@@ -368,7 +371,8 @@
     generate: $("generate"), cancel: $("cancel"),
   };
   const kExtensions = [".html", ".csv", ".md", ".tex", ".html"];
-  const kMaxPlannedUnits = 20000;
+  // Up to this many units they go longest first, as the batch tool's job plans them.
+  const kMaxPlannedUnits = core._zv_table_planned_units();
   const kTypes = ["text/html", "text/csv", "text/markdown", "application/x-tex", "text/html"];
   let job = null;
 
@@ -380,8 +384,8 @@
 
   // The table's bytes, computed by the workers (or by the page where there are none);
   // null when cancelled or refused. onProgress receives the status texts.
-  async function computeTable(kind, dofList, probabilityList, search, format, onProgress) {
-    const units = api.tableSet(kind, dofList, probabilityList, search);
+  async function computeTable(kind, dofList, probabilityList, search, tail, format, onProgress) {
+    const units = api.tableSet(kind, dofList, probabilityList, search, tail);
     if (units === 0)
       return { refused: api.message() };
     const m = core._zv_table_probabilities();
@@ -482,7 +486,7 @@
               feed(worker);
             }
           };
-          worker.postMessage({ type: "table", kind, dofList, probabilityList,
+          worker.postMessage({ type: "table", kind, dofList, probabilityList, tail,
                               method: method(search) });
         }
       });
@@ -529,14 +533,16 @@
       return;
     const kind = form.test.selectedIndex;
     const textbook = table.layout.selectedIndex === 1;
-    let r = api.checkList(table.dofList.value, textbook);
+    // The lists are checked as the batch tool checks them; a test without degrees of
+    // freedom has one row and no list.
+    let r = api.hasDofs(kind) ? api.checkList(table.dofList.value, textbook, 0) : -1;
     if (r !== -1)
       return refuseTable(badItem(r), table.dofList);
-    r = api.checkList(table.probabilityList.value, textbook);
+    r = api.checkList(table.probabilityList.value, textbook, textbook ? 2 : 1);
     if (r !== -1)
       return refuseTable(badItem(r), table.probabilityList);
     if (textbook && api.hasSecondDof(kind) &&
-        (r = api.checkList(table.columnList.value, true)) !== -1)
+        (r = api.checkList(table.columnList.value, true, 0)) !== -1)
       return refuseTable(badItem(r), table.columnList);
     const name = table.file.value.trim();
     if (name === "")
@@ -549,7 +555,7 @@
           ? await computeTextbook(kind, table.dofList.value, table.columnList.value,
                                   table.probabilityList.value, format)
           : await computeTable(kind, table.dofList.value, table.probabilityList.value,
-                               form.search.checked, format,
+                               form.search.checked, Number(form.tail.value), format,
                                (text) => { table.status.textContent = text; });
       if (!out)
         return;

@@ -21,8 +21,9 @@ self.onmessage = async (event) => {
     const message = core.UTF8ToString(core._zv_message());
     self.postMessage({ type: "textbook", bytes, message }, [bytes.buffer]);
   } else if (job.type === "table") {
-    const units = core.ccall("zv_table_set", "number", ["number", "string", "string", "number"],
-                             [job.kind, job.dofList, job.probabilityList, job.method]);
+    const units = core.ccall("zv_table_set", "number",
+                             ["number", "string", "string", "number", "number"],
+                             [job.kind, job.dofList, job.probabilityList, job.method, job.tail]);
     self.postMessage({ type: "table", units });
   } else if (job.type === "units") {
     const m = core._zv_table_probabilities();

@@ -52,8 +52,6 @@ double PlannedFinish(std::vector<TablePart>& parts, long long threads) {
     return finish;
 }
 
-
-
 // The cost of a part from the estimates of its unit (ascending order).
 double PartCost(const std::vector<double>& estimates, std::size_t begin, std::size_t end) {
     if (end <= begin)
@@ -250,10 +248,9 @@ long long WalkUnit(const TableCells& cells, const AscendingProbabilities& sorted
     const UnitDofs f = cells.Dofs(unit);
     const double norm = test.prepare(f.f1, f.f2);
     results.assign(end - begin, 0);
-    return test.quantiles(f.f1, f.f2, norm, sorted.ascending.data() + begin, end - begin, cancel,
-                          results.data(), [&](std::size_t i, long long) {
-                              return done(sorted.order[begin + i], results[i]);
-                          });
+    return test.quantiles(
+        f.f1, f.f2, norm, sorted.ascending.data() + begin, end - begin, cancel, results.data(),
+        [&](std::size_t i, long long) { return done(sorted.order[begin + i], results[i]); });
 }
 
 // The parts on the workers, each part one walk over its probabilities.
@@ -271,15 +268,14 @@ void RunParts(TableRun& run, const AscendingProbabilities& sorted,
             const TablePart part =
                 parts.empty() ? TablePart{k, 0, count, 0} : parts[static_cast<std::size_t>(k)];
             const std::size_t slot = static_cast<std::size_t>(part.unit);
-            run.panels.fetch_add(WalkUnit(run.cells, sorted, part.unit, part.begin, part.end,
-                                          run.cancel, results, [&](std::size_t j, double value) {
-                                              blocks[j][slot] = value;
-                                              const bool go = !run.Stop();
-                                              run.progress.Finished(
-                                                  part.unit * run.m + static_cast<long long>(j),
-                                                  go);
-                                              return go;
-                                          }));
+            run.panels.fetch_add(WalkUnit(
+                run.cells, sorted, part.unit, part.begin, part.end, run.cancel, results,
+                [&](std::size_t j, double value) {
+                    blocks[j][slot] = value;
+                    const bool go = !run.Stop();
+                    run.progress.Finished(part.unit * run.m + static_cast<long long>(j), go);
+                    return go;
+                }));
             if (run.stopped.load())
                 return;
         }
@@ -428,8 +424,7 @@ bool ComputeTableCells(const TableCells& cells, const ManualResetEvent* cancel, 
         return ComputeSearchedCells(cells, cancel, threads, setProgressText, blocks, method);
     return ComputeCells(
         cells.Test(), cells.Units(), [&](long long unit) { return cells.Dofs(unit); },
-        cells.Probabilities(),
-        [&](const UnitDofs& f, double P) { return cells.ValueOf(f, P); },
+        cells.Probabilities(), [&](const UnitDofs& f, double P) { return cells.ValueOf(f, P); },
         cancel, threads, setProgressText, blocks);
 }
 

@@ -24,7 +24,8 @@ constexpr long long kMaxPlannedUnits = 100'000;
 // of upper-tail areas, whatever the request says), the degrees of freedom as the cells use them
 // (TruncateDof) and the probabilities, in list order. A unit shares one normaliser: a degrees of
 // freedom (f1 = rowDofs[unit]), a pair for a test with two (f1 = columnDofs[unit / rows], f2 =
-// rowDofs[unit % rows]), or the one unit of a test without any. Cell j of a unit is blocks[j][unit].
+// rowDofs[unit % rows]), or the one unit of a test without any. Cell j of a unit is
+// blocks[j][unit].
 class TableCells {
 public:
     // request must have a test. columnDofs is read for a test with two degrees of freedom only;

@@ -100,8 +100,10 @@ class PageTest(unittest.TestCase):
         with open(path, "rb") as f:
             return f.read()
 
-    def generate(self, kind, dofs, probabilities, fmt=0, name="t.html", search=False):
+    def generate(self, kind, dofs, probabilities, fmt=0, name="t.html", search=False, tail=None):
         self.pick("test", kind)
+        if tail is not None:
+            self.pick("tail", tail)
         if self.driver.find_element(By.ID, "search").is_selected() != search:
             self.driver.find_element(By.ID, "search").click()
         self.pick("table-format", fmt)
@@ -200,10 +202,10 @@ class PageTest(unittest.TestCase):
                          "(Das Dezimaltrennzeichen ist der Punkt, wie in 0.95.)")
         # The address and the tables are data: they stay as they are in every language.
         self.assertEqual(self.js("return location.hash"), "#test=fisher&f1=0&f2=5&p=0.95")
-        with open(os.path.join(GOLDEN, "student-small.html"), "rb") as f:
+        with open(os.path.join(GOLDEN, "fisher-default.html"), "rb") as f:
             expected = f.read()
-        self.assertEqual(self.generate(0, "2.9;1;-0.5;1;5", "0.95;0.5;0.99", name="de.html"),
-                         expected)
+        self.assertEqual(self.generate(2, "1;2;3;4;5;6;7;8;9;10;12;15;20;24;30;40;60;120",
+                                       "0.99;0.95;0.90;0.50;0.10", name="de.html"), expected)
 
     def test_address_follows_the_inputs(self):
         self.open()
@@ -386,10 +388,9 @@ class PageTest(unittest.TestCase):
     # --- the tables ---
 
     def test_downloads_are_the_golden_pages_with_any_number_of_workers(self):
+        # Lists the batch tool takes too: the small golden pages hold degrees of freedom of 0
+        # and less, which every front end refuses.
         cases = [
-            ("student_small", 0, "2.9;1;-0.5;1;5", "0.95;0.5;0.99", "student-small.html"),
-            ("chisquare_small", 1, "2.9;1;-0.5;1;500", "0.95;0.5;0.99", "chisquare-small.html"),
-            ("fisher_small", 2, "3;1.5;-0.5;3", "0.95;0.5;1e-5", "fisher-small.html"),
             ("fisher_default", 2, "1;2;3;4;5;6;7;8;9;10;12;15;20;24;30;40;60;120",
              "0.99;0.95;0.90;0.50;0.10", "fisher-default.html"),
         ]
@@ -397,8 +398,8 @@ class PageTest(unittest.TestCase):
         for query in ("?method=search", "?method=search&workers=3", "?method=search&workers=0"):
             self.open(query=query)
             for name, kind, dofs, probabilities, golden in cases:
-                if query.endswith("workers=0") and name == "fisher_default":
-                    continue  # the page alone gives the same bytes; the small pages show it
+                if query.endswith("workers=0"):
+                    continue  # the page alone gives the same bytes; the tails' test shows it
                 with self.subTest(name + query):
                     self.setUp()
                     with open(os.path.join(GOLDEN, golden), "rb") as f:
@@ -428,6 +429,32 @@ class PageTest(unittest.TestCase):
                                              + flags)
                 self.assertEqual(self.generate(kind, dofs, probabilities, fmt, name + ".txt", search),
                                  expected)
+
+    @unittest.skipUnless(CLI, "no native batch tool given")
+    def test_tables_of_another_tail_match_the_batch_tool_with_any_number_of_workers(self):
+        # The tail of the form (0 both, 1 lower, 2 upper) is the table's, by the search or
+        # exact, in every format; where a tail has no search P of its own the cell is exact.
+        cases = [
+            ("student_upper_page_search", 0, "1;5;30;5", "0.05;0.01;0.5", 0, True, 2,
+             ["--method", "search", "--tail", "upper"]),
+            ("student_lower_markdown", 0, "2;7", "0.05;0.95;0.5", 2, False, 1,
+             ["--format", "markdown", "--tail", "lower"]),
+            ("chi_square_upper_page_search", 1, "1;4;60", "0.95;0.05;0.5", 0, True, 2,
+             ["--method", "search", "--tail", "upper"]),
+            ("fisher_upper_csv_search", 2, "1;3;10", "0.05;0.01", 1, True, 2,
+             ["--format", "csv", "--method", "search", "--tail", "upper"]),
+            ("fisher_upper_html5", 2, "2;9", "0.05;0.01", 4, False, 2,
+             ["--format", "html5", "--tail", "upper"]),
+        ]
+        for query in ("", "?workers=3", "?workers=0"):
+            self.open(query=query)
+            for name, kind, dofs, probabilities, fmt, search, tail, flags in cases:
+                with self.subTest(name + query):
+                    self.setUp()
+                    expected = self.native_table(name, kind, ["--dof", dofs, "--p", probabilities]
+                                                 + flags)
+                    self.assertEqual(self.generate(kind, dofs, probabilities, fmt, name + ".txt",
+                                                   search, tail), expected)
 
     def native_table(self, name, kind, flags):
         names = {0: "student", 1: "chi-square", 2: "fisher"}
@@ -491,6 +518,12 @@ class PageTest(unittest.TestCase):
             ("bad_second_probability", 0, "probability-list", "0.95;x;0.5", "Error in 2 value",
              "probability-list"),
             ("no_file_name", 0, "output-file", "", "Parameter is empty", "output-file"),
+            # The ranges of the batch tool and the table generator: 1 to 1000 degrees of
+            # freedom once truncated, P from 0 to 1.
+            ("zero_dofs", 0, "dof-list", "5;0.5", "Error in 2 value", "dof-list"),
+            ("dofs_beyond_1000", 2, "dof-list", "5;1001", "Error in 2 value", "dof-list"),
+            ("p_beyond_one", 0, "probability-list", "0.95;1.5", "Error in 2 value",
+             "probability-list"),
             ("too_large", 2, "dof-list", ";".join(["1"] * 1500),
              "The table is too large: 11250000 cells, at most 10000000 can be computed. "
              "Please shorten the lists.", "dof-list"),
@@ -516,9 +549,10 @@ class PageTest(unittest.TestCase):
         self.assertEqual(self.text("table-status"), "Cancelled: nothing was saved.")
         self.assertTrue(self.driver.find_element(By.ID, "generate").is_enabled())
         # A new table after a cancel is computed by new workers, in full.
-        with open(os.path.join(GOLDEN, "student-small.html"), "rb") as f:
+        with open(os.path.join(GOLDEN, "fisher-default.html"), "rb") as f:
             expected = f.read()
-        self.assertEqual(self.generate(0, "2.9;1;-0.5;1;5", "0.95;0.5;0.99", name="after.html"),
+        self.assertEqual(self.generate(2, "1;2;3;4;5;6;7;8;9;10;12;15;20;24;30;40;60;120",
+                                       "0.99;0.95;0.90;0.50;0.10", name="after.html"),
                          expected)
         self.assertFalse(os.path.exists(os.path.join(self.downloads, "cancelled.html")))
 
