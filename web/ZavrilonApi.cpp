@@ -568,8 +568,8 @@ EMSCRIPTEN_KEEPALIVE const char* zv_textbook_table(int kind, const char* rowList
             c->textbook->infinity ? ListInfinity::Allowed : ListInfinity::Refused;
         if (!TakeList(rowList, TableList::DegreesOfFreedom, infinity, input.dofValues) ||
             !TakeList(alphaList, TableList::Areas, infinity, input.probabilityValues) ||
-            (c->HasSecondDof() && !TakeList(columnList, TableList::DegreesOfFreedom, infinity,
-                                            input.columnDofValues)))
+            (c->HasSecondDof() &&
+             !TakeList(columnList, TableList::DegreesOfFreedom, infinity, input.columnDofValues)))
             return "";
     }
     std::string failure;

@@ -337,7 +337,7 @@ TableCells::TableCells(const CriterionRequest& request, TableLayoutKind layout,
     m_units = static_cast<long long>(test.dofCount == 2   ? rows * m_columnDofs.size()
                                      : test.dofCount == 1 ? rows
                                                           : 1);
-    m_searched = m_layout == TableLayoutKind::Document && m_request.method == Method::Search &&
+    m_searched = m_layout == TableLayoutKind::Classic && m_request.method == Method::Search &&
                  test.HasSearch();
     if (!m_searched)
         return;
@@ -434,7 +434,7 @@ bool ComputeTable(const CriterionRequest& request, const std::vector<int>& dofs,
                   TableBlocks& blocks, const TableComputeMethod& method) {
     if (!request.test)
         return true; // no test, no cells
-    const TableCells cells(request, TableLayoutKind::Document, dofs, dofs, probabilities);
+    const TableCells cells(request, TableLayoutKind::Classic, dofs, dofs, probabilities);
     return ComputeTableCells(cells, cancel, threads, setProgressText, blocks, method);
 }
 
@@ -446,7 +446,7 @@ bool ComputeExactTable(const CriterionRequest& request, const std::vector<int>& 
         return true; // no test, no cells
     CriterionRequest exact = request;
     exact.method = Method::Exact;
-    const TableCells cells(exact, TableLayoutKind::Document, dofs, dofs, probabilities);
+    const TableCells cells(exact, TableLayoutKind::Classic, dofs, dofs, probabilities);
     return ComputeTableCells(cells, cancel, threads, setProgressText, blocks);
 }
 

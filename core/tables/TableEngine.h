@@ -11,7 +11,7 @@ namespace zavrilon {
 class ManualResetEvent;
 }
 
-// The one engine that makes the cells of every table of critical values: the document's
+// The one engine that makes the cells of every table of critical values: the classic page's
 // (by the search alone or exact) and the textbook's, for the table job (on threads) and for
 // a front end that hands out units to workers of its own (the web page). The job then hands
 // the page to a sink (TableJob.h).
@@ -29,7 +29,7 @@ constexpr long long kMaxPlannedUnits = 100'000;
 class TableCells {
 public:
     // request must have a test. columnDofs is read for a test with two degrees of freedom only;
-    // the document's layout has rowDofs there.
+    // the classic layout has rowDofs there.
     TableCells(const CriterionRequest& request, TableLayoutKind layout, std::vector<int> rowDofs,
                std::vector<int> columnDofs, std::vector<double> probabilities);
 
@@ -95,7 +95,7 @@ bool ComputeTableCells(const TableCells& cells, const zavrilon::ManualResetEvent
                        int threads, const std::function<void(const std::string&)>& setProgressText,
                        TableBlocks& blocks, const TableComputeMethod& method = {});
 
-// ComputeTableCells for the document's table of the request's test: exact values unless the
+// ComputeTableCells for the classic table of the request's test: exact values unless the
 // request asks for the search alone (Method.h).
 bool ComputeTable(const CriterionRequest& request, const std::vector<int>& dofs,
                   const std::vector<double>& probabilities,
@@ -103,7 +103,7 @@ bool ComputeTable(const CriterionRequest& request, const std::vector<int>& dofs,
                   const std::function<void(const std::string&)>& setProgressText,
                   TableBlocks& blocks, const TableComputeMethod& method = {});
 
-// ComputeTableCells for the document's table of exact values, whatever the request's method.
+// ComputeTableCells for the classic table of exact values, whatever the request's method.
 bool ComputeExactTable(const CriterionRequest& request, const std::vector<int>& dofs,
                        const std::vector<double>& probabilities,
                        const zavrilon::ManualResetEvent* cancel,

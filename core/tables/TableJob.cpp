@@ -50,8 +50,8 @@ TableWriteOptions WriteOptions(const TableJobInput& input) {
 }
 
 TableFormat PageFormat(const TableJobInput& input) {
-    // Only the document's layout has the document's page.
-    return input.layout != TableLayoutKind::Document && input.format == TableFormat::Html
+    // Only the classic layout has the classic page.
+    return input.layout != TableLayoutKind::Classic && input.format == TableFormat::Html
                ? TableFormat::Html5
                : input.format;
 }

@@ -94,8 +94,8 @@ TableCells MakeTableCells(const TableJobInput& input);
 // The layout of computed cells (which must outlive it), as the job writes it.
 TableLayout CellsLayout(const TableCells& cells, const TableBlocks& blocks);
 
-// The format the page is written in: the input's, but Html5 for the document's page where
-// the layout is not the document's.
+// The format the page is written in: the input's, but Html5 for the classic page where
+// the layout is not the classic one.
 TableFormat PageFormat(const TableJobInput& input);
 
 // The page of a computed table into sink in the input's format and options, row by row, as
