@@ -38,3 +38,15 @@ bool TableFormatOfExtension(const std::string& extension, TableFormat& format) {
     }
     return false;
 }
+
+TableFormat TableFormatForFile(const std::string& path, bool html5) {
+    const std::size_t dot = path.find_last_of("./\\");
+    std::string extension;
+    if (dot != std::string::npos && path[dot] == '.')
+        extension = path.substr(dot + 1);
+    // .html, .htm and anything else: the classic page, or HTML5 where that was chosen.
+    TableFormat format = TableFormat::Html;
+    if (TableFormatOfExtension(extension, format))
+        return format;
+    return html5 ? TableFormat::Html5 : TableFormat::Html;
+}

@@ -26,3 +26,7 @@ std::string TableFormatNames();
 
 // The format an extension (without the dot, any case) picks; false for none.
 bool TableFormatOfExtension(const std::string& extension, TableFormat& format);
+
+// The format a file's extension asks for (any case): .tex LaTeX, .csv CSV, .md Markdown;
+// anything else, .html and .htm among them, the classic page, or Html5 when html5.
+TableFormat TableFormatForFile(const std::string& path, bool html5);

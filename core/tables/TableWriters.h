@@ -16,10 +16,6 @@ enum class TableFormat {
     Html5,    // a UTF-8 page with captions, header scopes, the tail sketched, a print sheet
 };
 
-// The format a file's extension asks for (any case): .tex LaTeX, .csv CSV, .md Markdown;
-// anything else, .html and .htm among them, the document's page, or Html5 when html5.
-TableFormat TableFormatForFile(const std::string& path, bool html5);
-
 // The table in format into sink; false when the sink stopped it.
 bool WriteTable(TableFormat format, const TableLayout& layout, const PageSink& sink,
                 const TableWriteOptions& options);

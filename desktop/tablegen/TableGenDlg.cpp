@@ -4,6 +4,7 @@
 #include "core/tables/DefaultLists.h"
 #include "core/tables/NormalTables.h"
 #include "core/tables/NumberLists.h"
+#include "core/tables/TableFormats.h"
 #include "core/tables/Textbook.h"
 #include "platform/CText.h"
 #include "platform/File.h"

@@ -1,3 +1,4 @@
+#include "core/tables/TableFormats.h"
 #include "core/math/CriterionRegistry.h"
 #include "core/tables/TableCsv.h"
 #include "core/tables/TableLayout.h"
