@@ -62,11 +62,145 @@ std::vector<std::string> CriterionItems() {
     return items;
 }
 
+// The entries: the test, its degrees of freedom and the probability.
+std::vector<ControlTemplate> EntryControls() {
+    return {
+        {-1, ControlKind::Static, TRANSLATABLE("MainDialog", "&Criterion"), kStyleNone, 7, 15, 72,
+         9},
+        {kCriterionCombo, ControlKind::ComboDropList, "", kStyleTabStop | kStyleVScroll, 7, 29, 72,
+         61, CriterionItems()},
+        {kDofGroup, ControlKind::GroupBox, TRANSLATABLE("MainDialog", "Degrees of freedom"),
+         kStyleNone, 7, 46, 72, 55},
+        //: The symbol of the (first) degrees of freedom, beside its box.
+        {kF1Label, ControlKind::Static, TRANSLATABLE("MainDialog", "f&1"), kStyleNone, 15, 58, 10,
+         13},
+        {kF1Edit, ControlKind::Edit, "", kStyleBorder | kStyleTabStop, 35, 57, 35, 13},
+        {kF1Spin, ControlKind::UpDown, "Spin1", kStyleNone, 63, 57, 11, 13},
+        //: The symbol of the second degrees of freedom (Fisher's F), beside its box.
+        {kF2Label, ControlKind::Static, TRANSLATABLE("MainDialog", "f&2"), kStyleNone, 15, 80, 10,
+         13},
+        {kF2Edit, ControlKind::Edit, "", kStyleBorder | kStyleTabStop, 35, 79, 35, 13},
+        {kF2Spin, ControlKind::UpDown, "Spin1", kStyleNone, 63, 81, 11, 13},
+        {-1, ControlKind::Static, TRANSLATABLE("MainDialog", "&Probability"), kStyleNone, 87, 15,
+         42, 9},
+        {kProbabilityCombo,
+         ControlKind::ComboDropDown,
+         "",
+         kStyleTabStop | kStyleVScroll,
+         87,
+         29,
+         60,
+         63,
+         {"0.99", "0.95", "0.90", "0.50", "0.10"}},
+    };
+}
+
+// The tail P means, and the probability of a statistic, after the probability in the tab
+// order; the tail's items are the chosen test's.
+std::vector<ControlTemplate> TailAndStatisticControls() {
+    return {
+        //: Which area P is: both tails, the lower or the upper; T is its key.
+        {-1, ControlKind::Static, TRANSLATABLE("MainDialog", "&Tail"), kStyleNone, 7, 141, 42, 9},
+        // The items of every tail, so that the box is laid out for the widest; the
+        // window then shows those of the chosen test.
+        {kTailCombo,
+         ControlKind::ComboDropList,
+         "",
+         kStyleTabStop | kStyleVScroll,
+         7,
+         151,
+         42,
+         50,
+         {TRANSLATABLE("MainDialog", "both"), TRANSLATABLE("MainDialog", "lower"),
+          TRANSLATABLE("MainDialog", "upper")}},
+        //: The box of a test statistic x whose probability is wanted; x is its key.
+        // Two lines high: the word is longer in some languages.
+        {-1, ControlKind::Static, TRANSLATABLE("MainDialog", "Statistic &x"), kStyleNone, 7, 169,
+         42, 17},
+        {kStatisticEdit, ControlKind::Edit, "", kStyleBorder | kStyleTabStop, 7, 187, 42, 13},
+        {kProbabilityButton,
+         ControlKind::PushButton,
+         //: The button that gives the probability P of the statistic x; o is its key.
+         TRANSLATABLE("MainDialog", "P &of x"),
+         kStyleTabStop,
+         7,
+         204,
+         42,
+         14,
+         {},
+         0,
+         TRANSLATABLE("MainDialog", "The probability P of the statistic x for this test, "
+                                    "its degrees of freedom and tail")},
+    };
+}
+
+// The picture buttons, the plot and the result, then Close and Help.
+// Template order is also the tab order, entries first.
+std::vector<ControlTemplate> ResultControls() {
+    return {
+        {kCalcButton,
+         ControlKind::PushButton,
+         "Show",
+         kStyleIcon | kStyleTabStop,
+         160,
+         15,
+         37,
+         30,
+         {},
+         0,
+         TRANSLATABLE("MainDialog", "Calculate the critical value"),
+         //: The word on the picture of the density with its area filled; short (a
+         //: few letters), with its key. The hint text names this button by it.
+         TRANSLATABLE("MainDialog", "C&alc")},
+        {kTableButton,
+         ControlKind::PushButton,
+         "Show",
+         kStyleIcon | kStyleTabStop,
+         208,
+         14,
+         37,
+         30,
+         {},
+         0,
+         TRANSLATABLE("MainDialog", "Make a table"),
+         //: The word on the picture of a table grid; short (a few letters), with its
+         //: key.
+         TRANSLATABLE("MainDialog", "Ta&ble")},
+        {kPlotFrame, ControlKind::Static, "", kStyleSunken, 51, 106, 194, 164},
+        {kResultText, ControlKind::MultiLineEdit, "", kStyleReadOnly | kStyleTabStop, 88, 49, 157,
+         52},
+        // The plot's button and the plot after the entries, the buttons that use them
+        // and the result, so that Tab reads the window's entries first.
+        {kPlotButton,
+         ControlKind::PushButton,
+         "Show",
+         kStyleDefaultButton | kStyleIcon | kStyleTabStop,
+         7,
+         106,
+         37,
+         30,
+         {},
+         0,
+         TRANSLATABLE("MainDialog", "Draw the density"),
+         //: The word on the picture of the pencil drawing a curve; short (a few
+         //: letters), with its key.
+         TRANSLATABLE("MainDialog", "&Show")},
+        {kCloseButton, ControlKind::PushButton, TRANSLATABLE("MainDialog", "C&lose"), kStyleTabStop,
+         59, 280, 50, 14},
+        {kHelpButton, ControlKind::PushButton, TRANSLATABLE("MainDialog", "&Help"), kStyleTabStop,
+         145, 279, 48, 15},
+    };
+}
+
+std::vector<ControlTemplate> MainControls() {
+    std::vector<ControlTemplate> all = EntryControls();
+    for (auto part : {TailAndStatisticControls(), ResultControls()})
+        all.insert(all.end(), part.begin(), part.end());
+    return all;
+}
+
 } // namespace
 
-// The main window. Template order is also the tab order: the test and its degrees of
-// freedom, the probability with its tail and statistic, the buttons that compute, the
-// result, then the plot's button and the plot, Close and Help.
 const DialogTemplate& MainDialogTemplate() {
     static const DialogTemplate t = Named(
         {
@@ -76,122 +210,7 @@ const DialogTemplate& MainDialogTemplate() {
             252,
             301,
             kDialogSystemMenu,
-            {
-                {-1, ControlKind::Static, TRANSLATABLE("MainDialog", "&Criterion"), kStyleNone, 7,
-                 15, 72, 9},
-                {kCriterionCombo, ControlKind::ComboDropList, "", kStyleTabStop | kStyleVScroll, 7,
-                 29, 72, 61, CriterionItems()},
-                {kDofGroup, ControlKind::GroupBox, TRANSLATABLE("MainDialog", "Degrees of freedom"),
-                 kStyleNone, 7, 46, 72, 55},
-                //: The symbol of the (first) degrees of freedom, beside its box.
-                {kF1Label, ControlKind::Static, TRANSLATABLE("MainDialog", "f&1"), kStyleNone, 15,
-                 58, 10, 13},
-                {kF1Edit, ControlKind::Edit, "", kStyleBorder | kStyleTabStop, 35, 57, 35, 13},
-                {kF1Spin, ControlKind::UpDown, "Spin1", kStyleNone, 63, 57, 11, 13},
-                //: The symbol of the second degrees of freedom (Fisher's F), beside its box.
-                {kF2Label, ControlKind::Static, TRANSLATABLE("MainDialog", "f&2"), kStyleNone, 15,
-                 80, 10, 13},
-                {kF2Edit, ControlKind::Edit, "", kStyleBorder | kStyleTabStop, 35, 79, 35, 13},
-                {kF2Spin, ControlKind::UpDown, "Spin1", kStyleNone, 63, 81, 11, 13},
-                {-1, ControlKind::Static, TRANSLATABLE("MainDialog", "&Probability"), kStyleNone,
-                 87, 15, 42, 9},
-                {kProbabilityCombo,
-                 ControlKind::ComboDropDown,
-                 "",
-                 kStyleTabStop | kStyleVScroll,
-                 87,
-                 29,
-                 60,
-                 63,
-                 {"0.99", "0.95", "0.90", "0.50", "0.10"}},
-                // The tail P means, and the probability of a statistic, after the probability
-                // in the tab order; the tail's items are the chosen test's.
-                //: Which area P is: both tails, the lower or the upper; T is its key.
-                {-1, ControlKind::Static, TRANSLATABLE("MainDialog", "&Tail"), kStyleNone, 7, 141,
-                 42, 9},
-                // The items of every tail, so that the box is laid out for the widest; the
-                // window then shows those of the chosen test.
-                {kTailCombo,
-                 ControlKind::ComboDropList,
-                 "",
-                 kStyleTabStop | kStyleVScroll,
-                 7,
-                 151,
-                 42,
-                 50,
-                 {TRANSLATABLE("MainDialog", "both"), TRANSLATABLE("MainDialog", "lower"),
-                  TRANSLATABLE("MainDialog", "upper")}},
-                //: The box of a test statistic x whose probability is wanted; x is its key.
-                // Two lines high: the word is longer in some languages.
-                {-1, ControlKind::Static, TRANSLATABLE("MainDialog", "Statistic &x"), kStyleNone, 7,
-                 169, 42, 17},
-                {kStatisticEdit, ControlKind::Edit, "", kStyleBorder | kStyleTabStop, 7, 187, 42,
-                 13},
-                {kProbabilityButton,
-                 ControlKind::PushButton,
-                 //: The button that gives the probability P of the statistic x; o is its key.
-                 TRANSLATABLE("MainDialog", "P &of x"),
-                 kStyleTabStop,
-                 7,
-                 204,
-                 42,
-                 14,
-                 {},
-                 0,
-                 TRANSLATABLE("MainDialog", "The probability P of the statistic x for this test, "
-                                            "its degrees of freedom and tail")},
-                {kCalcButton,
-                 ControlKind::PushButton,
-                 "Show",
-                 kStyleIcon | kStyleTabStop,
-                 160,
-                 15,
-                 37,
-                 30,
-                 {},
-                 0,
-                 TRANSLATABLE("MainDialog", "Calculate the critical value"),
-                 //: The word on the picture of the density with its area filled; short (a
-                 //: few letters), with its key. The hint text names this button by it.
-                 TRANSLATABLE("MainDialog", "C&alc")},
-                {kTableButton,
-                 ControlKind::PushButton,
-                 "Show",
-                 kStyleIcon | kStyleTabStop,
-                 208,
-                 14,
-                 37,
-                 30,
-                 {},
-                 0,
-                 TRANSLATABLE("MainDialog", "Make a table"),
-                 //: The word on the picture of a table grid; short (a few letters), with its
-                 //: key.
-                 TRANSLATABLE("MainDialog", "Ta&ble")},
-                {kPlotFrame, ControlKind::Static, "", kStyleSunken, 51, 106, 194, 164},
-                {kResultText, ControlKind::MultiLineEdit, "", kStyleReadOnly | kStyleTabStop, 88,
-                 49, 157, 52},
-                // The plot's button and the plot after the entries, the buttons that use them
-                // and the result, so that Tab reads the window's entries first.
-                {kPlotButton,
-                 ControlKind::PushButton,
-                 "Show",
-                 kStyleDefaultButton | kStyleIcon | kStyleTabStop,
-                 7,
-                 106,
-                 37,
-                 30,
-                 {},
-                 0,
-                 TRANSLATABLE("MainDialog", "Draw the density"),
-                 //: The word on the picture of the pencil drawing a curve; short (a few
-                 //: letters), with its key.
-                 TRANSLATABLE("MainDialog", "&Show")},
-                {kCloseButton, ControlKind::PushButton, TRANSLATABLE("MainDialog", "C&lose"),
-                 kStyleTabStop, 59, 280, 50, 14},
-                {kHelpButton, ControlKind::PushButton, TRANSLATABLE("MainDialog", "&Help"),
-                 kStyleTabStop, 145, 279, 48, 15},
-            },
+            MainControls(),
             "MainDialog",
             kPlotFrame,
         },

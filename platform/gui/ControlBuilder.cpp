@@ -66,151 +66,94 @@ QString DialogImpl::Shown(const std::string& text) const {
     return QCoreApplication::translate(layout.context.c_str(), text.c_str());
 }
 
-QWidget* DialogImpl::BuildControl(const ControlTemplate& c, QWidget* previous) {
-    QWidget* parentWidget = client;
-    const QRect rect = ToPixels(c.x, c.y, c.width, c.height);
-    const QString text = Shown(c.text);
-    QWidget* result = nullptr;
-    switch (c.kind) {
-    case ControlKind::Static: {
-        auto* label = new QLabel(text, parentWidget);
-        Qt::Alignment align = (c.style & kStyleCentre) ? Qt::AlignHCenter : Qt::AlignLeft;
-        align |= (c.style & kStyleCentreVertical) ? Qt::AlignVCenter : Qt::AlignTop;
-        label->setAlignment(align);
-        label->setWordWrap(!(c.style & kStyleCentreVertical));
-        label->setTextFormat(Qt::PlainText);
-        if (c.style & kStyleSunken)
-            label->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-        label->setGeometry(rect);
-        result = label;
-        break;
+namespace {
+
+QWidget* BuildStatic(const ControlTemplate& c, const QString& text, const QRect& rect,
+                     QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    Qt::Alignment align = (c.style & kStyleCentre) ? Qt::AlignHCenter : Qt::AlignLeft;
+    align |= (c.style & kStyleCentreVertical) ? Qt::AlignVCenter : Qt::AlignTop;
+    label->setAlignment(align);
+    label->setWordWrap(!(c.style & kStyleCentreVertical));
+    label->setTextFormat(Qt::PlainText);
+    if (c.style & kStyleSunken)
+        label->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    label->setGeometry(rect);
+    return label;
+}
+
+QWidget* BuildPicture(const ControlTemplate& c, const QRect& rect, QWidget* parent) {
+    auto* label = new QLabel(parent);
+    const QPixmap pixmap = QtBitmap(Bitmap{c.imageId});
+    label->setPixmap(pixmap);
+    int edge = 0;
+    if (c.style & kStyleModalFrame) {
+        label->setFrameStyle(QFrame::Panel | QFrame::Raised);
+        label->setLineWidth(2);
+        edge = 2;
     }
-    case ControlKind::Picture: {
-        auto* label = new QLabel(parentWidget);
-        const QPixmap pixmap = QtBitmap(Bitmap{c.imageId});
-        label->setPixmap(pixmap);
-        int edge = 0;
-        if (c.style & kStyleModalFrame) {
-            label->setFrameStyle(QFrame::Panel | QFrame::Raised);
-            label->setLineWidth(2);
-            edge = 2;
-        }
-        // A picture keeps its own size; only its place comes from the template.
-        label->setGeometry(rect.x(), rect.y(), pixmap.width() + 2 * edge,
-                           pixmap.height() + 2 * edge);
-        result = label;
-        break;
+    // A picture keeps its own size; only its place comes from the template.
+    label->setGeometry(rect.x(), rect.y(), pixmap.width() + 2 * edge, pixmap.height() + 2 * edge);
+    return label;
+}
+
+QWidget* BuildGroupBox(const QString& text, const QRect& rect, QWidget* parent) {
+    auto* group = new QGroupBox(text, parent);
+    group->setGeometry(rect);
+    WidenToHoldTitle(group);
+    group->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return group;
+}
+
+QWidget* BuildEdit(const ControlTemplate& c, const QString& text, const QRect& rect,
+                   QWidget* parent) {
+    auto* edit = new QLineEdit(parent);
+    // No cut at the toolkit's default of 32767 characters: a pasted list stays whole.
+    edit->setMaxLength(std::numeric_limits<int>::max());
+    edit->setText(text);
+    edit->setFrame(c.style & kStyleBorder);
+    edit->setReadOnly(c.style & kStyleReadOnly);
+    edit->setGeometry(rect);
+    return edit;
+}
+
+QWidget* BuildMultiLineEdit(const ControlTemplate& c, const QString& text, const QRect& rect,
+                            QWidget* parent) {
+    auto* edit = new QPlainTextEdit(text, parent);
+    edit->setReadOnly(c.style & kStyleReadOnly);
+    if (!(c.style & kStyleBorder))
+        edit->setFrameShape(QFrame::NoFrame);
+    edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    edit->setVerticalScrollBarPolicy((c.style & kStyleVScroll) ? Qt::ScrollBarAlwaysOn
+                                                               : Qt::ScrollBarAsNeeded);
+    if (c.style & kStyleReadOnly) {
+        // A read-only edit shows the dialog's own background, as its neighbours do.
+        QPalette palette = edit->palette();
+        palette.setColor(QPalette::Base, palette.color(QPalette::Window));
+        edit->setPalette(palette);
     }
-    case ControlKind::GroupBox: {
-        auto* group = new QGroupBox(text, parentWidget);
-        group->setGeometry(rect);
-        WidenToHoldTitle(group);
-        group->setAttribute(Qt::WA_TransparentForMouseEvents);
-        result = group;
-        break;
+    edit->setGeometry(rect);
+    return edit;
+}
+
+QWidget* BuildUpDown(const QRect& rect, QWidget* parent, QWidget* previous) {
+    auto* buddy = qobject_cast<QLineEdit*>(previous);
+    auto* spin = new UpDownWidget(parent, buddy);
+    if (buddy) {
+        // At the buddy's right edge; the buddy gives up the width.
+        const QRect b = buddy->geometry();
+        const int w = rect.width();
+        buddy->setGeometry(b.x(), b.y(), std::max(0, b.width() - w), b.height());
+        spin->setGeometry(b.x() + b.width() - w, b.y(), w, b.height());
+    } else {
+        spin->setGeometry(rect);
     }
-    case ControlKind::Edit: {
-        auto* edit = new QLineEdit(parentWidget);
-        // No cut at the toolkit's default of 32767 characters: a pasted list stays whole.
-        edit->setMaxLength(std::numeric_limits<int>::max());
-        edit->setText(text);
-        edit->setFrame(c.style & kStyleBorder);
-        edit->setReadOnly(c.style & kStyleReadOnly);
-        edit->setGeometry(rect);
-        result = edit;
-        break;
-    }
-    case ControlKind::MultiLineEdit: {
-        auto* edit = new QPlainTextEdit(text, parentWidget);
-        edit->setReadOnly(c.style & kStyleReadOnly);
-        if (!(c.style & kStyleBorder))
-            edit->setFrameShape(QFrame::NoFrame);
-        edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        edit->setVerticalScrollBarPolicy((c.style & kStyleVScroll) ? Qt::ScrollBarAlwaysOn
-                                                                   : Qt::ScrollBarAsNeeded);
-        if (c.style & kStyleReadOnly) {
-            // A read-only edit shows the dialog's own background, as its neighbours do.
-            QPalette palette = edit->palette();
-            palette.setColor(QPalette::Base, palette.color(QPalette::Window));
-            edit->setPalette(palette);
-        }
-        edit->setGeometry(rect);
-        result = edit;
-        break;
-    }
-    case ControlKind::UpDown: {
-        auto* buddy = qobject_cast<QLineEdit*>(previous);
-        auto* spin = new UpDownWidget(parentWidget, buddy);
-        if (buddy) {
-            // At the buddy's right edge; the buddy gives up the width.
-            const QRect b = buddy->geometry();
-            const int w = rect.width();
-            buddy->setGeometry(b.x(), b.y(), std::max(0, b.width() - w), b.height());
-            spin->setGeometry(b.x() + b.width() - w, b.y(), w, b.height());
-        } else {
-            spin->setGeometry(rect);
-        }
-        result = spin;
-        break;
-    }
-    case ControlKind::ComboDropList:
-    case ControlKind::ComboDropDown: {
-        auto* combo = new QComboBox(parentWidget);
-        const bool editable = c.kind == ControlKind::ComboDropDown;
-        combo->setEditable(editable);
-        if (editable) {
-            // Typed text is the value itself: never completed from the items, never added.
-            combo->setInsertPolicy(QComboBox::NoInsert);
-            combo->setCompleter(nullptr);
-            combo->lineEdit()->installEventFilter(new ComboEnterForwarder(combo, parentWidget));
-        }
-        for (const std::string& item : c.items)
-            combo->addItem(Shown(item));
-        combo->setCurrentIndex(-1);
-        if (editable)
-            combo->setEditText(QString());
-        combo->setGeometry(rect.x(), rect.y(), rect.width(), combo->sizeHint().height());
-        const int id = c.id;
-        QObject::connect(combo, QOverload<int>::of(&QComboBox::activated), combo,
-                         [this, id](int) { SelectionChange(id); });
-        result = combo;
-        break;
-    }
-    case ControlKind::PushButton: {
-        auto* button = new QPushButton(parentWidget);
-        button->setProperty("zavrilonCaption", text);
-        if (c.style & kStyleIcon)
-            button->setProperty("zavrilonIconOnly", true);
-        else
-            button->setText(text);
-        // Enter presses the template's default button whichever button has the focus; a
-        // focused button answers Space.
-        button->setAutoDefault(false);
-        if (c.style & kStyleDefaultButton)
-            button->setDefault(true);
-        if (!c.tip.empty()) {
-            button->setToolTip(Shown(c.tip));
-            button->setAccessibleName(Shown(c.tip));
-        }
-        if ((c.style & kStyleIcon) && !c.picture.empty()) {
-            // The picture's word, in the user's language, is drawn on the picture (see
-            // Control::SetIcon) and names the button; its mnemonic is the button's key.
-            const QString word = Shown(c.picture);
-            button->setProperty("zavrilonPictureWord", PictureWord(word));
-            button->setShortcut(QKeySequence::mnemonic(word));
-            button->setAccessibleName(PictureWord(word));
-            if (!c.tip.empty())
-                button->setAccessibleDescription(Shown(c.tip));
-        }
-        button->setGeometry(rect);
-        const int id = c.id;
-        QObject::connect(button, &QPushButton::clicked, button, [this, id] { Command(id); });
-        result = button;
-        break;
-    }
-    }
-    // A label directly before an edit or a combo in the template names it, for the
-    // keyboard and for screen readers.
+    return spin;
+}
+
+// A label directly before an edit or a combo in the template names it, for the keyboard and
+// for screen readers; the template's focus, name, visibility and state.
+void FinishControl(const ControlTemplate& c, QWidget* result, QWidget* previous) {
     if (auto* label = qobject_cast<QLabel*>(previous);
         label && !label->text().isEmpty() &&
         (c.kind == ControlKind::Edit || c.kind == ControlKind::ComboDropList ||
@@ -228,6 +171,98 @@ QWidget* DialogImpl::BuildControl(const ControlTemplate& c, QWidget* previous) {
         result->hide();
     if (c.style & kStyleDisabled)
         result->setEnabled(false);
+}
+
+} // namespace
+
+QWidget* DialogImpl::BuildCombo(const ControlTemplate& c, const QRect& rect) {
+    QWidget* parentWidget = client;
+    auto* combo = new QComboBox(parentWidget);
+    const bool editable = c.kind == ControlKind::ComboDropDown;
+    combo->setEditable(editable);
+    if (editable) {
+        // Typed text is the value itself: never completed from the items, never added.
+        combo->setInsertPolicy(QComboBox::NoInsert);
+        combo->setCompleter(nullptr);
+        combo->lineEdit()->installEventFilter(new ComboEnterForwarder(combo, parentWidget));
+    }
+    for (const std::string& item : c.items)
+        combo->addItem(Shown(item));
+    combo->setCurrentIndex(-1);
+    if (editable)
+        combo->setEditText(QString());
+    combo->setGeometry(rect.x(), rect.y(), rect.width(), combo->sizeHint().height());
+    const int id = c.id;
+    QObject::connect(combo, QOverload<int>::of(&QComboBox::activated), combo,
+                     [this, id](int) { SelectionChange(id); });
+    return combo;
+}
+
+QWidget* DialogImpl::BuildPushButton(const ControlTemplate& c, const QRect& rect) {
+    const QString text = Shown(c.text);
+    auto* button = new QPushButton(client);
+    button->setProperty("zavrilonCaption", text);
+    if (c.style & kStyleIcon)
+        button->setProperty("zavrilonIconOnly", true);
+    else
+        button->setText(text);
+    // Enter presses the template's default button whichever button has the focus; a
+    // focused button answers Space.
+    button->setAutoDefault(false);
+    if (c.style & kStyleDefaultButton)
+        button->setDefault(true);
+    if (!c.tip.empty()) {
+        button->setToolTip(Shown(c.tip));
+        button->setAccessibleName(Shown(c.tip));
+    }
+    if ((c.style & kStyleIcon) && !c.picture.empty()) {
+        // The picture's word, in the user's language, is drawn on the picture (see
+        // Control::SetIcon) and names the button; its mnemonic is the button's key.
+        const QString word = Shown(c.picture);
+        button->setProperty("zavrilonPictureWord", PictureWord(word));
+        button->setShortcut(QKeySequence::mnemonic(word));
+        button->setAccessibleName(PictureWord(word));
+        if (!c.tip.empty())
+            button->setAccessibleDescription(Shown(c.tip));
+    }
+    button->setGeometry(rect);
+    const int id = c.id;
+    QObject::connect(button, &QPushButton::clicked, button, [this, id] { Command(id); });
+    return button;
+}
+
+QWidget* DialogImpl::BuildControl(const ControlTemplate& c, QWidget* previous) {
+    const QRect rect = ToPixels(c.x, c.y, c.width, c.height);
+    const QString text = Shown(c.text);
+    QWidget* result = nullptr;
+    switch (c.kind) {
+    case ControlKind::Static:
+        result = BuildStatic(c, text, rect, client);
+        break;
+    case ControlKind::Picture:
+        result = BuildPicture(c, rect, client);
+        break;
+    case ControlKind::GroupBox:
+        result = BuildGroupBox(text, rect, client);
+        break;
+    case ControlKind::Edit:
+        result = BuildEdit(c, text, rect, client);
+        break;
+    case ControlKind::MultiLineEdit:
+        result = BuildMultiLineEdit(c, text, rect, client);
+        break;
+    case ControlKind::UpDown:
+        result = BuildUpDown(rect, client, previous);
+        break;
+    case ControlKind::ComboDropList:
+    case ControlKind::ComboDropDown:
+        result = BuildCombo(c, rect);
+        break;
+    case ControlKind::PushButton:
+        result = BuildPushButton(c, rect);
+        break;
+    }
+    FinishControl(c, result, previous);
     return result;
 }
 

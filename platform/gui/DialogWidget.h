@@ -116,6 +116,9 @@ struct DialogImpl {
     // The controls for a window of this size.
     void LayOut(const QSize& size);
     QWidget* BuildControl(const ControlTemplate& control, QWidget* previous);
+    // The controls that report to the dialog: selection changes and clicks.
+    QWidget* BuildCombo(const ControlTemplate& control, const QRect& rect);
+    QWidget* BuildPushButton(const ControlTemplate& control, const QRect& rect);
     // A text of the template as the window shows it: in the user's language.
     QString Shown(const std::string& text) const;
 };
