@@ -108,8 +108,8 @@ bool ParseOptions(const std::vector<std::string>& args, const std::vector<std::s
     }
     // Numbers take blanks around them at both ends alike, as a list's items do.
     const auto isNumber = [](const std::string& name) {
-        for (const char* number :
-             {"--f1", "--f2", "--p", "--x", "--digits", "--threads", "--width", "--height"})
+        for (const char* number : {"--f1", "--f2", "--p", "--alpha", "--x", "--digits", "--threads",
+                                   "--width", "--height"})
             if (name == number)
                 return true;
         return false;

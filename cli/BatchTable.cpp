@@ -100,12 +100,21 @@ bool ParseTableRequest(Options& options, TableJobInput& input, std::string& outp
         !ParseTableFormat(options, input, refuse, status))
         return false;
     const bool textbook = input.layout == TableLayoutKind::Textbook;
+    // --alpha is a list of levels: a textbook's areas already are, and elsewhere they hold
+    // where the test rejects, unless --tail says where.
+    const bool levels = options.count("--alpha") > 0;
+    if (levels && options.count("--p")) {
+        status = refuse("--p and --alpha are two ways to say the areas: give one of them");
+        return false;
+    }
+    if (levels && !textbook && !options.count("--tail"))
+        input.request.tail = LevelTail(*input.request.test);
     const bool grid =
         input.layout == TableLayoutKind::NormalCdf || input.layout == TableLayoutKind::NormalUpper;
     const Criterion& test = *input.request.test;
     if (grid) {
         // The rows and columns are z: no list, tail or method of their own.
-        for (const char* option : {"--dof", "--p", "--f1-dof", "--tail", "--exact"}) {
+        for (const char* option : {"--dof", "--p", "--alpha", "--f1-dof", "--tail", "--exact"}) {
             if (options.count(option)) {
                 status =
                     refuse(std::string(option) + " is not for --layout " + options["--layout"] +
@@ -158,7 +167,8 @@ bool ParseTableRequest(Options& options, TableJobInput& input, std::string& outp
         std::vector<double>& values;
     } lists[] = {{"--dof", textbook ? convention->dofList : test.dofList,
                   TableList::DegreesOfFreedom, input.dofValues},
-                 {"--p", textbook ? convention->alphaList : test.probabilityList,
+                 {levels ? "--alpha" : "--p",
+                  textbook ? convention->alphaList : test.probabilityList,
                   textbook ? TableList::Areas : TableList::Probabilities, input.probabilityValues},
                  {"--f1-dof", textbook ? convention->columnDofList : "",
                   TableList::DegreesOfFreedom, input.columnDofValues}};
@@ -181,6 +191,11 @@ bool ParseTableRequest(Options& options, TableJobInput& input, std::string& outp
             return false;
         }
         ParseList(text, count, list.values, infinity);
+    }
+    // A two-sided level is the area outside: the page's P is the area between.
+    if (levels && !textbook && input.request.tail == Tail::TwoSided) {
+        for (double& P : input.probabilityValues)
+            P = 1 - P;
     }
     if (!options.count("--output")) {
         status = refuse("--output is required: the path of the page to write");
@@ -249,8 +264,8 @@ int RunTable(const std::vector<std::string>& args, std::ostream& err, const Refu
     std::string output;
     int status = kBatchOk;
     if (!ParseOptions(args,
-                      {"--test", "--tail", "--dof", "--p", "--output", "--threads", "--format",
-                       "--digits", "--layout", "--f1-dof", "--method", "--note"},
+                      {"--test", "--tail", "--dof", "--p", "--alpha", "--output", "--threads",
+                       "--format", "--digits", "--layout", "--f1-dof", "--method", "--note"},
                       {"--exact", "--negative", "--standalone"}, options, refuse, status) ||
         !ParseTableRequest(options, input, output, refuse, status))
         return status;

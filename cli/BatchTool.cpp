@@ -24,8 +24,9 @@ int RunValue(const std::vector<std::string>& args, std::ostream& out, std::ostre
     Options options;
     CriterionRequest request;
     int status = kBatchOk;
-    if (!ParseOptions(args, {"--test", "--tail", "--f1", "--f2", "--p", "--digits", "--method"},
-                      {"--exact", "--number"}, options, refuse, status) ||
+    if (!ParseOptions(
+            args, {"--test", "--tail", "--f1", "--f2", "--p", "--alpha", "--digits", "--method"},
+            {"--exact", "--number"}, options, refuse, status) ||
         !ParseRequestOptions(options, RequestAsks::Value, request, refuse, status))
         return status;
     const bool number = options.count("--number") > 0;
@@ -86,15 +87,17 @@ int ParsePlotOptions(const std::vector<std::string>& args, PlotCommand& command,
     Options options;
     int status = kBatchOk;
     if (!ParseOptions(args,
-                      {"--test", "--tail", "--f1", "--f2", "--p", "--x", "--output", "--width",
-                       "--height", "--method"},
+                      {"--test", "--tail", "--f1", "--f2", "--p", "--alpha", "--x", "--output",
+                       "--width", "--height", "--method"},
                       {"--exact"}, options, refuse, status) ||
         !ParseRequestOptions(options, RequestAsks::Distribution, command.request, refuse, status))
         return status;
-    command.hasValue = options.count("--p") > 0;
+    command.hasValue = options.count("--p") > 0 || options.count("--alpha") > 0;
     command.hasStatistic = options.count("--x") > 0;
     if (command.hasValue && command.hasStatistic)
-        return refuse("--p and --x are two questions: give one of them");
+        return refuse(std::string(options.count("--p") ? "--p" : "--alpha") +
+                      " and --x are two "
+                      "questions: give one of them");
     if (command.hasStatistic) {
         double& x = command.request.statistic;
         std::string message;
@@ -108,13 +111,12 @@ int ParsePlotOptions(const std::vector<std::string>& args, PlotCommand& command,
                           " is for --p: a statistic's p-value is always exact");
     }
     if (command.hasValue) {
-        double& p = command.request.probability;
         std::string message;
-        if (!ParseNumberPart(options, "--p", "a probability from 0 to 1", true, p, message))
+        if (!ParseProbabilityOrLevel(options, "--", command.request, message))
             return refuse(message);
     } else if (!command.hasStatistic && (options.count("--exact") || options.count("--method"))) {
         return refuse(std::string(options.count("--exact") ? "--exact" : "--method") +
-                      " is for --p: without a probability there is no value");
+                      " is for --p or --alpha: without a probability there is no value");
     }
     if (!ParseMethod(options, command.request, refuse, status))
         return status;

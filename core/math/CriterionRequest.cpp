@@ -54,6 +54,16 @@ const char* TailOption(Tail tail) {
     return "";
 }
 
+Tail LevelTail(const Criterion& test) {
+    return OffersTail(test, Tail::TwoSided) ? Tail::TwoSided : Tail::Upper;
+}
+
+void SetLevel(CriterionRequest& request, double alpha) {
+    request.hasLevel = true;
+    request.level = alpha;
+    request.probability = request.tail == Tail::TwoSided ? 1 - alpha : alpha;
+}
+
 std::vector<Tail> OfferedTails(const Criterion& test) {
     std::vector<Tail> tails;
     for (Tail tail : {Tail::TwoSided, Tail::Lower, Tail::Upper}) {

@@ -20,6 +20,11 @@ struct CriterionRequest {
     double statistic = 0;
     Tail tail = Tail::TwoSided;
     Method method = Method::Default;
+    // Asked by alpha, the level of the test, instead of P: level holds alpha and probability the
+    // P of the tail that level means (two-sided 1 - alpha, one-sided alpha itself). The exact
+    // value comes from alpha, which keeps its digits where 1 - alpha would lose them.
+    bool hasLevel = false;
+    double level = 0;
 };
 
 // A request for the test kind with the test's default tail and the default method; its test
@@ -39,6 +44,13 @@ bool NamesTail(const CriterionRequest& request);
 // the batch tool's --tail does ("two-sided", "lower", "upper").
 const char* TailName(Tail tail);
 const char* TailOption(Tail tail);
+
+// The tail a test rejects in, which alpha means when no tail is given: two-sided where the test
+// offers it (t, z), else upper (chi-square, F).
+Tail LevelTail(const Criterion& test);
+
+// Sets the request's alpha for its tail, and the P that alpha means there.
+void SetLevel(CriterionRequest& request, double alpha);
 
 // The tails a test offers, two-sided (where the density is symmetric), lower, upper.
 std::vector<Tail> OfferedTails(const Criterion& test);

@@ -81,7 +81,8 @@ bool ParseTestName(const std::string& field, const std::string& text, CriterionR
 bool ParseTailName(const std::string& field, const std::string& text, CriterionRequest& request,
                    std::string& message) {
     for (Tail tail : {Tail::TwoSided, Tail::Lower, Tail::Upper}) {
-        if (text != TailOption(tail))
+        // The window's word for two-sided.
+        if (text != TailOption(tail) && !(tail == Tail::TwoSided && text == "both"))
             continue;
         if (!request.test || !OffersTail(*request.test, tail)) {
             message = field + " " + text + " is not one of the " +
@@ -92,7 +93,7 @@ bool ParseTailName(const std::string& field, const std::string& text, CriterionR
         request.tail = tail;
         return true;
     }
-    message = field + " must be two-sided, lower or upper, not '" + text + "'";
+    message = field + " must be two-sided (or both), lower or upper, not '" + text + "'";
     return false;
 }
 
@@ -165,9 +166,33 @@ bool ParseNumberPart(const std::map<std::string, std::string>& parts, const std:
         return false;
     }
     if (error == FieldError::OutOfRange) {
-        message = field + " must be a probability from 0 to 1, not '" + text + "'";
+        message = field + " must be " +
+                  (field.size() >= 5 && field.compare(field.size() - 5, 5, "alpha") == 0
+                       ? "a level"
+                       : "a probability") +
+                  " from 0 to 1, not '" + text + "'";
         return false;
     }
+    return true;
+}
+
+bool ParseProbabilityOrLevel(const std::map<std::string, std::string>& parts,
+                             const std::string& prefix, CriterionRequest& request,
+                             std::string& message) {
+    const std::string p = prefix + "p";
+    const std::string alpha = prefix + "alpha";
+    if (parts.count(alpha) == 0)
+        return ParseNumberPart(parts, p,
+                               "a probability from 0 to 1 (or " + alpha + ", the level of a test)",
+                               true, request.probability, message);
+    if (parts.count(p)) {
+        message = p + " and " + alpha + " are two ways to say one area: give one of them";
+        return false;
+    }
+    double level = 0;
+    if (!ParseNumberPart(parts, alpha, "the level of the test, from 0 to 1", true, level, message))
+        return false;
+    SetLevel(request, level);
     return true;
 }
 
@@ -187,6 +212,9 @@ bool ParseRequest(const std::map<std::string, std::string>& parts, const std::st
     if (const std::string* tail = text("tail")) {
         if (!ParseTailName(prefix + "tail", *tail, request, message))
             return false;
+    } else if (text("alpha")) {
+        // alpha is where the test rejects: two-sided for t and z, upper for chi-square and F.
+        request.tail = LevelTail(*request.test);
     }
     const Criterion& test = *request.test;
     // A degrees of freedom that the test does not have is a mistake to say.
@@ -211,8 +239,7 @@ bool ParseRequest(const std::map<std::string, std::string>& parts, const std::st
     }
     switch (asks) {
     case RequestAsks::Value:
-        return ParseNumberPart(parts, prefix + "p", "a probability from 0 to 1", true,
-                               request.probability, message);
+        return ParseProbabilityOrLevel(parts, prefix, request, message);
     case RequestAsks::Probability:
         return ParseNumberPart(parts, prefix + "x", "the statistic whose probability is wanted",
                                false, request.statistic, message);

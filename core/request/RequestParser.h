@@ -12,7 +12,7 @@
 // syntax, ranges, defaults and messages for the batch tool's options, the window's boxes
 // and the page's address and form.
 //
-// A request's parts have names: test, f1, f2, p, x, tail, method. The batch tool spells
+// A request's parts have names: test, f1, f2, p, alpha, x, tail, method. The batch tool spells
 // them as options (--test), the page's address as keys (test=); the messages name a part as
 // its caller spells it, given as the field (for example "--f1"), and are one line.
 
@@ -64,11 +64,18 @@ enum class RequestAsks { Value, Probability, Distribution };
 
 // The request from its parts' texts, found as prefix + name in parts ("--" + "test" for the
 // batch tool, "" for the address), checked in the window's order: the test (required), its
-// tail (the test's own when not given), the degrees of freedom it has (required; one it has
-// not is refused), then p or x as asked. The method is the caller's (ParseMethodName). False
-// with the message of the first refusal.
+// tail (the test's own when not given, or with alpha its LevelTail; "both" is two-sided), the
+// degrees of freedom it has (required; one it has not is refused), then p (or alpha) or x as asked.
+// The method is the caller's (ParseMethodName). False with the message of the first refusal.
 bool ParseRequest(const std::map<std::string, std::string>& parts, const std::string& prefix,
                   RequestAsks asks, CriterionRequest& request, std::string& message);
+
+// P or alpha (the level of the test), whichever parts hold (prefix + "p", prefix + "alpha");
+// one of them is required, and both are refused. alpha is set for the request's tail
+// (SetLevel), which ParseRequest makes the test's LevelTail when alpha comes without a tail.
+bool ParseProbabilityOrLevel(const std::map<std::string, std::string>& parts,
+                             const std::string& prefix, CriterionRequest& request,
+                             std::string& message);
 
 // The number part name (p or x) of parts: required, not empty, a plain decimal number
 // (infinity only for x); missing says what it is for. For p also from 0 to 1.

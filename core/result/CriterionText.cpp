@@ -72,6 +72,9 @@ double CriterionValue(const CriterionRequest& request) {
     // there is one; degrees of freedom that are no whole numbers have exact values only.
     double searchP = 0;
     const auto exact = [&] {
+        // Two-sided alpha is alpha/2 above the value, exactly.
+        if (request.hasLevel && request.tail == Tail::TwoSided)
+            return ExactQuantile(c->kind, request.f1, request.f2, request.level / 2, Tail::Upper);
         return ExactQuantile(c->kind, request.f1, request.f2, request.probability, request.tail);
     };
     if (request.method != Method::Search || !SearchProbability(request, searchP))

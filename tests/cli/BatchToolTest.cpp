@@ -73,7 +73,23 @@ const MessageCase kMessages[] = {
     {"BlankOnlyIsEmpty",
      {"value", "--test", "student", "--f1", "4", "--p", " "},
      kBatchRefused,
-     "zavrilon-cli: --p is empty: a probability from 0 to 1\n"},
+     "zavrilon-cli: --p is empty: a probability from 0 to 1 (or --alpha, the level of a test)\n"},
+    {"PAndAlpha",
+     {"value", "--test", "student", "--f1", "4", "--p", "0.95", "--alpha", "0.05"},
+     kBatchRefused,
+     "zavrilon-cli: --p and --alpha are two ways to say one area: give one of them\n"},
+    {"AlphaOutOfRange",
+     {"value", "--test", "student", "--f1", "4", "--alpha", "5"},
+     kBatchRefused,
+     "zavrilon-cli: --alpha must be a level from 0 to 1, not '5'\n"},
+    {"AlphaIsNoProbabilityOfX",
+     {"probability", "--test", "student", "--f1", "4", "--x", "2", "--alpha", "0.05"},
+     kBatchRefused,
+     "zavrilon-cli: unknown option '--alpha' (see --help)\n"},
+    {"TableListsOfPAndAlpha",
+     {"table", "--test", "student", "--p", "0.95", "--alpha", "0.05", "--output", "-"},
+     kBatchRefused,
+     "zavrilon-cli: --p and --alpha are two ways to say the areas: give one of them\n"},
     {"ListItemAndWhy",
      {"table", "--test", "student", "--dof", "1;x;3", "--output", "-"},
      kBatchRefused,
@@ -348,6 +364,64 @@ TEST(BatchTool, TailsAndTheNormalDistribution) {
         EXPECT_EQ(o.status, kBatchOk) << c.out << o.err;
         EXPECT_EQ(o.out, c.out);
     }
+}
+
+// alpha is the level of the test where it rejects: two-sided for t and z, upper for
+// chi-square and F, or in the tail given; --tail both is two-sided.
+TEST(BatchTool, AlphaIsTheLevelOfTheTest) {
+    const struct {
+        std::vector<std::string> args;
+        const char* out;
+    } cases[] = {
+        {{"value", "--test", "student", "--f1", "10", "--alpha", "0.05", "--number"}, "2.228\n"},
+        {{"value", "--test", "chi-square", "--f1", "4", "--alpha", "0.05", "--number"}, "9.488\n"},
+        {{"value", "--test", "fisher", "--f1", "3", "--f2", "20", "--alpha", "0.05", "--number"},
+         "3.098\n"},
+        {{"value", "--test", "normal", "--alpha", "0.05", "--number"}, "1.960\n"},
+        {{"value", "--test", "student", "--f1", "10", "--tail", "both", "--alpha", "0.05",
+          "--number"},
+         "2.228\n"},
+        {{"value", "--test", "student", "--f1", "10", "--tail", "both", "--p", "0.95", "--number"},
+         "2.228\n"},
+        {{"value", "--test", "student", "--f1", "10", "--tail", "upper", "--alpha", "0.05",
+          "--number"},
+         "1.812\n"},
+        {{"value", "--test", "chi-square", "--f1", "4", "--tail", "lower", "--alpha", "0.05",
+          "--number"},
+         "0.711\n"},
+        {{"value", "--test", "chi-square", "--f1", "4", "--alpha", "0.05"},
+         "The function is X2 criterion\nP=0.05;  f1=4;  upper tail\nThe criterion value = "
+         "9.488\n"},
+        {{"value", "--test", "student", "--f1", "10", "--alpha", "0.05"},
+         "The function is Student criterion\nP=0.95;  f1=10\nThe criterion value = 2.228\n"},
+        // A two-sided level keeps its digits where 1 - alpha would round to 1: it is the
+        // upper alpha/2.
+        {{"value", "--test", "student", "--f1", "10", "--alpha", "1e-30", "--number", "--digits",
+          "all"},
+         nullptr},
+    };
+    for (const auto& c : cases) {
+        const Outcome o = RunTool(c.args);
+        EXPECT_EQ(o.status, kBatchOk) << o.err;
+        if (c.out) {
+            EXPECT_EQ(o.out, c.out);
+        }
+    }
+    const Outcome tiny = RunTool({"value", "--test", "student", "--f1", "10", "--alpha", "1e-30",
+                                  "--number", "--digits", "all"});
+    const Outcome upper = RunTool({"value", "--test", "student", "--f1", "10", "--tail", "upper",
+                                   "--p", "5e-31", "--number", "--digits", "all"});
+    EXPECT_EQ(tiny.out, upper.out);
+    EXPECT_NE(tiny.out, "inf\n");
+    BatchToolMode parseOnly;
+    parseOnly.parseOnly = true;
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(RunBatchTool({"plot", "--test", "chi-square", "--f1", "4", "--alpha", "0.05",
+                            "--output", "c.png"},
+                           out, err, parseOnly),
+              kBatchOk)
+        << err.str();
 }
 
 TEST(BatchTool, ExactNumberDigitsAndProbability) {
@@ -826,6 +900,14 @@ TEST_F(BatchTable, CsvAndMarkdownFormatsHoldThePagesCells) {
         {{"--test", "chi-square", "--dof", "1;500", "--p", "0;1", "--format", "csv"},
          kBatchOk,
          {"df,p,value,failure\r\n1,0,0,\r\n1,1,inf,\r\n500,0,0,\r\n500,1,inf,\r\n"}},
+        // --alpha lists are levels where the test rejects: upper for chi-square, and for
+        // Student two-sided, whose page holds the area between.
+        {{"--test", "chi-square", "--dof", "4", "--alpha", "0.05;0.01", "--format", "csv"},
+         kBatchOk,
+         {"df,p,value,failure\r\n4,0.05,9.487729036781156,\r\n4,0.01,13.276704135987625,\r\n"}},
+        {{"--test", "student", "--dof", "10", "--alpha", "0.05", "--format", "csv"},
+         kBatchOk,
+         {"df,p,value,failure\r\n10,0.95,2.2281388519862744,\r\n"}},
         {{"--test", "fisher", "--dof", "4;5", "--p", "0.95", "--format=csv", "--exact"},
          kBatchOk,
          {"df1,df2,p,value,failure\r\n4,4,0.95,6.388232908695867,\r\n"}},
