@@ -65,7 +65,16 @@ INSTANTIATE_TEST_SUITE_P(
                     Refused{"p_missing",
                             {{"test", "normal"}},
                             RequestAsks::Value,
-                            "p is required: a probability from 0 to 1"},
+                            "p is required: a probability from 0 to 1 (or alpha, the level of a "
+                            "test)"},
+                    Refused{"p_and_alpha",
+                            {{"test", "normal"}, {"p", "0.95"}, {"alpha", "0.05"}},
+                            RequestAsks::Value,
+                            "p and alpha are two ways to say one area: give one of them"},
+                    Refused{"alpha_above_1",
+                            {{"test", "normal"}, {"alpha", "2"}},
+                            RequestAsks::Value,
+                            "alpha must be a level from 0 to 1, not '2'"},
                     Refused{"p_above_1",
                             {{"test", "normal"}, {"p", "1.5"}},
                             RequestAsks::Value,
@@ -96,6 +105,38 @@ TEST(Request, ReadsEveryPartFromItsName) {
                              RequestAsks::Probability, request, message));
     EXPECT_EQ(request.tail, Tail::TwoSided);
     EXPECT_EQ(request.statistic, 2);
+}
+
+// alpha is the level where each test rejects, or in the tail given; "both" is two-sided.
+TEST(Request, AlphaIsTheLevelWhereTheTestRejects) {
+    const struct {
+        const char* test;
+        const char* tail; // none when null
+        Tail read;
+        double P;
+    } cases[] = {
+        {"student", nullptr, Tail::TwoSided, 0.95}, {"normal", nullptr, Tail::TwoSided, 0.95},
+        {"chi-square", nullptr, Tail::Upper, 0.05}, {"fisher", nullptr, Tail::Upper, 0.05},
+        {"student", "both", Tail::TwoSided, 0.95},  {"student", "upper", Tail::Upper, 0.05},
+        {"chi-square", "lower", Tail::Lower, 0.05},
+    };
+    for (const auto& c : cases) {
+        std::map<std::string, std::string> parts = {
+            {"test", c.test}, {"f1", "4"}, {"f2", "5"}, {"alpha", "0.05"}};
+        if (std::string(c.test) != "fisher")
+            parts.erase("f2");
+        if (std::string(c.test) == "normal")
+            parts.erase("f1");
+        if (c.tail)
+            parts["tail"] = c.tail;
+        CriterionRequest request;
+        std::string message;
+        ASSERT_TRUE(ParseRequest(parts, "", RequestAsks::Value, request, message)) << message;
+        EXPECT_EQ(request.tail, c.read) << c.test;
+        EXPECT_TRUE(request.hasLevel);
+        EXPECT_EQ(request.level, 0.05);
+        EXPECT_EQ(request.probability, c.P) << c.test;
+    }
 }
 
 // The window keeps a number out of range, then refuses it; the empty P is 0, as ever.
