@@ -7,11 +7,15 @@
 #include "core/tables/NumberLists.h"
 #include "core/tables/TableLayout.h"
 #include "core/tables/TablePages.h"
+#include "platform/CText.h"
+
+#include "TableTestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -194,6 +198,37 @@ TEST(Textbook, TableCellsAreTheirPairsValues) {
             }
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+// tests/data/textbook-reference.txt (scripts/make-textbook-reference, mpmath at 40 digits):
+// every cell of the default textbook tables as they print it.
+TEST(Textbook, EveryDefaultCellIsTheTrueValueCorrectlyRounded) {
+    std::istringstream in(ReadBytes(std::string(ZAVRILON_TEST_DATA) + "/textbook-reference.txt"));
+    const auto dof = [](const std::string& text) {
+        return text == "inf" ? kInfiniteDof : std::stoi(text);
+    };
+    std::string test, f1, f2, area, value, printed;
+    int cells = 0;
+    while (in >> test >> f1 >> f2 >> area >> value >> printed) {
+        const Criterion* criterion = nullptr;
+        for (const Criterion* c : AllCriteria()) {
+            if (test == c->option)
+                criterion = c;
+        }
+        ASSERT_NE(criterion, nullptr) << test;
+        std::size_t end = 0;
+        const double alpha = zavrilon::StrtodC(area, end);
+        const double v = TextbookValue(criterion->kind, dof(f1), dof(f2), alpha);
+        EXPECT_EQ(TextbookNumber(criterion->kind, v), printed)
+            << test << " " << f1 << " " << f2 << " at " << area << ": " << value;
+        ++cells;
+    }
+    // t 36 x 7, chi-square 37 x 10, F 19 x 34 x 6, z 7.
+    EXPECT_EQ(cells, 252 + 370 + 3876 + 7);
 }
 
 } // namespace
