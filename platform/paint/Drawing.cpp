@@ -120,6 +120,80 @@ void DC::MoveTo(int x, int y) {
     m_impl->current = QPoint(x, y);
 }
 
+namespace {
+
+// Bresenham's walk from `from`, stopping before `to`. Only the points on the device are
+// kept, so a line to a far point costs time but no memory. Each point is a square of one
+// logical pixel, and points next to each other on a row are one run: at any scale the
+// squares meet edge to edge or corner to corner, so the line stays unbroken, and at scale 1
+// each square is exactly one pixel.
+QVector<QRect> LineRuns(QPoint from, QPoint to, const QRect& device) {
+    QVector<QRect> runs;
+    int px = from.x();
+    int py = from.y();
+    const int dx = std::abs(to.x() - px);
+    const int dy = -std::abs(to.y() - py);
+    const int sx = px < to.x() ? 1 : -1;
+    const int sy = py < to.y() ? 1 : -1;
+    int error = dx + dy;
+    while (px != to.x() || py != to.y()) {
+        if (device.contains(px, py)) {
+            QRect* last = runs.isEmpty() ? nullptr : &runs.last();
+            if (last && last->top() == py && last->right() + 1 == px)
+                last->setRight(px);
+            else if (last && last->top() == py && last->left() - 1 == px)
+                last->setLeft(px);
+            else
+                runs.append(QRect(px, py, 1, 1));
+        }
+        const int e2 = 2 * error;
+        if (e2 >= dy) {
+            error += dy;
+            px += sx;
+        }
+        if (e2 <= dx) {
+            error += dx;
+            py += sy;
+        }
+    }
+    return runs;
+}
+
+// The runs filled. At a fractional scale a logical pixel covers one or two device pixels by
+// turns, so squares would make beads: the runs go in device pixels instead, each pixel
+// along the line covering its share exactly, across it the line as thick everywhere. flat:
+// the line is more across than down.
+void FillRuns(QPainter* painter, const QVector<QRect>& runs, const QBrush& brush, bool flat) {
+    // Logical to device pixels: the device's own ratio, or a widget rendered into an image
+    // of another ratio.
+    const QTransform toDevice = painter->deviceTransform();
+    const qreal scale = toDevice.m11();
+    if (scale == std::floor(scale) || toDevice.m22() != scale || toDevice.isRotating()) {
+        for (const QRect& run : runs)
+            painter->fillRect(run, brush);
+        return;
+    }
+    const int thickness = std::max(1, static_cast<int>(std::floor(scale)));
+    const auto toPixel = [&toDevice](int lx, int ly) {
+        const QPointF p = toDevice.map(QPointF(lx, ly));
+        return QPoint(static_cast<int>(std::lround(p.x())), static_cast<int>(std::lround(p.y())));
+    };
+    painter->save();
+    // Whatever lies between the world and the device, undone: rectangles in device pixels.
+    const QTransform beyondWorld = painter->worldTransform().inverted() * toDevice;
+    painter->setWorldTransform(beyondWorld.inverted());
+    for (const QRect& run : runs) {
+        const QPoint from = toPixel(run.left(), run.top());
+        const QPoint to = toPixel(run.right() + 1, run.bottom() + 1);
+        const QRect pixels = flat ? QRect(from.x(), from.y(), to.x() - from.x(), thickness)
+                                  : QRect(from.x(), from.y(), thickness, to.y() - from.y());
+        painter->fillRect(QRectF(pixels), brush);
+    }
+    painter->restore();
+}
+
+} // namespace
+
 void DC::LineTo(int x, int y) {
     const QPoint from = m_impl->current;
     m_impl->current = QPoint(x, y);
@@ -140,74 +214,14 @@ void DC::LineTo(int x, int y) {
         painter->drawLine(from, QPoint(x, y));
         return;
     }
-    // Bresenham's walk from the start, stopping before the end point. Only the points on
-    // the device are kept, so a line to a far point costs time but no memory. Each point is
-    // a square of one logical pixel, and points next to each other on a row are one run:
-    // at any scale the squares meet edge to edge or corner to corner, so the line stays
-    // unbroken, and at scale 1 each square is exactly one pixel.
+    // The end point is not drawn, as the window system's lines leave it.
     const QRect device =
         painter->window().translated(-painter->transform().dx(), -painter->transform().dy());
-    QVector<QRect> runs;
-    int px = from.x();
-    int py = from.y();
-    const int dx = std::abs(x - px);
-    const int dy = -std::abs(y - py);
-    const int sx = px < x ? 1 : -1;
-    const int sy = py < y ? 1 : -1;
-    int error = dx + dy;
-    while (px != x || py != y) {
-        if (device.contains(px, py)) {
-            QRect* last = runs.isEmpty() ? nullptr : &runs.last();
-            if (last && last->top() == py && last->right() + 1 == px)
-                last->setRight(px);
-            else if (last && last->top() == py && last->left() - 1 == px)
-                last->setLeft(px);
-            else
-                runs.append(QRect(px, py, 1, 1));
-        }
-        const int e2 = 2 * error;
-        if (e2 >= dy) {
-            error += dy;
-            px += sx;
-        }
-        if (e2 <= dx) {
-            error += dx;
-            py += sy;
-        }
-    }
+    const QVector<QRect> runs = LineRuns(from, QPoint(x, y), device);
     if (runs.isEmpty())
         return;
-    const QBrush brush(ToQColor(pen.Colour()));
-    // Logical to device pixels: the device's own ratio, or a widget rendered into an image
-    // of another ratio.
-    const QTransform toDevice = painter->deviceTransform();
-    const qreal scale = toDevice.m11();
-    if (scale == std::floor(scale) || toDevice.m22() != scale || toDevice.isRotating()) {
-        for (const QRect& run : runs)
-            painter->fillRect(run, brush);
-        return;
-    }
-    // At a fractional scale a logical pixel covers one or two device pixels by turns, so
-    // squares would make beads. In device pixels instead: along the line each pixel covers
-    // its share exactly, across it the line is as thick everywhere.
-    const bool flat = dx >= -dy;
-    const int thickness = std::max(1, static_cast<int>(std::floor(scale)));
-    const auto toPixel = [&toDevice](int lx, int ly) {
-        const QPointF p = toDevice.map(QPointF(lx, ly));
-        return QPoint(static_cast<int>(std::lround(p.x())), static_cast<int>(std::lround(p.y())));
-    };
-    painter->save();
-    // Whatever lies between the world and the device, undone: rectangles in device pixels.
-    const QTransform beyondWorld = painter->worldTransform().inverted() * toDevice;
-    painter->setWorldTransform(beyondWorld.inverted());
-    for (const QRect& run : runs) {
-        const QPoint from = toPixel(run.left(), run.top());
-        const QPoint to = toPixel(run.right() + 1, run.bottom() + 1);
-        const QRect pixels = flat ? QRect(from.x(), from.y(), to.x() - from.x(), thickness)
-                                  : QRect(from.x(), from.y(), thickness, to.y() - from.y());
-        painter->fillRect(QRectF(pixels), brush);
-    }
-    painter->restore();
+    const bool flat = std::abs(x - from.x()) >= std::abs(y - from.y());
+    FillRuns(painter, runs, QBrush(ToQColor(pen.Colour())), flat);
 }
 
 void DC::TextOut(int x, int y, const std::string& text) {
