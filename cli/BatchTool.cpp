@@ -41,7 +41,7 @@ int RunValue(const std::vector<std::string>& args, std::ostream& out, std::ostre
     const double value = CriterionValue(request);
     const int result = IsFailureValue(request, value) ? kBatchFailureValue : kBatchOk;
     if (number)
-        return Print(out, err, Number(value, digits) + "\n", result);
+        return Print(out, err, CriterionValueText(request, value, digits) + "\n", result);
     // The window's lines end in CR LF; a terminal's and a script's in LF.
     std::string text = CriterionText(request, value);
     for (std::size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at))
@@ -58,13 +58,16 @@ int RunProbability(const std::vector<std::string>& args, std::ostream& out, std:
                       refuse, status) ||
         !ParseRequestOptions(options, RequestAsks::Probability, request, refuse, status))
         return status;
+    // Without --digits three decimals, or four significant digits where those show none.
     int digits = 3;
     if (!ParseDigits(options, digits, refuse, status, true))
         return status;
+    if (!options.count("--digits"))
+        digits = kProbabilityDigits;
     if (mode.parseOnly)
         return kBatchOk;
     const double probability = CriterionProbability(request);
-    return Print(out, err, Number(probability, digits) + "\n",
+    return Print(out, err, ProbabilityValueText(request, probability, digits) + "\n",
                  probability >= 0 ? kBatchOk : kBatchFailureValue);
 }
 

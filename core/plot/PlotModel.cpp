@@ -1,5 +1,7 @@
 #include "core/plot/PlotModel.h"
 
+#include "core/math/Rounding.h"
+
 #include "core/math/Criterion.h"
 #include "core/math/ExactQuantile.h"
 #include "core/math/PlotDensity.h"
@@ -85,6 +87,23 @@ std::string PlotNumber(const char* format, double v) {
     }
     return text;
 }
+
+namespace {
+
+// A result's value (or its mirror below 0) as the result text prints it, correctly rounded,
+// with a true minus sign; any other number with three decimals.
+std::string ValueLabel(const PlotResult& result, bool hasResult, double v) {
+    if (!hasResult || !(std::abs(v) == std::abs(result.value)))
+        return PlotNumber("%.3f", v);
+    std::string text = CriterionValueText(result.settings, result.value, 3);
+    if (v != result.value)
+        text = text[0] == '-' ? text.substr(1) : WithoutNegativeZero("-" + text);
+    if (text.size() > 1 && text[0] == '-')
+        return "\u2212" + text.substr(1);
+    return text;
+}
+
+} // namespace
 
 bool SameSettings(const PlotSettings& a, const PlotSettings& b) {
     const Criterion* c = a.test;
@@ -396,14 +415,14 @@ std::string PlotModel::AreaLabel() const {
                       {PlotNumber("%.3f", m_result.value)});
     if (m_result.ofStatistic)
         return PValueText(s, m_words);
-    const std::string P = PlotNumber("%g", s.probability);
-    const std::string v = PlotNumber("%.3f", m_result.value);
+    const std::string P = TypedDecimal(s.probability);
+    const std::string v = ValueLabel(m_result, m_hasResult, m_result.value);
     switch (s.tail) {
     case Tail::TwoSided:
         //: The shaded central area; %1 is P, %2 and %3 the critical values.
         return FillIn(m_words.Say("Plot", "P = %1 between %2 and %3"),
-                      {P, PlotNumber("%.3f", -std::abs(m_result.value)),
-                       PlotNumber("%.3f", std::abs(m_result.value))});
+                      {P, ValueLabel(m_result, m_hasResult, -std::abs(m_result.value)),
+                       ValueLabel(m_result, m_hasResult, std::abs(m_result.value))});
     case Tail::Lower:
         return FillIn(m_words.Say("Plot", "P = %1 below %2"), {P, v});
     case Tail::Upper:
@@ -567,7 +586,7 @@ void PlotModel::Build() {
     const double labelTop = axisRow + 2;
     std::vector<std::pair<double, double>> taken;
     for (double m : MarkedValues()) {
-        const std::string label = PlotNumber("%.3f", m);
+        const std::string label = ValueLabel(m_result, m_hasResult, m);
         PlotMark mark;
         double x = 0;
         std::string text = label;

@@ -6,6 +6,7 @@
 #include "platform/CText.h"
 
 #include <cmath>
+#include <limits>
 #include <vector>
 
 FieldError ParseDof(const Criterion& test, int k, const std::string& text, double& value) {
@@ -29,20 +30,58 @@ std::string DofRangeText(const Criterion& test, int k) {
            (range.infinite ? ", or inf" : "");
 }
 
+namespace {
+
+// A plain decimal beyond the double range (1e400) is a number, out of range: value is then
+// the infinity of its sign. infinite: "inf" and "-inf" are numbers too.
+FieldError ParseReal(const std::string& text, double& value, bool infinite) {
+    double parsed = 0;
+    if (ParseTypedNumber(parsed, text, ListInfinity::Refused)) {
+        value = parsed;
+        return FieldError::None;
+    }
+    std::size_t first = text.find_first_not_of(" \t\n\v\f\r");
+    if (first == std::string::npos)
+        return FieldError::NotANumber;
+    const bool negative = text[first] == '-';
+    if (infinite) {
+        std::string word = text.substr(first + (text[first] == '-' || text[first] == '+'));
+        for (char& c : word)
+            c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+        if (word == "inf") {
+            value = negative ? -std::numeric_limits<double>::infinity()
+                             : std::numeric_limits<double>::infinity();
+            return FieldError::None;
+        }
+    }
+    std::size_t end = 0;
+    const double read = zavrilon::StrtodC(text, end);
+    if (end == text.size() && std::isinf(read) &&
+        text.find_first_of("iInNxXpP") == std::string::npos) {
+        value = read;
+        return FieldError::OutOfRange;
+    }
+    return FieldError::NotANumber;
+}
+
+} // namespace
+
 FieldError ParseProbability(const std::string& text, double& value) {
     double parsed = 0;
-    if (!ParseTypedNumber(parsed, text, ListInfinity::Refused))
-        return FieldError::NotANumber;
+    const FieldError error = ParseReal(text, parsed, false);
+    if (error == FieldError::NotANumber)
+        return error;
     value = parsed;
-    return parsed >= 0 && parsed <= 1 ? FieldError::None : FieldError::OutOfRange;
+    return error == FieldError::None && parsed >= 0 && parsed <= 1 ? FieldError::None
+                                                                   : FieldError::OutOfRange;
 }
 
 FieldError ParseStatistic(const std::string& text, double& value) {
     double parsed = 0;
-    if (!ParseTypedNumber(parsed, text, ListInfinity::Refused))
-        return FieldError::NotANumber;
-    value = parsed;
-    return FieldError::None;
+    const FieldError error = ParseReal(text, parsed, true);
+    if (error != FieldError::NotANumber)
+        value = parsed;
+    return error;
 }
 
 std::string TestNames(const char* separator, const char* last) {
@@ -166,11 +205,14 @@ bool ParseNumberPart(const std::map<std::string, std::string>& parts, const std:
         return false;
     }
     if (error == FieldError::OutOfRange) {
-        message = field + " must be " +
-                  (field.size() >= 5 && field.compare(field.size() - 5, 5, "alpha") == 0
-                       ? "a level"
-                       : "a probability") +
-                  " from 0 to 1, not '" + text + "'";
+        message = !probability
+                      ? field + " is out of range: '" + text +
+                            "' lies beyond the largest number (about 1.8e308)"
+                      : field + " must be " +
+                            (field.size() >= 5 && field.compare(field.size() - 5, 5, "alpha") == 0
+                                 ? "a level"
+                                 : "a probability") +
+                            " from 0 to 1, not '" + text + "'";
         return false;
     }
     return true;

@@ -1,6 +1,7 @@
 #include "core/result/CriterionText.h"
 
 #include "core/math/ExactQuantile.h"
+#include "core/math/Rounding.h"
 #include "platform/CText.h"
 
 #include <algorithm>
@@ -36,8 +37,11 @@ std::string Header(const Criterion& c, const zavrilon::Wording& words) {
 // it is not the test's own.
 std::string Settings(const CriterionRequest& request, bool statistic,
                      const zavrilon::Wording& words) {
-    // P, x, f1 and f2 are symbols; the numbers keep the full stop in every language.
-    const std::string number = FormatC("%g", statistic ? request.statistic : request.probability);
+    // P, x, f1 and f2 are symbols; the numbers keep the full stop in every language. P and x
+    // read as typed (0.9999999 is no 1); the search alone keeps the "%g" of earlier versions.
+    const double typed = statistic ? request.statistic : request.probability;
+    const std::string number =
+        request.method == Method::Search ? FormatC("%g", typed) : TypedDecimal(typed);
     const std::string f1 = DofText(request.f1);
     const std::string f2 = DofText(request.f2);
     std::string text;
@@ -102,7 +106,36 @@ std::string CriterionText(const CriterionRequest& request, double value,
     return Header(*request.test, words) + Settings(request, false, words) +
            FillIn(SaysExact(request) ? words.Say("Result", "The exact criterion value = %1")
                                      : words.Say("Result", "The criterion value = %1"),
-                  {FormatC("%.3f", value)});
+                  {CriterionValueText(request, value, 3)});
+}
+
+std::string CriterionValueText(const CriterionRequest& request, double value, int decimals) {
+    double searchP = 0;
+    if (!request.test || Searched(request, searchP)) {
+        // The search's double as earlier versions printed it, failure values included.
+        return decimals == kShortestDigits ? TypedDecimal(value)
+                                           : WithoutNegativeZero(FormatC("%.*f", decimals, value));
+    }
+    const TrueValue v = TrueQuantile(*request.test, request.f1, request.f2, request.probability,
+                                     request.tail, value);
+    return decimals == kShortestDigits ? NearestDoubleText(v) : RoundedFixed(v, decimals);
+}
+
+std::string ProbabilityValueText(const CriterionRequest& request, double probability,
+                                 int decimals) {
+    if (!request.test)
+        return RoundedFixed(AsIs(probability), decimals < 0 ? 3 : decimals);
+    const TrueValue v = TrueProbability(*request.test, request.f1, request.f2, request.statistic,
+                                        request.tail, probability);
+    if (decimals == kShortestDigits)
+        return NearestDoubleText(v);
+    if (decimals >= 0)
+        return RoundedFixed(v, decimals);
+    // Three decimals, unless they would show no significant digit of a P above 0.
+    const std::string fixed = RoundedFixed(v, 3);
+    if (probability != 0 && fixed.find_first_of("123456789") == std::string::npos)
+        return RoundedScientific(v, 4);
+    return fixed;
 }
 
 double CriterionProbability(const CriterionRequest& request) {
@@ -148,6 +181,7 @@ std::string ProbabilityText(const CriterionRequest& request, double probability,
         return words.Say("Result", "Unforeseen error");
     //: The third line of a statistic's probability; %1 is the probability.
     return Header(*request.test, words) + Settings(request, true, words) +
-           FillIn(words.Say("Result", "P = %1"), {FormatC("%.3f", probability)}) + "\r\n" +
-           PValueText(request, words);
+           FillIn(words.Say("Result", "P = %1"),
+                  {ProbabilityValueText(request, probability, kProbabilityDigits)}) +
+           "\r\n" + PValueText(request, words);
 }

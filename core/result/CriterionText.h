@@ -28,6 +28,20 @@ bool IsFailureValue(const CriterionRequest& request, double value);
 std::string CriterionText(const CriterionRequest& request, double value,
                           const zavrilon::Wording& words = {});
 
+// The value as the texts print it, with decimals decimals or, with kShortestDigits, the
+// shortest text of the double nearest the true value: every digit the correct rounding of
+// the true value for P as typed (Rounding.h); the search alone's double as earlier versions
+// printed it. Never "-0".
+constexpr int kShortestDigits = -1;
+std::string CriterionValueText(const CriterionRequest& request, double value, int decimals);
+
+// P of the request's statistic as the texts print it, correctly rounded for x as typed: with
+// decimals decimals, kShortestDigits, or by default (kProbabilityDigits) three decimals, or
+// four significant digits in exponent form where three decimals would show none
+// ("1.073e-09", not "0.000").
+constexpr int kProbabilityDigits = -2;
+std::string ProbabilityValueText(const CriterionRequest& request, double probability, int decimals);
+
 // The probability P of the request's statistic x in its tail (exact), and the window's
 // lines for it: the header, the settings line with x in place of P, "P = 0.950", and the
 // p-value for the tail, labelled (PValueText).

@@ -3,6 +3,8 @@
 #include "core/tables/TableWorkers.h"
 #include "platform/CText.h"
 
+#include <cmath>
+
 bool WriteCsvTable(const TableLayout& layout, const PageSink& sink, int digits, int threads) {
     if (layout.Grid()) {
         if (!sink("z,area\r\n"))
@@ -46,6 +48,9 @@ bool WriteCsvTable(const TableLayout& layout, const PageSink& sink, int digits, 
                     failure = TableNumber(cell.value, digits);
                 else if (!cell.shown)
                     failure = "error";
+                else if (std::isfinite(cell.value))
+                    value = digits >= 0 ? RoundedFixed(TableCellTrueValue(layout, cell), digits)
+                                        : NearestDoubleText(TableCellTrueValue(layout, cell));
                 else
                     value = TableNumber(cell.value, digits);
                 if (dofCount == 2)

@@ -1,6 +1,7 @@
 #include "core/tables/TableLayout.h"
 
 #include "core/math/Criterion.h"
+#include "core/math/Rounding.h"
 #include "core/tables/NormalTables.h"
 #include "core/tables/Textbook.h"
 #include "platform/CText.h"
@@ -167,6 +168,35 @@ std::string TableValueText(const TableLayout& layout, double value, int digits) 
     return zavrilon::FormatC("%.*f", layout.Test().pageDecimals, value);
 }
 
+TrueValue TableCellTrueValue(const TableLayout& layout, const TableCell& cell) {
+    double searchP = 0;
+    const CriterionRequest& request = layout.Request();
+    if (layout.Grid() ||
+        (layout.Note().method == Method::Search &&
+         SearchProbability(layout.Test(), request.tail, cell.probability, searchP)))
+        return AsIs(cell.value);
+    return TrueQuantile(layout.Test(), cell.f1, cell.f2, cell.probability, request.tail,
+                        cell.value);
+}
+
+std::string TableCellValueText(const TableLayout& layout, const TableCell& cell, int digits) {
+    const TrueValue v = TableCellTrueValue(layout, cell);
+    if (digits >= 0)
+        return RoundedFixed(v, digits);
+    if (layout.Grid())
+        return NormalGridNumber(layout.Kind(), cell.value);
+    if (layout.Textbook()) {
+        const TextbookConvention* textbook = FindTextbook(layout.Test().kind);
+        if (cell.value == 0) // t at .50: the decimals of the values beside it, unsigned
+            return TextbookNumber(layout.Test().kind, 0.0);
+        if (textbook && textbook->decimals >= 0 && std::fabs(cell.value) >= 1)
+            return RoundedFixed(v, textbook->decimals);
+        if (textbook)
+            return RoundedSignificant(v, textbook->significant);
+    }
+    return RoundedFixed(v, layout.Test().pageDecimals);
+}
+
 std::string TableCellText(const TableLayout& layout, const TableCell& cell, int digits,
                           const char* infinity, const char* minusInfinity) {
     if (!cell.shown)
@@ -175,7 +205,7 @@ std::string TableCellText(const TableLayout& layout, const TableCell& cell, int 
         return "nan";
     if (std::isinf(cell.value))
         return cell.value > 0 ? infinity : minusInfinity;
-    return TableValueText(layout, cell.value, digits);
+    return TableCellValueText(layout, cell, digits);
 }
 
 std::string TableDofText(const TableLayout& layout, int dof, const char* infinity) {

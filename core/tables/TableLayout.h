@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/math/CriterionRequest.h"
+#include "core/math/Rounding.h"
 
 #include <climits>
 #include <cstddef>
@@ -187,6 +188,14 @@ std::string TableProbabilityText(const TableLayout& layout, double probability);
 // A value of a text format: with digits decimals, or by default (kTableDefaultDigits) the
 // textbook's rounding or the page's decimals.
 std::string TableValueText(const TableLayout& layout, double value, int digits);
+
+// What a cell's value is for printing it right (Rounding.h): the exact values' true value
+// for the cell's degrees of freedom and P as typed; the search's double as it is.
+TrueValue TableCellTrueValue(const TableLayout& layout, const TableCell& cell);
+
+// A cell's value (a finite number) as the text formats print it: with digits decimals, or by
+// default the textbook's rounding or the page's decimals, every digit correctly rounded.
+std::string TableCellValueText(const TableLayout& layout, const TableCell& cell, int digits);
 
 // A cell of a format that writes infinities with its own symbols: "error" where the page's
 // rule hides the value, "nan" for none, the symbol for an infinite value, otherwise the

@@ -4,6 +4,8 @@
 #include "core/tables/TableWorkers.h"
 #include "platform/CText.h"
 
+#include <cmath>
+
 #include <map>
 
 using zavrilon::FormatC;
@@ -22,11 +24,14 @@ std::string Head(const TableLayout& layout) {
            test.pageHeading + suffix + "</h2><table  border=1" + test.pageTableAttributes + ">";
 }
 
-std::string ValueCell(const TableCell& cell, int decimals) {
+std::string ValueCell(const TableLayout& layout, const TableCell& cell, int decimals) {
     if (!cell.shown)
         return "<td>error</td>";
     switch (cell.state) {
     case CellState::Value:
+        return std::isfinite(cell.value)
+                   ? "<td>" + TableCellValueText(layout, cell, decimals) + "</td>"
+                   : FormatC("<td>%.*f</td>", decimals, cell.value);
     case CellState::Failure: // written as the number it is
         return FormatC("<td>%.*f</td>", decimals, cell.value);
     case CellState::NotANumber:
@@ -103,7 +108,7 @@ bool WriteOneBlock(const TableLayout& layout, const PageSink& sink, int threads)
         std::string text = layout.HasDofs() ? FormatC("<tr><td>%d</td>", layout.RowDof(r))
                                             : std::string("<tr><td>&infin;</td>");
         for (std::size_t c = 0; c < layout.Columns(); ++c)
-            text += ValueCell(layout.Cell(0, r, c), decimals);
+            text += ValueCell(layout, layout.Cell(0, r, c), decimals);
         return text + "</tr>\r\n";
     };
     if (!SinkRows(layout.Rows(), layout.Columns(), threads, row, sink))
@@ -132,7 +137,7 @@ bool WriteBlockPerProbability(const TableLayout& layout, const PageSink& sink, i
         const auto row = [&](std::size_t r) {
             std::string text = FormatC("<tr align=center><td><b>%d<b></td>", layout.RowDof(r));
             for (std::size_t c = 0; c < n; ++c)
-                text += ValueCell(layout.Cell(b, r, c), decimals);
+                text += ValueCell(layout, layout.Cell(b, r, c), decimals);
             return text + FormatC("<td><b>%d<b></td></tr>\r\n", layout.RowDof(r));
         };
         if (!SinkRows(layout.Rows(), n, threads, row, sink))

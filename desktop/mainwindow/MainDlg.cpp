@@ -208,6 +208,11 @@ void CMainDlg::DoDataExchange(DataExchange& dx) {
         return;
     }
     if (m_exchangeStatistic) {
+        // Beyond the double range (1e400): the range prompt names the largest numbers.
+        if (error == FieldError::OutOfRange &&
+            !DDV_MinMaxDouble(dx, value, -std::numeric_limits<double>::max(),
+                              std::numeric_limits<double>::max()))
+            return;
         m_statistic = value;
     } else {
         if (!DDV_MinMaxDouble(dx, value, 0.0, 1.0))
@@ -308,12 +313,12 @@ void CMainDlg::StartWorker(bool probabilityOfStatistic) {
             result.settings.probability = CriterionProbability(request);
             result.failed = !(result.settings.probability >= 0);
             text = ProbabilityText(request, result.settings.probability, WindowWording());
-            shown = FormatC("%.3f", result.settings.probability);
+            shown = ProbabilityValueText(request, result.settings.probability, kProbabilityDigits);
         } else {
             result.value = CriterionValue(request);
             result.failed = IsFailureValue(request, result.value);
             text = CriterionText(request, result.value, WindowWording());
-            shown = FormatC("%.3f", result.value);
+            shown = CriterionValueText(request, result.value, 3);
         }
         poster.Post([state, this, text = std::move(text), shown = std::move(shown), result] {
             if (state->stopRequested || m_stopRequested)

@@ -171,7 +171,7 @@ TEST(BatchTool, RefusesBadInputWithOneLineAndStatusTwo) {
         {"value", "--test", "student", "--f1", "4", "--p", "0.95", "--number", "--digits"},
         {"value", "--test", "student", "--f1", "4", "--p", "0.95", "--exact=yes"},
         {"probability", "--test", "student", "--f1", "4"},
-        {"probability", "--test", "student", "--f1", "4", "--x", "inf"},
+        {"probability", "--test", "student", "--f1", "4", "--x", "1e400"},
         {"probability", "--test", "fisher", "--f1", "4", "--x", "2"},
         {"probability", "--test", "student", "--f1", "4", "--x", "2", "--p", "0.95"},
         {"accuracy", "--format", "pdf"},
@@ -315,6 +315,19 @@ TEST(BatchTool, RealAndInfiniteDegreesOfFreedom) {
               "zavrilon-cli: --f2 of the fisher test must be a number from 1 to 1000, or inf\n");
 }
 
+// A number beyond the double range is a number out of range, not a malformed one.
+TEST(BatchTool, NumbersBeyondTheDoubleRangeAreOutOfRange) {
+    const Outcome x = RunTool({"probability", "--test", "normal", "--x", "-1e400"});
+    EXPECT_EQ(x.status, kBatchRefused);
+    EXPECT_EQ(x.err, "zavrilon-cli: --x is out of range: '-1e400' lies beyond the largest "
+                     "number (about 1.8e308)\n");
+    const Outcome p = RunTool({"value", "--test", "normal", "--p", "1e400"});
+    EXPECT_EQ(p.status, kBatchRefused);
+    EXPECT_EQ(p.err, "zavrilon-cli: --p must be a probability from 0 to 1, not '1e400'\n");
+    const Outcome word = RunTool({"probability", "--test", "normal", "--x", "infinity"});
+    EXPECT_NE(word.err.find("plain decimal"), std::string::npos) << word.err;
+}
+
 // Each tail, and the normal distribution, as a user asks for them.
 TEST(BatchTool, TailsAndTheNormalDistribution) {
     const struct {
@@ -357,6 +370,27 @@ TEST(BatchTool, TailsAndTheNormalDistribution) {
           "3.326"},
          "0.050\n"},
         {{"probability", "--test", "normal", "--x", "-1.96"}, "0.950\n"},
+        // A small P shows its digits; an infinite x has P 1 or 0.
+        {{"probability", "--test", "student", "--f1", "10", "--x", "20", "--tail", "upper"},
+         "1.073e-09\n"},
+        {{"probability", "--test", "student", "--f1", "10", "--x", "inf"}, "1.000\n"},
+        {{"probability", "--test", "student", "--f1", "10", "--x", "-inf", "--tail", "lower"},
+         "0.000\n"},
+        {{"probability", "--test", "chi-square", "--f1", "3", "--x", "inf", "--tail", "upper"},
+         "0.000\n"},
+        // The same P with --digits as asked.
+        {{"probability", "--test", "student", "--f1", "10", "--x", "20", "--tail", "upper",
+          "--digits", "3"},
+         "0.000\n"},
+        // Never -0, by any method.
+        {{"value", "--test", "chi-square", "--f1", "2", "--p", "0", "--number"}, "0.000\n"},
+        {{"value", "--test", "chi-square", "--f1", "2", "--p", "0", "--number", "--method",
+          "search"},
+         "0.000\n"},
+        // P as typed, not "%g"'s P=1.
+        {{"value", "--test", "student", "--f1", "10", "--p", "0.9999999"},
+         "The function is Student criterion\nP=0.9999999;  f1=10\nThe criterion value = "
+         "13.439\n"},
         {{"probability", "--test", "normal", "--tail", "lower", "--x", "-1.645"}, "0.050\n"},
     };
     for (const auto& c : cases) {
@@ -439,7 +473,8 @@ TEST(BatchTool, ExactNumberDigitsAndProbability) {
          "5\n"},
         {{"value", "--number", "--digits=17", "--exact", "--test", "student", "--f1", "10", "--p",
           "0.95"},
-         "2.22813885198627437\n"},
+         // The true value's digits (2.2281388519862747484...), not the double's.
+         "2.22813885198627475\n"},
         // The search alone is 1.4 % off here; the default is the exact value.
         {{"value", "--number", "--digits", "6", "--method", "search", "--test", "fisher", "--f1",
           "60", "--f2", "5", "--p", "0.99"},
@@ -551,7 +586,8 @@ const FailureValueCase kFailureValues[] = {
     {"fisher_100_1",
      {"--test", "fisher", "--f1", "100", "--f2", "1", "--p", "0.999999"},
      "-12707.403",
-     "633444670750.502"},
+     // The true value for 0.999999 as typed: its double moves it by 6e-11.
+     "633444670786.933"},
     {"student_1_p1", {"--test", "student", "--f1", "1", "--p", "1"}, "-2.000", "inf"},
     // The closed form for f1 = 2 at P = 1 (the exact value is inf).
     {"fisher_2_2_p1",
