@@ -33,8 +33,7 @@ std::string Text(const Real& value) {
 
 // The quantile of the distribution d whose lower tail (lower true) or upper tail holds q,
 // the smaller of the two computed itself.
-template <class Distribution>
-Real OneSided(const Distribution& d, const Real& q, bool lower) {
+template <class Distribution> Real OneSided(const Distribution& d, const Real& q, bool lower) {
     if (lower)
         return q <= 0.5 ? boost::math::quantile(d, q)
                         : boost::math::quantile(boost::math::complement(d, Real(1) - q));
@@ -42,8 +41,7 @@ Real OneSided(const Distribution& d, const Real& q, bool lower) {
                     : boost::math::quantile(d, Real(1) - q);
 }
 
-template <class Distribution>
-Real Quantile(const Distribution& d, const Real& P, Tail tail) {
+template <class Distribution> Real Quantile(const Distribution& d, const Real& P, Tail tail) {
     switch (tail) {
     case Tail::TwoSided:
         // Between -x and x: the upper tail above x holds (1 - P) / 2.
@@ -62,7 +60,8 @@ Real Probability(const Distribution& d, const Real& x, Tail tail, Real low) {
         return tail == Tail::Lower ? Real(0) : Real(1);
     switch (tail) {
     case Tail::TwoSided: {
-        const Real above = boost::math::cdf(boost::math::complement(d, boost::multiprecision::abs(x)));
+        const Real above =
+            boost::math::cdf(boost::math::complement(d, boost::multiprecision::abs(x)));
         return Real(1) - 2 * above;
     }
     case Tail::Lower:
@@ -98,8 +97,8 @@ Real QuantileOf(CriterionKind kind, double f1, double f2, const Real& P, Tail ta
         if (Infinite(f2))
             return Quantile(boost::math::chi_squared_distribution<Real>(Real(f1)), P, tail) / f1;
         if (Infinite(f1))
-            return Real(f2) /
-                   Quantile(boost::math::chi_squared_distribution<Real>(Real(f2)), P, Opposite(tail));
+            return Real(f2) / Quantile(boost::math::chi_squared_distribution<Real>(Real(f2)), P,
+                                       Opposite(tail));
         return Quantile(boost::math::fisher_f_distribution<Real>(Real(f1), Real(f2)), P, tail);
     }
     return Real(std::numeric_limits<double>::quiet_NaN());

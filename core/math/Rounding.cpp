@@ -99,7 +99,9 @@ std::string FixedOfDecimal(const Decimal& d, int decimals) {
         up = kept == 0 && RoundsUp(d.digits, 0);
     } else {
         whole = d.digits.substr(0, static_cast<std::size_t>(std::min<long>(kept, d.digits.size())));
-        whole.append(static_cast<std::size_t>(std::max<long>(0, kept - static_cast<long>(whole.size()))), '0');
+        whole.append(
+            static_cast<std::size_t>(std::max<long>(0, kept - static_cast<long>(whole.size()))),
+            '0');
         up = RoundsUp(d.digits, static_cast<std::size_t>(kept));
     }
     if (up)
@@ -193,8 +195,7 @@ TrueValue TrueQuantile(const Criterion& test, double f1, double f2, double P, Ta
     };
     // The shift that the typed decimal's double makes, through the slope of the quantile.
     const auto measured = [&test, f1, f2, P, value] {
-        const double density =
-            test.exactDensity ? test.exactDensity(f1, f2, std::fabs(value)) : 0;
+        const double density = test.exactDensity ? test.exactDensity(f1, f2, std::fabs(value)) : 0;
         // No slope to go by: let the digits decide near a boundary.
         if (!(density > 0) || !std::isfinite(density))
             return std::max(std::fabs(value), 1.0);
@@ -270,11 +271,13 @@ std::string NearestDoubleText(const TrueValue& v) {
     const std::string shortest = TypedDecimal(value);
     // A true value that is a short decimal (49.5) the double result may miss by a unit in its
     // last place or two: then its shortest text is long, and the true value decides.
-    if (v.digits && v.uncertainty > 0 && shortest.find_first_of("0123456789") != std::string::npos) {
+    if (v.digits && v.uncertainty > 0 &&
+        shortest.find_first_of("0123456789") != std::string::npos) {
         const std::string near = FormatC("%.12g", value);
         std::size_t end = 0;
         const double candidate = zavrilon::StrtodC(near, end);
-        if (candidate != value && std::fabs(candidate - value) <= 8 * std::fabs(std::nextafter(value, 0.0) - value)) {
+        if (candidate != value &&
+            std::fabs(candidate - value) <= 8 * std::fabs(std::nextafter(value, 0.0) - value)) {
             const std::string digits = v.digits();
             if (!digits.empty() && digits.find("inf") == std::string::npos) {
                 const double nearest = zavrilon::StrtodC(digits, end);
@@ -308,8 +311,7 @@ std::string TypedDecimal(double value) {
 }
 
 std::string WithoutNegativeZero(std::string text) {
-    if (!text.empty() && text[0] == '-' &&
-        text.find_first_not_of("0.", 1) == std::string::npos)
+    if (!text.empty() && text[0] == '-' && text.find_first_not_of("0.", 1) == std::string::npos)
         text.erase(0, 1);
     return text;
 }

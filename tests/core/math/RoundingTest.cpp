@@ -58,8 +58,7 @@ const RoundingCase kRoundingCases[] = {
     {"fisher_2_1_tie_at_005", Fisher, 2, 1, 0.005, Tail::Upper, Form::Fixed, 0, "20000"},
     // 49.5 exactly, never 49.49999999999999.
     {"fisher_2_1_shortest", Fisher, 2, 1, 0.1, Tail::Upper, Form::Nearest, 0, "49.5"},
-    {"fisher_2_1_shortest_tie", Fisher, 2, 1, 0.0001, Tail::Upper, Form::Nearest, 0,
-     "49999999.5"},
+    {"fisher_2_1_shortest_tie", Fisher, 2, 1, 0.0001, Tail::Upper, Form::Nearest, 0, "49999999.5"},
     {"chi_square_10_the_tables_digit", ChiSquare, 10, 0, 0.95, Tail::Lower, Form::Fixed, 3,
      "18.307"},
     {"chi_square_2_at_0_no_minus_zero", ChiSquare, 2, 0, 0, Tail::Lower, Form::Fixed, 3, "0.000"},

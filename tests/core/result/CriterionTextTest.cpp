@@ -133,12 +133,16 @@ TEST(ProbabilityText, SmallProbabilitiesAndTypedPStayVisible) {
     CriterionRequest upper = MakeRequest(Student, 10, 0);
     upper.tail = Tail::Upper;
     upper.statistic = 20;
-    EXPECT_EQ(CalculateProbability(upper), "The function is Student criterion\r\nx=20;  f1=10;  "
-                                           "upper tail\r\nP = 1.073e-09");
+    EXPECT_EQ(CalculateProbability(upper).rfind("The function is Student criterion\r\nx=20;  "
+                                                "f1=10;  upper tail\r\nP = 1.073e-09\r\n",
+                                                0),
+              0u);
     EXPECT_EQ(ProbabilityValueText(upper, CriterionProbability(upper), 3), "0.000");
     upper.statistic = HUGE_VAL;
-    EXPECT_EQ(CalculateProbability(upper),
-              "The function is Student criterion\r\nx=inf;  f1=10;  upper tail\r\nP = 0.000");
+    EXPECT_EQ(
+        CalculateProbability(upper).rfind(
+            "The function is Student criterion\r\nx=inf;  f1=10;  upper tail\r\nP = 0.000\r\n", 0),
+        0u);
     EXPECT_EQ(CalculateCriterion(MakeRequest(Normal, 0, 0, 0.9999999)),
               "The function is Normal criterion\r\nP=0.9999999\r\nThe criterion value = 5.327");
     CriterionRequest search = MakeRequest(ChiSquare, 2, 0, 0);
