@@ -3,7 +3,6 @@
 #include "core/math/PreciseValue.h"
 #include "platform/CText.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -294,15 +293,29 @@ std::string TypedDecimal(double value) {
         return NotFinite(value);
     if (value == 0)
         return "0";
-    // The fewest significant digits that read back as value, then "%g"'s style with them.
-    char buffer[64];
-    const auto result =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
-    const std::string text(buffer, result.ptr);
+    // The fewest significant digits that read back as value (most values need 15 to 17),
+    // then "%g"'s style with them.
+    const auto readsBack = [value](int digits) {
+        std::size_t end = 0;
+        return zavrilon::StrtodC(FormatC("%.*e", digits - 1, value), end) == value;
+    };
+    int digits = 17;
+    if (readsBack(15)) {
+        int low = 1;
+        int high = 15;
+        while (low < high) {
+            const int mid = (low + high) / 2;
+            if (readsBack(mid))
+                high = mid;
+            else
+                low = mid + 1;
+        }
+        digits = low;
+    } else if (readsBack(16)) {
+        digits = 16;
+    }
+    const std::string text = FormatC("%.*e", digits - 1, value);
     const std::size_t e = text.find('e');
-    int digits = 0;
-    for (std::size_t i = 0; i < e; ++i)
-        digits += text[i] >= '0' && text[i] <= '9';
     // A whole number keeps its digits in fixed form (20, not 2e+01), as "%g" writes it.
     const int exponent = std::atoi(text.c_str() + e + 1);
     if (exponent >= digits && exponent < 17)
