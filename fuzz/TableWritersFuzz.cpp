@@ -1,7 +1,7 @@
 // Every table writer on a random layout: any test, either arrangement, any degrees of
 // freedom and probabilities, any bits in the cells (NaN, infinities, failure values) and
 // any number of decimals. No writer may crash, read outside the layout or stop by itself;
-// a sink that stops stops the page; the document's page stays ASCII without a zero byte.
+// a sink that stops stops the page; the classic page stays ASCII without a zero byte.
 
 #include "core/math/Criterion.h"
 #include "core/math/CriterionRegistry.h"

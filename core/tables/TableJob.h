@@ -54,7 +54,7 @@ struct TableJobInput {
     std::vector<double> probabilityValues;
     // Threads computing the cells; 0 for one per core.
     int threads = 0;
-    // The format of the output; a textbook has no document's page, so Html gives Html5.
+    // The format of the output; a textbook has no classic page, so Html gives Html5.
     TableFormat format = TableFormat::Html;
     int digits = kTableDefaultDigits;
     // Textbook: exact values of upper-tail areas (Textbook.h), whatever the request's tail

@@ -162,7 +162,7 @@ CellState TableCellState(double value, bool exact);
 // digits that read back as the same double, for Markdown the decimals of the page.
 constexpr int kTableDefaultDigits = -1;
 
-// What the text formats may change; the document's page has none of it.
+// What the text formats may change; the classic page has none of it.
 struct TableWriteOptions {
     // Decimals of the values (see kTableDefaultDigits).
     int digits = kTableDefaultDigits;

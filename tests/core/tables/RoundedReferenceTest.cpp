@@ -1,6 +1,6 @@
 // Every cell of the default pages and of the value texts against the correctly rounded true
 // values that scripts/make-rounded-reference computed at 60 digits (tests/data/
-// rounded-reference.txt): the document's page with the default lists for each test, the
+// rounded-reference.txt): the classic page with the default lists for each test, the
 // window's and the batch tool's three-decimal text of the same cells, and the textbook's
 // tables with their published lists.
 
