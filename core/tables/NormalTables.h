@@ -1,6 +1,7 @@
 #pragma once
 
-#include "core/tables/TableLayout.h"
+#include "core/math/Criterion.h"
+#include "core/tables/TableBlocks.h"
 
 #include <string>
 

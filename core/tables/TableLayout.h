@@ -2,6 +2,7 @@
 
 #include "core/math/CriterionRequest.h"
 #include "core/math/Rounding.h"
+#include "core/tables/TableBlocks.h"
 
 #include <climits>
 #include <cstddef>
@@ -16,8 +17,8 @@
 // dofs are the degrees of freedom as the job uses them (see TruncateDof), probabilities
 // the doubles of the list, both in list order. blocks holds one block per probability:
 // for a test with one degrees of freedom n values (element i for dofs[i]); for a test with
-// two n * n values (element a * n + b for f1 = dofs[a], f2 = dofs[b]).
-using TableBlocks = std::vector<std::vector<double>>;
+// two n * n values (element a * n + b for f1 = dofs[a], f2 = dofs[b]). TableBlocks.h holds
+// what the layout shares with the parts it reads (textbooks, normal tables).
 
 // The elements of a block (units) for n listed degrees of freedom: n * n for a test with
 // two, n for a test with one, and 1 for a test without (its list is not used).
@@ -35,22 +36,6 @@ UnitDofs DofsOfUnit(const Criterion& test, const std::vector<int>& dofs, long lo
 // A degrees-of-freedom value of a list truncated toward zero; values beyond the int range
 // saturate at its ends (a conversion out of range would be undefined), NaN gives 0.
 int TruncateDof(double value);
-
-// How a table is arranged: the classic page (the program's page since its first version,
-// byte for byte), or as textbooks print critical values
-// (Textbook.h): upper-tail areas across, the published lists, limits at infinity; or the
-// printed tables of the standard normal probabilities (NormalTables.h): Phi(z), the area
-// below z, and 1 - Phi(z), the area above it, z down by tenths and across by hundredths.
-enum class TableLayoutKind {
-    Classic,
-    Textbook,
-    NormalCdf,
-    NormalUpper,
-};
-
-// The infinite degrees of freedom of a textbook list ("inf"), and where a truncated list
-// value saturates.
-constexpr int kInfiniteDof = INT_MAX;
 
 // What a table states about itself under its values: how they were made and, for exact
 // values asked for, the largest relative error of a value against the exact one.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/math/Criterion.h"
-#include "core/tables/TableLayout.h"
+#include "core/tables/TableBlocks.h"
 
 #include <functional>
 #include <string>
