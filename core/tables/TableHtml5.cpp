@@ -1,5 +1,7 @@
 #include "core/tables/TableHtml5.h"
 
+#include "core/tables/TableWorkers.h"
+
 #include "core/math/Criterion.h"
 #include "core/tables/TableWords.h"
 #include "platform/CText.h"
@@ -265,15 +267,19 @@ bool WriteHtml5Page(const TableLayout& layout, const PageSink& sink,
                       zavrilon::FormatC("<tfoot><tr><td colspan=\"%zu\">", span) +
                       Html(TableNote(layout, b)) + method + "</td></tr></tfoot>\n<tbody>\n"))
                 return false;
-            for (std::size_t r = 0; r < layout.Rows(); ++r) {
-                std::string row =
+            // A lambda may not capture a structured binding before C++20.
+            const std::size_t from = first;
+            const std::size_t to = last;
+            const auto row = [&](std::size_t r) {
+                std::string text =
                     "<tr><th scope=\"row\">" + Html(TableRowHead(layout, b, r)) + "</th>";
-                for (std::size_t c = first; c < last; ++c)
-                    row +=
+                for (std::size_t c = from; c < to; ++c)
+                    text +=
                         "<td>" + CellText(layout, layout.Cell(b, r, c), options.digits) + "</td>";
-                if (!sink(row + "</tr>\n"))
-                    return false;
-            }
+                return text + "</tr>\n";
+            };
+            if (!SinkRows(layout.Rows(), last - first, options.threads, row, sink))
+                return false;
             if (!sink("</tbody>\n</table>\n</section>\n"))
                 return false;
         }

@@ -1,5 +1,7 @@
 #include "core/tables/TableMarkdown.h"
 
+#include "core/tables/TableWorkers.h"
+
 #include "core/tables/TableWords.h"
 
 namespace {
@@ -49,16 +51,17 @@ bool WriteMarkdownTable(const TableLayout& layout, const PageSink& sink,
             head += "Across: " + group + "\n\n";
         if (!sink(head + headText))
             return false;
-        for (std::size_t r = 0; r < layout.Rows(); ++r) {
-            std::string row = "| " + TableRowHead(layout, b, r) + " |";
+        const auto row = [&](std::size_t r) {
+            std::string text = "| " + TableRowHead(layout, b, r) + " |";
             for (std::size_t c = 0; c < layout.Columns(); ++c)
-                row += " " +
-                       TableCellText(layout, layout.Cell(b, r, c), options.digits,
-                                     page ? "inf" : "∞", page ? "-inf" : "−∞") +
-                       " |";
-            if (!sink(row + "\n"))
-                return false;
-        }
+                text += " " +
+                        TableCellText(layout, layout.Cell(b, r, c), options.digits,
+                                      page ? "inf" : "∞", page ? "-inf" : "−∞") +
+                        " |";
+            return text + "\n";
+        };
+        if (!SinkRows(layout.Rows(), layout.Columns(), options.threads, row, sink))
+            return false;
         if (!sink("\n" + TableNote(layout, b) + "\n" + method))
             return false;
     }

@@ -169,7 +169,7 @@ TEST(ExactTable, CancelStopsEveryThread) {
 }
 
 // A page large enough for the rows to be formatted by workers: the same bytes as one thread
-// writes, for the page and CSV, and a sink that stops ends the writing.
+// writes, for every format whose rows the workers format, and a sink that stops ends it.
 TEST(ExactTable, WorkersFormatTheSameRows) {
     std::vector<int> dofs;
     for (int f = 1; f <= 200; ++f)
@@ -182,7 +182,8 @@ TEST(ExactTable, WorkersFormatTheSameRows) {
     TableBlocks blocks;
     ASSERT_TRUE(ComputeExactTable(request, dofs, probabilities, nullptr, {}, blocks, 4));
     const TableLayout layout(request, dofs, probabilities, blocks);
-    for (TableFormat format : {TableFormat::Html, TableFormat::Csv}) {
+    for (TableFormat format :
+         {TableFormat::Html, TableFormat::Csv, TableFormat::Markdown, TableFormat::Html5}) {
         std::string one;
         std::string many;
         TableWriteOptions options;
