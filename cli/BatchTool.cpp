@@ -24,9 +24,10 @@ int RunValue(const std::vector<std::string>& args, std::ostream& out, std::ostre
     Options options;
     CriterionRequest request;
     int status = kBatchOk;
-    if (!ParseOptions(
-            args, {"--test", "--tail", "--f1", "--f2", "--p", "--alpha", "--digits", "--method"},
-            {"--exact", "--number"}, options, refuse, status) ||
+    if (!ParseOptions(args,
+                      {"--test", "--tail", "--f1", "--f2", "--ncp", "--p", "--alpha", "--digits",
+                       "--method"},
+                      {"--exact", "--number"}, options, refuse, status) ||
         !ParseRequestOptions(options, RequestAsks::Value, request, refuse, status))
         return status;
     const bool number = options.count("--number") > 0;
@@ -54,8 +55,8 @@ int RunProbability(const std::vector<std::string>& args, std::ostream& out, std:
     Options options;
     CriterionRequest request;
     int status = kBatchOk;
-    if (!ParseOptions(args, {"--test", "--tail", "--f1", "--f2", "--x", "--digits"}, {}, options,
-                      refuse, status) ||
+    if (!ParseOptions(args, {"--test", "--tail", "--f1", "--f2", "--ncp", "--x", "--digits"}, {},
+                      options, refuse, status) ||
         !ParseRequestOptions(options, RequestAsks::Probability, request, refuse, status))
         return status;
     // Without --digits three decimals, or four significant digits where those show none.
@@ -90,7 +91,8 @@ int ParsePlotOptions(const std::vector<std::string>& args, PlotCommand& command,
     Options options;
     int status = kBatchOk;
     if (!ParseOptions(args,
-                      {"--test", "--tail", "--f1", "--f2", "--p", "--alpha", "--x", "--output",
+                      {"--test", "--tail", "--f1", "--f2", "--ncp", "--p", "--alpha", "--x",
+                       "--output",
                        "--width", "--height", "--method"},
                       {"--exact"}, options, refuse, status) ||
         !ParseRequestOptions(options, RequestAsks::Distribution, command.request, refuse, status))

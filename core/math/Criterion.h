@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/math/CriterionKind.h"
+#include "core/math/Noncentral.h"
 #include "core/math/Quantile.h"
 #include "core/math/Tail.h"
 
@@ -119,6 +120,9 @@ struct Criterion {
     // overflows (large degrees of freedom), and the abscissa of its highest point.
     double (*exactDensity)(double f1, double f2, double x);
     double (*exactMode)(double f1, double f2);
+
+    // Its noncentral form (math/Noncentral.h), null for a test that has none.
+    const NoncentralForm* noncentral = nullptr;
 
     bool HasSecondDof() const { return dofCount == 2; }
     // A test without a search (quantile and its row functions null) has exact values only.

@@ -20,9 +20,16 @@ CriterionRequest MakeRequest(CriterionKind kind, double f1, double f2, double pr
 Method ValuesMethod(const CriterionRequest& request) {
     const Criterion* test = request.test;
     return request.method == Method::Search && test &&
-                   (!test->HasSearch() || !WholeDofs(*test, request.f1, request.f2))
+                   (!test->HasSearch() || !WholeDofs(*test, request.f1, request.f2) ||
+                    request.ncp != 0)
                ? Method::Exact
                : request.method;
+}
+
+std::string NoncentralityText(const CriterionRequest& request) {
+    if (request.ncp == 0 || !request.test || !request.test->noncentral)
+        return "";
+    return std::string(";  ") + request.test->noncentral->symbol + "=" + DofText(request.ncp);
 }
 
 bool NamesTail(const CriterionRequest& request) {
@@ -93,7 +100,8 @@ bool SearchProbability(const Criterion& test, Tail tail, double P, double& searc
 }
 
 bool SearchProbability(const CriterionRequest& request, double& searchP) {
-    return request.test && WholeDofs(*request.test, request.f1, request.f2) &&
+    // The search knows the test's own density only.
+    return request.test && request.ncp == 0 && WholeDofs(*request.test, request.f1, request.f2) &&
            SearchProbability(*request.test, request.tail, request.probability, searchP);
 }
 

@@ -25,6 +25,9 @@ struct CriterionRequest {
     // value comes from alpha, which keeps its digits where 1 - alpha would lose them.
     bool hasLevel = false;
     double level = 0;
+    // The noncentrality of the test's noncentral form (math/Noncentral.h); 0 is the test
+    // itself. Other values have exact values only.
+    double ncp = 0;
 };
 
 // A request for the test kind with the test's default tail and the default method; its test
@@ -36,6 +39,9 @@ CriterionRequest MakeRequest(CriterionKind kind, double f1 = 0, double f2 = 0,
 // without a search or of degrees of freedom that are no whole numbers (the search takes
 // whole ones only).
 Method ValuesMethod(const CriterionRequest& request);
+
+// The noncentrality as texts show it: ";  δ=2" after the degrees of freedom, empty for 0.
+std::string NoncentralityText(const CriterionRequest& request);
 
 // The request's tail is not its test's default: texts and pages name it.
 bool NamesTail(const CriterionRequest& request);

@@ -45,6 +45,34 @@ double ExactProbability(CriterionKind kind, double f1, double f2, double x) {
     return c ? ExactProbability(kind, f1, f2, x, c->defaultTail) : kNoValue;
 }
 
+bool NoncentralityFits(CriterionKind kind, double f1, double f2, double ncp) {
+    if (ncp == 0)
+        return true;
+    const Criterion* c = FindCriterion(kind);
+    if (!c || !c->noncentral || !(ncp >= c->noncentral->minimum) ||
+        !(ncp <= c->noncentral->maximum))
+        return false;
+    return (c->dofCount < 1 || std::isfinite(f1)) && (c->dofCount < 2 || std::isfinite(f2));
+}
+
+double ExactQuantile(CriterionKind kind, double f1, double f2, double P, Tail tail, double ncp) {
+    if (ncp == 0)
+        return ExactQuantile(kind, f1, f2, P, tail);
+    const Criterion* c = Valid(kind, f1, f2, tail);
+    if (!c || !(P >= 0 && P <= 1) || !NoncentralityFits(kind, f1, f2, ncp))
+        return kNoValue;
+    return c->noncentral->quantile(f1, f2, ncp, P, tail);
+}
+
+double ExactProbability(CriterionKind kind, double f1, double f2, double x, Tail tail, double ncp) {
+    if (ncp == 0)
+        return ExactProbability(kind, f1, f2, x, tail);
+    const Criterion* c = Valid(kind, f1, f2, tail);
+    if (!c || std::isnan(x) || !NoncentralityFits(kind, f1, f2, ncp))
+        return kNoValue;
+    return c->noncentral->probability(f1, f2, ncp, x, tail);
+}
+
 double CheckedValue(double search, double exact) {
     // A failure value is negative; not-a-number is no value either; and no finite value
     // is near an infinite one.

@@ -21,6 +21,16 @@ double ExactQuantile(CriterionKind kind, double f1, double f2, double P);
 double ExactProbability(CriterionKind kind, double f1, double f2, double x, Tail tail);
 double ExactProbability(CriterionKind kind, double f1, double f2, double x);
 
+// The same with a noncentrality ncp (math/Noncentral.h): 0 gives the test's own values
+// exactly; any other needs a test with a noncentral form, ncp within its range and finite
+// degrees of freedom, and is not a number otherwise.
+double ExactQuantile(CriterionKind kind, double f1, double f2, double P, Tail tail, double ncp);
+double ExactProbability(CriterionKind kind, double f1, double f2, double x, Tail tail, double ncp);
+
+// Whether the test has a noncentral form that takes ncp at these degrees of freedom (always
+// for ncp = 0).
+bool NoncentralityFits(CriterionKind kind, double f1, double f2, double ncp);
+
 // What the test against the 60-digit reference (tests/data/exact-reference.txt, made by
 // scripts/make-exact-reference) measures, and holds these functions to: the largest
 // relative error of a quantile or a probability there, and the cells it has.

@@ -40,8 +40,20 @@ constexpr double kGap = 12;
 constexpr double kLabelGap = 3;
 constexpr double kRightInset = 4;
 
-bool Symmetric(const Criterion& c) {
-    return OffersTail(c, Tail::TwoSided);
+// The density is symmetric about 0: a two-sided test's own, not its noncentral form.
+bool Symmetric(const PlotSettings& s) {
+    return OffersTail(*s.test, Tail::TwoSided) && s.ncp == 0;
+}
+
+// The noncentral form the settings draw, or null for the test's own density.
+const NoncentralForm* Noncentral(const PlotSettings& s) {
+    return s.ncp != 0 && s.test->noncentral ? s.test->noncentral : nullptr;
+}
+
+// The density reaches below 0.
+bool Negative(const PlotSettings& s) {
+    const NoncentralForm* form = Noncentral(s);
+    return Symmetric(s) || (form && form->negative);
 }
 
 // A step of 1, 2 or 5 times a power of ten, the smallest that gives at most count steps.
@@ -108,7 +120,7 @@ std::string ValueLabel(const PlotResult& result, bool hasResult, double v) {
 bool SameSettings(const PlotSettings& a, const PlotSettings& b) {
     const Criterion* c = a.test;
     return a.test == b.test && (!c || c->dofCount < 1 || a.f1 == b.f1) &&
-           (!c || c->dofCount < 2 || a.f2 == b.f2);
+           (!c || c->dofCount < 2 || a.f2 == b.f2) && a.ncp == b.ncp;
 }
 
 PlotModel::PlotModel() = default;
@@ -135,7 +147,12 @@ PlotTextSize PlotModel::Measure(const std::string& text) const {
 
 double PlotModel::Density(double x) const {
     const Criterion& c = *m_shown.test;
-    if (Symmetric(c))
+    if (const NoncentralForm* form = Noncentral(m_shown)) {
+        if (x < 0 && !form->negative)
+            return 0;
+        return form->density(m_shown.f1, m_shown.f2, m_shown.ncp, x);
+    }
+    if (Symmetric(m_shown))
         x = std::abs(x);
     else if (x < 0)
         return 0;
@@ -148,7 +165,7 @@ std::vector<double> PlotModel::MarkedValues() const {
     if (!m_hasResult || !m_result.HasValue() || !m_shown.test)
         return values;
     const double v = m_result.value;
-    if (m_result.settings.tail == Tail::TwoSided && Symmetric(*m_shown.test)) {
+    if (m_result.settings.tail == Tail::TwoSided && OffersTail(*m_shown.test, Tail::TwoSided)) {
         if (std::isfinite(v)) {
             values.push_back(-std::abs(v));
             if (v != 0)
@@ -164,16 +181,23 @@ void PlotModel::FitRanges() {
     const Criterion& c = *m_shown.test;
     double peak = 0;
     double mode = 0;
-    PlotPeak(c, m_shown.f1, m_shown.f2, peak, mode);
-    const bool symmetric = Symmetric(c);
-    if (symmetric || !std::isfinite(mode) || mode < 0)
+    const NoncentralForm* form = Noncentral(m_shown);
+    if (form) {
+        mode = form->mode(m_shown.f1, m_shown.f2, m_shown.ncp);
+        peak = Density(mode);
+    } else {
+        PlotPeak(c, m_shown.f1, m_shown.f2, peak, mode);
+    }
+    const bool symmetric = Symmetric(m_shown);
+    const bool negative = Negative(m_shown);
+    if (symmetric || !std::isfinite(mode) || (mode < 0 && !negative))
         mode = std::max(0.0, symmetric ? 0.0 : mode);
     const double atZero = Density(0);
     m_cutAtTop = c.mayBeUnboundedAtZero && !(std::isfinite(atZero) && atZero <= 1000);
     double level = 0;
     if (m_cutAtTop) {
         const double quartile =
-            ExactQuantile(c.kind, m_shown.f1, m_shown.f2, kCutQuantile, Tail::Lower);
+            ExactQuantile(c.kind, m_shown.f1, m_shown.f2, kCutQuantile, Tail::Lower, m_shown.ncp);
         m_yMax = Density(quartile);
         level = m_yMax * kCutBodyShare;
     } else {
@@ -204,6 +228,21 @@ void PlotModel::FitRanges() {
     double left = 0;
     if (symmetric) {
         left = -right;
+    } else if (negative) {
+        // Left of the mode as right of it.
+        double near = mode;
+        double back = std::max(std::abs(mode), 1.0) * 0.25;
+        double far = mode - back;
+        for (int i = 0; i < 80 && Density(far) > level; ++i) {
+            near = far;
+            back *= 2;
+            far = mode - back;
+        }
+        for (int i = 0; i < 60; ++i) {
+            const double mid = (near + far) / 2;
+            (Density(mid) > level ? near : far) = mid;
+        }
+        left = far;
     } else if (!m_cutAtTop && Density(0) < level) {
         double a = 0;
         double b = mode;
@@ -221,7 +260,8 @@ void PlotModel::FitRanges() {
 void PlotModel::WidenForMarks(double bodyMin, double bodyMax) {
     const double span = bodyMax - bodyMin;
     const double centre = (bodyMin + bodyMax) / 2;
-    const bool symmetric = Symmetric(*m_shown.test);
+    const bool symmetric = Symmetric(m_shown);
+    const bool negative = Negative(m_shown);
     for (double m : MarkedValues()) {
         // Far beyond the body the curve would shrink to a needle: an arrow points there.
         if (std::abs(m - centre) > kMarkReach * span)
@@ -235,9 +275,10 @@ void PlotModel::WidenForMarks(double bodyMin, double bodyMax) {
         if (m > m_xMax - kMarkRoom * (m_xMax - m_xMin))
             m_xMax = m + kMarkRoom * (m - m_xMin);
         if (m < m_xMin + kMarkRoom * (m_xMax - m_xMin))
-            m_xMin = std::max(0.0, m - kMarkRoom * (m_xMax - m));
+            m_xMin = negative ? m - kMarkRoom * (m_xMax - m)
+                              : std::max(0.0, m - kMarkRoom * (m_xMax - m));
     }
-    if (!symmetric && m_xMin < kStartAtZero * m_xMax)
+    if (!negative && m_xMin < kStartAtZero * m_xMax)
         m_xMin = 0;
 }
 
@@ -314,7 +355,7 @@ void PlotModel::RestoreHome() {
 bool PlotModel::WidenX() {
     if (!(m_xMax - m_xMin < kMaxXSteps * m_xStep))
         return false;
-    if (m_shown.test && Symmetric(*m_shown.test)) {
+    if (m_shown.test && Negative(m_shown)) {
         m_xMin -= m_xStep / 2;
         m_xMax += m_xStep / 2;
     } else {
@@ -327,7 +368,7 @@ bool PlotModel::WidenX() {
 bool PlotModel::NarrowX() {
     if (!(m_xMax - m_xMin > kMinXSteps * m_xStep))
         return false;
-    if (m_shown.test && Symmetric(*m_shown.test)) {
+    if (m_shown.test && Negative(m_shown)) {
         m_xMin += m_xStep / 2;
         m_xMax -= m_xStep / 2;
     } else {
@@ -399,10 +440,14 @@ std::string PlotModel::Degrees() const {
     const std::string f1 = DofText(m_shown.f1);
     const std::string f2 = DofText(m_shown.f2);
     // f, f1 and f2 are the usual symbols of the degrees of freedom.
+    // The noncentrality by its symbol, after the degrees of freedom.
+    const std::string ncp =
+        Noncentral(m_shown) ? std::string(", ") + c.noncentral->symbol + "=" + DofText(m_shown.ncp)
+                            : std::string();
     if (c.dofCount == 2)
-        return FillIn(m_words.Say("Plot", "f1=%1, f2=%2"), {f1, f2});
+        return FillIn(m_words.Say("Plot", "f1=%1, f2=%2"), {f1, f2}) + ncp;
     if (c.dofCount == 1)
-        return FillIn(m_words.Say("Plot", "f=%1"), {f1});
+        return FillIn(m_words.Say("Plot", "f=%1"), {f1}) + ncp;
     return {};
 }
 
@@ -546,7 +591,7 @@ void PlotModel::Build() {
         const double v = m_result.value;
         const double inf = std::numeric_limits<double>::infinity();
         const Tail tail = m_result.settings.tail;
-        const bool symmetric = Symmetric(*m_shown.test);
+        const bool symmetric = Symmetric(m_shown);
         if (m_result.ofStatistic) {
             if (tail == Tail::TwoSided && symmetric) {
                 AddArea(PlotAreaKind::PValue, -inf, -std::abs(v));
@@ -641,6 +686,8 @@ std::string PlotModel::Description() const {
         text += FillIn(m_words.Say("Plot", ", f1 = %1, f2 = %2"), {f1, f2});
     else if (c->dofCount == 1)
         text += FillIn(m_words.Say("Plot", ", f = %1"), {f1});
+    if (Noncentral(m_shown))
+        text += std::string(", ") + c->noncentral->symbol + " = " + DofText(m_shown.ncp);
     text += FillIn(
         m_words.Say("Plot", "; x from %1 to %2, density from 0 to %3"),
         {PlotNumber("%.4g", m_xMin), PlotNumber("%.4g", m_xMax), PlotNumber("%.4g", m_yMax)});
@@ -656,7 +703,7 @@ std::string PlotModel::Description() const {
     text += FillIn(m_words.Say("Plot", "; shaded (%1): %2"),
                    {m_words.Say("Result", TailName(s.tail)), AreaLabel()});
     if (m_result.ofStatistic) {
-        const bool both = s.tail == Tail::TwoSided && Symmetric(*c);
+        const bool both = s.tail == Tail::TwoSided && Symmetric(m_shown);
         //: Where the p-value's area lies; %1 is the statistic, with a plus-minus sign if
         //: two-sided.
         text += FillIn(m_words.Say("Plot", ", the area beyond %1"),

@@ -184,6 +184,31 @@ bool ParseFormatName(const std::string& field, const std::string& text, TableFor
     return false;
 }
 
+bool ParseNoncentrality(const std::string& field, const std::string& text,
+                        CriterionRequest& request, std::string& message) {
+    const Criterion& test = *request.test;
+    if (!test.noncentral) {
+        message = field + " is not for the " + test.option + " test, which has no noncentral form";
+        return false;
+    }
+    const NoncentralForm& form = *test.noncentral;
+    double value = 0;
+    if (text.empty() || !ParseTypedNumber(value, text, ListInfinity::Refused) ||
+        !(value >= form.minimum && value <= form.maximum)) {
+        message = field + " must be " +
+                  zavrilon::FormatC("a number from %g to %g", form.minimum, form.maximum) +
+                  ", not '" + text + "'";
+        return false;
+    }
+    if (value != 0 && (std::isinf(request.f1) || (test.dofCount == 2 && std::isinf(request.f2)))) {
+        message = field + " needs finite degrees of freedom: the noncentral " + test.option +
+                  " has no limit at inf";
+        return false;
+    }
+    request.ncp = value;
+    return true;
+}
+
 bool ParseNumberPart(const std::map<std::string, std::string>& parts, const std::string& field,
                      const std::string& missing, bool probability, double& value,
                      std::string& message) {
@@ -278,6 +303,10 @@ bool ParseRequest(const std::map<std::string, std::string>& parts, const std::st
                       " must be " + DofRangeText(test, k);
             return false;
         }
+    }
+    if (const std::string* ncp = text("ncp")) {
+        if (!ParseNoncentrality(prefix + "ncp", *ncp, request, message))
+            return false;
     }
     switch (asks) {
     case RequestAsks::Value:

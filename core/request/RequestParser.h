@@ -12,7 +12,7 @@
 // syntax, ranges, defaults and messages for the batch tool's options, the window's boxes
 // and the page's address and form.
 //
-// A request's parts have names: test, f1, f2, p, alpha, x, tail, method. The batch tool spells
+// A request's parts have names: test, f1, f2, ncp, p, alpha, x, tail, method. The batch tool spells
 // them as options (--test), the page's address as keys (test=); the messages name a part as
 // its caller spells it, given as the field (for example "--f1"), and are one line.
 
@@ -56,6 +56,11 @@ bool ParseTailName(const std::string& field, const std::string& text, CriterionR
 std::vector<std::string> MethodNames();
 bool ParseMethodName(const std::string& field, const std::string& text, Method& method,
                      std::string& message);
+
+// The noncentrality of the request's test (its tail and degrees of freedom already read):
+// a number within its noncentral form's range, at finite degrees of freedom.
+bool ParseNoncentrality(const std::string& field, const std::string& text,
+                        CriterionRequest& request, std::string& message);
 
 // A table format by its name (TableFormats.h).
 bool ParseFormatName(const std::string& field, const std::string& text, TableFormat& format,

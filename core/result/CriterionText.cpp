@@ -61,6 +61,7 @@ std::string Settings(const CriterionRequest& request, bool statistic,
                       {number, f1, f2});
         break;
     }
+    text += NoncentralityText(request);
     if (NamesTail(request))
         text += ";  " + words.Say("Result", TailName(request.tail));
     return text + "\r\n";
@@ -76,10 +77,11 @@ double CriterionValue(const CriterionRequest& request) {
     // there is one; degrees of freedom that are no whole numbers have exact values only.
     double searchP = 0;
     const auto exact = [&] {
-        // Two-sided alpha is alpha/2 above the value, exactly.
-        if (request.hasLevel && request.tail == Tail::TwoSided)
+        // Two-sided alpha is alpha/2 above the value, exactly (a symmetric density only).
+        if (request.hasLevel && request.tail == Tail::TwoSided && request.ncp == 0)
             return ExactQuantile(c->kind, request.f1, request.f2, request.level / 2, Tail::Upper);
-        return ExactQuantile(c->kind, request.f1, request.f2, request.probability, request.tail);
+        return ExactQuantile(c->kind, request.f1, request.f2, request.probability, request.tail,
+                             request.ncp);
     };
     if (request.method != Method::Search || !SearchProbability(request, searchP))
         return exact();
@@ -142,7 +144,7 @@ double CriterionProbability(const CriterionRequest& request) {
     if (!request.test)
         return std::numeric_limits<double>::quiet_NaN();
     return ExactProbability(request.test->kind, request.f1, request.f2, request.statistic,
-                            request.tail);
+                            request.tail, request.ncp);
 }
 
 double CriterionPValue(const CriterionRequest& request) {
@@ -150,7 +152,9 @@ double CriterionPValue(const CriterionRequest& request) {
         return std::numeric_limits<double>::quiet_NaN();
     const CriterionKind kind = request.test->kind;
     const double x = request.statistic;
-    const auto tail = [&](Tail t) { return ExactProbability(kind, request.f1, request.f2, x, t); };
+    const auto tail = [&](Tail t) {
+        return ExactProbability(kind, request.f1, request.f2, x, t, request.ncp);
+    };
     switch (request.tail) {
     case Tail::Lower:
         return tail(Tail::Lower);

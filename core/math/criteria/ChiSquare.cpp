@@ -169,6 +169,7 @@ const Criterion& ChiSquareCriterion() {
             return boost::math::pdf(boost::math::chi_squared(f1), x);
         };
         d.exactMode = [](double f1, double) { return f1 > 2 ? f1 - 2 : 0.0; };
+        d.noncentral = &ChiSquareNoncentral();
         return d;
     }();
     return c;

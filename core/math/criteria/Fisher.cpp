@@ -294,6 +294,7 @@ const Criterion& FisherCriterion() {
             const double left = std::isinf(f1) ? 1 : (f1 - 2) / f1;
             return std::isinf(f2) ? left : left * (f2 / (f2 + 2));
         };
+        d.noncentral = &FisherNoncentral();
         return d;
     }();
     return c;

@@ -331,6 +331,7 @@ const Criterion& StudentCriterion() {
                                   : boost::math::pdf(boost::math::students_t(f1), x);
         };
         d.exactMode = [](double, double) { return 0.0; };
+        d.noncentral = &StudentNoncentral();
         return d;
     }();
     return c;

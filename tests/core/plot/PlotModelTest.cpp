@@ -106,6 +106,35 @@ TEST(PlotModel, SymmetricTestsShowTheWholeCurveAroundZero) {
     EXPECT_EQ(chi.m_xMin, 0);
 }
 
+// A noncentral density is drawn about its own body: the t's away from 0 on delta's side
+// (below 0 too for a negative delta), the chi-square's right of the central one, with the
+// noncentrality named beside the degrees of freedom.
+TEST(PlotModel, NoncentralCurvesShowTheirOwnBody) {
+    PlotSettings t = Settings(Student, 10, 0);
+    t.ncp = -6;
+    PlotModel model;
+    ShowCurve(model, t);
+    EXPECT_LT(model.m_xMin, -9);
+    EXPECT_GT(model.m_xMax, -4.5);
+    EXPECT_LT(model.m_xMax, 3);
+    bool named = false;
+    for (const PlotText& text : model.Scene().texts)
+        named = named || text.text == "f=10, δ=−6" || text.text == "f=10, δ=-6";
+    EXPECT_TRUE(named);
+    EXPECT_NE(model.Description().find("δ = -6"), std::string::npos) << model.Description();
+    PlotSettings chi = Settings(ChiSquare, 4, 0);
+    chi.ncp = 30;
+    ShowCurve(model, chi);
+    EXPECT_GT(model.m_xMax, 60);
+    EXPECT_GE(model.m_xMin, 0);
+    const double mode = ChiSquareNoncentral().mode(4, 0, 30);
+    EXPECT_GT(mode, 25);
+    EXPECT_NEAR(
+        model.m_samples[model.m_samples.size() / 2],
+        ChiSquareNoncentral().density(4, 0, 30, model.m_sampleX[model.m_samples.size() / 2]),
+        1e-15);
+}
+
 struct TailCase {
     const char* name;
     CriterionKind kind;

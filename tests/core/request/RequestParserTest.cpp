@@ -4,7 +4,9 @@
 #include "core/request/RequestParser.h"
 
 #include "core/math/CriterionRegistry.h"
+#include "core/math/ExactQuantile.h"
 #include "core/request/RegistryJson.h"
+#include "core/result/CriterionText.h"
 
 #include <gtest/gtest.h>
 
@@ -79,6 +81,23 @@ INSTANTIATE_TEST_SUITE_P(
                             {{"test", "normal"}, {"p", "1.5"}},
                             RequestAsks::Value,
                             "p must be a probability from 0 to 1, not '1.5'"},
+                    Refused{"ncp_for_normal",
+                            {{"test", "normal"}, {"ncp", "1"}, {"p", "0.9"}},
+                            RequestAsks::Value,
+                            "ncp is not for the normal test, which has no noncentral form"},
+                    Refused{"ncp_negative_lambda",
+                            {{"test", "chi-square"}, {"f1", "3"}, {"ncp", "-1"}, {"p", "0.9"}},
+                            RequestAsks::Value,
+                            "ncp must be a number from 0 to 1000, not '-1'"},
+                    Refused{"ncp_beyond_delta",
+                            {{"test", "student"}, {"f1", "3"}, {"ncp", "1e4"}, {"p", "0.9"}},
+                            RequestAsks::Value,
+                            "ncp must be a number from -1000 to 1000, not '1e4'"},
+                    Refused{"ncp_at_infinite_dof",
+                            {{"test", "fisher"}, {"f1", "3"}, {"f2", "inf"}, {"ncp", "2"}},
+                            RequestAsks::Distribution,
+                            "ncp needs finite degrees of freedom: the noncentral fisher has no "
+                            "limit at inf"},
                     Refused{"x_empty",
                             {{"test", "normal"}, {"x", ""}},
                             RequestAsks::Probability,
@@ -169,3 +188,27 @@ TEST(Request, TheRegistryAsDataHasEveryTest) {
 }
 
 } // namespace
+
+// The noncentrality travels with the request to every value, and the texts state it.
+TEST(Request, NoncentralityReachesTheValueAndTheText) {
+    CriterionRequest request;
+    std::string message;
+    ASSERT_TRUE(ParseRequest(
+        {{"test", "student"}, {"f1", "10"}, {"ncp", "2"}, {"p", "0.95"}, {"tail", "upper"}}, "",
+        RequestAsks::Value, request, message))
+        << message;
+    EXPECT_EQ(request.ncp, 2);
+    EXPECT_EQ(CriterionValue(request), ExactQuantile(Student, 10, 0, 0.95, Tail::Upper, 2));
+    EXPECT_EQ(CalculateCriterion(request), "The function is Student criterion\r\n"
+                                           "P=0.95;  f1=10;  δ=2;  upper tail\r\n"
+                                           "The criterion value = 0.359");
+    // The search knows the central density only: the value is the exact one, said so.
+    request.method = Method::Search;
+    EXPECT_EQ(ValuesMethod(request), Method::Exact);
+    EXPECT_NE(CalculateCriterion(request).find("The exact criterion value = 0.359"),
+              std::string::npos);
+    // 0 is the test itself, named nowhere.
+    request.ncp = 0;
+    request.method = Method::Default;
+    EXPECT_EQ(CalculateCriterion(request).find("δ"), std::string::npos);
+}
