@@ -24,10 +24,10 @@ int RunValue(const std::vector<std::string>& args, std::ostream& out, std::ostre
     Options options;
     CriterionRequest request;
     int status = kBatchOk;
-    if (!ParseOptions(args,
-                      {"--test", "--tail", "--f1", "--f2", "--ncp", "--p", "--alpha", "--digits",
-                       "--method"},
-                      {"--exact", "--number"}, options, refuse, status) ||
+    if (!ParseOptions(
+            args,
+            {"--test", "--tail", "--f1", "--f2", "--ncp", "--p", "--alpha", "--digits", "--method"},
+            {"--exact", "--number"}, options, refuse, status) ||
         !ParseRequestOptions(options, RequestAsks::Value, request, refuse, status))
         return status;
     const bool number = options.count("--number") > 0;
@@ -92,8 +92,7 @@ int ParsePlotOptions(const std::vector<std::string>& args, PlotCommand& command,
     int status = kBatchOk;
     if (!ParseOptions(args,
                       {"--test", "--tail", "--f1", "--f2", "--ncp", "--p", "--alpha", "--x",
-                       "--output",
-                       "--width", "--height", "--method"},
+                       "--output", "--width", "--height", "--method"},
                       {"--exact"}, options, refuse, status) ||
         !ParseRequestOptions(options, RequestAsks::Distribution, command.request, refuse, status))
         return status;

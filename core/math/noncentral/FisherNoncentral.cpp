@@ -48,8 +48,7 @@ double Density(double f1, double f2, double ncp, double x) {
         return std::numeric_limits<double>::infinity();
     if (!(x >= 0) || std::isinf(x))
         return 0;
-    return static_cast<double>(
-        bm::pdf(bm::non_central_f_distribution<Real>(f1, f2, ncp), Real(x)));
+    return static_cast<double>(bm::pdf(bm::non_central_f_distribution<Real>(f1, f2, ncp), Real(x)));
 }
 
 double Mode(double f1, double f2, double ncp) {

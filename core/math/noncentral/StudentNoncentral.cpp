@@ -33,7 +33,8 @@ Real AwayIntegral(double f, Real m, Real t, bool density) {
         const Real z = t * s + m;
         const Real chi = std::exp(logNorm + (Real(f) - 1) * std::log(s) - h * s * s);
         if (density)
-            return chi * s * std::exp(-z * z / 2) / std::sqrt(2 * boost::math::constants::pi<Real>());
+            return chi * s * std::exp(-z * z / 2) /
+                   std::sqrt(2 * boost::math::constants::pi<Real>());
         return chi * std::erfc(z / root2) / 2;
     };
     // The integrand's top and width where the normal's tail is about exp(-z^2 / 2).
@@ -48,7 +49,7 @@ Real AwayIntegral(double f, Real m, Real t, bool density) {
         const Real lo = from + (to - from) * k / kPieces;
         const Real hi = from + (to - from) * (k + 1) / kPieces;
         sum += boost::math::quadrature::gauss_kronrod<Real, 31>::integrate(integrand, lo, hi, 8,
-                                                                          Real(1e-17));
+                                                                           Real(1e-17));
     }
     return sum;
 }
