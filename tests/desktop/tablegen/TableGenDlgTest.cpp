@@ -336,6 +336,9 @@ TEST_F(TableGenTest, DialogEndedUnderARunningJobWaitsForItsWorker) {
     {
         CTableGenDlg dialog;
         dialog.m_request = MakeRequest(Fisher);
+        // The search at P = 1 runs until it is cancelled; the exact value would be there
+        // at once, before the dialog ends.
+        dialog.m_request.method = Method::Search;
         dialog.m_fields.dofList = "5;6;7";
         dialog.m_fields.probabilityList = "1";
         dialog.m_fields.outputFile = path;
