@@ -23,6 +23,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <numeric>
@@ -178,6 +180,101 @@ bool TakeList(const char* text, TableList kind, ListInfinity infinity,
     return ParseList(text, count, values, infinity);
 }
 
+
+// A flat JSON object of texts, {"f1": "4", ...}, as the page sends a request's parts; false
+// for anything else.
+bool ReadParts(const char* json, std::map<std::string, std::string>& parts) {
+    const std::string s = json ? json : "";
+    std::size_t i = 0;
+    const auto skip = [&] {
+        while (i < s.size() && (s[i] == ' ' || s[i] == '\n' || s[i] == '\t' || s[i] == '\r'))
+            ++i;
+    };
+    const auto text = [&](std::string& out) {
+        skip();
+        if (i >= s.size() || s[i] != '"')
+            return false;
+        for (++i; i < s.size() && s[i] != '"'; ++i) {
+            if (s[i] != '\\') {
+                out += s[i];
+                continue;
+            }
+            if (++i >= s.size())
+                return false;
+            const char e = s[i];
+            if (e == 'u') {
+                if (i + 4 >= s.size())
+                    return false;
+                const std::string hex = s.substr(i + 1, 4);
+                char* end = nullptr;
+                const unsigned long c = std::strtoul(hex.c_str(), &end, 16);
+                if (end != hex.c_str() + 4)
+                    return false;
+                i += 4;
+                // A code point of the basic plane as UTF-8; the page sends no other escapes.
+                if (c < 0x80) {
+                    out += static_cast<char>(c);
+                } else if (c < 0x800) {
+                    out += static_cast<char>(0xC0 | (c >> 6));
+                    out += static_cast<char>(0x80 | (c & 0x3F));
+                } else {
+                    out += static_cast<char>(0xE0 | (c >> 12));
+                    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+                    out += static_cast<char>(0x80 | (c & 0x3F));
+                }
+            } else {
+                const char* const from = "bfnrt";
+                const char* const to = "\b\f\n\r\t";
+                const char* at = std::strchr(from, e);
+                out += at && e ? to[at - from] : e;
+            }
+        }
+        if (i >= s.size())
+            return false;
+        ++i;
+        return true;
+    };
+    skip();
+    if (i >= s.size() || s[i++] != '{')
+        return false;
+    skip();
+    if (i < s.size() && s[i] == '}')
+        return true;
+    for (;;) {
+        std::string key;
+        std::string value;
+        if (!text(key))
+            return false;
+        skip();
+        if (i >= s.size() || s[i++] != ':' || !text(value))
+            return false;
+        parts[key] = value;
+        skip();
+        if (i < s.size() && s[i] == ',') {
+            ++i;
+            continue;
+        }
+        return i < s.size() && s[i] == '}';
+    }
+}
+
+// A number for the page's JSON.parse, which reads 1e999 as Infinity.
+std::string JsonReal(double v) {
+    if (std::isinf(v))
+        return v > 0 ? "1e999" : "-1e999";
+    return std::isnan(v) ? "null" : zavrilon::FormatC("%.17g", v);
+}
+
+int TailCode(Tail tail) {
+    return tail == Tail::Lower ? 1 : tail == Tail::Upper ? 2 : 0;
+}
+
+// A refusal for the page: the part it names (the message's first word, as the parser
+// names the part) and the message.
+std::string RefusalJson(const std::string& message) {
+    return "{\"ok\":false,\"field\":" + JsonText(message.substr(0, message.find(' '))) +
+           ",\"message\":" + JsonText(message) + "}";
+}
 } // namespace
 
 extern "C" {
@@ -215,6 +312,56 @@ EMSCRIPTEN_KEEPALIVE void zv_set_word(const char* context, const char* source,
 
 EMSCRIPTEN_KEEPALIVE void zv_clear_words() {
     g_words.clear();
+}
+
+// --- A request, read by the core's parser ---
+
+// parts: a JSON object of the request's texts as typed or linked (test, f1, f2, p, alpha,
+// x, tail, method); asks: "value", "probability" or "distribution". The answer is JSON:
+// {"ok":true,"kind":..,"f1":..,"f2":..,"p":..,"x":..,"tail":code,"method":code}, or
+// {"ok":false,"field":name,"message":text} for the first part refused.
+EMSCRIPTEN_KEEPALIVE const char* zv_check_request(const char* partsJson, const char* asks) {
+    std::map<std::string, std::string> parts;
+    if (!ReadParts(partsJson, parts))
+        return Give(RefusalJson("request is not a JSON object of texts"));
+    const std::string what = asks ? asks : "";
+    const RequestAsks asked = what == "probability"    ? RequestAsks::Probability
+                              : what == "distribution" ? RequestAsks::Distribution
+                                                       : RequestAsks::Value;
+    Method method = Method::Default;
+    std::string message;
+    const auto methodPart = parts.find("method");
+    if (methodPart != parts.end()) {
+        if (!ParseMethodName("method", methodPart->second, method, message))
+            return Give(RefusalJson(message));
+        parts.erase(methodPart);
+    }
+    CriterionRequest request;
+    if (!ParseRequest(parts, "", asked, request, message))
+        return Give(RefusalJson(message));
+    const int methodCode = method == Method::Exact ? 1 : method == Method::Search ? 2 : 0;
+    return Give("{\"ok\":true,\"kind\":" + std::to_string(static_cast<int>(request.test->kind)) +
+                ",\"f1\":" + JsonReal(request.f1) + ",\"f2\":" + JsonReal(request.f2) +
+                ",\"p\":" + JsonReal(request.probability) +
+                ",\"x\":" + JsonReal(request.statistic) +
+                ",\"tail\":" + std::to_string(TailCode(request.tail)) +
+                ",\"method\":" + std::to_string(methodCode) + "}");
+}
+
+// A table's list as the batch tool checks it (kind 0 degrees of freedom, 1 probabilities,
+// 2 upper-tail areas; infinity: "inf" is an item), as JSON: {"ok":true,"count":n} or
+// {"ok":false,"position":k,"message":why}.
+EMSCRIPTEN_KEEPALIVE const char* zv_check_list(const char* list, int kind, int infinity) {
+    const ListInfinity inf = infinity ? ListInfinity::Allowed : ListInfinity::Refused;
+    const TableList tableList = kind == 0   ? TableList::DegreesOfFreedom
+                                : kind == 1 ? TableList::Probabilities
+                                            : TableList::Areas;
+    int count = 0;
+    const int bad = CountTableListItems(list, tableList, count, inf);
+    if (bad == -1)
+        return Give("{\"ok\":true,\"count\":" + std::to_string(count) + "}");
+    return Give("{\"ok\":false,\"position\":" + std::to_string(bad) + ",\"message\":" +
+                JsonText(TableListProblem(list, tableList, bad, inf, PageWording())) + "}");
 }
 
 // --- Numbers and lists ---
