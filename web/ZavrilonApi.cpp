@@ -180,7 +180,6 @@ bool TakeList(const char* text, TableList kind, ListInfinity infinity,
     return ParseList(text, count, values, infinity);
 }
 
-
 // A flat JSON object of texts, {"f1": "4", ...}, as the page sends a request's parts; false
 // for anything else.
 bool ReadParts(const char* json, std::map<std::string, std::string>& parts) {
@@ -341,9 +340,8 @@ EMSCRIPTEN_KEEPALIVE const char* zv_check_request(const char* partsJson, const c
         return Give(RefusalJson(message));
     const int methodCode = method == Method::Exact ? 1 : method == Method::Search ? 2 : 0;
     return Give("{\"ok\":true,\"kind\":" + std::to_string(static_cast<int>(request.test->kind)) +
-                ",\"f1\":" + JsonReal(request.f1) + ",\"f2\":" + JsonReal(request.f2) +
-                ",\"p\":" + JsonReal(request.probability) +
-                ",\"x\":" + JsonReal(request.statistic) +
+                ",\"f1\":" + JsonReal(request.f1) + ",\"f2\":" + JsonReal(request.f2) + ",\"p\":" +
+                JsonReal(request.probability) + ",\"x\":" + JsonReal(request.statistic) +
                 ",\"tail\":" + std::to_string(TailCode(request.tail)) +
                 ",\"method\":" + std::to_string(methodCode) + "}");
 }

@@ -33,6 +33,18 @@
     parseDof: (kind, k, text) =>
       core.ccall("zv_parse_dof", "number", ["number", "number", "string"], [kind, k, text]) === 0
         ? core._zv_number() : null,
+    // A request's texts (test, f1, f2, p, x, tail, method) read by the core's parser: the
+    // request as numbers ({ok: true, kind, f1, f2, p, x, tail, method}), or the part refused
+    // and the core's message ({ok: false, field, message}). asks: value, probability or
+    // distribution.
+    checkRequest: (parts, asks) =>
+      JSON.parse(core.ccall("zv_check_request", "string", ["string", "string"],
+                            [JSON.stringify(parts), asks])),
+    // A table's list as the batch tool checks it (kind 0 degrees of freedom, 1 P, 2 upper-tail
+    // areas): {ok: true, count} or {ok: false, position, message}.
+    checkTableList: (text, kind, infinity) =>
+      JSON.parse(core.ccall("zv_check_list", "string", ["string", "number", "number"],
+                            [text, kind, infinity ? 1 : 0])),
     // A degrees of freedom as the core's texts show it (inf, not Infinity).
     dofText: (v) => (v === Infinity ? "inf" : String(v)),
     dofRange: (kind, k) => [core._zv_dof_range(kind, k, 0), core._zv_dof_range(kind, k, 1)],
@@ -99,7 +111,9 @@
     for (const tag of asked) {
       const t = String(tag || "").replace("-", "_");
       const base = t.split("_")[0];
-      const match = translations[t] ? t : translations[base] ? base
+      // Only the languages there are: ?lang=__proto__ is none of them.
+      const has = (k) => Object.hasOwn(translations, k);
+      const match = has(t) ? t : has(base) ? base
           : Object.keys(translations).find((k) => k.split("_")[0] === base);
       if (match)
         return match;
@@ -111,7 +125,9 @@
   const language = pickLanguage();
   const words = language ? translations[language] : {};
   // The text under context in the page's language, the English source where none is there.
-  const tr = (context, source) => (words[context] && words[context][source]) || source;
+  const tr = (context, source) =>
+    (Object.hasOwn(words, context) && Object.hasOwn(words[context], source) &&
+     words[context][source]) || source;
   // %1 to %9 filled in one pass, as the windows fill them.
   const fill = (pattern, args) =>
     pattern.replace(/%([1-9])/g, (all, n) => (n <= args.length ? String(args[n - 1]) : all));
@@ -138,9 +154,13 @@
 
   // --- Workers ---
 
+  // Each worker holds a copy of the core (some megabytes): never more than the cores, nor 16.
+  const kMaxWorkers = Math.max(1, Math.min(navigator.hardwareConcurrency || 1, 16));
   const askedWorkers = query.has("workers") ? Number(query.get("workers")) : NaN;
-  const workerCount = Number.isInteger(askedWorkers) && askedWorkers >= 0
-      ? askedWorkers : Math.max(1, Math.min(navigator.hardwareConcurrency || 1, 32));
+  const workersRefused = query.has("workers") &&
+      !(/^\s*\d+\s*$/.test(query.get("workers")) && Number.isInteger(askedWorkers));
+  const workerCount = workersRefused || !query.has("workers") ? kMaxWorkers
+      : Math.min(askedWorkers, kMaxWorkers);
   let workerUrl = null;
   try {
     workerUrl = URL.createObjectURL(new Blob([self.ZAVRILON_CORE_TEXT, "\n", self.ZAVRILON_WORKER_TEXT],
@@ -194,48 +214,107 @@
   const message = $("message");
   const result = $("result");
 
-  const kNotANumber = "Please enter a number.\n(The decimal separator is the full stop, as in 0.95.)";
+  // The tests of the core's registry, built into the menu in the registry's order, each
+  // named by its menu's word in the page's language and valued by its name in links.
+  const registry = self.ZAVRILON_REGISTRY.tests;
+  for (const test of registry) {
+    const option = document.createElement("option");
+    option.value = test.option;
+    option.textContent = tr("MainDialog", test.menuName);
+    form.test.append(option);
+  }
+  // The registry's test of a name, or undefined for one it lacks (a link's, say).
+  const testNamed = (name) => registry.find((test) => test.option === name);
+  const kindOf = () => { const t = testNamed(form.test.value); return t ? t.kind : -1; };
 
-  // The window's checks, in its order; the settings, or null after the message is shown
-  // and the refused box has the focus.
-  function readSettings() {
+  // --- A refused field: the core's message under it, and its focus ---
+
+  function markField(box, text) {
+    let note = document.getElementById(box.id + "-error");
+    if (!note) {
+      note = document.createElement("span");
+      note.id = box.id + "-error";
+      note.className = "message field-error";
+      note.setAttribute("role", "alert");
+      box.insertAdjacentElement("afterend", note);
+    }
+    say(note, text);
+    box.setAttribute("aria-invalid", "true");
+    box.setAttribute("aria-describedby", note.id);
+  }
+
+  function clearFields(boxes) {
+    for (const box of boxes) {
+      if (box.getAttribute("aria-invalid") !== "true")
+        continue;
+      box.removeAttribute("aria-invalid");
+      box.removeAttribute("aria-describedby");
+      say(document.getElementById(box.id + "-error"), "");
+    }
+  }
+
+  // The box of each part of a request, as the core's messages name the parts.
+  const boxOfPart = { test: form.test, f1: form.f1, f2: form.f2, p: form.p, alpha: form.p,
+                      x: form.x, tail: form.tail, method: form.search };
+
+  // A select's value as typed in a link: an option of its own, so that a bad value is shown
+  // as it was given, with its message, until another is picked.
+  function showLinked(select, text, known) {
+    for (const bad of select.querySelectorAll("option[data-linked]"))
+      bad.remove();
+    if (known) {
+      select.value = known;
+      return;
+    }
+    const option = document.createElement("option");
+    option.dataset.linked = "1";
+    option.value = "linked:" + text;
+    option.textContent = text;
+    select.append(option);
+    select.value = option.value;
+  }
+
+  const linkedText = (select) =>
+    select.value.startsWith("linked:") ? select.value.slice("linked:".length) : null;
+
+  // The form's texts as the core's parser names the parts: the degrees of freedom the
+  // test has (all of them for a test it lacks, to be shown), P or x as asked.
+  function formParts(asks) {
+    const test = testNamed(form.test.value);
+    const parts = { test: linkedText(form.test) ?? form.test.value };
+    const dofs = test ? test.dofs.length : 2;
+    if (dofs >= 1)
+      parts.f1 = form.f1.value;
+    if (dofs >= 2)
+      parts.f2 = form.f2.value;
+    if (asks === "value")
+      parts.p = form.p.value;
+    if (asks === "probability")
+      parts.x = form.x.value;
+    parts.tail = linkedText(form.tail) ?? api.tailOption(Number(form.tail.value));
+    if (form.search.checked || searchAlone)
+      parts.method = "search";
+    return parts;
+  }
+
+  // The settings as the core reads them, or null after the refused box shows the core's
+  // message and has the focus. asks: value (P is read), probability (x) or distribution.
+  function readSettings(asks = "value", quiet = false) {
     say(message, "");
-    const refuse = (text, box) => {
-      say(message, text);
+    clearFields(Object.values(boxOfPart));
+    const r = api.checkRequest(formParts(asks), asks);
+    if (!r.ok) {
+      if (quiet)
+        return null;
+      const box = boxOfPart[r.field] || form.test;
+      markField(box, r.message);
       box.focus();
       if (box.select)
         box.select();
       return null;
-    };
-    const kind = form.test.selectedIndex;
-    // Degrees of freedom as the window reads them: real numbers, inf where the test has
-    // that limit, refused with the range.
-    const dof = (box, k) => {
-      const v = api.parseDof(kind, k, box.value);
-      if (v === null)
-        return refuse(fill(tr("Dialog", "Please enter a number between %1 and %2.\n" +
-                                        "(The decimal separator is the full stop, as in 0.95.)"),
-                           api.dofRange(kind, k)), box);
-      return v;
-    };
-    // A test without degrees of freedom reads none.
-    const f1 = api.hasDofs(kind) ? dof(form.f1, 0) : 0;
-    if (f1 === null)
-      return null;
-    let f2 = 0;
-    if (api.hasSecondDof(kind)) {
-      f2 = dof(form.f2, 1);
-      if (f2 === null)
-        return null;
     }
-    const probability = api.parseDouble(form.p.value);
-    if (probability === null)
-      return refuse(tr("Dialog", kNotANumber), form.p);
-    if (!(probability >= 0 && probability <= 1))
-      return refuse(fill(tr("Dialog", "Please enter a number between %1 and %2.\n" +
-                                      "(The decimal separator is the full stop, as in 0.95.)"),
-                         [0, 1]), form.p);
-    return { kind, f1, f2, probability, search: form.search.checked, tail: chosenTail(kind) };
+    return { kind: r.kind, f1: r.f1, f2: r.f2, probability: r.p, x: r.x, tail: r.tail,
+             search: r.method === 2 };
   }
 
   // The tail picked, where the test offers it; otherwise the test's own.
@@ -244,17 +323,19 @@
     return api.offersTail(kind, tail) ? tail : api.tail(kind);
   }
 
+  // The boxes of the degrees of freedom the test has; a test not in the registry (a bad
+  // link's) shows both, with what the link gave.
   function showF2() {
-    const kind = form.test.selectedIndex;
-    const shown = api.hasSecondDof(kind);
-    form.f2.hidden = !shown;
-    $("f2-label").hidden = !shown;
-    form.f1.hidden = !api.hasDofs(kind);
-    $("f1-label").hidden = !api.hasDofs(kind);
+    const test = testNamed(form.test.value);
+    const dofs = test ? test.dofs.length : 2;
+    form.f1.hidden = $("f1-label").hidden = dofs < 1;
+    form.f2.hidden = $("f2-label").hidden = dofs < 2;
+    if (!test || linkedText(form.tail) !== null)
+      return;
     for (const option of form.tail.options)
-      option.disabled = !api.offersTail(kind, Number(option.value));
-    if (!api.offersTail(kind, Number(form.tail.value)))
-      form.tail.value = String(api.tail(kind));
+      option.disabled = !test.tails.includes(api.tailOption(Number(option.value)));
+    if (!api.offersTail(test.kind, Number(form.tail.value)))
+      form.tail.value = String(api.tail(test.kind));
   }
 
   // The value is computed off the page where a worker is to be had, as the window does on
@@ -301,63 +382,65 @@
   }
 
   function showPlot() {
-    const s = readSettings();
+    const s = readSettings("distribution");
     if (s)
-      plot.show(s);
+      plot.show(Object.assign(s, { probability: api.parseDouble(form.p.value) ?? 0.95 }));
   }
 
   function probabilityFromX() {
-    const s = readSettings();
+    const s = readSettings("probability");
     if (!s)
       return;
-    const x = api.parseDouble(form.x.value);
-    if (x === null || form.x.value.trim() === "") {
-      say(message, tr("Dialog", kNotANumber));
-      form.x.focus();
-      return;
-    }
     // The window's lines: the settings with x in place of P, then P; the plot shades the
     // p-value's area beyond x.
-    $("p-result").textContent = api.probabilityText(s.kind, s.f1, s.f2, x, s.tail);
-    plot.showStatistic(s, x, core._zv_number());
+    $("p-result").textContent = api.probabilityText(s.kind, s.f1, s.f2, s.x, s.tail);
+    plot.showStatistic(s, s.x, core._zv_number());
   }
 
   // --- The address: the settings of the form ---
 
+  // The parts as the form holds them, bad ones as typed; the test's own tail is not said.
   function writeAddress() {
-    const kind = form.test.selectedIndex;
-    const parts = [["test", api.option(kind)], ["f1", form.f1.value]];
-    if (api.hasSecondDof(kind))
-      parts.push(["f2", form.f2.value]);
-    parts.push(["p", form.p.value]);
-    const tail = chosenTail(kind);
-    if (tail !== api.tail(kind))
-      parts.push(["tail", api.tailOption(tail)]);
-    if (form.search.checked)
-      parts.push(["search", "1"]);
+    const test = testNamed(form.test.value);
+    const parts = formParts("value");
+    delete parts.method;
     if (form.x.value !== "")
-      parts.push(["x", form.x.value]);
-    const hash = "#" + parts.map(([k, v]) => k + "=" + encodeURIComponent(v)).join("&");
+      parts.x = form.x.value;
+    if (test && linkedText(form.tail) === null && Number(form.tail.value) === api.tail(test.kind))
+      delete parts.tail;
+    if (form.search.checked)
+      parts.search = "1";
+    const hash = "#" + Object.entries(parts)
+        .map(([k, v]) => k + "=" + encodeURIComponent(v)).join("&");
     if (location.hash !== hash)
-      history.replaceState(null, "", hash);
+      history.replaceState(null, "", location.pathname + location.search + hash);
   }
 
-  // Fills the form from the address; true when it held settings.
+  // Fills the form from the address, a bad value as it is given (the core's check then
+  // says why); true when it held settings.
   function readAddress() {
     const params = new URLSearchParams(location.hash.replace(/^#/, ""));
-    if (!params.has("test") && !params.has("f1") && !params.has("p"))
+    if (!["test", "f1", "f2", "p", "x"].some((key) => params.has(key)))
       return false;
-    for (let k = 0; k < core._zv_test_count(); ++k) {
-      if (api.option(k) === params.get("test"))
-        form.test.selectedIndex = k;
+    if (params.has("test")) {
+      const name = params.get("test");
+      showLinked(form.test, name, testNamed(name) ? name : null);
     }
     for (const key of ["f1", "f2", "p", "x"]) {
       if (params.has(key))
         form[key].value = params.get(key);
     }
     form.search.checked = params.get("search") === "1";
-    const tail = [0, 1, 2].find((t) => api.tailOption(t) === params.get("tail"));
-    form.tail.value = String(tail !== undefined ? tail : api.tail(form.test.selectedIndex));
+    const test = testNamed(form.test.value);
+    if (params.has("tail")) {
+      const name = params.get("tail");
+      const code = [0, 1, 2].find((t) => api.tailOption(t) === name ||
+                                         (t === 0 && name === "both"));
+      const offered = test && code !== undefined && api.offersTail(test.kind, code);
+      showLinked(form.tail, name, offered ? String(code) : null);
+    } else {
+      showLinked(form.tail, "", String(test ? api.tail(test.kind) : 0));
+    }
     showF2();
     return true;
   }
@@ -376,9 +459,14 @@
   const kTypes = ["text/html", "text/csv", "text/markdown", "application/x-tex", "text/html"];
   let job = null;
 
+  // A refusal: under its box, as the calculator's; the table's own message otherwise.
   function refuseTable(text, box) {
-    say(table.message, text);
-    box.focus();
+    if (box) {
+      markField(box, text);
+      box.focus();
+    } else {
+      say(table.message, text);
+    }
     return null;
   }
 
@@ -525,24 +613,30 @@
     return answer.bytes.length > 0 ? { bytes: answer.bytes } : { refused: answer.message };
   }
 
-  const badItem = (r) => fill(tr("TableGenerator", "Error in %1 value"), [r + 1]);
+  // The window's words for the bad item, then the core's reason.
+  const badItem = (r) =>
+    fill(tr("TableGenerator", "Error in %1 value"), [r.position + 1]) + ": " + r.message;
 
   async function generate() {
     say(table.message, "");
+    clearFields([table.dofList, table.probabilityList, table.columnList, table.file]);
     if (job)
       return;
-    const kind = form.test.selectedIndex;
+    const kind = kindOf();
+    // A test or tail the core refuses (a link's) is shown by the calculator's check.
+    if (kind < 0 || linkedText(form.tail) !== null)
+      return readSettings();
     const textbook = table.layout.selectedIndex === 1;
     // The lists are checked as the batch tool checks them; a test without degrees of
     // freedom has one row and no list.
-    let r = api.hasDofs(kind) ? api.checkList(table.dofList.value, textbook, 0) : -1;
-    if (r !== -1)
+    let r = api.hasDofs(kind) ? api.checkTableList(table.dofList.value, 0, textbook) : null;
+    if (r && !r.ok)
       return refuseTable(badItem(r), table.dofList);
-    r = api.checkList(table.probabilityList.value, textbook, textbook ? 2 : 1);
-    if (r !== -1)
+    r = api.checkTableList(table.probabilityList.value, textbook ? 2 : 1, textbook);
+    if (!r.ok)
       return refuseTable(badItem(r), table.probabilityList);
     if (textbook && api.hasSecondDof(kind) &&
-        (r = api.checkList(table.columnList.value, true, 0)) !== -1)
+        !(r = api.checkTableList(table.columnList.value, 0, true)).ok)
       return refuseTable(badItem(r), table.columnList);
     const name = table.file.value.trim();
     if (name === "")
@@ -561,8 +655,9 @@
         return;
       if (out.refused)
         return refuseTable(out.refused, table.dofList);
-      download(out.bytes, name, kTypes[format]);
-      table.status.textContent = `Saved ${name}, ${out.bytes.length} bytes.`;
+      // The browser saves into its own downloads folder, under the name alone.
+      const saved = download(out.bytes, name, kTypes[format]);
+      table.status.textContent = `Saved ${saved}, ${out.bytes.length} bytes.`;
     } finally {
       job = null;
       table.generate.disabled = false;
@@ -574,11 +669,12 @@
     const url = URL.createObjectURL(new Blob([bytes], { type }));
     const a = document.createElement("a");
     a.href = url;
-    a.download = name.replace(/^.*[\\/]/, "");
+    a.download = name.replace(/^.*[\\/]/, "") || "table";
     document.body.appendChild(a);
     a.click();
     a.remove();
     setTimeout(() => URL.revokeObjectURL(url), 60000);
+    return a.download;
   }
 
   function cancel() {
@@ -601,8 +697,16 @@
   table.cancel.addEventListener("click", cancel);
   // Picking a test gives its own tail, so P never silently changes its meaning.
   form.test.addEventListener("change", () => {
-    form.tail.value = String(api.tail(form.test.selectedIndex));
+    const test = testNamed(form.test.value);
+    if (test) {
+      showLinked(form.test, "", test.option);
+      showLinked(form.tail, "", String(api.tail(test.kind)));
+    }
     showF2();
+  });
+  form.tail.addEventListener("change", () => {
+    if (linkedText(form.tail) === null)
+      showLinked(form.tail, "", form.tail.value);
   });
   for (const box of Object.values(form)) {
     box.addEventListener("input", writeAddress);
@@ -616,7 +720,7 @@
   // with the program's layout.
   let typedLists = null;
   function showLayout() {
-    const kind = form.test.selectedIndex;
+    const kind = Math.max(0, kindOf());
     const textbook = table.layout.selectedIndex === 1;
     if (textbook) {
       if (!typedLists)
@@ -640,17 +744,22 @@
   });
   window.addEventListener("hashchange", () => { if (readAddress()) calculate(); });
 
-  setMode(workerUrl && workerCount > 0 ? `Tables are computed by up to ${workerCount} workers.`
-                                       : "Tables are computed in this page itself.");
+  setMode((workersRefused ? `workers=${query.get("workers")} is not a whole number: ` : "") +
+          (workerUrl && workerCount > 0 ? `Tables are computed by up to ${workerCount} workers.`
+                                        : "Tables are computed in this page itself."));
   showF2();
   showLayout();
   $("loading").hidden = true;
   const linked = readAddress();
-  plot.show(readSettings() || { kind: 0, f1: 4, f2: 5, probability: 0.95, tail: 0 });
-  if (linked)
+  plot.show(readSettings("value", true) || { kind: 0, f1: 4, f2: 5, probability: 0.95, tail: 0 });
+  if (linked) {
+    // A link computes what it gives: the value of its P, and P of its x.
     await calculate();
-  else
+    if (form.x.value !== "")
+      probabilityFromX();
+  } else {
     writeAddress();
+  }
 
   // For the tests and the benchmark.
   window.zavrilon = { api, core, computeTable, workers: tableWorkers, readyAt: performance.now() };

@@ -154,32 +154,47 @@ class PageTest(unittest.TestCase):
                 self.open(link)
                 self.assertEqual(self.wait_text("result", lambda t: t.startswith("The")), expected)
 
+    def field_error(self, box):
+        """The message under a refused box, once shown; the box says it is invalid."""
+        text = self.wait_text(box + "-error", bool)
+        self.assertEqual(self.js("return document.getElementById(arguments[0])"
+                                 ".getAttribute('aria-invalid')", box), "true")
+        self.assertEqual(self.js("return document.getElementById(arguments[0])"
+                                 ".getAttribute('aria-describedby')", box), box + "-error")
+        return text
+
     def test_refused_entries_say_why_and_keep_the_focus(self):
-        kDofRange = ("Please enter a number between 1 and 1000.\n"
-                     "(The decimal separator is the full stop, as in 0.95.)")
+        kDofRange = "f1 must be a number from 1 to 1000, or inf"
         cases = [
             ("f1_not_a_number", 0, {"f1": "4x"}, kDofRange, "f1"),
             ("f1_zero", 0, {"f1": "0"}, kDofRange, "f1"),
             ("f1_above_1000", 0, {"f1": "1001"}, kDofRange, "f1"),
-            ("f1_inf_for_chi_square", 1, {"f1": "inf"}, kDofRange, "f1"),
-            ("f2_zero_for_fisher", 2, {"f2": "0"}, kDofRange, "f2"),
+            ("f1_empty", 0, {"f1": ""}, kDofRange, "f1"),
+            ("f1_inf_for_chi_square", 1, {"f1": "inf"}, "f1 must be a number from 1 to 1000",
+             "f1"),
+            ("f2_zero_for_fisher", 2, {"f2": "0"},
+             "f2 of the fisher test must be a number from 1 to 1000, or inf", "f2"),
             ("two_commas", 0, {"p": "0,9,5"},
-             "Please enter a number.\n(The decimal separator is the full stop, as in 0.95.)", "p"),
+             "p must be a plain decimal number with a full stop, not '0,9,5'", "p"),
             ("blank_after_p", 0, {"p": "0.95 "},
-             "Please enter a number.\n(The decimal separator is the full stop, as in 0.95.)", "p"),
-            ("p_above_1", 0, {"p": "1.0001"},
-             "Please enter a number between 0 and 1.\n(The decimal separator is the full stop, as in 0.95.)",
+             "p must be a plain decimal number with a full stop, not '0.95 '", "p"),
+            ("p_above_1", 0, {"p": "1.0001"}, "p must be a probability from 0 to 1, not '1.0001'",
              "p"),
+            # An empty box is no number, never read as 0.
+            ("p_empty", 0, {"p": ""},
+             "p is empty: a probability from 0 to 1 (or alpha, the level of a test)", "p"),
         ]
         for name, kind, values, expected, focus in cases:
             with self.subTest(name):
                 self.open()
                 self.pick("test", kind)
+                before = self.text("result")
                 for box, value in values.items():
                     self.set_value(box, value)
                 self.driver.find_element(By.ID, "calc").click()
-                self.assertEqual(self.wait_text("message", bool), expected)
+                self.assertEqual(self.field_error(focus), expected)
                 self.assertEqual(self.js("return document.activeElement.id"), focus)
+                self.assertEqual(self.text("result"), before)
         with self.subTest("hidden_f2_is_not_checked"):
             self.open()
             self.pick("test", 2)
@@ -187,6 +202,71 @@ class PageTest(unittest.TestCase):
             self.pick("test", 0)
             self.driver.find_element(By.ID, "calc").click()
             self.assertIn("= 2.776", self.wait_text("result", lambda t: "=" in t))
+        with self.subTest("the_mark_goes_once_the_value_is_good"):
+            self.open()
+            self.set_value("f1", "0")
+            self.driver.find_element(By.ID, "calc").click()
+            self.field_error("f1")
+            self.set_value("f1", "4")
+            self.driver.find_element(By.ID, "calc").click()
+            self.assertIn("= 2.776", self.wait_text("result", lambda t: "=" in t))
+            self.assertIsNone(self.js("return document.getElementById('f1')"
+                                      ".getAttribute('aria-invalid')"))
+            self.assertTrue(self.js("return document.getElementById('f1-error').hidden"))
+        with self.subTest("empty_x"):
+            self.open()
+            self.driver.find_element(By.ID, "calc-p").click()
+            self.assertEqual(self.field_error("x"),
+                             "x is empty: the statistic whose probability is wanted")
+            self.assertEqual(self.text("p-result"), "")
+
+    def test_a_bad_link_shows_its_value_and_why(self):
+        cases = [
+            ("unknown_test", "#test=F&f1=4&p=0.95", "test",
+             "test must be student, chi-square, fisher or normal, not 'F'", "F"),
+            ("f1_zero", "#test=student&f1=0&p=0.95", "f1",
+             "f1 must be a number from 1 to 1000, or inf", "0"),
+            ("p_empty", "#test=student&f1=4&p=", "p",
+             "p is empty: a probability from 0 to 1 (or alpha, the level of a test)", ""),
+            ("tail_the_test_lacks", "#test=chi-square&f1=4&p=0.95&tail=two-sided", "tail",
+             "tail two-sided is not one of the chi-square test's: lower or upper", "two-sided"),
+            ("unknown_tail", "#test=student&f1=4&p=0.95&tail=left", "tail",
+             "tail must be two-sided (or both), lower or upper, not 'left'", "left"),
+        ]
+        for name, link, box, expected, shown in cases:
+            with self.subTest(name):
+                self.open(link)
+                self.assertEqual(self.field_error(box), expected)
+                # Shown as the link gave it, not replaced; nothing computed.
+                self.assertEqual(self.js(
+                    "const e = document.getElementById(arguments[0]);"
+                    "return e.tagName === 'SELECT' ? e.selectedOptions[0].textContent : e.value",
+                    box), shown)
+                self.assertNotIn("=", self.text("result"))
+                # The address keeps the bad value, so the link says what it said.
+                self.assertIn(box + "=" + shown, self.js("return decodeURIComponent(location.hash)"))
+
+    def test_a_link_with_x_computes_p_of_x(self):
+        self.open("#test=student&f1=10&x=2.228")
+        self.assertEqual(self.wait_text("p-result", bool),
+                         "The function is Student criterion\r\nx=2.228;  f1=10\r\nP = 0.950\r\n"
+                         "p = 0.050, two-sided")
+
+    def test_workers_are_at_most_the_cores_and_16(self):
+        self.open(query="?workers=100000")
+        cores = self.js("return navigator.hardwareConcurrency")
+        self.assertIn(f"up to {min(cores, 16)} workers", self.text("worker-mode"))
+        self.open(query="?workers=lots")
+        self.assertIn("workers=lots is not a whole number", self.text("worker-mode"))
+
+    def test_only_the_languages_there_are(self):
+        for lang in ("__proto__", "constructor", "toString"):
+            with self.subTest(lang):
+                self.open("#test=student&f1=4&p=0.95", query="?lang=" + lang)
+                self.assertEqual(self.js("return document.documentElement.lang"), "en")
+                self.assertEqual(self.wait_text("result", lambda t: "=" in t),
+                                 "The function is Student criterion\r\nP=0.95;  f1=4\r\n"
+                                 "The criterion value = 2.776")
 
     def test_the_language_of_the_browser_gives_the_windows_words(self):
         # ?lang= stands in for the browser's setting, which a test cannot change per page.
@@ -197,9 +277,8 @@ class PageTest(unittest.TestCase):
         self.assertEqual(self.js("return document.documentElement.lang"), "de")
         self.set_value("f1", "0")
         self.driver.find_element(By.ID, "calc").click()
-        self.assertEqual(self.wait_text("message", bool),
-                         "Bitte eine Zahl zwischen 1 und 1000 eingeben.\n"
-                         "(Das Dezimaltrennzeichen ist der Punkt, wie in 0.95.)")
+        # The core's message, as the batch tool's (not yet translated).
+        self.assertEqual(self.field_error("f1"), "f1 must be a number from 1 to 1000, or inf")
         # The address and the tables are data: they stay as they are in every language.
         self.assertEqual(self.js("return location.hash"), "#test=fisher&f1=0&f2=5&p=0.95")
         with open(os.path.join(GOLDEN, "fisher-default.html"), "rb") as f:
@@ -514,15 +593,17 @@ class PageTest(unittest.TestCase):
 
     def test_refused_lists_name_the_bad_item(self):
         cases = [
-            ("empty_dofs", 0, "dof-list", "", "Error in 1 value", "dof-list"),
-            ("bad_second_probability", 0, "probability-list", "0.95;x;0.5", "Error in 2 value",
+            ("empty_dofs", 0, "dof-list", "", "Error in 1 value: the item is empty", "dof-list"),
+            ("bad_second_probability", 0, "probability-list", "0.95;x;0.5", "Error in 2 value: x is not a number",
              "probability-list"),
             ("no_file_name", 0, "output-file", "", "Parameter is empty", "output-file"),
             # The ranges of the batch tool and the table generator: 1 to 1000 degrees of
             # freedom once truncated, P from 0 to 1.
-            ("zero_dofs", 0, "dof-list", "5;0.5", "Error in 2 value", "dof-list"),
-            ("dofs_beyond_1000", 2, "dof-list", "5;1001", "Error in 2 value", "dof-list"),
-            ("p_beyond_one", 0, "probability-list", "0.95;1.5", "Error in 2 value",
+            ("zero_dofs", 0, "dof-list", "5;0.5", "Error in 2 value: 0.5 is not between 1 and 1000",
+             "dof-list"),
+            ("dofs_beyond_1000", 2, "dof-list", "5;1001", "Error in 2 value: 1001 is not between 1 and 1000",
+             "dof-list"),
+            ("p_beyond_one", 0, "probability-list", "0.95;1.5", "Error in 2 value: 1.5 is not between 0 and 1",
              "probability-list"),
             ("too_large", 2, "dof-list", ";".join(["1"] * 1500),
              "The table is too large: 11250000 cells, at most 10000000 can be computed. "
@@ -534,7 +615,7 @@ class PageTest(unittest.TestCase):
                 self.pick("test", kind)
                 self.set_value(box, value)
                 self.driver.find_element(By.ID, "generate").click()
-                self.assertEqual(self.wait_text("table-message", bool), expected)
+                self.assertEqual(self.field_error(focus), expected)
                 self.assertEqual(self.js("return document.activeElement.id"), focus)
 
     def test_cancel_stops_the_table_and_saves_nothing(self):
