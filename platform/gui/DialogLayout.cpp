@@ -96,6 +96,17 @@ QRect Follow(const PlacedControl& c, int dx, int dy) {
 
 } // namespace
 
+QSize ScreenRoom(const QWidget* near) {
+    QScreen* screen = near ? near->screen() : nullptr;
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return QSize();
+    const QRect available = screen->availableGeometry();
+    return QSize(std::max(1, available.width() - kFrameWidth),
+                 std::max(1, available.height() - kFrameHeight));
+}
+
 void DialogImpl::PlanLayout() {
     placed.clear();
     QWidget* stretch = nullptr;
@@ -149,17 +160,9 @@ void DialogImpl::PlanLayout() {
         QSize(designSize.width() + std::min(0, dx), designSize.height() + std::min(0, dy));
 
     // The first size: the template's, or as much of it as the screen holds.
-    QScreen* screen = nullptr;
-    if (QWidget* p = widget->parentWidget())
-        screen = p->screen();
-    if (!screen)
-        screen = QGuiApplication::primaryScreen();
-    QSize room = designSize;
-    if (screen) {
-        const QRect available = screen->availableGeometry();
-        room = QSize(std::max(1, available.width() - kFrameWidth),
-                     std::max(1, available.height() - kFrameHeight));
-    }
+    QSize room = ScreenRoom(widget->parentWidget());
+    if (room.isEmpty())
+        room = designSize;
     QSize first = designSize.boundedTo(room);
     // Where the height must scroll, the window is wider by the scroll bar, so that the
     // width need not.

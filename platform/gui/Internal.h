@@ -40,4 +40,8 @@ inline std::string FromQt(const QString& text) {
 // Pixels between a window's edge and its client area (the frame of a bordered child).
 int ClientInset(const QWidget* widget);
 
+// The room a window's client area may take on the screen of `near` (the primary screen
+// without one): the available geometry less the desktop's frame; empty without a screen.
+QSize ScreenRoom(const QWidget* near);
+
 } // namespace zavrilon

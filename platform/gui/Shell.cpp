@@ -172,6 +172,10 @@ bool SaveFileDialog(const SaveFileRequest& request, Window* parent, std::string&
             grid->addLayout(row, at, 1);
         }
     }
+    // Qt's own dialog opens at its preferred size, which at scale 2 is taller than a laptop
+    // screen; its lists shrink, so it opens no larger than the screen holds.
+    if (const QSize room = ScreenRoom(dialog.parentWidget()); !room.isEmpty())
+        dialog.resize(dialog.size().expandedTo(dialog.minimumSizeHint()).boundedTo(room));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return false;
     if (width && height) {

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
@@ -16,6 +17,11 @@ int main(int argc, char** argv) {
     // What the program keeps in the user's cache goes to a folder of the test's own.
     QTemporaryDir cache;
     setenv("XDG_CACHE_HOME", cache.path().toLocal8Bit().constData(), 1);
+    // --qt-scale=S runs at screen scale S (QT_SCALE_FACTOR), for the runs on a laptop screen.
+    for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], "--qt-scale=", 11) == 0)
+            setenv("QT_SCALE_FACTOR", argv[i] + 11, 1);
+    }
     testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zavrilon"));

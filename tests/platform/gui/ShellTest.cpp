@@ -14,8 +14,11 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QScreen>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
 #include <QUrl>
 #include <QWidget>
 
@@ -154,6 +157,33 @@ TEST_F(ShellTest, TheRealSaveDialogGivesTheChosenTypeAndItsExtension) {
     EXPECT_EQ(afterAll, "html") << "every file: the request's extension";
     EXPECT_EQ(chosen, 2);
     EXPECT_EQ(QString::fromStdString(path), folder.filePath(QStringLiteral("table.tex")));
+}
+
+// Qt's own dialog asks for more height than a laptop screen has at scale 2 (run again on
+// such a screen): it opens inside the screen, the picture's size row on it.
+TEST_F(ShellTest, TheSaveDialogFitsTheScreen) {
+    ClearShellRecorders();
+    PictureSizeChoice size{400, 300, 200, 8000};
+    SaveFileRequest request{"png", "density.png", kOfnOverwritePrompt,
+                            "PNG picture (*.png)|*.png||"};
+    request.pictureSize = &size;
+    QSize room;
+    QSize opened;
+    QRect row;
+    QTimer::singleShot(0, qApp, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        room = dialog->screen()->availableGeometry().size();
+        opened = dialog->size();
+        if (auto* box = dialog->findChild<QSpinBox*>())
+            row = QRect(box->mapTo(dialog, QPoint()), box->size());
+        dialog->reject();
+    });
+    std::string path;
+    EXPECT_FALSE(SaveFileDialog(request, nullptr, path));
+    EXPECT_LE(opened.width(), room.width());
+    EXPECT_LE(opened.height(), room.height());
+    EXPECT_TRUE(QRect(QPoint(), opened).contains(row)) << "the size row is off the dialog";
 }
 
 TEST_F(ShellTest, OpeningAMissingFileAsksNothing) {
