@@ -5,7 +5,9 @@
 #include "cli/BatchTable.h"
 #include "cli/BatchUsage.h"
 #include "core/request/RequestParser.h"
+#include "core/result/AnswerText.h"
 #include "core/result/CriterionText.h"
+#include "platform/CText.h"
 #include "platform/File.h"
 #include "platform/Paths.h"
 #include "platform/Process.h"
@@ -27,9 +29,10 @@ int RunValue(const std::vector<std::string>& args, std::ostream& out, std::ostre
     if (!ParseOptions(
             args,
             {"--test", "--tail", "--f1", "--f2", "--ncp", "--p", "--alpha", "--digits", "--method"},
-            {"--exact", "--number"}, options, refuse, status) ||
+            {"--exact", "--number", "--explain"}, options, refuse, status) ||
         !ParseRequestOptions(options, RequestAsks::Value, request, refuse, status))
         return status;
+    const bool explain = options.count("--explain") > 0;
     const bool number = options.count("--number") > 0;
     if (!number && options.count("--digits"))
         return refuse("--digits is for --number: the text always shows three decimals");
@@ -41,13 +44,20 @@ int RunValue(const std::vector<std::string>& args, std::ostream& out, std::ostre
         return kBatchOk;
     const double value = CriterionValue(request);
     const int result = IsFailureValue(request, value) ? kBatchFailureValue : kBatchOk;
+    // A P that looks like a level typed as P: the value stands, a note says so aside.
+    const std::string hint = LevelHint(request);
+    if (!hint.empty())
+        err << "zavrilon-cli: note: " << hint << " (--alpha "
+            << zavrilon::FormatC("%.15g", request.probability) << ")\n";
+    const std::string meaning =
+        explain && result == kBatchOk ? ExplainValue(request, value) + "\n" : "";
     if (number)
-        return Print(out, err, CriterionValueText(request, value, digits) + "\n", result);
+        return Print(out, err, CriterionValueText(request, value, digits) + "\n" + meaning, result);
     // The window's lines end in CR LF; a terminal's and a script's in LF.
     std::string text = CriterionText(request, value);
     for (std::size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at))
         text.erase(at, 1);
-    return Print(out, err, text + "\n", result);
+    return Print(out, err, text + "\n" + meaning, result);
 }
 
 int RunProbability(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
@@ -55,8 +65,8 @@ int RunProbability(const std::vector<std::string>& args, std::ostream& out, std:
     Options options;
     CriterionRequest request;
     int status = kBatchOk;
-    if (!ParseOptions(args, {"--test", "--tail", "--f1", "--f2", "--ncp", "--x", "--digits"}, {},
-                      options, refuse, status) ||
+    if (!ParseOptions(args, {"--test", "--tail", "--f1", "--f2", "--ncp", "--x", "--digits"},
+                      {"--p-value", "--explain"}, options, refuse, status) ||
         !ParseRequestOptions(options, RequestAsks::Probability, request, refuse, status))
         return status;
     // Without --digits three decimals, or four significant digits where those show none.
@@ -68,8 +78,24 @@ int RunProbability(const std::vector<std::string>& args, std::ostream& out, std:
     if (mode.parseOnly)
         return kBatchOk;
     const double probability = CriterionProbability(request);
-    return Print(out, err, ProbabilityValueText(request, probability, digits) + "\n",
-                 probability >= 0 ? kBatchOk : kBatchFailureValue);
+    const int result = probability >= 0 ? kBatchOk : kBatchFailureValue;
+    const std::string P = ProbabilityValueText(request, probability, digits) + "\n";
+    // P alone as ever; the p-value of the tail alone on request; both in words to explain.
+    if (options.count("--explain"))
+        return Print(out, err, P + ExplainProbability(request, probability) + "\n", result);
+    if (options.count("--p-value")) {
+        // One tail's p-value is its P; a two-sided one, twice the smaller tail, is printed
+        // from its double, as the window's label has it.
+        const double p = CriterionPValue(request);
+        CriterionRequest asIs = request;
+        if (request.tail == Tail::TwoSided)
+            asIs.test = nullptr;
+        std::string text = ProbabilityValueText(asIs, p, digits);
+        if (!asIs.test && digits < 0 && p > 0 && p < 0.001)
+            text = zavrilon::FormatC("%.3e", p);
+        return Print(out, err, text + "\n", result);
+    }
+    return Print(out, err, P, result);
 }
 
 // --width or --height of plot.

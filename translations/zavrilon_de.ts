@@ -412,6 +412,61 @@
         <extracomment>A statistic&apos;s p-value; %1 is the p-value, %2 the tail (&quot;two-sided&quot;, &quot;upper tail&quot;).</extracomment>
         <translation>p = %1, %2</translation>
     </message>
+    <message>
+        <source>R: %1; Python: %2</source>
+        <extracomment>How others write the answer: R&apos;s and Python&apos;s code, kept as it is.</extracomment>
+        <translation>R: %1; Python: %2</translation>
+    </message>
+    <message>
+        <source>R: %1; spreadsheet: %2; Python: %3</source>
+        <extracomment>How others write the answer: R&apos;s, a spreadsheet&apos;s and Python&apos;s code, kept as it is.</extracomment>
+        <translation>R: %1; Tabellenkalkulation: %2; Python: %3</translation>
+    </message>
+    <message>
+        <source>P = %1 between %2 and %3 (two-sided α = %4)</source>
+        <extracomment>What a two-sided critical value means: %1 is P, %2 and %3 the values, %4 alpha.</extracomment>
+        <translation>P = %1 zwischen %2 und %3 (zweiseitig, α = %4)</translation>
+    </message>
+    <message>
+        <source>P = %1 below %2 (upper-tail α = %3)</source>
+        <extracomment>P below the value %2; %3 is alpha, the area above it.</extracomment>
+        <translation>P = %1 unter %2 (rechtsseitig, α = %3)</translation>
+    </message>
+    <message>
+        <source>P = %1 below %2 (lower-tail α = %3)</source>
+        <extracomment>P below the value %2, itself the level %3 of a lower-tail test.</extracomment>
+        <translation>P = %1 unter %2 (linksseitig, α = %3)</translation>
+    </message>
+    <message>
+        <source>P = %1 above %2 (upper-tail α = %3)</source>
+        <extracomment>P above the value %2, itself the level %3 of an upper-tail test.</extracomment>
+        <translation>P = %1 über %2 (rechtsseitig, α = %3)</translation>
+    </message>
+    <message>
+        <source>P = %1 above %2 (lower-tail α = %3)</source>
+        <extracomment>P above the value %2; %3 is alpha, the area below it.</extracomment>
+        <translation>P = %1 über %2 (linksseitig, α = %3)</translation>
+    </message>
+    <message>
+        <source>P = %1 between %2 and %3; %4</source>
+        <extracomment>The P of a statistic between -x and x (%2 and %3), then its p-value (%4).</extracomment>
+        <translation>P = %1 zwischen %2 und %3; %4</translation>
+    </message>
+    <message>
+        <source>P = %1 below %2; %3</source>
+        <extracomment>The P of a statistic below x (%2), then its p-value (%3).</extracomment>
+        <translation>P = %1 unter %2; %3</translation>
+    </message>
+    <message>
+        <source>P = %1 above %2; %3</source>
+        <extracomment>The P of a statistic above x (%2), then its p-value (%3).</extracomment>
+        <translation>P = %1 über %2; %3</translation>
+    </message>
+    <message>
+        <source>For a test at level %1, type P = %2 or use α</source>
+        <extracomment>Under a value whose P looks like a level typed as P: %1 is that level, %2 the P of the same test (1 - %1).</extracomment>
+        <translation>Für einen Test zum Signifikanzniveau %1 geben Sie P = %2 ein oder wählen Sie α</translation>
+    </message>
 </context>
 <context>
     <name>TableGenerator</name>

@@ -76,6 +76,19 @@ struct Criterion {
     const char* optionHelp;
     // The accuracy report's name of the test.
     const char* reportName;
+    // How others write the distribution, for the line that says so beside an answer: R's
+    // letters after q and p ("t": qt, pt), SciPy's name in scipy.stats ("t"), and the
+    // spreadsheet's family ("T": T.INV, T.DIST; "NORM.S") with the forms it has beyond the
+    // lower tail: X.INV.RT, X.DIST.RT, and the two-tailed X.INV.2T and X.DIST.2T.
+    const char* rName;
+    const char* scipyName;
+    // SciPy's name of the noncentral form (R takes ncp = in the same functions); null where
+    // the test has none.
+    const char* scipyNoncentralName;
+    const char* sheetName;
+    bool sheetInverseRightTail;
+    bool sheetRightTail;
+    bool sheetTwoTailed;
     // The table page: its title, its heading (HTML), its table's attributes and the decimals
     // of its values.
     const char* pageTitle;

@@ -458,6 +458,49 @@ TEST(BatchTool, AlphaIsTheLevelOfTheTest) {
         << err.str();
 }
 
+// Standard output keeps the value alone unless asked: --explain adds the line under it,
+// --p-value gives the p-value alone; a P that looks like a level is noted on standard error.
+TEST(BatchTool, ExplainsAndGivesPValuesOnRequest) {
+    const struct {
+        std::vector<std::string> args;
+        const char* out;
+        const char* err;
+    } cases[] = {
+        {{"value", "--test", "student", "--f1", "10", "--alpha", "0.05", "--number", "--explain"},
+         "2.228\nP = 0.95 between \u22122.228 and 2.228 (two-sided \u03b1 = 0.05); R: qt(0.975, "
+         "10); spreadsheet: T.INV.2T(0.05, 10); Python: scipy.stats.t.ppf(0.975, 10)\n",
+         ""},
+        {{"value", "--test", "chi-square", "--f1", "4", "--alpha", "0.05", "--explain"},
+         "The function is X2 criterion\nP=0.05;  f1=4;  upper tail\nThe criterion value = "
+         "9.488\nP = 0.05 above 9.488 (upper-tail \u03b1 = 0.05); R: qchisq(0.95, 4); "
+         "spreadsheet: CHISQ.INV.RT(0.05, 4); Python: scipy.stats.chi2.ppf(0.95, 4)\n",
+         ""},
+        {{"value", "--test", "student", "--f1", "10", "--p", "0.05", "--number"},
+         "0.064\n",
+         "zavrilon-cli: note: For a test at level 0.05, type P = 0.95 or use \u03b1 (--alpha "
+         "0.05)\n"},
+        {{"value", "--test", "chi-square", "--f1", "4", "--p", "0.05", "--number"},
+         "0.711\n",
+         "zavrilon-cli: note: For a test at level 0.05, type P = 0.95 or use \u03b1 (--alpha "
+         "0.05)\n"},
+        {{"probability", "--test", "student", "--f1", "15", "--x", "2.3"}, "0.964\n", ""},
+        {{"probability", "--test", "student", "--f1", "15", "--x", "2.3", "--p-value"},
+         "0.036\n",
+         ""},
+        {{"probability", "--test", "student", "--f1", "15", "--x", "2.3", "--tail", "both",
+          "--explain"},
+         "0.964\nP = 0.964 between \u22122.3 and 2.3; p = 0.036, two-sided; R: 2*pt(-2.3, 15); "
+         "spreadsheet: T.DIST.2T(2.3, 15); Python: 2*scipy.stats.t.sf(2.3, 15)\n",
+         ""},
+    };
+    for (const auto& c : cases) {
+        const Outcome o = RunTool(c.args);
+        EXPECT_EQ(o.status, kBatchOk) << o.err;
+        EXPECT_EQ(o.out, c.out);
+        EXPECT_EQ(o.err, c.err);
+    }
+}
+
 TEST(BatchTool, ExactNumberDigitsAndProbability) {
     const struct {
         std::vector<std::string> args;
@@ -571,7 +614,10 @@ TEST_P(FailureValue, ExitsWithStatusThree) {
             // The text's last line shows it after " = ".
             const std::string shown = number ? o.out : o.out.substr(o.out.rfind(" = ") + 3);
             EXPECT_EQ(shown, std::string(search ? c.value : c.exact) + "\n");
-            EXPECT_EQ(o.err, "");
+            // Nothing but the note where P looks like a level.
+            EXPECT_TRUE(o.err.empty() ||
+                        o.err.rfind("zavrilon-cli: note: For a test at level ", 0) == 0)
+                << o.err;
         }
     }
 }

@@ -56,8 +56,12 @@ xdotool windowfocus --sync "$win"
 e2e_never_ending_settings
 click kCalcButton
 sleep 0.3
+# Only what this run started is looked at: another copy of the program may be running.
+children=$(pgrep -P "$pid" || true)
 xdotool key Escape
 e2e_ended
+for child in $children; do
+    kill -0 "$child" 2>/dev/null && fail "process $child of the program was left behind"
+done
 INNER
-pgrep -f "^$exe" >/dev/null && { echo "whole flow: a process was left behind" >&2; exit 1; }
 echo "whole flow passed"

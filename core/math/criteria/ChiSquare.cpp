@@ -145,6 +145,13 @@ const Criterion& ChiSquareCriterion() {
         d.resultName = TRANSLATABLE("Result", "X2");
         d.plotName = TRANSLATABLE("Plot", "X2");
         d.option = "chi-square";
+        d.rName = "chisq";
+        d.scipyName = "chi2";
+        d.scipyNoncentralName = "ncx2";
+        d.sheetName = "CHISQ";
+        d.sheetInverseRightTail = true;
+        d.sheetRightTail = true;
+        d.sheetTwoTailed = false;
         d.optionHelp = "chi-square; P is the lower-tail probability";
         d.reportName = TRANSLATABLE("Plot", "chi-square");
         d.pageTitle = "Chi-square coefficients table";

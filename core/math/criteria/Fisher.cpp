@@ -249,6 +249,13 @@ const Criterion& FisherCriterion() {
         d.resultName = TRANSLATABLE("Result", "Fisher");
         d.plotName = TRANSLATABLE("Plot", "Fisher");
         d.option = "fisher";
+        d.rName = "f";
+        d.scipyName = "f";
+        d.scipyNoncentralName = "ncf";
+        d.sheetName = "F";
+        d.sheetInverseRightTail = true;
+        d.sheetRightTail = true;
+        d.sheetTwoTailed = false;
         d.optionHelp = "Fisher's F; P is the lower-tail probability";
         d.reportName = TRANSLATABLE("Plot", "Fisher");
         d.pageTitle = "Fisher coefficients table";

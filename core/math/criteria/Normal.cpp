@@ -48,6 +48,13 @@ const Criterion& NormalCriterion() {
         d.resultName = TRANSLATABLE("Result", "Normal");
         d.plotName = TRANSLATABLE("Plot", "1/2 Normal");
         d.option = "normal";
+        d.rName = "norm";
+        d.scipyName = "norm";
+        d.scipyNoncentralName = nullptr;
+        d.sheetName = "NORM.S";
+        d.sheetInverseRightTail = false;
+        d.sheetRightTail = false;
+        d.sheetTwoTailed = false;
         d.optionHelp = "normal z; P is the two-sided probability; exact values only";
         d.reportName = TRANSLATABLE("Plot", "normal");
         d.pageTitle = "Normal coefficients table";

@@ -308,6 +308,13 @@ const Criterion& StudentCriterion() {
         d.resultName = TRANSLATABLE("Result", "Student");
         d.plotName = TRANSLATABLE("Plot", "1/2 Student");
         d.option = "student";
+        d.rName = "t";
+        d.scipyName = "t";
+        d.scipyNoncentralName = "nct";
+        d.sheetName = "T";
+        d.sheetInverseRightTail = false;
+        d.sheetRightTail = true;
+        d.sheetTwoTailed = true;
         d.optionHelp = "Student's t; P is the two-sided probability";
         d.reportName = TRANSLATABLE("Plot", "Student");
         d.pageTitle = "Student coefficients table";
