@@ -271,6 +271,8 @@ int RunBatchTool(const std::vector<std::string>& args, std::ostream& out, std::o
     const std::string& command = args[0];
     // The usage and the version are results like any other: lost, they are a failure.
     if (IsHelp(command) || command == "help")
+        return Print(out, err, BatchShortUsage(), kBatchOk);
+    if (command == "--help-all")
         return Print(out, err, BatchUsage(), kBatchOk);
     if (command == "--version") {
         if (args.size() > 1)

@@ -143,7 +143,8 @@ constexpr const char* kUsage =
     "  --output FILE the picture to write: .png or .svg; written as table writes pages\n"
     "  --width N, --height N  its size in pixels, 100 to 8000 (default 600 by 400)\n"
     "\n"
-    "Which tail to pick, for a test at level a (a = 0.05 in the examples):\n"
+    "Which tail to pick, for a test at level a (a = 0.05 in the examples): --alpha 0.05\n"
+    "picks it for each test; with --p:\n"
     "  two-sided t or z test         --p 0.95 (1 - a; two-sided is their own)\n"
     "  one-sided t or z test         --tail upper --p 0.05 (a), or lower --p 0.95\n"
     "  chi-square or F test          --tail upper --p 0.05 (a), or their own --p 0.95\n"
@@ -182,6 +183,39 @@ constexpr const char* kUsage =
     "of the page (which is still written), is a failure value (--method search only), 4\n"
     "when there is not enough memory (nothing is written).\n";
 
+// @TESTS@ stands for the tests' names.
+constexpr const char* kShortUsage =
+    "Usage: zavrilon-cli COMMAND [OPTION]...\n"
+    "Critical values, p-values and tables of Student's t, chi-square, Fisher's F and the\n"
+    "normal distribution.\n"
+    "\n"
+    "  value --test T [--f1 N [--f2 N]] --alpha A|--p P [--tail T] [--number] [--explain]\n"
+    "  probability --test T [--f1 N [--f2 N]] --x X [--tail T] [--p-value|--explain]\n"
+    "  table --test T [--layout classic|textbook] [--format html|html5|latex|csv|markdown]\n"
+    "        --output PATH|-\n"
+    "  plot --test T [--f1 N [--f2 N]] [--alpha A|--p P|--x X] --output FILE.png|FILE.svg\n"
+    "  accuracy\n"
+    "\n"
+    "  --test T    @TESTS@\n"
+    "  --f1 N      degrees of freedom (fisher: of the numerator); --f2 N fisher's second\n"
+    "  --alpha A   the level of the test, where it rejects: two-sided for student and\n"
+    "              normal, upper for chi-square and fisher, unless --tail says where\n"
+    "  --p P       instead, the area P of the tail: two-sided (between -x and x), lower, upper\n"
+    "  --tail T    two-sided (or both), lower or upper\n"
+    "  --x X       probability: the statistic whose P (or --p-value) is wanted\n"
+    "  --explain   a line under the answer: what it means, and how R, a spreadsheet and\n"
+    "              Python write it\n"
+    "  --number    value: the number alone, for scripts\n"
+    "\n"
+    "Examples:\n"
+    "  zavrilon-cli value --test student --f1 10 --alpha 0.05 --number     2.228\n"
+    "  zavrilon-cli value --test chi-square --f1 4 --alpha 0.05 --number   9.488\n"
+    "  zavrilon-cli probability --test student --f1 15 --x 2.3 --p-value   0.036\n"
+    "  zavrilon-cli table --test student --layout textbook --output t.html\n"
+    "\n"
+    "Every command and option, the failure values and the exit statuses:\n"
+    "zavrilon-cli --help-all, or zavrilon-cli COMMAND --help.\n";
+
 std::string Replaced(std::string text, const std::string& from, const std::string& to) {
     for (std::size_t at = text.find(from); at != std::string::npos;
          at = text.find(from, at + to.size()))
@@ -190,6 +224,10 @@ std::string Replaced(std::string text, const std::string& from, const std::strin
 }
 
 } // namespace
+
+std::string BatchShortUsage() {
+    return Replaced(kShortUsage, "@TESTS@", TestNames(", ", " or "));
+}
 
 std::string BatchUsage() {
     std::string lines;

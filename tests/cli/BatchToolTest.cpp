@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -653,7 +654,7 @@ TEST(BatchTool, VersionIsTheProjectVersion) {
 
 TEST(BatchTool, HelpExplainsTheCommand) {
     for (const auto& args : std::vector<std::vector<std::string>>{
-             {"--help"}, {"value", "--help"}, {"table", "--test", "fisher", "-h"}}) {
+             {"--help-all"}, {"value", "--help"}, {"table", "--test", "fisher", "-h"}}) {
         const Outcome o = RunTool(args);
         EXPECT_EQ(o.status, kBatchOk);
         EXPECT_NE(o.out.find("zavrilon-cli value --test student|chi-square|fisher"),
@@ -664,8 +665,14 @@ TEST(BatchTool, HelpExplainsTheCommand) {
                   std::string::npos);
         EXPECT_NE(o.out.find("[--layout classic|textbook|critical|cdf|upper]"), std::string::npos);
     }
+    // --help is short, as a coreutils tool's, and says where the rest is.
+    const std::string brief = RunTool({"--help"}).out;
+    EXPECT_LT(std::count(brief.begin(), brief.end(), '\n'), 40) << brief;
+    for (const char* text : {"Usage: zavrilon-cli COMMAND", "--alpha A", "--explain", "--p-value",
+                             "--help-all", "student, chi-square, fisher or normal"})
+        EXPECT_NE(brief.find(text), std::string::npos) << text;
     // Every failure value, the three methods, and which tail to pick.
-    const std::string help = RunTool({"--help"}).out;
+    const std::string help = RunTool({"--help-all"}).out;
     for (const char* text :
          {"\n  -1 ", "\n  -2 ", "\n  -3 ", "\n  -32 ", "\n  -X ", "\n  -320000 - 100 * area",
           "\n  -100000 * trunc(10000 * area) - X", "[--method default|search|exact | --exact]",

@@ -58,7 +58,7 @@ class TestNames : public testing::TestWithParam<Shown> {};
 
 TEST_P(TestNames, AreWhereTheBatchToolShowsThem) {
     const Shown& s = GetParam();
-    EXPECT_NE(Output({"--help"}).find(s.helpLine), std::string::npos);
+    EXPECT_NE(Output({"--help-all"}).find(s.helpLine), std::string::npos);
     std::vector<std::string> value = {"value", "--test", s.option, "--f1", "4", "--p", "0.95"};
     if (*s.f2)
         value.insert(value.end(), {"--f2", s.f2});
