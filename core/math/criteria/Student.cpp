@@ -48,22 +48,25 @@ template <class R> R CauchyTail(R t, bool central) {
 // cheaper in long double than the incomplete beta.
 constexpr int kLargestSummedDof = 2000;
 
-// The ratios of consecutive terms: (2k - 1) / (2k) for an even f, 2k / (2k + 1) for an odd.
-struct SumRatios {
+// The coefficients of the sum's terms in c^2k, products of the ratios of consecutive terms,
+// (2k - 1) / (2k) for an even f and 2k / (2k + 1) for an odd: term k is coefficient k times
+// c^2k, so that terms are independent of each other and can be summed side by side.
+struct SumCoefficients {
     long double even[kLargestSummedDof / 2 + 1];
     long double odd[kLargestSummedDof / 2 + 1];
 };
 
-const SumRatios& Ratios() {
-    static const SumRatios ratios = [] {
-        SumRatios r{};
+const SumCoefficients& Coefficients() {
+    static const SumCoefficients coefficients = [] {
+        SumCoefficients r{};
+        r.even[0] = r.odd[0] = 1;
         for (int k = 1; k <= kLargestSummedDof / 2; ++k) {
-            r.even[k] = static_cast<long double>(2 * k - 1) / (2 * k);
-            r.odd[k] = static_cast<long double>(2 * k) / (2 * k + 1);
+            r.even[k] = r.even[k - 1] * (static_cast<long double>(2 * k - 1) / (2 * k));
+            r.odd[k] = r.odd[k - 1] * (static_cast<long double>(2 * k) / (2 * k + 1));
         }
         return r;
     }();
-    return ratios;
+    return coefficients;
 }
 
 bool Summable(long double f) {
@@ -79,18 +82,28 @@ long double SummedCentral(long double f, long double t) {
     const long double c = root / hyp;
     const long double c2 = c * c;
     const bool odd = n % 2 == 1;
-    const long double* ratio = odd ? Ratios().odd : Ratios().even;
+    const long double* coefficient = odd ? Coefficients().odd : Coefficients().even;
     // Terms from k = 0 to (f - 2) / 2 (even) or (f - 3) / 2 (odd); they fall at least like
-    // c^2k, so the rest is dropped once it cannot reach the sum's last digit.
+    // c^2k, so the rest is dropped once it cannot reach the sum's last digit. Two running
+    // sums side by side: one chain of long double products and sums waits on the last.
     const int last = odd ? (n - 3) / 2 : (n - 2) / 2;
-    long double term = 1;
-    long double sum = 1;
-    for (int k = 1; k <= last; ++k) {
-        term *= ratio[k] * c2;
-        sum += term;
-        if (term < sum * 1e-21L * (1 - c2))
+    const long double c4 = c2 * c2;
+    const long double drop = 1e-21L * (1 - c2);
+    long double w0 = c2, w1 = c4;
+    long double a0 = 0, a1 = 0;
+    int k = 1;
+    for (; k + 1 <= last; k += 2) {
+        a0 += coefficient[k] * w0;
+        const long double term = coefficient[k + 1] * w1;
+        a1 += term;
+        w0 *= c4;
+        w1 *= c4;
+        if (term < drop)
             break;
     }
+    long double sum = 1 + (a0 + a1);
+    if (k == last)
+        sum += coefficient[k] * w0;
     if (!odd)
         return s * sum;
     const long double pi = 3.141592653589793238462643383279502884L;
