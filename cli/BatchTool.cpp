@@ -2,6 +2,7 @@
 
 #include "cli/AccuracyReport.h"
 #include "cli/BatchOptions.h"
+#include "cli/BatchPower.h"
 #include "cli/BatchTable.h"
 #include "cli/BatchUsage.h"
 #include "core/request/RequestParser.h"
@@ -291,6 +292,8 @@ int RunBatchTool(const std::vector<std::string>& args, std::ostream& out, std::o
         status = RunTable(rest, err, refuse, mode);
     else if (command == "plot")
         status = RunPlot(rest, out, err, refuse, mode);
+    else if (command == "power")
+        status = RunPower(rest, out, err, refuse, mode);
     else
         return refuse("unknown command '" + command + "' (see --help)");
     return status == kAskedForHelp ? Print(out, err, BatchUsage(), kBatchOk) : status;

@@ -1051,4 +1051,36 @@ TEST_F(BatchTable, WriteFailureNamesPathAndReasonWithStatusOne) {
         << "no temporary file left";
 }
 
+// power answers each question with the published values, --number alone, and says plainly
+// what it cannot answer (status 3) or what it refuses (status 2).
+TEST(BatchTool, PowerAnswersOrSaysWhy) {
+    const Outcome anova = RunTool({"power", "--design", "anova", "--groups", "4", "--effect",
+                                   "0.25", "--power", "0.8", "--number"});
+    EXPECT_EQ(anova.status, 0);
+    EXPECT_EQ(anova.out, "45\n");
+    const Outcome chi = RunTool({"power", "--design", "goodness-of-fit", "--dof", "1", "--effect",
+                                 "0.3", "--power", "0.8"});
+    EXPECT_EQ(chi.status, 0);
+    EXPECT_EQ(chi.out.rfind("Chi-square goodness-of-fit test, upper tail, α = 0.05\n"
+                            "N = 88 in all: the smallest that reaches power 0.8",
+                            0),
+              0u)
+        << chi.out;
+    const Outcome power =
+        RunTool({"power", "--design", "two-sample", "--effect", "0.5", "--n", "64", "--number"});
+    EXPECT_EQ(power.out, "0.8015\n");
+    const Outcome zero =
+        RunTool({"power", "--design", "paired", "--effect", "0", "--power", "0.8"});
+    EXPECT_EQ(zero.status, 3);
+    EXPECT_EQ(zero.out, "");
+    EXPECT_NE(zero.err.find("an effect of 0 has power alpha = 0.05 at every n"), std::string::npos)
+        << zero.err;
+    const Outcome refused = RunTool({"power", "--design", "anova", "--effect", "0.25", "--n", "9"});
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_NE(refused.err.find("--groups is required"), std::string::npos) << refused.err;
+    const Outcome unknown =
+        RunTool({"power", "--design", "anova", "--groups", "3", "--tails", "2"});
+    EXPECT_EQ(unknown.status, 2);
+}
+
 } // namespace

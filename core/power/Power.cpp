@@ -1,0 +1,461 @@
+#include "core/power/Power.h"
+
+#include "core/math/CriterionRegistry.h"
+#include "core/math/CriterionRequest.h"
+#include "core/math/ExactQuantile.h"
+#include "platform/CText.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+using zavrilon::FormatC;
+
+namespace {
+
+constexpr double kNoValue = std::numeric_limits<double>::quiet_NaN();
+// No design needs more subjects than this; beyond it the power is said out of reach.
+constexpr long long kMaxN = 1000000000LL;
+
+const char* const kTwoMeans = "d = (mean1 - mean2) / SD, SD = sqrt(((n1 - 1) SD1^2 + (n2 - 1) "
+                              "SD2^2) / (n1 + n2 - 2)), the pooled standard deviation";
+
+const std::vector<PowerDesignInfo> kDesigns = {
+    {PowerDesign::OneSample, "one-sample", "one-sample t test", "d", 0.2, 0.5, 0.8,
+     "d = (mean - mu0) / SD, mu0 the mean under the null hypothesis", false, false, false,
+     false, true, ""},
+    {PowerDesign::Paired, "paired", "paired t test", "d", 0.2, 0.5, 0.8,
+     "d = mean of the differences / SD of the differences", false, false, false, false, true,
+     "pairs"},
+    {PowerDesign::TwoSample, "two-sample", "two-sample t test", "d", 0.2, 0.5, 0.8, kTwoMeans,
+     false, false, false, true, true, "per group"},
+    {PowerDesign::GoodnessOfFit, "goodness-of-fit", "chi-square goodness-of-fit test", "w", 0.1,
+     0.3, 0.5, "w = sqrt(sum of (p1 - p0)^2 / p0 over the cells), p0 the null proportions",
+     false, true, false, false, false, "in all"},
+    {PowerDesign::Contingency, "contingency", "chi-square test of a contingency table", "w",
+     0.1, 0.3, 0.5,
+     "w = sqrt(sum of (p1 - p0)^2 / p0 over the cells), p0 the products of the margins; "
+     "degrees of freedom (rows - 1) (columns - 1)",
+     false, true, false, false, false, "in all"},
+    {PowerDesign::Anova, "anova", "one-way ANOVA F test", "f", 0.1, 0.25, 0.4,
+     "f = SD of the group means / SD within the groups, SD of the means = sqrt(sum of "
+     "(mean_i - mean)^2 / k)",
+     true, false, false, false, false, "per group"},
+    {PowerDesign::Regression, "regression", "multiple regression F test", "f²", 0.02, 0.15,
+     0.35, "f² = R² / (1 - R²)", false, false, true, false, false, "in all"},
+    {PowerDesign::OneProportion, "one-proportion", "z test of one proportion", "h", 0.2, 0.5,
+     0.8, "h = 2 asin(sqrt(p1)) - 2 asin(sqrt(p0)), p0 the proportion under the null hypothesis",
+     false, false, false, false, true, "in all"},
+    {PowerDesign::TwoProportions, "two-proportions", "z test of two proportions", "h", 0.2, 0.5,
+     0.8, "h = 2 asin(sqrt(p1)) - 2 asin(sqrt(p2))", false, false, false, true, true,
+     "per group"},
+};
+
+enum class Statistic { T, ChiSquare, F, Z };
+
+Statistic StatisticOf(PowerDesign design) {
+    switch (design) {
+    case PowerDesign::OneSample:
+    case PowerDesign::Paired:
+    case PowerDesign::TwoSample:
+        return Statistic::T;
+    case PowerDesign::GoodnessOfFit:
+    case PowerDesign::Contingency:
+        return Statistic::ChiSquare;
+    case PowerDesign::Anova:
+    case PowerDesign::Regression:
+        return Statistic::F;
+    case PowerDesign::OneProportion:
+    case PowerDesign::TwoProportions:
+        return Statistic::Z;
+    }
+    return Statistic::Z;
+}
+
+CriterionKind KindOf(Statistic s) {
+    switch (s) {
+    case Statistic::T:
+        return Student;
+    case Statistic::ChiSquare:
+        return ChiSquare;
+    case Statistic::F:
+        return Fisher;
+    case Statistic::Z:
+        return Normal;
+    }
+    return Normal;
+}
+
+// The tail of the statistic at x, central or noncentral: every noncentrality, also beyond
+// the range the batch tool takes, where the power is all but 0 or 1.
+double TailAt(CriterionKind kind, double f1, double f2, double ncp, double x, Tail tail) {
+    if (ncp == 0)
+        return ExactProbability(kind, f1, f2, x, tail);
+    if (kind == Normal)
+        return ExactProbability(kind, 0, 0, x - ncp, tail);
+    return FindCriterion(kind)->noncentral->probability(f1, f2, ncp, x, tail);
+}
+
+long long SecondGroup(long long n, double ratio) {
+    const double n2 = std::ceil(ratio * static_cast<double>(n) - 1e-9);
+    return std::max(1LL, static_cast<long long>(std::min(n2, 4e18)));
+}
+
+} // namespace
+
+const std::vector<PowerDesignInfo>& PowerDesigns() {
+    return kDesigns;
+}
+
+const PowerDesignInfo& DesignInfo(PowerDesign design) {
+    for (const PowerDesignInfo& info : kDesigns) {
+        if (info.design == design)
+            return info;
+    }
+    return kDesigns.front();
+}
+
+long long MinimumN(const PowerRequest& r) {
+    switch (r.design) {
+    case PowerDesign::OneSample:
+    case PowerDesign::Paired:
+    case PowerDesign::TwoSample:
+    case PowerDesign::Anova:
+        return 2;
+    case PowerDesign::Regression:
+        return r.predictors + 2;
+    case PowerDesign::GoodnessOfFit:
+    case PowerDesign::Contingency:
+    case PowerDesign::OneProportion:
+    case PowerDesign::TwoProportions:
+        return 1;
+    }
+    return 1;
+}
+
+PowerPoint PowerAt(const PowerRequest& r) {
+    PowerPoint p;
+    p.n = r.n;
+    const double n = static_cast<double>(r.n);
+    const double e = r.effect;
+    switch (r.design) {
+    case PowerDesign::OneSample:
+    case PowerDesign::Paired:
+        p.total = r.n;
+        p.df1 = n - 1;
+        p.ncp = e * std::sqrt(n);
+        break;
+    case PowerDesign::TwoSample:
+    case PowerDesign::TwoProportions: {
+        p.n2 = SecondGroup(r.n, r.ratio);
+        p.total = r.n + p.n2;
+        const double n2 = static_cast<double>(p.n2);
+        p.df1 = n + n2 - 2;
+        p.ncp = e * std::sqrt(n * n2 / (n + n2));
+        break;
+    }
+    case PowerDesign::GoodnessOfFit:
+    case PowerDesign::Contingency:
+        p.total = r.n;
+        p.df1 = r.dof;
+        p.ncp = e * e * n;
+        break;
+    case PowerDesign::Anova:
+        p.total = r.n * r.groups;
+        p.df1 = r.groups - 1;
+        p.df2 = static_cast<double>(p.total - r.groups);
+        p.ncp = e * e * static_cast<double>(p.total);
+        break;
+    case PowerDesign::Regression:
+        p.total = r.n;
+        p.df1 = r.predictors;
+        p.df2 = n - r.predictors - 1;
+        p.ncp = e * n; // the effect is f² itself
+        break;
+    case PowerDesign::OneProportion:
+        p.total = r.n;
+        p.ncp = e * std::sqrt(n);
+        break;
+    }
+    const Statistic s = StatisticOf(r.design);
+    const CriterionKind kind = KindOf(s);
+    const bool twoTailed = s == Statistic::T || s == Statistic::Z;
+    const bool twoSided = twoTailed && r.tail == Tail::TwoSided;
+    // The level's own tail, computed as itself: alpha/2 above the value for two sides.
+    p.critical = ExactQuantile(kind, p.df1, p.df2, twoSided ? r.alpha / 2 : r.alpha, Tail::Upper);
+    const double above = TailAt(kind, p.df1, p.df2, p.ncp, p.critical, Tail::Upper);
+    if (!twoTailed || r.tail == Tail::Upper)
+        p.power = above;
+    else if (r.tail == Tail::Lower)
+        p.power = TailAt(kind, p.df1, p.df2, p.ncp, -p.critical, Tail::Lower);
+    else
+        p.power = std::min(1.0, above + TailAt(kind, p.df1, p.df2, p.ncp, -p.critical, Tail::Lower));
+    return p;
+}
+
+namespace {
+
+PowerAnswer Answer(const PowerRequest& r, PowerUnknown unknown) {
+    PowerAnswer a;
+    a.ok = true;
+    a.unknown = unknown;
+    a.solved = r;
+    a.point = PowerAt(r);
+    if (unknown != PowerUnknown::Power && unknown != PowerUnknown::SampleSize)
+        a.solved.power = r.power;
+    return a;
+}
+
+PowerAnswer Refused(const PowerRequest& r, PowerUnknown unknown, const std::string& why) {
+    PowerAnswer a;
+    a.unknown = unknown;
+    a.solved = r;
+    a.why = why;
+    return a;
+}
+
+double PowerOf(PowerRequest r, long long n) {
+    r.n = n;
+    return PowerAt(r).power;
+}
+
+// The effect lies on the side the tail does not reject: more subjects only lower the power.
+bool AgainstTheTail(const PowerRequest& r) {
+    return DesignInfo(r.design).tails &&
+           ((r.tail == Tail::Upper && r.effect < 0) || (r.tail == Tail::Lower && r.effect > 0));
+}
+
+PowerAnswer SolveN(PowerRequest r) {
+    const PowerDesignInfo& info = DesignInfo(r.design);
+    const long long minimum = MinimumN(r);
+    if (r.effect == 0)
+        return Refused(r, PowerUnknown::SampleSize,
+                       "an effect of 0 has power alpha = " + FormatC("%g", r.alpha) +
+                           " at every n: no n reaches power " + FormatC("%g", r.power));
+    if (AgainstTheTail(r))
+        return Refused(r, PowerUnknown::SampleSize,
+                       std::string("the effect ") + info.effectSymbol + " = " +
+                           FormatC("%g", r.effect) + " lies on the side the " +
+                           (r.tail == Tail::Upper ? "upper" : "lower") +
+                           " tail does not reject: its power stays below alpha at every n");
+    long long lo = minimum;
+    if (PowerOf(r, lo) >= r.power) {
+        r.n = lo;
+        return Answer(r, PowerUnknown::SampleSize);
+    }
+    long long hi = lo;
+    while (PowerOf(r, hi) < r.power) {
+        lo = hi;
+        if (hi >= kMaxN)
+            return Refused(r, PowerUnknown::SampleSize,
+                           "no n up to " + FormatC("%lld", kMaxN) + " reaches power " +
+                               FormatC("%g", r.power) + " with " + info.effectSymbol + " = " +
+                               FormatC("%g", r.effect) + ": the effect is too small");
+        hi = std::min(kMaxN, hi * 2);
+    }
+    // lo falls short, hi reaches it.
+    while (hi - lo > 1) {
+        const long long mid = lo + (hi - lo) / 2;
+        (PowerOf(r, mid) >= r.power ? hi : lo) = mid;
+    }
+    r.n = hi;
+    return Answer(r, PowerUnknown::SampleSize);
+}
+
+PowerAnswer SolveEffect(PowerRequest r) {
+    const PowerDesignInfo& info = DesignInfo(r.design);
+    const double sign = info.tails && r.tail == Tail::Lower ? -1 : 1;
+    const auto power = [&](double e) {
+        PowerRequest q = r;
+        q.effect = sign * e;
+        return PowerAt(q).power;
+    };
+    if (!(power(0) < r.power))
+        return Refused(r, PowerUnknown::Effect,
+                       "power " + FormatC("%g", r.power) + " is not above alpha = " +
+                           FormatC("%g", r.alpha) + ", which an effect of 0 already has");
+    double lo = 0;
+    double hi = 1;
+    while (power(hi) < r.power) {
+        lo = hi;
+        hi *= 2;
+        if (hi > 1e6)
+            return Refused(r, PowerUnknown::Effect, "no effect reaches power " +
+                                                        FormatC("%g", r.power) + " at this n");
+    }
+    for (int i = 0; i < 200 && hi - lo > 1e-13 * hi; ++i) {
+        const double mid = (lo + hi) / 2;
+        (power(mid) >= r.power ? hi : lo) = mid;
+    }
+    r.effect = sign * hi;
+    return Answer(r, PowerUnknown::Effect);
+}
+
+PowerAnswer SolveAlpha(PowerRequest r) {
+    const auto power = [&](double alpha) {
+        PowerRequest q = r;
+        q.alpha = alpha;
+        return PowerAt(q).power;
+    };
+    // Power grows with alpha; search in ln alpha.
+    double lo = -300 * std::log(10.0);
+    double hi = std::log(0.999999);
+    if (power(std::exp(hi)) < r.power)
+        return Refused(r, PowerUnknown::Alpha,
+                       "no alpha below 1 reaches power " + FormatC("%g", r.power) +
+                           " at this n and effect");
+    if (power(std::exp(lo)) >= r.power) {
+        r.alpha = std::exp(lo);
+        return Answer(r, PowerUnknown::Alpha);
+    }
+    for (int i = 0; i < 200 && hi - lo > 1e-13; ++i) {
+        const double mid = (lo + hi) / 2;
+        (power(std::exp(mid)) >= r.power ? hi : lo) = mid;
+    }
+    r.alpha = std::exp(hi);
+    return Answer(r, PowerUnknown::Alpha);
+}
+
+} // namespace
+
+PowerAnswer SolvePower(const PowerRequest& request, PowerUnknown unknown) {
+    switch (unknown) {
+    case PowerUnknown::Power:
+        return Answer(request, PowerUnknown::Power);
+    case PowerUnknown::SampleSize:
+        return SolveN(request);
+    case PowerUnknown::Effect:
+        return SolveEffect(request);
+    case PowerUnknown::Alpha:
+        return SolveAlpha(request);
+    }
+    return Refused(request, unknown, "unforeseen question");
+}
+
+namespace {
+
+std::string SizeText(const PowerAnswer& a) {
+    const PowerDesignInfo& info = DesignInfo(a.solved.design);
+    const PowerPoint& p = a.point;
+    switch (a.solved.design) {
+    case PowerDesign::TwoSample:
+    case PowerDesign::TwoProportions:
+        if (p.n2 == p.n)
+            return FormatC("n = %lld per group (%lld in all)", p.n, p.total);
+        return FormatC("n1 = %lld and n2 = %lld (%lld in all)", p.n, p.n2, p.total);
+    case PowerDesign::Anova:
+        return FormatC("n = %lld per group (%lld in all, %d groups)", p.n, p.total,
+                       a.solved.groups);
+    case PowerDesign::Paired:
+        return FormatC("n = %lld pairs", p.n);
+    case PowerDesign::OneSample:
+        return FormatC("n = %lld", p.n);
+    case PowerDesign::GoodnessOfFit:
+    case PowerDesign::Contingency:
+    case PowerDesign::Regression:
+    case PowerDesign::OneProportion:
+        return FormatC("N = %lld %s", p.n, info.nMeaning);
+    }
+    return "";
+}
+
+std::string TailWords(const PowerRequest& r) {
+    if (!DesignInfo(r.design).tails)
+        return "upper tail";
+    switch (r.tail) {
+    case Tail::TwoSided:
+        return "two-sided";
+    case Tail::Lower:
+        return "lower tail";
+    case Tail::Upper:
+        return "upper tail";
+    }
+    return "";
+}
+
+std::string Effect(const PowerRequest& r, const char* format) {
+    return std::string(DesignInfo(r.design).effectSymbol) + " = " + FormatC(format, r.effect);
+}
+
+// "t(126), critical value ±1.979, noncentrality δ = 2.828".
+std::string TestLine(const PowerAnswer& a) {
+    const PowerRequest& r = a.solved;
+    const PowerPoint& p = a.point;
+    const Statistic s = StatisticOf(r.design);
+    const bool twoSided = (s == Statistic::T || s == Statistic::Z) && r.tail == Tail::TwoSided;
+    const double critical = r.tail == Tail::Lower && DesignInfo(r.design).tails ? -p.critical
+                                                                                : p.critical;
+    std::string text;
+    switch (s) {
+    case Statistic::T:
+        text = FormatC("t(%s)", DofText(p.df1).c_str());
+        break;
+    case Statistic::ChiSquare:
+        text = FormatC("χ²(%s)", DofText(p.df1).c_str());
+        break;
+    case Statistic::F:
+        text = FormatC("F(%s, %s)", DofText(p.df1).c_str(), DofText(p.df2).c_str());
+        break;
+    case Statistic::Z:
+        text = "z";
+        break;
+    }
+    text += std::string(", critical value ") + (twoSided ? "±" : "") +
+            FormatC("%.3f", twoSided ? std::fabs(critical) : critical);
+    text += std::string(", noncentrality ") +
+            (s == Statistic::ChiSquare || s == Statistic::F ? "λ" : "δ") + " = " +
+            FormatC("%.4g", p.ncp);
+    return text;
+}
+
+} // namespace
+
+std::string PowerText(const PowerAnswer& a) {
+    if (!a.ok)
+        return a.why + "\n";
+    const PowerRequest& r = a.solved;
+    const PowerDesignInfo& info = DesignInfo(r.design);
+    std::string name = info.testName;
+    name[0] = static_cast<char>(name[0] - 'a' + 'A');
+    std::string text = name + ", " + TailWords(r) + ", α = " + FormatC("%.4g", r.alpha) + "\n";
+    const std::string power = FormatC("%.4f", a.point.power);
+    const std::string size = SizeText(a);
+    switch (a.unknown) {
+    case PowerUnknown::Power:
+        text += "Power = " + power + " with " + Effect(r, "%g") + " and " + size + "\n";
+        break;
+    case PowerUnknown::SampleSize:
+        text += size + ": the smallest that reaches power " + FormatC("%g", r.power) +
+                " with " + Effect(r, "%g") + "; its power is " + power + "\n";
+        break;
+    case PowerUnknown::Effect:
+        text += "The smallest effect that reaches power " + FormatC("%g", r.power) + " with " +
+                size + ": " + Effect(r, "%.4f") + "\n";
+        break;
+    case PowerUnknown::Alpha:
+        text += "α = " + FormatC("%.4g", r.alpha) + ": the level at which " + Effect(r, "%g") +
+                " and " + size + " reach power " + FormatC("%g", r.power) + "\n";
+        break;
+    }
+    text += "The test: " + TestLine(a) + "\n";
+    text += std::string("Effect size ") + info.effectSymbol + ": small " +
+            FormatC("%g", info.small) + ", medium " + FormatC("%g", info.medium) + ", large " +
+            FormatC("%g", info.large) + "; " + info.effectFormula + "\n";
+    return text;
+}
+
+std::string PowerNumber(const PowerAnswer& a) {
+    if (!a.ok)
+        return "";
+    switch (a.unknown) {
+    case PowerUnknown::Power:
+        return FormatC("%.4f", a.point.power);
+    case PowerUnknown::SampleSize:
+        return FormatC("%lld", a.point.n);
+    case PowerUnknown::Effect:
+        return FormatC("%.4f", a.solved.effect);
+    case PowerUnknown::Alpha:
+        return FormatC("%.4g", a.solved.alpha);
+    }
+    return "";
+}

@@ -1,0 +1,114 @@
+#pragma once
+
+#include "core/math/Tail.h"
+
+#include <string>
+#include <vector>
+
+// Power and sample size for the designs users meet first: t tests (one sample, paired, two
+// samples), chi-square tests (goodness of fit, contingency tables), F tests (one-way ANOVA,
+// multiple regression) and z tests of proportions. Given three of the level alpha, the
+// power, the effect size and the sample size, Solve finds the fourth. Every value comes from
+// the exact central and noncentral distributions (math/Noncentral.h). Qt-free, no state.
+
+enum class PowerDesign {
+    OneSample,
+    Paired,
+    TwoSample,
+    GoodnessOfFit,
+    Contingency,
+    Anova,
+    Regression,
+    OneProportion,
+    TwoProportions,
+};
+
+// What a design is, for the parser, the texts and the window.
+struct PowerDesignInfo {
+    PowerDesign design;
+    // The batch tool's --design, and the name of the test in the result ("two-sample t test").
+    const char* option;
+    const char* testName;
+    // The effect size's symbol, its small, medium and large values, and how it is computed
+    // from means and standard deviations (or proportions).
+    const char* effectSymbol;
+    double small;
+    double medium;
+    double large;
+    const char* effectFormula;
+    // Which of --groups, --dof, --predictors and --ratio it takes (required but --ratio).
+    bool groups;
+    bool dof;
+    bool predictors;
+    bool ratio;
+    // Whether its statistic has two tails (t and z: two-sided, upper, lower); the others
+    // reject in the upper tail only. Whether the effect may be negative (its sign is the side).
+    bool tails;
+    // What n counts: "per group", "pairs" or "in all".
+    const char* nMeaning;
+};
+
+const std::vector<PowerDesignInfo>& PowerDesigns();
+const PowerDesignInfo& DesignInfo(PowerDesign design);
+
+// One question. The unknown is the one left out: effect, alpha or power not a number, n 0.
+struct PowerRequest {
+    PowerDesign design = PowerDesign::TwoSample;
+    double effect = 0;
+    double alpha = 0.05;
+    double power = 0;
+    long long n = 0;
+    Tail tail = Tail::TwoSided;
+    int groups = 0;     // anova: k
+    int dof = 0;        // chi-square designs
+    int predictors = 0; // regression: u
+    double ratio = 1;   // two samples: n2 / n1
+};
+
+// What the design's test computes at n, effect and alpha: the degrees of freedom, the
+// noncentrality, the critical value(s) and the power.
+struct PowerPoint {
+    long long n = 0;      // as the design counts it (per group, pairs or in all)
+    long long n2 = 0;     // the second group, for two groups
+    long long total = 0;  // every subject
+    double df1 = 0;       // t and chi-square: the degrees of freedom; F: f1
+    double df2 = 0;       // F: f2
+    double ncp = 0;       // delta (t, z) or lambda (chi-square, F)
+    double critical = 0;  // the upper critical value (two-sided: also -critical for t and z)
+    double power = 0;
+};
+
+// Which quantity Solve found.
+enum class PowerUnknown { Power, SampleSize, Effect, Alpha };
+
+struct PowerAnswer {
+    bool ok = false;
+    // Why there is no answer, in plain words, when ok is false.
+    std::string why;
+    PowerUnknown unknown = PowerUnknown::Power;
+    // The request with the unknown filled in, and the test at its values (its power is
+    // the power reached, at least the power asked for where n was found).
+    PowerRequest solved;
+    PowerPoint point;
+};
+
+// The smallest n the design takes (2 for t tests, k + 1 in all for ANOVA...).
+long long MinimumN(const PowerRequest& request);
+
+// The test at n, effect and alpha of the request (power not read).
+PowerPoint PowerAt(const PowerRequest& request);
+
+// The unknown from the other three: power from n; the smallest whole n that reaches the
+// power; the smallest effect the power detects at n; the alpha at which n and the effect
+// reach the power. The request's values are taken as checked by the parser.
+PowerAnswer SolvePower(const PowerRequest& request, PowerUnknown unknown);
+
+// The answer in words: the design, the tail, what was found and at what, the test's
+// degrees of freedom, critical value and noncentrality, and the effect size's conventions
+// and formula. Lines end in LF.
+std::string PowerText(const PowerAnswer& answer);
+
+// The answer alone, as --number prints it: n (per group, pairs or in all, as the design
+// counts it), the power to 4 decimals, the effect to 4 decimals or alpha to 4 significant
+// digits.
+std::string PowerNumber(const PowerAnswer& answer);

@@ -1,0 +1,207 @@
+#include "core/request/PowerParser.h"
+
+#include "core/request/RequestParser.h"
+#include "core/tables/NumberLists.h"
+#include "platform/CText.h"
+
+#include <cmath>
+
+using zavrilon::FormatC;
+
+namespace {
+
+// The largest whole number a part takes: far beyond any study, and exact in a double.
+constexpr long long kLargestWhole = 1000000000LL;
+
+bool Whole(const std::string& text, long long minimum, long long maximum, long long& value) {
+    double parsed = 0;
+    if (!ParseTypedNumber(parsed, text, ListInfinity::Refused) || std::floor(parsed) != parsed ||
+        parsed < static_cast<double>(minimum) || parsed > static_cast<double>(maximum))
+        return false;
+    value = static_cast<long long>(parsed);
+    return true;
+}
+
+} // namespace
+
+std::string PowerDesignNames() {
+    std::string names;
+    const std::vector<PowerDesignInfo>& all = PowerDesigns();
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        if (i > 0)
+            names += i + 1 == all.size() ? " or " : ", ";
+        names += all[i].option;
+    }
+    return names;
+}
+
+bool ParsePowerRequest(const std::map<std::string, std::string>& parts, const std::string& prefix,
+                       PowerRequest& request, PowerUnknown& unknown, std::string& message) {
+    const auto text = [&](const char* name) -> const std::string* {
+        const auto it = parts.find(prefix + name);
+        return it == parts.end() ? nullptr : &it->second;
+    };
+    const auto name = [&](const char* part) { return prefix + part; };
+    request = PowerRequest();
+    const std::string* design = text("design");
+    if (!design) {
+        message = name("design") + " is required: " + PowerDesignNames();
+        return false;
+    }
+    const PowerDesignInfo* info = nullptr;
+    for (const PowerDesignInfo& d : PowerDesigns()) {
+        if (*design == d.option)
+            info = &d;
+    }
+    if (!info) {
+        message = name("design") + " must be " + PowerDesignNames() + ", not '" + *design + "'";
+        return false;
+    }
+    request.design = info->design;
+    request.tail = info->tails ? Tail::TwoSided : Tail::Upper;
+
+    // The parts a design takes, required but the ratio; the others refused.
+    struct Extra {
+        const char* part;
+        bool takes;
+        bool required;
+        const char* what;
+    };
+    const Extra extras[] = {
+        {"groups", info->groups, true, "the number of groups k, a whole number from 2"},
+        {"dof", info->dof, true, "the test's degrees of freedom, a whole number from 1"},
+        {"predictors", info->predictors, true, "the number of predictors u, a whole number from 1"},
+        {"ratio", info->ratio, false, "n2 / n1, a number from 0.001 to 1000"},
+    };
+    for (const Extra& extra : extras) {
+        const std::string* value = text(extra.part);
+        if (value && !extra.takes) {
+            message = name(extra.part) + " is not for the " + info->option + " design";
+            return false;
+        }
+        if (!value && extra.takes && extra.required) {
+            message = name(extra.part) + " is required for the " + info->option +
+                      " design: " + extra.what;
+            return false;
+        }
+        if (!value)
+            continue;
+        const std::string part = extra.part;
+        long long whole = 0;
+        double real = 0;
+        bool fine = false;
+        if (part == "groups" && (fine = Whole(*value, 2, 100000, whole)))
+            request.groups = static_cast<int>(whole);
+        else if (part == "dof" && (fine = Whole(*value, 1, 100000, whole)))
+            request.dof = static_cast<int>(whole);
+        else if (part == "predictors" && (fine = Whole(*value, 1, 100000, whole)))
+            request.predictors = static_cast<int>(whole);
+        else if (part == "ratio" && ParseTypedNumber(real, *value, ListInfinity::Refused) &&
+                 real >= 0.001 && real <= 1000) {
+            fine = true;
+            request.ratio = real;
+        }
+        if (!fine) {
+            message = name(extra.part) + " must be " + extra.what + " (up to 100000), not '" +
+                      *value + "'";
+            if (part == "ratio")
+                message = name(extra.part) + " must be " + extra.what + ", not '" + *value + "'";
+            return false;
+        }
+    }
+
+    if (const std::string* tail = text("tail")) {
+        Tail chosen = Tail::TwoSided;
+        if (*tail == "two-sided")
+            chosen = Tail::TwoSided;
+        else if (*tail == "upper")
+            chosen = Tail::Upper;
+        else if (*tail == "lower")
+            chosen = Tail::Lower;
+        else {
+            message = name("tail") + " must be two-sided, upper or lower, not '" + *tail + "'";
+            return false;
+        }
+        if (!info->tails && chosen != Tail::Upper) {
+            message = name("tail") + " " + *tail + " is not for the " + info->option +
+                      " design: its test rejects in the upper tail only";
+            return false;
+        }
+        request.tail = chosen;
+    }
+
+    const std::string* effect = text("effect");
+    const std::string* alpha = text("alpha");
+    const std::string* power = text("power");
+    const std::string* n = text("n");
+    if (effect) {
+        double value = 0;
+        const bool number = ParseTypedNumber(value, *effect, ListInfinity::Refused);
+        if (!number || (!info->tails && value < 0) || std::fabs(value) > 1e6) {
+            message = name("effect") + " must be " +
+                      (info->tails ? std::string("a number (its sign is the side of the effect)")
+                                   : std::string("a number from 0 up")) +
+                      ", the effect size " + info->effectSymbol + ", not '" + *effect + "'";
+            return false;
+        }
+        request.effect = value;
+    }
+    if (alpha) {
+        std::string why;
+        if (!ParseNumberPart(parts, name("alpha"), "the level of the test, from 0 to 1", true,
+                             request.alpha, why) ||
+            !(request.alpha > 0 && request.alpha < 1)) {
+            message = why.empty() ? name("alpha") + " must be a level between 0 and 1, not '" +
+                                        *alpha + "'"
+                                  : why;
+            return false;
+        }
+    }
+    if (power) {
+        std::string why;
+        if (!ParseNumberPart(parts, name("power"), "the power, between 0 and 1", true,
+                             request.power, why) ||
+            !(request.power > 0 && request.power < 1)) {
+            message = why.empty() ? name("power") + " must be a power between 0 and 1, not '" +
+                                        *power + "'"
+                                  : why;
+            return false;
+        }
+    }
+    if (n) {
+        const long long minimum = MinimumN(request);
+        long long value = 0;
+        if (!Whole(*n, minimum, kLargestWhole, value)) {
+            message = name("n") + " must be a whole number from " + FormatC("%lld", minimum) +
+                      " (" + (info->nMeaning[0] ? info->nMeaning : "subjects") +
+                      ") to 1000000000, not '" + *n + "'";
+            return false;
+        }
+        request.n = value;
+    }
+    // The one left out is found.
+    if (!effect) {
+        if (!power || !n) {
+            message = name("effect") + " is required, unless " + name("power") + " and " +
+                      name("n") + " are both given to find the smallest detectable effect";
+            return false;
+        }
+        unknown = PowerUnknown::Effect;
+    } else if (power && n) {
+        if (alpha) {
+            message = name("alpha") + ", " + name("power") + ", " + name("effect") + " and " +
+                      name("n") + " are all given: leave out the one to find";
+            return false;
+        }
+        unknown = PowerUnknown::Alpha;
+    } else if (power) {
+        unknown = PowerUnknown::SampleSize;
+    } else if (n) {
+        unknown = PowerUnknown::Power;
+    } else {
+        message = "give " + name("n") + " to find the power, or " + name("power") +
+                  " to find the sample size";
+        return false;
+    }
+    return true;
+}

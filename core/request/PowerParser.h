@@ -1,0 +1,18 @@
+#pragma once
+
+#include "core/power/Power.h"
+
+#include <map>
+#include <string>
+
+// The power question from its parts' texts, found as prefix + name in parts ("--" for the
+// batch tool): design (required), effect, alpha (0.05 when not given), power, n, tail (the
+// design's: two-sided for t and z, upper for chi-square and F), and what the design takes
+// of groups, dof, predictors and ratio. The unknown is the part left out of effect, alpha,
+// power and n: alpha only when the other three are given, the effect when power and n are.
+// False with the message of the first refusal, one line, naming the part as spelled.
+bool ParsePowerRequest(const std::map<std::string, std::string>& parts, const std::string& prefix,
+                       PowerRequest& request, PowerUnknown& unknown, std::string& message);
+
+// The designs' names ("one-sample, paired, ... or two-proportions").
+std::string PowerDesignNames();

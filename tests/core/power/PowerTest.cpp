@@ -1,0 +1,260 @@
+// Power and sample size: the values of the published tables, a reference computed at 40
+// digits by scripts/make-power-reference (mpmath), and every combination of the four
+// quantities answered or refused in plain words.
+
+#include "core/power/Power.h"
+#include "core/request/PowerParser.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+
+namespace {
+
+PowerRequest Request(PowerDesign design, double effect, Tail tail = Tail::TwoSided) {
+    PowerRequest r;
+    r.design = design;
+    r.effect = effect;
+    r.tail = tail;
+    return r;
+}
+
+struct Published {
+    const char* name;
+    PowerRequest request;
+    long long n; // as the design counts it
+};
+
+void PrintTo(const Published& c, std::ostream* os) {
+    *os << c.name;
+}
+
+PowerRequest WithPower(PowerRequest r, double power) {
+    r.power = power;
+    return r;
+}
+
+const Published kPublished[] = {
+    {"two_samples_d_05", WithPower(Request(PowerDesign::TwoSample, 0.5), 0.8), 64},
+    {"two_samples_d_07_large", WithPower(Request(PowerDesign::TwoSample, 7), 0.8), 2},
+    {"two_samples_d_02", WithPower(Request(PowerDesign::TwoSample, 0.2), 0.8), 394},
+    {"two_samples_d_08", WithPower(Request(PowerDesign::TwoSample, 0.8), 0.8), 26},
+    {"one_sample_d_05", WithPower(Request(PowerDesign::OneSample, 0.5), 0.8), 34},
+    {"anova_4_groups_f_025",
+     [] {
+         PowerRequest r = WithPower(Request(PowerDesign::Anova, 0.25, Tail::Upper), 0.8);
+         r.groups = 4;
+         return r;
+     }(),
+     45},
+    {"chi_square_w_03_df_1",
+     [] {
+         PowerRequest r = WithPower(Request(PowerDesign::GoodnessOfFit, 0.3, Tail::Upper), 0.8);
+         r.dof = 1;
+         return r;
+     }(),
+     88},
+    {"regression_3_predictors_f2_015",
+     [] {
+         PowerRequest r = WithPower(Request(PowerDesign::Regression, 0.15, Tail::Upper), 0.8);
+         r.predictors = 3;
+         return r;
+     }(),
+     77},
+};
+
+class PublishedSampleSize : public testing::TestWithParam<Published> {};
+
+// The smallest whole n that reaches the power, and one fewer that does not.
+TEST_P(PublishedSampleSize, IsTheSmallestThatReachesThePower) {
+    const Published& c = GetParam();
+    const PowerAnswer answer = SolvePower(c.request, PowerUnknown::SampleSize);
+    ASSERT_TRUE(answer.ok) << answer.why;
+    EXPECT_EQ(answer.point.n, c.n);
+    EXPECT_GE(answer.point.power, c.request.power);
+    if (c.n > MinimumN(c.request)) {
+        PowerRequest fewer = c.request;
+        fewer.n = c.n - 1;
+        EXPECT_LT(PowerAt(fewer).power, c.request.power);
+    }
+    EXPECT_EQ(PowerNumber(answer), std::to_string(c.n));
+}
+
+INSTANTIATE_TEST_SUITE_P(Power, PublishedSampleSize, testing::ValuesIn(kPublished),
+                         [](const testing::TestParamInfo<Published>& info) {
+                             return std::string(info.param.name);
+                         });
+
+PowerDesign DesignNamed(const std::string& option) {
+    for (const PowerDesignInfo& info : PowerDesigns()) {
+        if (option == info.option)
+            return info.design;
+    }
+    ADD_FAILURE() << option;
+    return PowerDesign::TwoSample;
+}
+
+// Every design and tail against powers computed at 40 digits by other roads.
+TEST(Power, AgreesWithTheHighPrecisionReference) {
+    std::ifstream in(ZAVRILON_TEST_DATA "/power-reference.txt");
+    ASSERT_TRUE(in) << "tests/data/power-reference.txt";
+    std::string line;
+    int cells = 0;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#')
+            continue;
+        std::istringstream fields(line);
+        std::string design, tail, power;
+        PowerRequest r;
+        if (!(fields >> design >> tail >> r.effect >> r.alpha >> r.n >> r.groups >> r.dof >>
+              r.predictors >> r.ratio >> power))
+            continue;
+        r.design = DesignNamed(design);
+        r.tail = tail == "two-sided" ? Tail::TwoSided : tail == "upper" ? Tail::Upper : Tail::Lower;
+        const double expected = std::strtod(power.c_str(), nullptr);
+        EXPECT_NEAR(PowerAt(r).power, expected, 1e-12 * expected) << line;
+        ++cells;
+    }
+    EXPECT_GE(cells, 20);
+}
+
+// The other unknowns read back: the effect found at n reaches the power there, and alpha
+// found gives the power; the texts say what was found.
+TEST(Power, EffectAndAlphaReadBack) {
+    PowerRequest r = Request(PowerDesign::TwoSample, 0, Tail::TwoSided);
+    r.n = 64;
+    r.power = 0.8;
+    const PowerAnswer effect = SolvePower(r, PowerUnknown::Effect);
+    ASSERT_TRUE(effect.ok) << effect.why;
+    EXPECT_NEAR(effect.point.power, 0.8, 1e-10);
+    EXPECT_NEAR(effect.solved.effect, 0.4991, 1e-4);
+    EXPECT_NE(PowerText(effect).find("The smallest effect that reaches power 0.8 with n = 64 "
+                                     "per group (128 in all): d = 0.49"),
+              std::string::npos)
+        << PowerText(effect);
+    // The lower tail's effect is negative.
+    r.tail = Tail::Lower;
+    EXPECT_LT(SolvePower(r, PowerUnknown::Effect).solved.effect, 0);
+
+    PowerRequest a = Request(PowerDesign::TwoSample, 0.5);
+    a.n = 64;
+    a.power = 0.8;
+    const PowerAnswer alpha = SolvePower(a, PowerUnknown::Alpha);
+    ASSERT_TRUE(alpha.ok) << alpha.why;
+    EXPECT_NEAR(alpha.point.power, 0.8, 1e-10);
+    EXPECT_LT(alpha.solved.alpha, 0.05);
+    EXPECT_GT(alpha.solved.alpha, 0.04);
+}
+
+// What no n reaches is said: an effect of 0, one against the tail, one too small.
+TEST(Power, UnreachablePowersSayWhy) {
+    PowerRequest r = WithPower(Request(PowerDesign::TwoSample, 0), 0.8);
+    EXPECT_NE(SolvePower(r, PowerUnknown::SampleSize).why.find("an effect of 0 has power"),
+              std::string::npos);
+    r = WithPower(Request(PowerDesign::TwoSample, -0.5, Tail::Upper), 0.8);
+    EXPECT_NE(SolvePower(r, PowerUnknown::SampleSize).why.find("does not reject"),
+              std::string::npos);
+    r = WithPower(Request(PowerDesign::OneSample, 1e-6), 0.99);
+    const PowerAnswer tiny = SolvePower(r, PowerUnknown::SampleSize);
+    EXPECT_FALSE(tiny.ok);
+    EXPECT_NE(tiny.why.find("the effect is too small"), std::string::npos) << tiny.why;
+    r = Request(PowerDesign::TwoSample, 0);
+    r.n = 10;
+    r.power = 0.01;
+    EXPECT_NE(SolvePower(r, PowerUnknown::Effect).why.find("is not above alpha"),
+              std::string::npos);
+}
+
+// The text states the design, the tail, the test, the conventions and the formula.
+TEST(Power, TextSaysWhatItComputed) {
+    PowerRequest r = Request(PowerDesign::TwoSample, 0.5);
+    r.n = 64;
+    const std::string text = PowerText(SolvePower(r, PowerUnknown::Power));
+    EXPECT_EQ(text, "Two-sample t test, two-sided, α = 0.05\n"
+                    "Power = 0.8015 with d = 0.5 and n = 64 per group (128 in all)\n"
+                    "The test: t(126), critical value ±1.979, noncentrality δ = 2.828\n"
+                    "Effect size d: small 0.2, medium 0.5, large 0.8; d = (mean1 - mean2) / SD, "
+                    "SD = sqrt(((n1 - 1) SD1^2 + (n2 - 1) SD2^2) / (n1 + n2 - 2)), the pooled "
+                    "standard deviation\n");
+    for (const PowerDesignInfo& info : PowerDesigns()) {
+        PowerRequest q = Request(info.design, info.medium, info.tails ? Tail::TwoSided : Tail::Upper);
+        q.n = 50;
+        q.groups = 3;
+        q.dof = 2;
+        q.predictors = 2;
+        const std::string t = PowerText(SolvePower(q, PowerUnknown::Power));
+        EXPECT_NE(t.find(std::string("small ") + (info.small == 0.02 ? "0.02" : "0.")),
+                  std::string::npos)
+            << t;
+        EXPECT_NE(t.find(info.effectFormula), std::string::npos) << t;
+    }
+}
+
+struct Parsed {
+    const char* name;
+    std::map<std::string, std::string> parts;
+    const char* message; // empty: accepted
+};
+
+void PrintTo(const Parsed& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class PowerParsing : public testing::TestWithParam<Parsed> {};
+
+TEST_P(PowerParsing, AcceptsOrSaysWhy) {
+    const Parsed& c = GetParam();
+    PowerRequest request;
+    PowerUnknown unknown = PowerUnknown::Power;
+    std::string message;
+    const bool ok = ParsePowerRequest(c.parts, "--", request, unknown, message);
+    EXPECT_EQ(ok, std::string(c.message).empty()) << message;
+    EXPECT_EQ(message, c.message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Power, PowerParsing,
+    testing::Values(
+        Parsed{"no_design", {{"--effect", "0.5"}}, "--design is required: one-sample, paired, "
+               "two-sample, goodness-of-fit, contingency, anova, regression, one-proportion or "
+               "two-proportions"},
+        Parsed{"anova_without_groups",
+               {{"--design", "anova"}, {"--effect", "0.25"}, {"--power", "0.8"}},
+               "--groups is required for the anova design: the number of groups k, a whole "
+               "number from 2"},
+        Parsed{"groups_for_t", {{"--design", "paired"}, {"--groups", "3"}},
+               "--groups is not for the paired design"},
+        Parsed{"lower_chi_square",
+               {{"--design", "contingency"}, {"--dof", "2"}, {"--tail", "lower"}},
+               "--tail lower is not for the contingency design: its test rejects in the upper "
+               "tail only"},
+        Parsed{"negative_w",
+               {{"--design", "goodness-of-fit"}, {"--dof", "2"}, {"--effect", "-0.3"}},
+               "--effect must be a number from 0 up, the effect size w, not '-0.3'"},
+        Parsed{"n_too_small", {{"--design", "one-sample"}, {"--effect", "0.5"}, {"--n", "1"}},
+               "--n must be a whole number from 2 (subjects) to 1000000000, not '1'"},
+        Parsed{"nothing_to_find", {{"--design", "one-sample"}, {"--effect", "0.5"}},
+               "give --n to find the power, or --power to find the sample size"},
+        Parsed{"all_four",
+               {{"--design", "one-sample"},
+                {"--effect", "0.5"},
+                {"--alpha", "0.05"},
+                {"--n", "20"},
+                {"--power", "0.8"}},
+               "--alpha, --power, --effect and --n are all given: leave out the one to find"},
+        Parsed{"effect_missing", {{"--design", "one-sample"}, {"--n", "20"}},
+               "--effect is required, unless --power and --n are both given to find the "
+               "smallest detectable effect"},
+        Parsed{"power_one", {{"--design", "one-sample"}, {"--effect", "1"}, {"--power", "1"}},
+               "--power must be a power between 0 and 1, not '1'"},
+        Parsed{"two_sided_sample_size",
+               {{"--design", "two-sample"}, {"--effect", "0.5"}, {"--power", "0.8"}}, ""},
+        Parsed{"smallest_effect", {{"--design", "paired"}, {"--n", "30"}, {"--power", "0.9"}},
+               ""}),
+    [](const testing::TestParamInfo<Parsed>& info) { return std::string(info.param.name); });
+
+} // namespace
