@@ -13,7 +13,6 @@ using zavrilon::FormatC;
 
 namespace {
 
-constexpr double kNoValue = std::numeric_limits<double>::quiet_NaN();
 // No design needs more subjects than this; beyond it the power is said out of reach.
 constexpr long long kMaxN = 1000000000LL;
 
@@ -22,18 +21,18 @@ const char* const kTwoMeans = "d = (mean1 - mean2) / SD, SD = sqrt(((n1 - 1) SD1
 
 const std::vector<PowerDesignInfo> kDesigns = {
     {PowerDesign::OneSample, "one-sample", "one-sample t test", "d", 0.2, 0.5, 0.8,
-     "d = (mean - mu0) / SD, mu0 the mean under the null hypothesis", false, false, false,
-     false, true, ""},
+     "d = (mean - mu0) / SD, mu0 the mean under the null hypothesis", false, false, false, false,
+     true, ""},
     {PowerDesign::Paired, "paired", "paired t test", "d", 0.2, 0.5, 0.8,
      "d = mean of the differences / SD of the differences", false, false, false, false, true,
      "pairs"},
     {PowerDesign::TwoSample, "two-sample", "two-sample t test", "d", 0.2, 0.5, 0.8, kTwoMeans,
      false, false, false, true, true, "per group"},
     {PowerDesign::GoodnessOfFit, "goodness-of-fit", "chi-square goodness-of-fit test", "w", 0.1,
-     0.3, 0.5, "w = sqrt(sum of (p1 - p0)^2 / p0 over the cells), p0 the null proportions",
-     false, true, false, false, false, "in all"},
-    {PowerDesign::Contingency, "contingency", "chi-square test of a contingency table", "w",
-     0.1, 0.3, 0.5,
+     0.3, 0.5, "w = sqrt(sum of (p1 - p0)^2 / p0 over the cells), p0 the null proportions", false,
+     true, false, false, false, "in all"},
+    {PowerDesign::Contingency, "contingency", "chi-square test of a contingency table", "w", 0.1,
+     0.3, 0.5,
      "w = sqrt(sum of (p1 - p0)^2 / p0 over the cells), p0 the products of the margins; "
      "degrees of freedom (rows - 1) (columns - 1)",
      false, true, false, false, false, "in all"},
@@ -41,14 +40,13 @@ const std::vector<PowerDesignInfo> kDesigns = {
      "f = SD of the group means / SD within the groups, SD of the means = sqrt(sum of "
      "(mean_i - mean)^2 / k)",
      true, false, false, false, false, "per group"},
-    {PowerDesign::Regression, "regression", "multiple regression F test", "f²", 0.02, 0.15,
-     0.35, "f² = R² / (1 - R²)", false, false, true, false, false, "in all"},
-    {PowerDesign::OneProportion, "one-proportion", "z test of one proportion", "h", 0.2, 0.5,
-     0.8, "h = 2 asin(sqrt(p1)) - 2 asin(sqrt(p0)), p0 the proportion under the null hypothesis",
-     false, false, false, false, true, "in all"},
+    {PowerDesign::Regression, "regression", "multiple regression F test", "f²", 0.02, 0.15, 0.35,
+     "f² = R² / (1 - R²)", false, false, true, false, false, "in all"},
+    {PowerDesign::OneProportion, "one-proportion", "z test of one proportion", "h", 0.2, 0.5, 0.8,
+     "h = 2 asin(sqrt(p1)) - 2 asin(sqrt(p0)), p0 the proportion under the null hypothesis", false,
+     false, false, false, true, "in all"},
     {PowerDesign::TwoProportions, "two-proportions", "z test of two proportions", "h", 0.2, 0.5,
-     0.8, "h = 2 asin(sqrt(p1)) - 2 asin(sqrt(p2))", false, false, false, true, true,
-     "per group"},
+     0.8, "h = 2 asin(sqrt(p1)) - 2 asin(sqrt(p2))", false, false, false, true, true, "per group"},
 };
 
 enum class Statistic { T, ChiSquare, F, Z };
@@ -189,7 +187,8 @@ PowerPoint PowerAt(const PowerRequest& r) {
     else if (r.tail == Tail::Lower)
         p.power = TailAt(kind, p.df1, p.df2, p.ncp, -p.critical, Tail::Lower);
     else
-        p.power = std::min(1.0, above + TailAt(kind, p.df1, p.df2, p.ncp, -p.critical, Tail::Lower));
+        p.power =
+            std::min(1.0, above + TailAt(kind, p.df1, p.df2, p.ncp, -p.critical, Tail::Lower));
     return p;
 }
 
@@ -280,8 +279,8 @@ PowerAnswer SolveEffect(PowerRequest r) {
         lo = hi;
         hi *= 2;
         if (hi > 1e6)
-            return Refused(r, PowerUnknown::Effect, "no effect reaches power " +
-                                                        FormatC("%g", r.power) + " at this n");
+            return Refused(r, PowerUnknown::Effect,
+                           "no effect reaches power " + FormatC("%g", r.power) + " at this n");
     }
     for (int i = 0; i < 200 && hi - lo > 1e-13 * hi; ++i) {
         const double mid = (lo + hi) / 2;
@@ -383,8 +382,8 @@ std::string TestLine(const PowerAnswer& a) {
     const PowerPoint& p = a.point;
     const Statistic s = StatisticOf(r.design);
     const bool twoSided = (s == Statistic::T || s == Statistic::Z) && r.tail == Tail::TwoSided;
-    const double critical = r.tail == Tail::Lower && DesignInfo(r.design).tails ? -p.critical
-                                                                                : p.critical;
+    const double critical =
+        r.tail == Tail::Lower && DesignInfo(r.design).tails ? -p.critical : p.critical;
     std::string text;
     switch (s) {
     case Statistic::T:
@@ -425,8 +424,8 @@ std::string PowerText(const PowerAnswer& a) {
         text += "Power = " + power + " with " + Effect(r, "%g") + " and " + size + "\n";
         break;
     case PowerUnknown::SampleSize:
-        text += size + ": the smallest that reaches power " + FormatC("%g", r.power) +
-                " with " + Effect(r, "%g") + "; its power is " + power + "\n";
+        text += size + ": the smallest that reaches power " + FormatC("%g", r.power) + " with " +
+                Effect(r, "%g") + "; its power is " + power + "\n";
         break;
     case PowerUnknown::Effect:
         text += "The smallest effect that reaches power " + FormatC("%g", r.power) + " with " +

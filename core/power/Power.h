@@ -68,13 +68,13 @@ struct PowerRequest {
 // What the design's test computes at n, effect and alpha: the degrees of freedom, the
 // noncentrality, the critical value(s) and the power.
 struct PowerPoint {
-    long long n = 0;      // as the design counts it (per group, pairs or in all)
-    long long n2 = 0;     // the second group, for two groups
-    long long total = 0;  // every subject
-    double df1 = 0;       // t and chi-square: the degrees of freedom; F: f1
-    double df2 = 0;       // F: f2
-    double ncp = 0;       // delta (t, z) or lambda (chi-square, F)
-    double critical = 0;  // the upper critical value (two-sided: also -critical for t and z)
+    long long n = 0;     // as the design counts it (per group, pairs or in all)
+    long long n2 = 0;    // the second group, for two groups
+    long long total = 0; // every subject
+    double df1 = 0;      // t and chi-square: the degrees of freedom; F: f1
+    double df2 = 0;      // F: f2
+    double ncp = 0;      // delta (t, z) or lambda (chi-square, F)
+    double critical = 0; // the upper critical value (two-sided: also -critical for t and z)
     double power = 0;
 };
 

@@ -151,9 +151,9 @@ bool ParsePowerRequest(const std::map<std::string, std::string>& parts, const st
         if (!ParseNumberPart(parts, name("alpha"), "the level of the test, from 0 to 1", true,
                              request.alpha, why) ||
             !(request.alpha > 0 && request.alpha < 1)) {
-            message = why.empty() ? name("alpha") + " must be a level between 0 and 1, not '" +
-                                        *alpha + "'"
-                                  : why;
+            message = why.empty()
+                          ? name("alpha") + " must be a level between 0 and 1, not '" + *alpha + "'"
+                          : why;
             return false;
         }
     }
@@ -162,9 +162,9 @@ bool ParsePowerRequest(const std::map<std::string, std::string>& parts, const st
         if (!ParseNumberPart(parts, name("power"), "the power, between 0 and 1", true,
                              request.power, why) ||
             !(request.power > 0 && request.power < 1)) {
-            message = why.empty() ? name("power") + " must be a power between 0 and 1, not '" +
-                                        *power + "'"
-                                  : why;
+            message = why.empty()
+                          ? name("power") + " must be a power between 0 and 1, not '" + *power + "'"
+                          : why;
             return false;
         }
     }

@@ -181,7 +181,8 @@ TEST(Power, TextSaysWhatItComputed) {
                     "SD = sqrt(((n1 - 1) SD1^2 + (n2 - 1) SD2^2) / (n1 + n2 - 2)), the pooled "
                     "standard deviation\n");
     for (const PowerDesignInfo& info : PowerDesigns()) {
-        PowerRequest q = Request(info.design, info.medium, info.tails ? Tail::TwoSided : Tail::Upper);
+        PowerRequest q =
+            Request(info.design, info.medium, info.tails ? Tail::TwoSided : Tail::Upper);
         q.n = 50;
         q.groups = 3;
         q.dof = 2;
@@ -219,14 +220,17 @@ TEST_P(PowerParsing, AcceptsOrSaysWhy) {
 INSTANTIATE_TEST_SUITE_P(
     Power, PowerParsing,
     testing::Values(
-        Parsed{"no_design", {{"--effect", "0.5"}}, "--design is required: one-sample, paired, "
+        Parsed{"no_design",
+               {{"--effect", "0.5"}},
+               "--design is required: one-sample, paired, "
                "two-sample, goodness-of-fit, contingency, anova, regression, one-proportion or "
                "two-proportions"},
         Parsed{"anova_without_groups",
                {{"--design", "anova"}, {"--effect", "0.25"}, {"--power", "0.8"}},
                "--groups is required for the anova design: the number of groups k, a whole "
                "number from 2"},
-        Parsed{"groups_for_t", {{"--design", "paired"}, {"--groups", "3"}},
+        Parsed{"groups_for_t",
+               {{"--design", "paired"}, {"--groups", "3"}},
                "--groups is not for the paired design"},
         Parsed{"lower_chi_square",
                {{"--design", "contingency"}, {"--dof", "2"}, {"--tail", "lower"}},
@@ -235,9 +239,11 @@ INSTANTIATE_TEST_SUITE_P(
         Parsed{"negative_w",
                {{"--design", "goodness-of-fit"}, {"--dof", "2"}, {"--effect", "-0.3"}},
                "--effect must be a number from 0 up, the effect size w, not '-0.3'"},
-        Parsed{"n_too_small", {{"--design", "one-sample"}, {"--effect", "0.5"}, {"--n", "1"}},
+        Parsed{"n_too_small",
+               {{"--design", "one-sample"}, {"--effect", "0.5"}, {"--n", "1"}},
                "--n must be a whole number from 2 (subjects) to 1000000000, not '1'"},
-        Parsed{"nothing_to_find", {{"--design", "one-sample"}, {"--effect", "0.5"}},
+        Parsed{"nothing_to_find",
+               {{"--design", "one-sample"}, {"--effect", "0.5"}},
                "give --n to find the power, or --power to find the sample size"},
         Parsed{"all_four",
                {{"--design", "one-sample"},
@@ -246,15 +252,17 @@ INSTANTIATE_TEST_SUITE_P(
                 {"--n", "20"},
                 {"--power", "0.8"}},
                "--alpha, --power, --effect and --n are all given: leave out the one to find"},
-        Parsed{"effect_missing", {{"--design", "one-sample"}, {"--n", "20"}},
+        Parsed{"effect_missing",
+               {{"--design", "one-sample"}, {"--n", "20"}},
                "--effect is required, unless --power and --n are both given to find the "
                "smallest detectable effect"},
-        Parsed{"power_one", {{"--design", "one-sample"}, {"--effect", "1"}, {"--power", "1"}},
+        Parsed{"power_one",
+               {{"--design", "one-sample"}, {"--effect", "1"}, {"--power", "1"}},
                "--power must be a power between 0 and 1, not '1'"},
         Parsed{"two_sided_sample_size",
-               {{"--design", "two-sample"}, {"--effect", "0.5"}, {"--power", "0.8"}}, ""},
-        Parsed{"smallest_effect", {{"--design", "paired"}, {"--n", "30"}, {"--power", "0.9"}},
-               ""}),
+               {{"--design", "two-sample"}, {"--effect", "0.5"}, {"--power", "0.8"}},
+               ""},
+        Parsed{"smallest_effect", {{"--design", "paired"}, {"--n", "30"}, {"--power", "0.9"}}, ""}),
     [](const testing::TestParamInfo<Parsed>& info) { return std::string(info.param.name); });
 
 } // namespace
