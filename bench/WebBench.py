@@ -16,7 +16,7 @@ import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "web", "tests"))
-from test_page import start_browser  # noqa: E402
+from test_page import serve, start_browser  # noqa: E402
 from selenium.webdriver.support.ui import WebDriverWait  # noqa: E402
 
 # The cases of quantile_bench: test, f1, f2, P.
@@ -71,11 +71,12 @@ def main():
     with tempfile.TemporaryDirectory() as downloads:
         driver = start_browser(downloads)
         driver.set_script_timeout(300)
+        server, base = serve(site)
         try:
             ready = []
             for _ in range(RUNS):
                 driver.get("about:blank")
-                driver.get("file://" + os.path.join(site, "index.html"))
+                driver.get(base + "index.html")
                 WebDriverWait(driver, 60).until(lambda d: d.execute_script(
                     "return document.documentElement.dataset.ready === '1'"))
                 ready.append(driver.execute_script("return zavrilon.readyAt"))
@@ -97,13 +98,14 @@ def main():
             # One worker against one thread: the same work, less at the mercy of a busy
             # machine.
             driver.get("about:blank")
-            driver.get("file://" + os.path.join(site, "index.html") + "?workers=1")
+            driver.get(base + "index.html?workers=1")
             WebDriverWait(driver, 60).until(lambda d: d.execute_script(
                 "return document.documentElement.dataset.ready === '1'"))
             driver.execute_script("return zavrilon.workers().then(() => 0)")
             tables_one = time_tables(driver)
         finally:
             driver.quit()
+            server.shutdown()
     native = native_searches(build)
     print("| measure | browser | native | ratio |")
     print("|---|---|---|---|")

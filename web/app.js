@@ -1,7 +1,10 @@
-"use strict";
 // The page: the calculator, the plot and the table generator over the core (core.js).
 // Every number, text and page comes from the core; this file only moves them between the
 // form, the address, the workers and the downloads.
+
+import { hashOfParts, partsOfHash } from "./Address.mjs";
+import { fill, pickLanguage, translator } from "./Language.mjs";
+import { workerCount as workersFor } from "./Workers.mjs";
 
 (async () => {
   const $ = (id) => document.getElementById(id);
@@ -106,31 +109,11 @@
 
   const translations = self.ZAVRILON_TRANSLATIONS || {};
   const query = new URLSearchParams(location.search);
-  function pickLanguage() {
-    const asked = query.has("lang") ? [query.get("lang")] : (navigator.languages || [navigator.language]);
-    for (const tag of asked) {
-      const t = String(tag || "").replace("-", "_");
-      const base = t.split("_")[0];
-      // Only the languages there are: ?lang=__proto__ is none of them.
-      const has = (k) => Object.hasOwn(translations, k);
-      const match = has(t) ? t : has(base) ? base
-          : Object.keys(translations).find((k) => k.split("_")[0] === base);
-      if (match)
-        return match;
-      if (base === "en")
-        return null;
-    }
-    return null;
-  }
-  const language = pickLanguage();
+  const language = pickLanguage(translations, query.has("lang") ? [query.get("lang")]
+                                              : (navigator.languages || [navigator.language]));
   const words = language ? translations[language] : {};
   // The text under context in the page's language, the English source where none is there.
-  const tr = (context, source) =>
-    (Object.hasOwn(words, context) && Object.hasOwn(words[context], source) &&
-     words[context][source]) || source;
-  // %1 to %9 filled in one pass, as the windows fill them.
-  const fill = (pattern, args) =>
-    pattern.replace(/%([1-9])/g, (all, n) => (n <= args.length ? String(args[n - 1]) : all));
+  const tr = translator(words);
   api.tr = tr;
   api.fill = fill;
   // The result text's words, for the page's module and the value worker's.
@@ -154,13 +137,8 @@
 
   // --- Workers ---
 
-  // Each worker holds a copy of the core (some megabytes): never more than the cores, nor 16.
-  const kMaxWorkers = Math.max(1, Math.min(navigator.hardwareConcurrency || 1, 16));
-  const askedWorkers = query.has("workers") ? Number(query.get("workers")) : NaN;
-  const workersRefused = query.has("workers") &&
-      !(/^\s*\d+\s*$/.test(query.get("workers")) && Number.isInteger(askedWorkers));
-  const workerCount = workersRefused || !query.has("workers") ? kMaxWorkers
-      : Math.min(askedWorkers, kMaxWorkers);
+  const { count: workerCount, refused: workersRefused } =
+    workersFor(query.has("workers") ? query.get("workers") : null, navigator.hardwareConcurrency);
   let workerUrl = null;
   try {
     workerUrl = URL.createObjectURL(new Blob([self.ZAVRILON_CORE_TEXT, "\n", self.ZAVRILON_WORKER_TEXT],
@@ -410,8 +388,7 @@
       delete parts.tail;
     if (form.search.checked)
       parts.search = "1";
-    const hash = "#" + Object.entries(parts)
-        .map(([k, v]) => k + "=" + encodeURIComponent(v)).join("&");
+    const hash = hashOfParts(parts);
     if (location.hash !== hash)
       history.replaceState(null, "", location.pathname + location.search + hash);
   }
@@ -419,21 +396,19 @@
   // Fills the form from the address, a bad value as it is given (the core's check then
   // says why); true when it held settings.
   function readAddress() {
-    const params = new URLSearchParams(location.hash.replace(/^#/, ""));
-    if (!["test", "f1", "f2", "p", "x"].some((key) => params.has(key)))
+    const parts = partsOfHash(location.hash);
+    if (!parts)
       return false;
-    if (params.has("test")) {
-      const name = params.get("test");
-      showLinked(form.test, name, testNamed(name) ? name : null);
-    }
+    if ("test" in parts)
+      showLinked(form.test, parts.test, testNamed(parts.test) ? parts.test : null);
     for (const key of ["f1", "f2", "p", "x"]) {
-      if (params.has(key))
-        form[key].value = params.get(key);
+      if (key in parts)
+        form[key].value = parts[key];
     }
-    form.search.checked = params.get("search") === "1";
+    form.search.checked = parts.search === "1";
     const test = testNamed(form.test.value);
-    if (params.has("tail")) {
-      const name = params.get("tail");
+    if ("tail" in parts) {
+      const name = parts.tail;
       const code = [0, 1, 2].find((t) => api.tailOption(t) === name ||
                                          (t === 0 && name === "both"));
       const offered = test && code !== undefined && api.offersTail(test.kind, code);

@@ -7,12 +7,15 @@ compare downloads with (skipped when not given), ZAVRILON_WEB_SCREENSHOT a path 
 picture of the page.
 """
 
+import functools
+import http.server
 import re
 import os
 import shutil
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 import unittest
 
@@ -48,16 +51,34 @@ def start_browser(download_dir):
     return driver
 
 
+def serve(site):
+    """The site over http on a free local port, as a static host serves it (the page is
+    made to be served: module scripts are not run from file://). The server and its base
+    address."""
+    handler = functools.partial(QuietHandler, directory=site)
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    return server, "http://127.0.0.1:%d/" % server.server_address[1]
+
+
+class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    def log_message(self, *args):
+        pass
+
+
 class PageTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.downloads = tempfile.mkdtemp(prefix="zavrilon-web-")
         cls.native = tempfile.mkdtemp(prefix="zavrilon-web-native-")
         cls.driver = start_browser(cls.downloads)
+        cls.server, cls.base = serve(SITE)
 
     @classmethod
     def tearDownClass(cls):
         cls.driver.quit()
+        cls.server.shutdown()
+        cls.server.server_close()
         shutil.rmtree(cls.downloads, ignore_errors=True)
         shutil.rmtree(cls.native, ignore_errors=True)
 
@@ -68,7 +89,7 @@ class PageTest(unittest.TestCase):
     # --- helpers ---
 
     def open(self, hash_part="", query=""):
-        url = "file://" + os.path.join(SITE, "index.html") + query + hash_part
+        url = self.base + "index.html" + query + hash_part
         # A new document each time, even when only the hash differs.
         self.driver.get("about:blank")
         self.driver.get(url)
@@ -438,7 +459,9 @@ class PageTest(unittest.TestCase):
         self.open("#test=fisher&f1=4&f2=5&p=0.95")
         self.wait_text("result", lambda t: "=" in t)
         sources = self.js("return performance.getEntriesByType('resource').map(e => e.name)")
-        self.assertEqual([u for u in sources if not u.startswith(("file:", "blob:", "data:"))], [])
+        # Only its own origin's files, nothing from elsewhere.
+        self.assertEqual([u for u in sources
+                          if not u.startswith((self.base, "blob:", "data:"))], [])
         light = self.js("return getComputedStyle(document.body).backgroundColor")
         try:
             self.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {

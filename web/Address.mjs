@@ -1,0 +1,22 @@
+// The page's address: a request's parts after the #, as the core's parser names them
+// (#test=fisher&f1=4&f2=5&p=0.95), so that a calculation is a link.
+
+export const kLinkedParts = ["test", "f1", "f2", "p", "x", "tail", "search"];
+
+// The hash of parts, in their order, each value as it is (a bad one too).
+export function hashOfParts(parts) {
+  return "#" + Object.entries(parts).map(([k, v]) => k + "=" + encodeURIComponent(v)).join("&");
+}
+
+// The parts a hash gives, by name, or null when it holds no request.
+export function partsOfHash(hash) {
+  const params = new URLSearchParams(String(hash).replace(/^#/, ""));
+  if (!["test", "f1", "f2", "p", "x"].some((key) => params.has(key)))
+    return null;
+  const parts = {};
+  for (const key of kLinkedParts) {
+    if (params.has(key))
+      parts[key] = params.get(key);
+  }
+  return parts;
+}
