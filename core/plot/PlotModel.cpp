@@ -211,38 +211,12 @@ void PlotModel::FitRanges() {
         level = 0.01;
     }
 
-    // Right of the mode, the density falls to the level: doubled steps out, then halved in.
-    double lo = mode;
-    double step = std::max(mode, 1.0) * 0.25;
-    double hi = mode + step;
-    for (int i = 0; i < 80 && Density(hi) > level; ++i) {
-        lo = hi;
-        step *= 2;
-        hi = mode + step;
-    }
-    for (int i = 0; i < 60; ++i) {
-        const double mid = (lo + hi) / 2;
-        (Density(mid) > level ? lo : hi) = mid;
-    }
-    const double right = hi;
+    const double right = FallsTo(level, mode, std::max(mode, 1.0) * 0.25);
     double left = 0;
     if (symmetric) {
         left = -right;
     } else if (negative) {
-        // Left of the mode as right of it.
-        double near = mode;
-        double back = std::max(std::abs(mode), 1.0) * 0.25;
-        double far = mode - back;
-        for (int i = 0; i < 80 && Density(far) > level; ++i) {
-            near = far;
-            back *= 2;
-            far = mode - back;
-        }
-        for (int i = 0; i < 60; ++i) {
-            const double mid = (near + far) / 2;
-            (Density(mid) > level ? near : far) = mid;
-        }
-        left = far;
+        left = FallsTo(level, mode, -std::max(std::abs(mode), 1.0) * 0.25);
     } else if (!m_cutAtTop && Density(0) < level) {
         double a = 0;
         double b = mode;
@@ -255,6 +229,23 @@ void PlotModel::FitRanges() {
     m_xMin = left;
     m_xMax = right > left ? right : left + 1;
     WidenForMarks(m_xMin, m_xMax);
+}
+
+double PlotModel::FallsTo(double level, double mode, double firstStep) const {
+    // From the mode the density falls to the level: doubled steps out, then halved in.
+    double inside = mode;
+    double step = firstStep;
+    double outside = mode + step;
+    for (int i = 0; i < 80 && Density(outside) > level; ++i) {
+        inside = outside;
+        step *= 2;
+        outside = mode + step;
+    }
+    for (int i = 0; i < 60; ++i) {
+        const double mid = (inside + outside) / 2;
+        (Density(mid) > level ? inside : outside) = mid;
+    }
+    return outside;
 }
 
 void PlotModel::WidenForMarks(double bodyMin, double bodyMax) {
@@ -511,8 +502,54 @@ void PlotModel::Build() {
     const double lineHeight = std::ceil(Measure("X").height);
     const double width = m_width;
 
-    // The header: the area's words on the left, the title and the degrees of freedom on the
-    // right, side by side where they fit, one above the other where they do not.
+    m_top = PlaceHeader(lineHeight);
+
+    const int axisRow =
+        std::max(static_cast<int>(m_top) + 2, m_height - static_cast<int>(lineHeight) - 3);
+    m_axisRow = axisRow + 0.5;
+
+    // The density's ticks, a step from 0 up, their labels left of the axis.
+    const double plotHeight = m_axisRow - m_top;
+    const double yStep = NiceStep(m_yMax, std::clamp(plotHeight / (2.5 * lineHeight), 2.0, 8.0));
+    std::vector<double> yTicks = Multiples(yStep, m_yMax, yStep);
+    double labelWidth = 0;
+    for (double v : yTicks)
+        labelWidth = std::max(labelWidth, Measure(PlotNumber("%g", v)).width);
+    const int left = static_cast<int>(std::ceil(labelWidth)) + 6;
+    m_left = left;
+    m_right = std::max(m_left + 4, std::floor(width - kRightInset));
+
+    const bool resample = !m_sampledSettings.test || !SameSettings(m_sampledSettings, m_shown) ||
+                          m_sampledLeft != m_left || m_sampledRight != m_right ||
+                          m_sampledXMin != m_xMin || m_sampledXMax != m_xMax;
+    if (resample)
+        Resample();
+
+    m_scene.plotArea = {left, static_cast<int>(std::floor(m_top)), m_width, axisRow + 1};
+    m_scene.origin = {m_left + 0.5, m_axisRow};
+    m_scene.yAxisTop = {m_left + 0.5, std::floor(m_top)};
+    m_scene.xAxisEnd = {width, m_axisRow};
+    m_xAxisArea = {left, axisRow, m_width, m_height};
+    m_yAxisArea = {0, 0, left, axisRow};
+
+    // Under everything else, so that the axes, ticks and curve stay as they are.
+    ShadeResult();
+
+    AddYTicks(yTicks);
+
+    // The marked values under the axis, in their colour; the ticks' labels give way to them.
+    const double labelTop = axisRow + 2;
+    AddXTicks(labelTop, AddMarks(labelTop));
+
+    m_scene.curve.reserve(m_samples.size());
+    for (std::size_t i = 0; i < m_samples.size(); ++i)
+        m_scene.curve.push_back({Column(m_sampleX[i]), Row(m_samples[i])});
+}
+
+// The header: the area's words on the left, the title and the degrees of freedom on the right,
+// side by side where they fit, one above the other where they do not. Answers the plot's top.
+double PlotModel::PlaceHeader(double lineHeight) {
+    const double width = m_width;
     const std::string area = AreaLabel();
     std::vector<PlotText> leftTexts;
     std::vector<PlotText> rightTexts;
@@ -556,79 +593,55 @@ void PlotModel::Build() {
         if (r)
             m_scene.texts.push_back(*r);
     }
-    m_top = row + std::floor(lineHeight / 2);
+    return row + std::floor(lineHeight / 2);
+}
 
-    const int axisRow =
-        std::max(static_cast<int>(m_top) + 2, m_height - static_cast<int>(lineHeight) - 3);
-    m_axisRow = axisRow + 0.5;
-
-    // The density's ticks, a step from 0 up, their labels left of the axis.
-    const double plotHeight = m_axisRow - m_top;
-    const double yStep = NiceStep(m_yMax, std::clamp(plotHeight / (2.5 * lineHeight), 2.0, 8.0));
-    std::vector<double> yTicks = Multiples(yStep, m_yMax, yStep);
-    double labelWidth = 0;
-    for (double v : yTicks)
-        labelWidth = std::max(labelWidth, Measure(PlotNumber("%g", v)).width);
-    const int left = static_cast<int>(std::ceil(labelWidth)) + 6;
-    m_left = left;
-    m_right = std::max(m_left + 4, std::floor(width - kRightInset));
-
-    const bool resample = !m_sampledSettings.test || !SameSettings(m_sampledSettings, m_shown) ||
-                          m_sampledLeft != m_left || m_sampledRight != m_right ||
-                          m_sampledXMin != m_xMin || m_sampledXMax != m_xMax;
-    if (resample)
-        Resample();
-
-    m_scene.plotArea = {left, static_cast<int>(std::floor(m_top)), m_width, axisRow + 1};
-    m_scene.origin = {m_left + 0.5, m_axisRow};
-    m_scene.yAxisTop = {m_left + 0.5, std::floor(m_top)};
-    m_scene.xAxisEnd = {width, m_axisRow};
-    m_xAxisArea = {left, axisRow, m_width, m_height};
-    m_yAxisArea = {0, 0, left, axisRow};
-
-    // Under everything else, so that the axes, ticks and curve stay as they are.
-    if (m_hasResult && m_result.HasValue()) {
-        const double v = m_result.value;
-        const double inf = std::numeric_limits<double>::infinity();
-        const Tail tail = m_result.settings.tail;
-        const bool symmetric = Symmetric(m_shown);
-        if (m_result.ofStatistic) {
-            if (tail == Tail::TwoSided && symmetric) {
-                AddArea(PlotAreaKind::PValue, -inf, -std::abs(v));
-                AddArea(PlotAreaKind::PValue, std::abs(v), inf);
-            } else if (tail == Tail::Lower) {
-                AddArea(PlotAreaKind::PValue, -inf, v);
-            } else if (tail == Tail::Upper) {
-                AddArea(PlotAreaKind::PValue, v, inf);
-            } else {
-                // Two-sided for a test without symmetry: the smaller tail's side.
-                PlotSettings lower = m_result.settings;
-                lower.tail = Tail::Lower;
-                const bool below = CriterionPValue(lower) < 0.5;
-                AddArea(PlotAreaKind::PValue, below ? -inf : v, below ? v : inf);
-            }
-        } else if (tail == Tail::TwoSided) {
-            AddArea(PlotAreaKind::Probability, -std::abs(v), std::abs(v));
+void PlotModel::ShadeResult() {
+    if (!m_hasResult || !m_result.HasValue())
+        return;
+    const double v = m_result.value;
+    const double inf = std::numeric_limits<double>::infinity();
+    const Tail tail = m_result.settings.tail;
+    const bool symmetric = Symmetric(m_shown);
+    if (m_result.ofStatistic) {
+        if (tail == Tail::TwoSided && symmetric) {
+            AddArea(PlotAreaKind::PValue, -inf, -std::abs(v));
+            AddArea(PlotAreaKind::PValue, std::abs(v), inf);
         } else if (tail == Tail::Lower) {
-            AddArea(PlotAreaKind::Probability, -inf, v);
+            AddArea(PlotAreaKind::PValue, -inf, v);
+        } else if (tail == Tail::Upper) {
+            AddArea(PlotAreaKind::PValue, v, inf);
         } else {
-            AddArea(PlotAreaKind::Probability, v, inf);
+            // Two-sided for a test without symmetry: the smaller tail's side.
+            PlotSettings lower = m_result.settings;
+            lower.tail = Tail::Lower;
+            const bool below = CriterionPValue(lower) < 0.5;
+            AddArea(PlotAreaKind::PValue, below ? -inf : v, below ? v : inf);
         }
+    } else if (tail == Tail::TwoSided) {
+        AddArea(PlotAreaKind::Probability, -std::abs(v), std::abs(v));
+    } else if (tail == Tail::Lower) {
+        AddArea(PlotAreaKind::Probability, -inf, v);
+    } else {
+        AddArea(PlotAreaKind::Probability, v, inf);
     }
+}
 
+void PlotModel::AddYTicks(const std::vector<double>& yTicks) {
     for (double v : yTicks) {
         const double y = std::round(Row(v) - 0.5) + 0.5;
         m_scene.ticks.push_back({{m_left + 0.5, y}, {m_left + 0.5 + kTickLength, y}});
         const std::string label = PlotNumber("%g", v);
         const PlotTextSize size = Measure(label);
         m_scene.texts.push_back({label,
-                                 {left - 4 - size.width, y - std::floor(size.height / 2)},
+                                 {m_left - 4 - size.width, y - std::floor(size.height / 2)},
                                  PlotInk::Text,
                                  false});
     }
+}
 
-    // The marked values under the axis, in their colour; the ticks' labels give way to them.
-    const double labelTop = axisRow + 2;
+std::vector<std::pair<double, double>> PlotModel::AddMarks(double labelTop) {
+    const double width = m_width;
     std::vector<std::pair<double, double>> taken;
     for (double m : MarkedValues()) {
         const std::string label = ValueLabel(m_result, m_hasResult, m);
@@ -651,7 +664,11 @@ void PlotModel::Build() {
         m_scene.texts.push_back({text, {x, labelTop}, PlotInk::Value, true});
         taken.push_back({x, x + w});
     }
+    return taken;
+}
 
+void PlotModel::AddXTicks(double labelTop, const std::vector<std::pair<double, double>>& taken) {
+    const double width = m_width;
     const double span = m_xMax - m_xMin;
     const double xStep = NiceStep(span, std::clamp((m_right - m_left) / 70, 2.0, 10.0));
     for (double v : Multiples(m_xMin, m_xMax, xStep)) {
@@ -667,10 +684,6 @@ void PlotModel::Build() {
         if (!hidden)
             m_scene.texts.push_back({label, {lx, labelTop}, PlotInk::Text, false});
     }
-
-    m_scene.curve.reserve(m_samples.size());
-    for (std::size_t i = 0; i < m_samples.size(); ++i)
-        m_scene.curve.push_back({Column(m_sampleX[i]), Row(m_samples[i])});
 }
 
 std::string PlotModel::Description() const {

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 // The settings a plot shows: a request (test, degrees of freedom, probability, tail).
@@ -114,6 +115,12 @@ private:
     void FitSteps();
     void Resample();
     void Build();
+    double PlaceHeader(double lineHeight);
+    void ShadeResult();
+    void AddYTicks(const std::vector<double>& yTicks);
+    std::vector<std::pair<double, double>> AddMarks(double labelTop);
+    void AddXTicks(double labelTop, const std::vector<std::pair<double, double>>& taken);
+    double FallsTo(double level, double mode, double firstStep) const;
     double Density(double x) const;
     PlotTextSize Measure(const std::string& text) const;
     std::vector<double> MarkedValues() const;

@@ -125,6 +125,112 @@ std::string Braced(const std::string& text) {
     return "{" + Tex(text) + "}";
 }
 
+// One block's cells and columns; the columns' formats and widths follow from the texts.
+struct LatexBlock {
+    std::vector<std::vector<std::string>> cells;
+    std::vector<std::string> rowHeads;
+    double rowHead = 0;
+    std::vector<Column> columns;
+    std::vector<double> columnCharacters;
+    double characters = 0;
+};
+
+LatexBlock ReadBlock(const TableLayout& layout, std::size_t b,
+                     const std::vector<TableHeadRow>& heads, int digits) {
+    LatexBlock block;
+    block.cells.resize(layout.Rows());
+    std::vector<NumberShape> shapes(layout.Columns());
+    std::size_t rowHeadWidth = 0;
+    for (const TableHeadRow& h : heads)
+        rowHeadWidth = std::max(rowHeadWidth, HeadWidth(h.label));
+    for (std::size_t r = 0; r < layout.Rows(); ++r) {
+        block.rowHeads.push_back(Tex(TableRowHead(layout, b, r)));
+        rowHeadWidth = std::max(rowHeadWidth, HeadWidth(TableRowHead(layout, b, r)));
+        for (std::size_t c = 0; c < layout.Columns(); ++c) {
+            block.cells[r].push_back(CellText(layout, layout.Cell(b, r, c), digits));
+            const NumberShape s = ShapeOf(block.cells[r].back());
+            shapes[c].integer = std::max(shapes[c].integer, s.integer);
+            shapes[c].decimals = std::max(shapes[c].decimals, s.decimals);
+            shapes[c].sign = shapes[c].sign || s.sign;
+        }
+    }
+    for (std::size_t c = 0; c < layout.Columns(); ++c) {
+        const NumberShape& s = shapes[c];
+        std::size_t headWidth = 0;
+        for (const TableHeadRow& h : heads)
+            headWidth = std::max(headWidth, HeadWidth(h.cells[c]));
+        const std::size_t integer = std::max<std::size_t>(s.integer, 1);
+        const double number = static_cast<double>(integer + s.decimals + (s.decimals > 0) + s.sign);
+        block.columnCharacters.push_back(std::max(number, static_cast<double>(headWidth)));
+        block.characters += block.columnCharacters.back();
+        // Areas printed without their leading zero keep it off.
+        block.columns.push_back(
+            {c,
+             FormatC("S[table-format=%s%zu.%zu,group-digits=none%s]", s.sign ? "-" : "", integer,
+                     s.decimals, s.integer == 0 ? ",add-integer-zero=false" : ""),
+             0});
+    }
+    block.rowHead = static_cast<double>(rowHeadWidth);
+    return block;
+}
+
+// The columns in parts as wide as the text; the parts share them evenly, so that they look
+// alike.
+std::vector<std::vector<Column>> SplitColumns(const LatexBlock& block) {
+    const std::vector<Column>& columns = block.columns;
+    std::vector<std::vector<Column>> parts;
+    double used = Width(block.rowHead, 4);
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+        const double width = Width(block.columnCharacters[c], 4);
+        if (parts.empty() || (used + width > kTextWidth && !parts.back().empty())) {
+            parts.emplace_back();
+            used = Width(block.rowHead, 4);
+        }
+        parts.back().push_back(columns[c]);
+        used += width;
+    }
+    if (parts.empty())
+        parts.emplace_back();
+    if (parts.size() > 1) {
+        const std::size_t each = (columns.size() + parts.size() - 1) / parts.size();
+        parts.clear();
+        for (std::size_t c = 0; c < columns.size(); c += each)
+            parts.emplace_back(columns.begin() + static_cast<long>(c),
+                               columns.begin() +
+                                   static_cast<long>(std::min(c + each, columns.size())));
+    }
+    return parts;
+}
+
+// A part's longtable up to its first row: size, column formats, caption and head rows.
+std::string PartTop(const std::string& caption, const std::string& group,
+                    const std::vector<TableHeadRow>& heads, const std::vector<Column>& part,
+                    bool small) {
+    const std::size_t span = part.size() + 1;
+    std::string headRows;
+    if (!group.empty())
+        headRows += FormatC(" & \\multicolumn{%zu}{c}{", part.size()) + Tex(group) + "} \\\\\n" +
+                    FormatC("\\cmidrule(l){2-%zu}\n", span);
+    for (const TableHeadRow& h : heads) {
+        std::vector<std::string> braced;
+        for (const std::string& cell : h.cells)
+            braced.push_back(Braced(cell));
+        headRows += Row(Tex(h.label), braced, part);
+    }
+    std::string spec = "@{}l";
+    for (const Column& column : part)
+        spec += column.format;
+    std::string top = "\\begingroup\n";
+    top += small ? "\\small\n" : "\\footnotesize\n";
+    top += "\\setlength{\\tabcolsep}{4pt}\n";
+    top += "\\begin{longtable}{" + spec + "@{}}\n";
+    top += "\\caption{" + caption + "}\\\\\n\\toprule\n" + headRows + "\\midrule\n\\endfirsthead\n";
+    top += "\\caption[]{" + caption + " (continued)}\\\\\n\\toprule\n" + headRows +
+           "\\midrule\n\\endhead\n";
+    top += "\\bottomrule\n\\endfoot\n";
+    return top;
+}
+
 } // namespace
 
 bool WriteLatexTable(const TableLayout& layout, const PageSink& sink,
@@ -142,103 +248,22 @@ bool WriteLatexTable(const TableLayout& layout, const PageSink& sink,
     const std::string group = TableColumnGroupHead(layout);
     const std::string method = options.methodLine ? " " + Tex(TableMethodLine(layout)) : "";
     for (std::size_t b = 0; b < layout.Blocks(); ++b) {
-        // The cells first: the columns' formats and widths follow from their texts.
-        std::vector<std::vector<std::string>> cells(layout.Rows());
-        std::vector<NumberShape> shapes(layout.Columns());
-        std::vector<std::string> rowHeads;
-        std::size_t rowHeadWidth = 0;
-        for (const TableHeadRow& h : heads)
-            rowHeadWidth = std::max(rowHeadWidth, HeadWidth(h.label));
-        for (std::size_t r = 0; r < layout.Rows(); ++r) {
-            rowHeads.push_back(Tex(TableRowHead(layout, b, r)));
-            rowHeadWidth = std::max(rowHeadWidth, HeadWidth(TableRowHead(layout, b, r)));
-            for (std::size_t c = 0; c < layout.Columns(); ++c) {
-                cells[r].push_back(CellText(layout, layout.Cell(b, r, c), options.digits));
-                const NumberShape s = ShapeOf(cells[r].back());
-                shapes[c].integer = std::max(shapes[c].integer, s.integer);
-                shapes[c].decimals = std::max(shapes[c].decimals, s.decimals);
-                shapes[c].sign = shapes[c].sign || s.sign;
-            }
-        }
-        std::vector<Column> columns;
-        double characters = 0;
-        std::vector<double> columnCharacters;
-        for (std::size_t c = 0; c < layout.Columns(); ++c) {
-            const NumberShape& s = shapes[c];
-            std::size_t headWidth = 0;
-            for (const TableHeadRow& h : heads)
-                headWidth = std::max(headWidth, HeadWidth(h.cells[c]));
-            const std::size_t integer = std::max<std::size_t>(s.integer, 1);
-            const double number =
-                static_cast<double>(integer + s.decimals + (s.decimals > 0) + s.sign);
-            columnCharacters.push_back(std::max(number, static_cast<double>(headWidth)));
-            characters += columnCharacters.back();
-            // Areas printed without their leading zero keep it off.
-            columns.push_back(
-                {c,
-                 FormatC("S[table-format=%s%zu.%zu,group-digits=none%s]", s.sign ? "-" : "",
-                         integer, s.decimals, s.integer == 0 ? ",add-integer-zero=false" : ""),
-                 0});
-        }
-        const double rowHead = static_cast<double>(rowHeadWidth);
-        const double columnCount = static_cast<double>(columns.size());
+        const LatexBlock block = ReadBlock(layout, b, heads, options.digits);
+        const double columnCount = static_cast<double>(block.columns.size());
         // \small where it fits, else \footnotesize, else split by columns.
         const bool small =
-            (characters + rowHead) * 4.5 + kColumnSpace * (columnCount + 1) <= kTextWidth;
-        std::vector<std::vector<Column>> parts;
-        double used = Width(rowHead, 4);
-        for (std::size_t c = 0; c < columns.size(); ++c) {
-            const double width = Width(columnCharacters[c], 4);
-            if (parts.empty() || (used + width > kTextWidth && !parts.back().empty())) {
-                parts.emplace_back();
-                used = Width(rowHead, 4);
-            }
-            parts.back().push_back(columns[c]);
-            used += width;
-        }
-        if (parts.empty())
-            parts.emplace_back();
-        // The parts share the columns evenly, so that they look alike.
-        if (parts.size() > 1) {
-            const std::size_t each = (columns.size() + parts.size() - 1) / parts.size();
-            parts.clear();
-            for (std::size_t c = 0; c < columns.size(); c += each)
-                parts.emplace_back(columns.begin() + static_cast<long>(c),
-                                   columns.begin() +
-                                       static_cast<long>(std::min(c + each, columns.size())));
-        }
+            (block.characters + block.rowHead) * 4.5 + kColumnSpace * (columnCount + 1) <=
+            kTextWidth;
+        const std::vector<std::vector<Column>> parts = SplitColumns(block);
         for (std::size_t p = 0; p < parts.size(); ++p) {
             const std::vector<Column>& part = parts[p];
-            const std::size_t span = part.size() + 1;
             std::string caption = Tex(TableCaption(layout, b));
             if (parts.size() > 1)
                 caption += FormatC(" (part %zu of %zu)", p + 1, parts.size());
-            std::string headRows;
-            if (!group.empty())
-                headRows += FormatC(" & \\multicolumn{%zu}{c}{", part.size()) + Tex(group) +
-                            "} \\\\\n" + FormatC("\\cmidrule(l){2-%zu}\n", span);
-            for (const TableHeadRow& h : heads) {
-                std::vector<std::string> braced;
-                for (const std::string& cell : h.cells)
-                    braced.push_back(Braced(cell));
-                headRows += Row(Tex(h.label), braced, part);
-            }
-            std::string spec = "@{}l";
-            for (const Column& column : part)
-                spec += column.format;
-            std::string top = "\\begingroup\n";
-            top += small ? "\\small\n" : "\\footnotesize\n";
-            top += "\\setlength{\\tabcolsep}{4pt}\n";
-            top += "\\begin{longtable}{" + spec + "@{}}\n";
-            top += "\\caption{" + caption + "}\\\\\n\\toprule\n" + headRows +
-                   "\\midrule\n\\endfirsthead\n";
-            top += "\\caption[]{" + caption + " (continued)}\\\\\n\\toprule\n" + headRows +
-                   "\\midrule\n\\endhead\n";
-            top += "\\bottomrule\n\\endfoot\n";
-            if (!sink(top))
+            if (!sink(PartTop(caption, group, heads, part, small)))
                 return false;
             for (std::size_t r = 0; r < layout.Rows(); ++r) {
-                if (!sink(Row(rowHeads[r], cells[r], part)))
+                if (!sink(Row(block.rowHeads[r], block.cells[r], part)))
                     return false;
             }
             std::string bottom = "\\end{longtable}\n";
