@@ -209,6 +209,7 @@ constexpr const char* kShortUsage =
     "        --output PATH|-\n"
     "  plot --test T [--f1 N [--f2 N]] [--alpha A|--p P|--x X] --output FILE.png|FILE.svg\n"
     "  accuracy\n"
+    "  power --design D [--effect E] [--alpha A] [--power P|--n N] [--number]\n"
     "\n"
     "  --test T    @TESTS@\n"
     "  --f1 N      degrees of freedom (fisher: of the numerator); --f2 N fisher's second\n"
@@ -226,6 +227,7 @@ constexpr const char* kShortUsage =
     "  zavrilon-cli value --test chi-square --f1 4 --alpha 0.05 --number   9.488\n"
     "  zavrilon-cli probability --test student --f1 15 --x 2.3 --p-value   0.036\n"
     "  zavrilon-cli table --test student --layout textbook --output t.html\n"
+    "  zavrilon-cli power --design two-sample --effect 0.5 --power 0.8 --number   64\n"
     "\n"
     "Every command and option, the failure values and the exit statuses:\n"
     "zavrilon-cli --help-all, or zavrilon-cli COMMAND --help.\n";

@@ -668,8 +668,9 @@ TEST(BatchTool, HelpExplainsTheCommand) {
     // --help is short, as a coreutils tool's, and says where the rest is.
     const std::string brief = RunTool({"--help"}).out;
     EXPECT_LT(std::count(brief.begin(), brief.end(), '\n'), 40) << brief;
-    for (const char* text : {"Usage: zavrilon-cli COMMAND", "--alpha A", "--explain", "--p-value",
-                             "--help-all", "student, chi-square, fisher or normal"})
+    for (const char* text :
+         {"Usage: zavrilon-cli COMMAND", "--alpha A", "--explain", "--p-value", "--help-all",
+          "student, chi-square, fisher or normal", "power --design D"})
         EXPECT_NE(brief.find(text), std::string::npos) << text;
     // Every failure value, the three methods, and which tail to pick.
     const std::string help = RunTool({"--help-all"}).out;
