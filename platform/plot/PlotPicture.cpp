@@ -9,7 +9,9 @@
 #include <QPolygonF>
 #include <QRectF>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 using namespace zavrilon;
 
@@ -65,6 +67,58 @@ void PlotPicture::Measure(DC& dc) {
     });
 }
 
+namespace {
+
+// The segment a-b cut to r (Liang-Barsky); false where none of it is inside.
+bool CutSegment(const QRectF& r, QPointF& a, QPointF& b) {
+    const QPointF d = b - a;
+    const double p[4] = {-d.x(), d.x(), -d.y(), d.y()};
+    const double q[4] = {a.x() - r.left(), r.right() - a.x(), a.y() - r.top(), r.bottom() - a.y()};
+    double t0 = 0;
+    double t1 = 1;
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0)
+                return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+        if (t0 > t1)
+            return false;
+    }
+    const QPointF start = a + t0 * d;
+    b = a + t1 * d;
+    a = start;
+    return true;
+}
+
+// The curve's pieces inside r: an infinite density leaves the top and comes back.
+std::vector<QPolygonF> CutTo(const QRectF& r, const std::vector<PlotPoint>& curve) {
+    std::vector<QPolygonF> pieces;
+    bool open = false;
+    for (std::size_t i = 1; i < curve.size(); ++i) {
+        QPointF a = ToQ(curve[i - 1]);
+        QPointF b = ToQ(curve[i]);
+        const QPointF end = b;
+        if (!CutSegment(r, a, b)) {
+            open = false;
+            continue;
+        }
+        if (!open)
+            pieces.push_back(QPolygonF() << a);
+        pieces.back() << b;
+        // The piece goes on only where the segment ended inside.
+        open = b == end;
+    }
+    return pieces;
+}
+
+} // namespace
+
 void PlotPicture::Draw(DC& dc) const {
     QPainter* painter = dc.Impl().painter;
     const PlotScene& scene = Scene();
@@ -76,6 +130,9 @@ void PlotPicture::Draw(DC& dc) const {
     const PlotRect& a = scene.plotArea;
     // The curve and the areas stay inside the plot area: never over the texts.
     const QRectF inside(a.left, a.top, a.right - a.left, a.bottom - a.top);
+    // Qt's SVG writer ignores the painter's clip, so the shapes are cut to the plot area too.
+    QPainterPath insidePath;
+    insidePath.addRect(inside);
     painter->save();
     painter->setClipRect(inside, Qt::IntersectClip);
     const QColor shade = ToQ(PlotShadeColour());
@@ -85,7 +142,10 @@ void PlotPicture::Draw(DC& dc) const {
         QPolygonF polygon;
         for (const PlotPoint& p : area.outline)
             polygon << ToQ(p);
-        painter->drawPolygon(polygon);
+        QPainterPath shape;
+        shape.addPolygon(polygon);
+        shape.closeSubpath();
+        painter->drawPath(shape.intersected(insidePath));
     }
     painter->restore();
 
@@ -113,10 +173,8 @@ void PlotPicture::Draw(DC& dc) const {
     QPen curve(kCurve, 1);
     curve.setJoinStyle(Qt::RoundJoin);
     painter->setPen(curve);
-    QPolygonF line;
-    for (const PlotPoint& p : scene.curve)
-        line << ToQ(p);
-    painter->drawPolyline(line);
+    for (const QPolygonF& piece : CutTo(inside, scene.curve))
+        painter->drawPolyline(piece);
     painter->restore();
 
     const QFont font = m_font ? m_font->Impl().font : QFont();

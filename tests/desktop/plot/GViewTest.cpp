@@ -239,6 +239,39 @@ TEST_F(PlotTest, SvgHasFractionalCoordinatesAndRealText) {
     });
 }
 
+// Qt's SVG writer ignores the painter's clip: an infinite density (chi-square and F with one
+// degree of freedom) must still not run out of the plot area, over the texts above it.
+TEST_F(PlotTest, SvgShapesStayInsideThePlotArea) {
+    for (CriterionKind kind : {ChiSquare, Fisher}) {
+        WithPlot(kind, 1, 1, [&] {
+            plot().ShowResult(
+                {MakeRequest(kind, 1, 1, 0.95), kind == ChiSquare ? 3.841 : 161.4, false, false});
+            const std::string path = (folder / "plot.svg").string();
+            std::string error;
+            ASSERT_TRUE(plot().WritePictureFile(path, error)) << error;
+            QFile file(QString::fromStdString(path));
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            const QString svg = QString::fromUtf8(file.readAll());
+            const PlotScene& scene = plot().Scene();
+            ASSERT_TRUE(scene.usable);
+            // Every point of a path or a line: x,y pairs after M, L or in points="...".
+            const QRegularExpression pair(R"re((-?\d+(?:\.\d+)?),(-?\d+(?:\.\d+)?))re");
+            const QRegularExpression shape(R"re((?:\bd|\bpoints)="([^"]*)")re");
+            int points = 0;
+            for (auto m = shape.globalMatch(svg); m.hasNext();) {
+                const QString coordinates = m.next().captured(1);
+                for (auto p = pair.globalMatch(coordinates); p.hasNext();) {
+                    const auto q = p.next();
+                    const double y = q.captured(2).toDouble();
+                    ++points;
+                    EXPECT_GE(y, scene.plotArea.top - 0.5) << q.captured(0).toStdString();
+                }
+            }
+            EXPECT_GT(points, 100);
+        });
+    }
+}
+
 // The title's box and the labels over the plot hold no pixel of the curve.
 TEST_F(PlotTest, TitleAndLabelsNeverCoverTheCurve) {
     for (CriterionKind kind : {Student, ChiSquare, Fisher, Normal}) {
