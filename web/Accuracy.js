@@ -10,7 +10,9 @@ const begin = text.indexOf("<!-- zavrilon-cli accuracy: begin -->");
 const end = text.indexOf("<!-- zavrilon-cli accuracy: end -->");
 if (begin < 0 || end < begin)
   throw new Error(readme + " holds no accuracy tables");
-const escape = (s) => s.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;");
+// Markdown's code spans become <code>, so that no backtick shows on the page.
+const escape = (s) => s.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;")
+    .replace(/`([^`]+)`/g, "<code>$1</code>");
 const cells = (line) => line.trim().replace(/^\||\|$/g, "").split("|").map((c) => escape(c.trim()));
 
 const html = [];

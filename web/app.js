@@ -352,6 +352,7 @@ import { workerCount as workersFor } from "./Workers.mjs";
     try {
       const answer = await computeValue(s);
       result.textContent = answer.text;
+      $("copy-value").disabled = false;
       plot.showResult(s, answer.value);
     } finally {
       busy = false;
@@ -663,10 +664,31 @@ import { workerCount as workersFor } from "./Workers.mjs";
     table.status.textContent = "Cancelled: nothing was saved.";
   }
 
+  // --- Copy: the result as shown, and the link of the settings ---
+
+  async function copy(text) {
+    const status = $("copy-status");
+    try {
+      await navigator.clipboard.writeText(text);
+      status.textContent = "Copied.";
+    } catch (error) {
+      // Without the clipboard (no permission, say), the text selected to copy by hand.
+      const box = document.createElement("textarea");
+      box.value = text;
+      document.body.append(box);
+      box.select();
+      const copied = document.execCommand && document.execCommand("copy");
+      box.remove();
+      status.textContent = copied ? "Copied." : "Could not copy: " + error;
+    }
+  }
+
   // --- Wiring ---
 
   $("value-form").addEventListener("submit", (e) => { e.preventDefault(); calculate(); });
   $("show-plot").addEventListener("click", showPlot);
+  $("copy-value").addEventListener("click", () => copy(result.textContent));
+  $("copy-link").addEventListener("click", () => { writeAddress(); copy(location.href); });
   $("x-form").addEventListener("submit", (e) => { e.preventDefault(); probabilityFromX(); });
   $("table-form").addEventListener("submit", (e) => { e.preventDefault(); generate(); });
   table.cancel.addEventListener("click", cancel);

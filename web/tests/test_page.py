@@ -267,6 +267,29 @@ class PageTest(unittest.TestCase):
                 # The address keeps the bad value, so the link says what it said.
                 self.assertIn(box + "=" + shown, self.js("return decodeURIComponent(location.hash)"))
 
+    def test_copy_gives_the_result_and_the_link(self):
+        self.driver.execute_cdp_cmd("Browser.grantPermissions", {
+            "origin": self.base.rstrip("/"),
+            "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
+        self.open("#test=fisher&f1=4&f2=5&p=0.95")
+        shown = self.wait_text("result", lambda t: "=" in t)
+        read = "const done = arguments[arguments.length - 1];" \
+               "navigator.clipboard.readText().then(done, (e) => done('failed: ' + e));"
+        self.driver.find_element(By.ID, "copy-value").click()
+        self.wait_text("copy-status", bool)
+        self.assertEqual(self.driver.execute_async_script(read), shown)
+        self.set_value("f1", "7")
+        self.driver.find_element(By.ID, "copy-link").click()
+        self.assertEqual(self.driver.execute_async_script(read),
+                         self.base + "index.html#test=fisher&f1=7&f2=5&p=0.95")
+
+    def test_the_accuracy_section_shows_no_markup(self):
+        self.open()
+        self.assertNotIn("`", self.text("accuracy"))
+        self.assertTrue(self.js("return document.querySelector('link[rel=icon]') !== null"))
+        self.assertTrue(self.js("return document.querySelector('meta[name=description]')"
+                                ".content.length > 50"))
+
     def test_a_link_with_x_computes_p_of_x(self):
         self.open("#test=student&f1=10&x=2.228")
         self.assertEqual(self.wait_text("p-result", bool),
