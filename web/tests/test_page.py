@@ -357,6 +357,14 @@ class PageTest(unittest.TestCase):
                 self.open(link)
                 self.driver.find_element(By.ID, "calc-p").click()
                 self.assertEqual(self.wait_text("p-result", bool), expected)
+                # Its lines apart, not run together.
+                self.assertEqual(self.js("return document.getElementById('p-result')"
+                                         ".getClientRects().length"), 1)
+                line = self.js("return parseFloat(getComputedStyle("
+                               "document.getElementById('p-result')).lineHeight)")
+                height = self.js("return document.getElementById('p-result')"
+                                 ".getBoundingClientRect().height")
+                self.assertGreaterEqual(height, 3.5 * line)
 
     def test_tails_and_the_normal_test_as_the_window_gives_them(self):
         cases = [
