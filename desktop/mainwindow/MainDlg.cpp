@@ -3,6 +3,7 @@
 #include "core/math/Criterion.h"
 #include "core/math/CriterionRegistry.h"
 #include "core/request/RequestParser.h"
+#include "core/result/AnswerText.h"
 #include "core/result/CriterionText.h"
 #include "core/tables/DefaultLists.h"
 #include "core/tables/NumberLists.h"
@@ -312,12 +313,20 @@ void CMainDlg::StartWorker(bool probabilityOfStatistic) {
             result.ofStatistic = true;
             result.settings.probability = CriterionProbability(request);
             result.failed = !(result.settings.probability >= 0);
-            text = ProbabilityText(request, result.settings.probability, WindowWording());
+            // How others ask the same p-value, under it.
+            text = ProbabilityText(request, result.settings.probability, WindowWording()) + "\r\n" +
+                   PValuePeers(request, WindowWording());
             shown = ProbabilityValueText(request, result.settings.probability, kProbabilityDigits);
         } else {
             result.value = CriterionValue(request);
             result.failed = IsFailureValue(request, result.value);
             text = CriterionText(request, result.value, WindowWording());
+            // What the value means and how others ask it; a note where P looks like a level.
+            if (!result.failed)
+                text += "\r\n" + ExplainValue(request, result.value, WindowWording());
+            const std::string hint = LevelHint(request, WindowWording());
+            if (!hint.empty())
+                text += "\r\n" + hint;
             shown = CriterionValueText(request, result.value, 3);
         }
         poster.Post([state, this, text = std::move(text), shown = std::move(shown), result] {

@@ -34,7 +34,7 @@ xdotool windowfocus --sync "$win"
 xdotool type --delay 20 "0.9"
 click kCalcButton
 sleep 1
-expected=$("$cli" value --test fisher --f1 4 --f2 7 --p 0.9 | tr -d '\r')
+expected=$("$cli" value --test fisher --f1 4 --f2 7 --p 0.9 --explain | tr -d '\r')
 [ "$(result)" = "$expected" ] || fail "after the correction: '$(result)', not '$expected'"
 
 # 2. Return after Calc (the focus back on Calc) is Show: it undoes a zoom, and never

@@ -15,7 +15,7 @@ xdotool key Tab Tab Tab Tab Tab Tab space
 sleep 1
 kill -0 "$pid" || fail "the program ended while computing"
 case "$(result)" in
-*"The criterion value = 2.776") ;;
+*"The criterion value = 2.776"*) ;;
 *) fail "Calc gave '$(result)'" ;;
 esac
 # Show (which keeps the shading of these settings), then Tab to the plot.

@@ -22,13 +22,13 @@ xdotool key Down Down Down
 sleep 0.3
 xdotool key Tab Tab Tab Tab Tab space
 sleep 1
-same "$(copy_result 2)" "$("$cli" value --test normal --p 0.95)" "normal"
+same "$(copy_result 2)" "$("$cli" value --test normal --p 0.95 --explain)" "normal"
 
 # 2. The lower tail, picked by its label's letter; Calc is three Tabs on.
 xdotool key alt+t Down
 xdotool key Tab Tab Tab space
 sleep 1
-same "$(copy_result 2)" "$("$cli" value --test normal --tail lower --p 0.95)" "lower tail"
+same "$(copy_result 2)" "$("$cli" value --test normal --tail lower --p 0.95 --explain)" "lower tail"
 
 # 3. P of x: x by its letter, the button by its own (o); the focus stays in x, four Tabs
 # before the result box.
@@ -40,7 +40,8 @@ got=$(copy_result 4)
 same "$got" "The function is Normal criterion
 x=1.96;  lower tail
 P = $("$cli" probability --test normal --tail lower --x 1.96)
-p = 0.975, lower tail" "P of x"
+p = 0.975, lower tail
+R: pnorm(1.96); spreadsheet: NORM.S.DIST(1.96, TRUE); Python: scipy.stats.norm.cdf(1.96)" "P of x"
 
 # 4. A table for that tail, its title naming it, as the batch tool writes it: the table
 # button stands just before the result box.

@@ -1,6 +1,7 @@
 #include "GuiFixture.h"
 
 #include "cli/BatchTool.h"
+#include "core/result/AnswerText.h"
 #include "core/result/CriterionText.h"
 #include "desktop/mainwindow/MainDlg.h"
 #include "res/Templates.h"
@@ -29,6 +30,11 @@
 #include <unistd.h>
 
 namespace {
+
+// The result box after Calc: the value's text, then what it means and how others ask it.
+std::string WindowValueText(const CriterionRequest& request) {
+    return CalculateCriterion(request) + "\r\n" + ExplainValue(request, CriterionValue(request));
+}
 
 using namespace zavrilon;
 
@@ -193,7 +199,7 @@ TEST_F(MainWindowTest, CalcDeliversTheTextAndEnablesTheButtonsAgain) {
         EXPECT_EQ(dialog.m_kind, ChiSquare);
         ASSERT_TRUE(WaitFor([&] { return !dialog.m_busy; }));
         EXPECT_EQ(dialog.GetDlgItem(kResultText)->GetWindowText(),
-                  CalculateCriterion(MakeRequest(Student, 4, 5, 0.95)));
+                  WindowValueText(MakeRequest(Student, 4, 5, 0.95)));
         EXPECT_NE(dialog.GetDlgItem(kResultText)->GetWindowText().find("= 2.776"),
                   std::string::npos);
         EXPECT_TRUE(dialog.GetDlgItem(kCalcButton)->IsEnabled());
@@ -244,7 +250,7 @@ TEST_F(MainWindowTest, RefusedProbabilityWithFisherTakesTheFocusAndF2IsLeftAlone
             Click(dialog, kCalcButton);
             ASSERT_TRUE(WaitFor([&] { return !dialog.m_busy; }));
             EXPECT_EQ(dialog.GetDlgItem(kResultText)->GetWindowText(),
-                      CalculateCriterion(MakeRequest(Fisher, 4, 7, 0.9)))
+                      WindowValueText(MakeRequest(Fisher, 4, 7, 0.9)))
                 << c.p;
         }
         dialog.EndDialog(kIdOk);
@@ -355,9 +361,8 @@ TEST_F(MainWindowTest, NumbersUseTheFullStopWhateverTheLocale) {
         Combo(dialog, kProbabilityCombo)->setEditText("0,9");
         Click(dialog, kCalcButton);
         ASSERT_TRUE(WaitFor([&] { return !dialog.m_busy; }));
-        EXPECT_EQ(
-            dialog.GetDlgItem(kResultText)->GetWindowText(),
-            "The function is Student criterion\r\nP=0.9;  f1=4\r\nThe criterion value = 2.132");
+        EXPECT_EQ(dialog.GetDlgItem(kResultText)->GetWindowText(),
+                  WindowValueText(MakeRequest(Student, 4, 0, 0.9)));
         dialog.EndDialog(kIdOk);
     });
     std::setlocale(LC_ALL, "C");
@@ -723,7 +728,9 @@ TEST_F(MainWindowTest, NumericalSearchSwitchesCalcAndTheTablesAndStartsOff) {
             Click(dialog, kCalcButton);
             EXPECT_TRUE(WaitFor([&] { return !dialog.m_busy; }));
             const std::string text = dialog.GetDlgItem(kResultText)->GetWindowText();
-            values.push_back(text.substr(text.rfind("\r\n") + 2));
+            // The value's line, the third.
+            const std::size_t third = text.find("\r\n", text.find("\r\n") + 2) + 2;
+            values.push_back(text.substr(third, text.find("\r\n", third) - third));
         };
         const auto table = [&] {
             Soon([&] {
@@ -925,7 +932,8 @@ TEST_F(MainWindowTest, TailAndPOfXFollowTheProbabilityByKeyboard) {
         Key(dialog.Widget()->focusWidget(), Qt::Key_O, Qt::AltModifier);
         const std::string expected =
             "The function is Student criterion\r\nx=2.776;  f1=4\r\nP = 0.950\r\n"
-            "p = 0.050, two-sided";
+            "p = 0.050, two-sided\r\nR: 2*pt(-2.776, 4); spreadsheet: T.DIST.2T(2.776, 4); "
+            "Python: 2*scipy.stats.t.sf(2.776, 4)";
         EXPECT_TRUE(
             WaitFor([&] { return dialog.GetDlgItem(kResultText)->GetWindowText() == expected; }));
         dialog.EndDialog(kIdOk);
@@ -983,7 +991,10 @@ TEST_F(MainWindowTest, POfXIsValidatedLikeTheOtherEntries) {
             }
             ASSERT_TRUE(WaitFor([&] { return !dialog.m_busy; }));
             EXPECT_TRUE(messages.empty());
-            EXPECT_EQ(dialog.GetDlgItem(kResultText)->GetWindowText(), c.text);
+            // The lines of P and the p-value, then how R and others ask it.
+            const std::string text = dialog.GetDlgItem(kResultText)->GetWindowText();
+            EXPECT_EQ(text.substr(0, text.rfind("\r\n")), c.text);
+            EXPECT_EQ(text.rfind("\r\nR: "), text.rfind("\r\n")) << text;
         }
         // A refused statistic takes the focus, as a refused probability does.
         Edit(dialog, kF1Edit)->setText("10");
@@ -1019,7 +1030,10 @@ TEST_F(MainWindowTest, NormalTestHidesTheDegreesOfFreedomAndIgnoresThem) {
         Click(dialog, kCalcButton);
         ASSERT_TRUE(WaitFor([&] { return !dialog.m_busy; }));
         EXPECT_EQ(dialog.GetDlgItem(kResultText)->GetWindowText(),
-                  "The function is Normal criterion\r\nP=0.95\r\nThe criterion value = 1.960");
+                  "The function is Normal criterion\r\nP=0.95\r\nThe criterion value = 1.960\r\n"
+                  "P = 0.95 between \u22121.960 and 1.960 (two-sided \u03b1 = 0.05); R: "
+                  "qnorm(0.975); spreadsheet: NORM.S.INV(0.975); Python: "
+                  "scipy.stats.norm.ppf(0.975)");
         Combo(dialog, kCriterionCombo)->setCurrentIndex(Student);
         emit Combo(dialog, kCriterionCombo)->activated(Student);
         for (int id : {kDofGroup, kF1Label, kF1Edit, kF1Spin})
