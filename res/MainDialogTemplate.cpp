@@ -49,6 +49,8 @@ const char* NameOf(MainControl id) {
         return "kStatisticEdit";
     case kProbabilityButton:
         return "kProbabilityButton";
+    case kLevelCombo:
+        return "kLevelCombo";
     }
     return "";
 }
@@ -89,9 +91,24 @@ std::vector<ControlTemplate> EntryControls() {
          kStyleTabStop | kStyleVScroll,
          87,
          29,
-         60,
+         46,
          63,
          {"0.99", "0.95", "0.90", "0.50", "0.10"}},
+        // What the number is: P, the area, or alpha, the level of the test; the symbols
+        // are the same in every language.
+        {kLevelCombo,
+         ControlKind::ComboDropList,
+         "",
+         kStyleTabStop | kStyleVScroll,
+         135,
+         29,
+         22,
+         40,
+         {"P", "\u03b1"},
+         0,
+         //: The choice beside the probability: what the number there is.
+         TRANSLATABLE("MainDialog", "P (area) or \u03b1 (level): the area of the tail, or the "
+                                    "level of the test in it")},
     };
 }
 

@@ -27,6 +27,7 @@ enum MainControl : int {
     kTailCombo = 1020,
     kStatisticEdit = 1021,
     kProbabilityButton = 1022, // P of the statistic
+    kLevelCombo = 1023,        // whether the probability box holds P (area) or alpha (level)
 };
 
 // The table generator.

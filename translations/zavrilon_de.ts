@@ -189,6 +189,11 @@
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
     </message>
+    <message>
+        <source>P (area) or α (level): the area of the tail, or the level of the test in it</source>
+        <extracomment>The choice beside the probability: what the number there is.</extracomment>
+        <translation>P (Fläche) oder α (Signifikanzniveau): die Fläche der Seite oder das Signifikanzniveau des Tests auf ihr</translation>
+    </message>
 </context>
 <context>
     <name>Plot</name>

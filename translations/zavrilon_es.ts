@@ -189,6 +189,11 @@
         <source>&amp;Help</source>
         <translation>A&amp;yuda</translation>
     </message>
+    <message>
+        <source>P (area) or α (level): the area of the tail, or the level of the test in it</source>
+        <extracomment>The choice beside the probability: what the number there is.</extracomment>
+        <translation>P (área) o α (nivel de significación): el área del lado, o el nivel de significación de la prueba en él</translation>
+    </message>
 </context>
 <context>
     <name>Plot</name>

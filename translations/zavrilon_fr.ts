@@ -189,6 +189,11 @@
         <source>&amp;Help</source>
         <translation>A&amp;ide</translation>
     </message>
+    <message>
+        <source>P (area) or α (level): the area of the tail, or the level of the test in it</source>
+        <extracomment>The choice beside the probability: what the number there is.</extracomment>
+        <translation>P (aire) ou α (seuil) : l&apos;aire du côté, ou le seuil du test de ce côté</translation>
+    </message>
 </context>
 <context>
     <name>Plot</name>

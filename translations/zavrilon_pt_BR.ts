@@ -189,6 +189,11 @@
         <source>&amp;Help</source>
         <translation>A&amp;juda</translation>
     </message>
+    <message>
+        <source>P (area) or α (level): the area of the tail, or the level of the test in it</source>
+        <extracomment>The choice beside the probability: what the number there is.</extracomment>
+        <translation>P (área) ou α (nível de significância): a área do lado, ou o nível de significância do teste nele</translation>
+    </message>
 </context>
 <context>
     <name>Plot</name>

@@ -189,6 +189,11 @@
         <source>&amp;Help</source>
         <translation>Спр&amp;авка</translation>
     </message>
+    <message>
+        <source>P (area) or α (level): the area of the tail, or the level of the test in it</source>
+        <extracomment>The choice beside the probability: what the number there is.</extracomment>
+        <translation>P (площадь) или α (уровень значимости): площадь стороны или уровень значимости критерия на ней</translation>
+    </message>
 </context>
 <context>
     <name>Plot</name>

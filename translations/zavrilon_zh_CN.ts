@@ -189,6 +189,11 @@
         <source>&amp;Help</source>
         <translation>帮助(&amp;H)</translation>
     </message>
+    <message>
+        <source>P (area) or α (level): the area of the tail, or the level of the test in it</source>
+        <extracomment>The choice beside the probability: what the number there is.</extracomment>
+        <translation>P（面积）或 α（显著性水平）：该侧的面积，或该侧检验的显著性水平</translation>
+    </message>
 </context>
 <context>
     <name>Plot</name>

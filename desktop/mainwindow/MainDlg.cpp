@@ -114,6 +114,7 @@ CMainDlg::CMainDlg(Window* parent)
     : Dialog(MainDialogTemplate(), parent), m_tableFields(FirstTableFields()), m_probability(0.95),
       m_kind(Student), m_f1(4), m_f2(5), m_hIcon(LoadIcon(kAppIcon)) {
     OnSelChange(kCriterionCombo, [this] { OnCriterionSelChange(); });
+    OnSelChange(kLevelCombo, [this] { OnLevelSelChange(); });
     OnClicked(kPlotButton, [this] { OnShowPlot(); });
     OnClicked(kCalcButton, [this] { OnShowValue(); });
     OnClicked(kProbabilityButton, [this] { OnShowProbability(); });
@@ -129,6 +130,8 @@ CriterionRequest CMainDlg::Request() const {
     request.statistic = m_statistic;
     if (request.test && OffersTail(*request.test, m_tail))
         request.tail = m_tail;
+    if (m_byLevel)
+        SetLevel(request, m_probability);
     return request;
 }
 
@@ -155,14 +158,17 @@ void CMainDlg::FillTails() {
     std::vector<std::string> names;
     int own = -1;
     if (test) {
+        const Tail selected = m_byLevel ? LevelTail(*test) : test->defaultTail;
         for (Tail tail : OfferedTails(*test)) {
-            if (tail == test->defaultTail)
+            if (tail == selected)
                 own = static_cast<int>(names.size());
             names.push_back(Translate("MainDialog", TailItem(tail)));
         }
     }
     combo->SetItems(names);
     combo->SetCurSel(own);
+    if (test)
+        m_tail = m_byLevel ? LevelTail(*test) : test->defaultTail;
 }
 
 void CMainDlg::ShowF2Controls(int showCommand) {
@@ -226,6 +232,9 @@ void CMainDlg::DoDataExchange(DataExchange& dx) {
     DDX_CBIndex(dx, kTailCombo, index);
     if (dx.Saving() && index >= 0 && index < static_cast<int>(tails.size()))
         m_tail = tails[static_cast<std::size_t>(index)];
+    int level = m_byLevel ? 1 : 0;
+    DDX_CBIndex(dx, kLevelCombo, level);
+    m_byLevel = level == 1;
 }
 
 bool CMainDlg::OnInitDialog() {
@@ -272,6 +281,11 @@ bool CMainDlg::OnInitDialog() {
 void CMainDlg::OnCriterionSelChange() {
     m_kind = static_cast<CriterionKind>(GetDlgItem(kCriterionCombo)->GetCurSel());
     ShowDofControls();
+    FillTails();
+}
+
+void CMainDlg::OnLevelSelChange() {
+    m_byLevel = GetDlgItem(kLevelCombo)->GetCurSel() == 1;
     FillTails();
 }
 

@@ -53,6 +53,9 @@ public:
     // The statistic x whose P the "P of x" button asks for, as typed and as parsed.
     std::string m_statisticText;
     double m_statistic = 0;
+    // The probability box holds alpha, the level of the test in the tail, instead of P. A
+    // switch selects the tail alpha means (where the test rejects), or the test's own for P.
+    bool m_byLevel = false;
 
 protected:
     bool OnInitDialog() override;
@@ -64,6 +67,7 @@ protected:
     void OnHelp() override;
 
     void OnCriterionSelChange();
+    void OnLevelSelChange();
     void OnShowPlot();
     void OnShowValue();
     void OnShowProbability();

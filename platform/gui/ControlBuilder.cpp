@@ -188,6 +188,11 @@ QWidget* DialogImpl::BuildCombo(const ControlTemplate& c, const QRect& rect) {
     }
     for (const std::string& item : c.items)
         combo->addItem(Shown(item));
+    // A combo without a label of its own says what it is.
+    if (!c.tip.empty()) {
+        combo->setToolTip(Shown(c.tip));
+        combo->setAccessibleName(Shown(c.tip));
+    }
     combo->setCurrentIndex(-1);
     if (editable)
         combo->setEditText(QString());

@@ -17,10 +17,10 @@ copy_result() {
 same() { [ "$1" = "$2" ] || fail "$3: '$1', not '$2'"; }
 
 # 1. The normal test, the fourth in the list; its degrees of freedom are hidden, so Tab
-# goes from the test to the probability, the tail, x, P of x and Calc.
+# goes from the test to the probability, P or alpha, the tail, x, P of x and Calc.
 xdotool key Down Down Down
 sleep 0.3
-xdotool key Tab Tab Tab Tab Tab space
+xdotool key Tab Tab Tab Tab Tab Tab space
 sleep 1
 same "$(copy_result 2)" "$("$cli" value --test normal --p 0.95 --explain)" "normal"
 

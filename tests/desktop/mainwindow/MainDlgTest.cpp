@@ -898,24 +898,33 @@ TEST_F(MainWindowTest, TabFollowsTheReadingOrder) {
             KeyToFocus(dialog.Widget(), Qt::Key_Tab);
             reached.push_back(dialog.Widget()->focusWidget());
         }
-        const std::vector<QWidget*> expected = {
-            W(dialog, kF1Edit),     W(dialog, kF2Edit),         W(dialog, kProbabilityCombo),
-            W(dialog, kTailCombo),  W(dialog, kStatisticEdit),  W(dialog, kProbabilityButton),
-            W(dialog, kCalcButton), W(dialog, kTableButton),    W(dialog, kResultText),
-            W(dialog, kPlotButton), dialog.m_plot.Widget(),     W(dialog, kCloseButton),
-            W(dialog, kHelpButton), W(dialog, kCriterionCombo), W(dialog, kF1Edit)};
+        const std::vector<QWidget*> expected = {W(dialog, kF1Edit),
+                                                W(dialog, kF2Edit),
+                                                W(dialog, kProbabilityCombo),
+                                                W(dialog, kLevelCombo),
+                                                W(dialog, kTailCombo),
+                                                W(dialog, kStatisticEdit),
+                                                W(dialog, kProbabilityButton),
+                                                W(dialog, kCalcButton),
+                                                W(dialog, kTableButton),
+                                                W(dialog, kResultText),
+                                                W(dialog, kPlotButton),
+                                                dialog.m_plot.Widget(),
+                                                W(dialog, kCloseButton),
+                                                W(dialog, kHelpButton),
+                                                W(dialog, kCriterionCombo)};
         EXPECT_EQ(reached, expected);
         dialog.EndDialog(kIdOk);
     });
 }
 
-// Tab goes from the probability to the tail, the statistic and its button, then to Calc as
-// before; the labels' letters reach the tail and the statistic, Alt+O the button.
+// Tab goes from the probability to P or alpha, the tail, the statistic and its button, then to Calc
+// as before; the labels' letters reach the tail and the statistic, Alt+O the button.
 TEST_F(MainWindowTest, TailAndPOfXFollowTheProbabilityByKeyboard) {
     CMainDlg dialog;
     RunModal(dialog, [&] {
         Combo(dialog, kProbabilityCombo)->setFocus();
-        for (int id : {kTailCombo, kStatisticEdit, kProbabilityButton, kCalcButton}) {
+        for (int id : {kLevelCombo, kTailCombo, kStatisticEdit, kProbabilityButton, kCalcButton}) {
             KeyToFocus(dialog.Widget(), Qt::Key_Tab);
             EXPECT_TRUE(dialog.GetDlgItem(id)->HasFocus()) << id;
         }
@@ -1011,6 +1020,41 @@ namespace {
 
 // The normal test has no degrees of freedom: its boxes are hidden and not read, its value
 // is exact, and its plot starts from its peak at 0 as Student's does.
+// alpha beside P: the level where the test rejects, and the tail follows the choice.
+TEST_F(MainWindowTest, AlphaBesideProbabilityIsTheLevelOfTheTest) {
+    CMainDlg dialog;
+    RunModal(dialog, [&] {
+        const auto pick = [&](int id, int index) {
+            Combo(dialog, id)->setCurrentIndex(index);
+            emit Combo(dialog, id)->activated(index);
+        };
+        const auto calc = [&] {
+            Click(dialog, kCalcButton);
+            EXPECT_TRUE(WaitFor([&] { return !dialog.m_busy; }));
+            return dialog.GetDlgItem(kResultText)->GetWindowText();
+        };
+        EXPECT_EQ(Items(Combo(dialog, kLevelCombo)), (std::vector<std::string>{"P", "\u03b1"}));
+        EXPECT_EQ(Combo(dialog, kLevelCombo)->currentIndex(), 0) << "P at first";
+        pick(kCriterionCombo, ChiSquare);
+        pick(kLevelCombo, 1);
+        EXPECT_EQ(Combo(dialog, kTailCombo)->currentText(), "upper");
+        Combo(dialog, kProbabilityCombo)->setEditText("0.05");
+        EXPECT_NE(calc().find("The criterion value = 9.488"), std::string::npos);
+        pick(kCriterionCombo, Student);
+        EXPECT_EQ(Combo(dialog, kTailCombo)->currentText(), "both");
+        Edit(dialog, kF1Edit)->setText("10");
+        const std::string t = calc();
+        EXPECT_NE(t.find("The criterion value = 2.228"), std::string::npos) << t;
+        EXPECT_NE(t.find("(two-sided \u03b1 = 0.05)"), std::string::npos) << t;
+        // Back to P: each test's own tail again, and 0.05 is P.
+        pick(kLevelCombo, 0);
+        pick(kCriterionCombo, ChiSquare);
+        EXPECT_EQ(Combo(dialog, kTailCombo)->currentText(), "lower");
+        EXPECT_NE(calc().find("The criterion value = 3.940"), std::string::npos) << "f1 = 10";
+        dialog.EndDialog(kIdOk);
+    });
+}
+
 TEST_F(MainWindowTest, NormalTestHidesTheDegreesOfFreedomAndIgnoresThem) {
     CMainDlg dialog;
     RunModal(dialog, [&] {
