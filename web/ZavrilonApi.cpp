@@ -1,6 +1,7 @@
-// The page's way into the core: plain C functions over numbers and texts, so that the
-// script needs nothing of C++ and a change in the core touches this file only. Texts are
-// returned in a buffer that the next call replaces; the script copies them at once.
+// The page's way into the core: plain C functions, a request going in as a JSON object of
+// named parts (as zv_check_request gives it back), so that no argument order is the
+// contract, the script needs nothing of C++ and a change in the core touches this file only.
+// Texts are returned in a buffer that the next call replaces; the script copies them at once.
 
 #include "core/math/Criterion.h"
 #include "core/math/CriterionRegistry.h"
@@ -180,8 +181,9 @@ bool TakeList(const char* text, TableList kind, ListInfinity infinity,
     return ParseList(text, count, values, infinity);
 }
 
-// A flat JSON object of texts, {"f1": "4", ...}, as the page sends a request's parts; false
-// for anything else.
+// A flat JSON object, {"f1": "4", "kind": 1, ...}, as the page sends a request's parts: a
+// text as itself, a number, true, false or null as its JSON spelling; false for anything
+// else.
 bool ReadParts(const char* json, std::map<std::string, std::string>& parts) {
     const std::string s = json ? json : "";
     std::size_t i = 0;
@@ -233,6 +235,15 @@ bool ReadParts(const char* json, std::map<std::string, std::string>& parts) {
         ++i;
         return true;
     };
+    // A bare value: its letters up to the next separator.
+    const auto token = [&](std::string& out) {
+        skip();
+        const std::size_t from = i;
+        while (i < s.size() && !std::strchr(",} \n\t\r\"", s[i]))
+            ++i;
+        out = s.substr(from, i - from);
+        return !out.empty();
+    };
     skip();
     if (i >= s.size() || s[i++] != '{')
         return false;
@@ -245,7 +256,7 @@ bool ReadParts(const char* json, std::map<std::string, std::string>& parts) {
         if (!text(key))
             return false;
         skip();
-        if (i >= s.size() || s[i++] != ':' || !text(value))
+        if (i >= s.size() || s[i++] != ':' || !(text(value) || token(value)))
             return false;
         parts[key] = value;
         skip();
@@ -274,30 +285,69 @@ std::string RefusalJson(const std::string& message) {
     return "{\"ok\":false,\"field\":" + JsonText(message.substr(0, message.find(' '))) +
            ",\"message\":" + JsonText(message) + "}";
 }
+
+using Parts = std::map<std::string, std::string>;
+
+// A number of the parts; the page writes an infinity or not-a-number as the text Infinity,
+// -Infinity or NaN, which JSON has no number for. fallback when the part is missing.
+double Real(const Parts& parts, const char* key, double fallback = 0) {
+    const auto found = parts.find(key);
+    if (found == parts.end())
+        return fallback;
+    if (found->second == "null")
+        return std::nan("");
+    return std::strtod(found->second.c_str(), nullptr);
+}
+
+int Whole(const Parts& parts, const char* key, int fallback) {
+    return static_cast<int>(Real(parts, key, fallback));
+}
+
+bool Flag(const Parts& parts, const char* key) {
+    const auto found = parts.find(key);
+    return found != parts.end() && found->second == "true";
+}
+
+std::string Text(const Parts& parts, const char* key) {
+    const auto found = parts.find(key);
+    return found == parts.end() ? std::string() : found->second;
+}
+
+// The request of the page's JSON, {"kind":..,"f1":..,"f2":..,"p":..,"x":..,"tail":code,
+// "method":code}, as zv_check_request answers; a missing tail is the test's own.
+CriterionRequest RequestOf(const Parts& parts) {
+    CriterionRequest request =
+        Request(Whole(parts, "kind", -1), Real(parts, "f1"), Real(parts, "f2"), Real(parts, "p"),
+                Whole(parts, "method", 0), Whole(parts, "tail", -1));
+    request.statistic = Real(parts, "x");
+    return request;
+}
+
+Parts PartsOf(const char* json) {
+    Parts parts;
+    ReadParts(json, parts);
+    return parts;
+}
 } // namespace
 
 extern "C" {
 
 // --- One value ---
 
-// The value itself is then zv_number().
-EMSCRIPTEN_KEEPALIVE const char* zv_result_text(int kind, double f1, double f2, double p,
-                                                int method, int tail) {
-    const CriterionRequest request = Request(kind, f1, f2, p, method, tail);
+// request: the JSON of a request (see RequestOf); the value itself is then zv_number().
+EMSCRIPTEN_KEEPALIVE const char* zv_result_text(const char* requestJson) {
+    const CriterionRequest request = RequestOf(PartsOf(requestJson));
     g_number = CriterionValue(request);
     return Give(CriterionText(request, g_number, PageWording()));
 }
 
-EMSCRIPTEN_KEEPALIVE double zv_value(int kind, double f1, double f2, double p, int method,
-                                     int tail) {
-    return CriterionValue(Request(kind, f1, f2, p, method, tail));
-}
-
-// The window's "P of x" lines for the statistic x in the tail; P itself is then zv_number().
-EMSCRIPTEN_KEEPALIVE const char* zv_probability_text(int kind, double f1, double f2, double x,
-                                                     int tail) {
-    CriterionRequest request = Request(kind, f1, f2, 0, 1, tail);
-    request.statistic = x;
+// The window's "P of x" lines for the request's statistic x in its tail, found exactly; P
+// itself is then zv_number().
+EMSCRIPTEN_KEEPALIVE const char* zv_probability_text(const char* requestJson) {
+    Parts parts = PartsOf(requestJson);
+    parts["method"] = "1";
+    parts.erase("p");
+    const CriterionRequest request = RequestOf(parts);
     g_number = CriterionProbability(request);
     return Give(ProbabilityText(request, g_number, PageWording()));
 }
@@ -396,19 +446,6 @@ EMSCRIPTEN_KEEPALIVE double zv_dof_range(int kind, int k, int which) {
 
 EMSCRIPTEN_KEEPALIVE double zv_number() {
     return g_number;
-}
-
-// -1 when every item is good, with the count in zv_count(); else the bad item's position.
-// infinity: "inf" is an item (a textbook's lists). kind: a table's list as the batch tool
-// checks it (0 degrees of freedom, 1 probabilities, 2 upper-tail areas), or -1 any numbers.
-EMSCRIPTEN_KEEPALIVE int zv_list_check(const char* list, int infinity, int kind) {
-    const ListInfinity inf = infinity ? ListInfinity::Allowed : ListInfinity::Refused;
-    if (kind < 0)
-        return CountListItems(list, g_count, inf);
-    const TableList tableList = kind == 0   ? TableList::DegreesOfFreedom
-                                : kind == 1 ? TableList::Probabilities
-                                            : TableList::Areas;
-    return CountTableListItems(list, tableList, g_count, inf);
 }
 
 EMSCRIPTEN_KEEPALIVE int zv_count() {
@@ -512,24 +549,28 @@ EMSCRIPTEN_KEEPALIVE void zv_plot_size(int width, int height, double lineHeight)
     g_plot.Refit(false, true);
 }
 
-// New settings, from their shape.
-EMSCRIPTEN_KEEPALIVE void zv_plot_show(int kind, double f1, double f2, double p, int tail) {
+// New settings, from their shape: the request's JSON (its method and x are not drawn).
+EMSCRIPTEN_KEEPALIVE void zv_plot_show(const char* requestJson) {
+    Parts parts = PartsOf(requestJson);
+    parts.erase("method");
+    parts.erase("x");
     g_plot.SetWording(PageWording());
-    g_plot.Show(Request(kind, f1, f2, p, 0, tail));
+    g_plot.Show(RequestOf(parts));
 }
 
-// An answer: a critical value of P (ofStatistic 0) or the statistic x whose p-value's area
-// is shaded (1; P is then the tail's P of x).
-EMSCRIPTEN_KEEPALIVE void zv_plot_result(int kind, double f1, double f2, double p, int tail,
-                                         double value, int ofStatistic, int method) {
+// An answer: the request's JSON with "value", a critical value of P, or with "ofStatistic":
+// true the statistic x whose p-value's area is shaded (P is then the tail's P of x). The
+// method is the one the value was found by: a failure value of the search is no area.
+EMSCRIPTEN_KEEPALIVE void zv_plot_result(const char* resultJson) {
+    const Parts parts = PartsOf(resultJson);
     PlotResult result;
-    // The method the value was found by: a failure value of the search is no area.
-    result.settings = Request(kind, f1, f2, p, method, tail);
-    result.value = value;
-    result.ofStatistic = ofStatistic != 0;
-    if (result.ofStatistic)
-        result.settings.statistic = value;
-    result.failed = result.ofStatistic ? std::isnan(p) : IsFailureValue(result.settings, value);
+    result.settings = RequestOf(parts);
+    result.value = Real(parts, "value");
+    result.ofStatistic = Flag(parts, "ofStatistic");
+    result.settings.statistic = result.ofStatistic ? result.value : 0;
+    const double p = result.settings.probability;
+    result.failed =
+        result.ofStatistic ? std::isnan(p) : IsFailureValue(result.settings, result.value);
     g_plot.SetWording(PageWording());
     g_plot.SetResult(result);
 }
@@ -562,13 +603,17 @@ EMSCRIPTEN_KEEPALIVE const char* zv_plot_scene() {
 
 // --- Tables ---
 
-// Takes the lists for a table of the request (method and tail as zv_result_text takes them)
-// as the batch tool does: 0 when a list is refused or the table is too large (the message is
-// then zv_message()), otherwise the number of units (rows of work) the table has.
-EMSCRIPTEN_KEEPALIVE int zv_table_set(int kind, const char* dofList, const char* probabilityList,
-                                      int method, int tail) {
+// Takes the lists for a table of the request ({"kind", "method", "tail", "dofList",
+// "probabilityList"}, kind, method and tail as in a request's JSON) as the batch tool does: 0
+// when a list is refused or the table is too large (the message is then zv_message()),
+// otherwise the number of units (rows of work) the table has.
+EMSCRIPTEN_KEEPALIVE int zv_table_set(const char* tableJson) {
+    const Parts parts = PartsOf(tableJson);
+    const std::string dofList = Text(parts, "dofList");
+    const std::string probabilityList = Text(parts, "probabilityList");
     Table t;
-    t.input.request = Request(kind, 0, 0, 0, method, tail);
+    t.input.request = Request(Whole(parts, "kind", -1), 0, 0, 0, Whole(parts, "method", 0),
+                              Whole(parts, "tail", -1));
     t.input.words = PageWording();
     const Criterion* c = t.input.request.test;
     if (!c) {
@@ -576,9 +621,9 @@ EMSCRIPTEN_KEEPALIVE int zv_table_set(int kind, const char* dofList, const char*
         return 0;
     }
     // A test without degrees of freedom has one row and no list.
-    if ((c->dofCount > 0 && !TakeList(dofList, TableList::DegreesOfFreedom, ListInfinity::Refused,
-                                      t.input.dofValues)) ||
-        !TakeList(probabilityList, TableList::Probabilities, ListInfinity::Refused,
+    if ((c->dofCount > 0 && !TakeList(dofList.c_str(), TableList::DegreesOfFreedom,
+                                      ListInfinity::Refused, t.input.dofValues)) ||
+        !TakeList(probabilityList.c_str(), TableList::Probabilities, ListInfinity::Refused,
                   t.input.probabilityValues))
         return 0;
     std::string message;
@@ -688,14 +733,17 @@ EMSCRIPTEN_KEEPALIVE const char* zv_textbook_list(int kind, int which) {
 }
 
 // A textbook table as the batch tool writes it, by the table job itself (its values are
-// exact and quick); the bytes, with their length in zv_count(), or empty with the message
-// in zv_message() when the lists are refused or the table cannot be written.
-EMSCRIPTEN_KEEPALIVE const char* zv_textbook_table(int kind, const char* rowList,
-                                                   const char* columnList, const char* alphaList,
-                                                   int format) {
+// exact and quick), of {"kind", "rows", "columns", "alphas", "format"} (TableFormat as in
+// zv_table_write); the bytes, with their length in zv_count(), or empty with the message in
+// zv_message() when the lists are refused or the table cannot be written.
+EMSCRIPTEN_KEEPALIVE const char* zv_textbook_table(const char* textbookJson) {
+    const Parts parts = PartsOf(textbookJson);
+    const std::string rowList = Text(parts, "rows");
+    const std::string columnList = Text(parts, "columns");
+    const std::string alphaList = Text(parts, "alphas");
     TableJobInput input;
-    input.request = MakeRequest(Kind(kind));
-    input.format = static_cast<TableFormat>(format);
+    input.request = MakeRequest(Kind(Whole(parts, "kind", -1)));
+    input.format = static_cast<TableFormat>(Whole(parts, "format", 0));
     input.threads = 1;
     g_count = 0;
     input.words = PageWording();
@@ -711,10 +759,10 @@ EMSCRIPTEN_KEEPALIVE const char* zv_textbook_table(int kind, const char* rowList
         // inf only where the table prints a limit there, as the batch tool takes the lists.
         const ListInfinity infinity =
             c->textbook->infinity ? ListInfinity::Allowed : ListInfinity::Refused;
-        if (!TakeList(rowList, TableList::DegreesOfFreedom, infinity, input.dofValues) ||
-            !TakeList(alphaList, TableList::Areas, infinity, input.probabilityValues) ||
-            (c->HasSecondDof() &&
-             !TakeList(columnList, TableList::DegreesOfFreedom, infinity, input.columnDofValues)))
+        if (!TakeList(rowList.c_str(), TableList::DegreesOfFreedom, infinity, input.dofValues) ||
+            !TakeList(alphaList.c_str(), TableList::Areas, infinity, input.probabilityValues) ||
+            (c->HasSecondDof() && !TakeList(columnList.c_str(), TableList::DegreesOfFreedom,
+                                            infinity, input.columnDofValues)))
             return "";
     }
     std::string failure;

@@ -4,6 +4,7 @@
 
 import { hashOfParts, partsOfHash } from "./Address.mjs";
 import { fill, pickLanguage, translator } from "./Language.mjs";
+import { requestJson } from "./Request.mjs";
 import { workerCount as workersFor } from "./Workers.mjs";
 
 (async () => {
@@ -20,15 +21,16 @@ import { workerCount as workersFor } from "./Workers.mjs";
   const method = (search) => (search || searchAlone ? 2 : 0);
 
   const str = (name, args) => core.ccall(name, "string", args.map(() => "number"), args);
+  // A call whose one argument is a JSON object of named parts.
+  const json = (name, returns, parts) => core.ccall(name, returns, ["string"], [requestJson(parts)]);
+  // The request of the settings as the core reads it (the shape zv_check_request answers):
+  // tail 0 two-sided, 1 below x, 2 above x, -1 (or one the test lacks) its own.
+  const request = (s) => ({ kind: s.kind, f1: s.f1, f2: s.f2, p: s.probability, x: s.x ?? 0,
+                            tail: s.tail ?? -1, method: method(s.search) });
   const api = {
-    // tail: 0 two-sided, 1 below x, 2 above x; -1 (or one the test lacks) its own.
-    resultText: (kind, f1, f2, p, search, tail = -1) =>
-      str("zv_result_text", [kind, f1, f2, p, method(search), tail]),
-    value: (kind, f1, f2, p, search, tail = -1) =>
-      core._zv_value(kind, f1, f2, p, method(search), tail),
+    resultText: (s) => json("zv_result_text", "string", request(s)),
     // The window's "P of x" lines; P itself is then core._zv_number().
-    probabilityText: (kind, f1, f2, x, tail) =>
-      str("zv_probability_text", [kind, f1, f2, x, tail]),
+    probabilityText: (s) => json("zv_probability_text", "string", request(s)),
     // The number, or null when the text is not a number from its first to its last letter.
     parseDouble: (text) =>
       core.ccall("zv_parse_double", "number", ["string"], [text]) ? core._zv_number() : null,
@@ -51,17 +53,10 @@ import { workerCount as workersFor } from "./Workers.mjs";
     // A degrees of freedom as the core's texts show it (inf, not Infinity).
     dofText: (v) => (v === Infinity ? "inf" : String(v)),
     dofRange: (kind, k) => [core._zv_dof_range(kind, k, 0), core._zv_dof_range(kind, k, 1)],
-    // -1 when the list is good; otherwise the position of its first bad item. kind: the
-    // table's list as the batch tool checks it (0 degrees of freedom, 1 P, 2 upper-tail areas).
-    checkList: (text, infinity, kind) =>
-      core.ccall("zv_list_check", "number", ["string", "number", "number"],
-                 [text, infinity ? 1 : 0, kind]),
     textbookList: (kind, which) => str("zv_textbook_list", [kind, which]),
     // A textbook table's bytes, or null with the message in api.message().
     textbook: (kind, rows, columns, alphas, format) => {
-      const at = core.ccall("zv_textbook_table", "number",
-                            ["number", "string", "string", "string", "number"],
-                            [kind, rows, columns, alphas, format]);
+      const at = json("zv_textbook_table", "number", { kind, rows, columns, alphas, format });
       const n = core._zv_count();
       return n > 0 ? core.HEAPU8.slice(at, at + n) : null;
     },
@@ -86,17 +81,15 @@ import { workerCount as workersFor } from "./Workers.mjs";
     // The plot's model in the core; the canvas draws its scene.
     plotMeasure: (measure) => { core.plotMeasure = measure; },
     plotSize: (w, h, lineHeight) => core._zv_plot_size(w, h, lineHeight),
-    plotShow: (s) => core._zv_plot_show(s.kind, s.f1, s.f2, s.probability, s.tail ?? -1),
+    plotShow: (s) => json("zv_plot_show", null, request(s)),
     plotResult: (s, value, ofStatistic) =>
-      core._zv_plot_result(s.kind, s.f1, s.f2, s.probability, s.tail ?? -1, value,
-                           ofStatistic ? 1 : 0, method(s.exact)),
+      json("zv_plot_result", null,
+           Object.assign(request(s), { method: method(s.exact), value, ofStatistic })),
     plotStep: (which) => core._zv_plot_step(which) !== 0,
     plotPress: (x, y, narrow) => core._zv_plot_press(x, y, narrow ? 1 : 0) !== 0,
     plotScene: () => JSON.parse(core.UTF8ToString(core._zv_plot_scene())),
     // tail: 0 two-sided, 1 below x, 2 above x; one the test lacks is its own.
-    tableSet: (kind, dofList, probabilityList, search, tail) =>
-      core.ccall("zv_table_set", "number", ["number", "string", "string", "number", "number"],
-                 [kind, dofList, probabilityList, method(search), tail]),
+    tableSet: (table) => json("zv_table_set", "number", table),
     message: () => core.UTF8ToString(core._zv_message()),
     tableProgress: (first, done) => str("zv_table_progress", [first, done]),
     tableWrite: (format) => {
@@ -327,8 +320,7 @@ import { workerCount as workersFor } from "./Workers.mjs";
   async function computeValue(s) {
     const worker = await valueWorker;
     if (!worker)
-      return { text: api.resultText(s.kind, s.f1, s.f2, s.probability, s.search, s.tail),
-               value: core._zv_number() };
+      return { text: api.resultText(s), value: core._zv_number() };
     return new Promise((resolve) => {
       const id = ++valueRequest;
       const listener = (event) => {
@@ -338,7 +330,7 @@ import { workerCount as workersFor } from "./Workers.mjs";
         }
       };
       worker.addEventListener("message", listener);
-      worker.postMessage(Object.assign({ type: "value", id, method: method(s.search) }, s));
+      worker.postMessage({ type: "value", id, request: requestJson(request(s)) });
     });
   }
 
@@ -372,7 +364,7 @@ import { workerCount as workersFor } from "./Workers.mjs";
       return;
     // The window's lines: the settings with x in place of P, then P; the plot shades the
     // p-value's area beyond x.
-    $("p-result").textContent = api.probabilityText(s.kind, s.f1, s.f2, s.x, s.tail);
+    $("p-result").textContent = api.probabilityText(s);
     plot.showStatistic(s, s.x, core._zv_number());
   }
 
@@ -449,7 +441,8 @@ import { workerCount as workersFor } from "./Workers.mjs";
   // The table's bytes, computed by the workers (or by the page where there are none);
   // null when cancelled or refused. onProgress receives the status texts.
   async function computeTable(kind, dofList, probabilityList, search, tail, format, onProgress) {
-    const units = api.tableSet(kind, dofList, probabilityList, search, tail);
+    const tableRequest = { kind, dofList, probabilityList, method: method(search), tail };
+    const units = api.tableSet(tableRequest);
     if (units === 0)
       return { refused: api.message() };
     const m = core._zv_table_probabilities();
@@ -550,8 +543,7 @@ import { workerCount as workersFor } from "./Workers.mjs";
               feed(worker);
             }
           };
-          worker.postMessage({ type: "table", kind, dofList, probabilityList, tail,
-                              method: method(search) });
+          worker.postMessage({ type: "table", request: requestJson(tableRequest) });
         }
       });
       if (mine.failed)
@@ -582,7 +574,8 @@ import { workerCount as workersFor } from "./Workers.mjs";
     const answer = await new Promise((resolve) => {
       mine.stop = () => resolve(null);
       worker.onmessage = (event) => resolve(event.data);
-      worker.postMessage({ type: "textbook", kind, rows, columns, alphas, format });
+      worker.postMessage({ type: "textbook",
+                           request: requestJson({ kind, rows, columns, alphas, format }) });
     });
     if (!answer || mine.cancelled)
       return null;

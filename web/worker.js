@@ -1,6 +1,7 @@
 "use strict";
 // A table worker: a module instance of its own, which computes the cells of the units it is
-// given and sends them back. It runs after the module's text in the same Blob.
+// given and sends them back. It runs after the module's text in the same Blob. A job's
+// request comes as the core reads it: JSON of named parts, made by the page.
 const ready = ZavrilonModule();
 self.onmessage = async (event) => {
   const core = await ready;
@@ -9,21 +10,16 @@ self.onmessage = async (event) => {
     for (const [source, translation] of job.words)
       core.ccall("zv_set_word", null, ["string", "string", "string"], [job.context, source, translation]);
   } else if (job.type === "value") {
-    const args = [job.kind, job.f1, job.f2, job.probability, job.method, job.tail];
-    const text = core.ccall("zv_result_text", "string", args.map(() => "number"), args);
+    const text = core.ccall("zv_result_text", "string", ["string"], [job.request]);
     const value = core._zv_number();
     self.postMessage({ type: "value", id: job.id, text, value });
   } else if (job.type === "textbook") {
-    const at = core.ccall("zv_textbook_table", "number",
-                          ["number", "string", "string", "string", "number"],
-                          [job.kind, job.rows, job.columns, job.alphas, job.format]);
+    const at = core.ccall("zv_textbook_table", "number", ["string"], [job.request]);
     const bytes = core.HEAPU8.slice(at, at + core._zv_count());
     const message = core.UTF8ToString(core._zv_message());
     self.postMessage({ type: "textbook", bytes, message }, [bytes.buffer]);
   } else if (job.type === "table") {
-    const units = core.ccall("zv_table_set", "number",
-                             ["number", "string", "string", "number", "number"],
-                             [job.kind, job.dofList, job.probabilityList, job.method, job.tail]);
+    const units = core.ccall("zv_table_set", "number", ["string"], [job.request]);
     self.postMessage({ type: "table", units });
   } else if (job.type === "units") {
     const m = core._zv_table_probabilities();
