@@ -84,7 +84,7 @@ import { workerCount as workersFor } from "./Workers.mjs";
     plotShow: (s) => json("zv_plot_show", null, request(s)),
     plotResult: (s, value, ofStatistic) =>
       json("zv_plot_result", null,
-           Object.assign(request(s), { method: method(s.exact), value, ofStatistic })),
+           Object.assign(request(s), { value, ofStatistic })),
     plotStep: (which) => core._zv_plot_step(which) !== 0,
     plotPress: (x, y, narrow) => core._zv_plot_press(x, y, narrow ? 1 : 0) !== 0,
     plotScene: () => JSON.parse(core.UTF8ToString(core._zv_plot_scene())),

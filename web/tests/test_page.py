@@ -440,6 +440,8 @@ class PageTest(unittest.TestCase):
             ("failure_is_no_area", "?method=search#test=chi-square&f1=1&p=0",
              ["chi-square density, f = 1; x from 0 to ",
               "; No critical value: the search gave \u2212320000.001"]),
+            ("failure_with_the_search_box_is_no_area", "#test=chi-square&f1=1&p=0&search=1",
+             ["; No critical value: the search gave \u2212320000.001"]),
             ("normal_has_no_degrees_of_freedom", "#test=normal&p=0.95",
              [" density; x from \u22122.", "; shaded (two-sided): P = 0.95 between \u22121.960 and 1.960"]),
             ("upper_tail_shades_above", "#test=chi-square&f1=10&p=0.05&tail=upper",
