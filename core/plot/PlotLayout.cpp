@@ -16,14 +16,13 @@
 #include <cmath>
 #include <limits>
 
-
-using zavrilon::FillIn;
-using zavrilon::FormatC;
 using plot_detail::Multiples;
 using plot_detail::NiceStep;
 using plot_detail::Noncentral;
 using plot_detail::Symmetric;
 using plot_detail::ValueLabel;
+using zavrilon::FillIn;
+using zavrilon::FormatC;
 
 namespace {
 
