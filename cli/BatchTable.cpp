@@ -91,24 +91,10 @@ bool ParseTableFormat(Options& options, TableJobInput& input, const Refusal& ref
     return ParseDigits(options, input.digits, refuse, status);
 }
 
-// The options of table into the job's input and the path of its page, checked in the order of
-// their messages; false after a refusal.
-bool ParseTableRequest(Options& options, TableJobInput& input, std::string& output,
-                       const Refusal& refuse, int& status) {
-    if (!ParseTestOptions(options, input.request, refuse, status) ||
-        !ParseTableLayout(options, input, refuse, status) ||
-        !ParseTableFormat(options, input, refuse, status))
-        return false;
+// The options that the layout or the test has no use for; false after a refusal.
+bool RefuseMisplacedOptions(Options& options, const TableJobInput& input, const Refusal& refuse,
+                            int& status) {
     const bool textbook = input.layout == TableLayoutKind::Textbook;
-    // --alpha is a list of levels: a textbook's areas already are, and elsewhere they hold
-    // where the test rejects, unless --tail says where.
-    const bool levels = options.count("--alpha") > 0;
-    if (levels && options.count("--p")) {
-        status = refuse("--p and --alpha are two ways to say the areas: give one of them");
-        return false;
-    }
-    if (levels && !textbook && !options.count("--tail"))
-        input.request.tail = LevelTail(*input.request.test);
     const bool grid =
         input.layout == TableLayoutKind::NormalCdf || input.layout == TableLayoutKind::NormalUpper;
     const Criterion& test = *input.request.test;
@@ -140,12 +126,38 @@ bool ParseTableRequest(Options& options, TableJobInput& input, std::string& outp
                         " test: it has no degrees of freedom");
         return false;
     }
-    const TextbookConvention* convention = test.textbook;
-    if (textbook && !convention) {
+    if (textbook && !test.textbook) {
         status = refuse(std::string("--layout textbook: textbooks print no table of the ") +
                         test.option + " test of its own");
         return false;
     }
+    return true;
+}
+
+// The options of table into the job's input and the path of its page, checked in the order of
+// their messages; false after a refusal.
+bool ParseTableRequest(Options& options, TableJobInput& input, std::string& output,
+                       const Refusal& refuse, int& status) {
+    if (!ParseTestOptions(options, input.request, refuse, status) ||
+        !ParseTableLayout(options, input, refuse, status) ||
+        !ParseTableFormat(options, input, refuse, status))
+        return false;
+    const bool textbook = input.layout == TableLayoutKind::Textbook;
+    // --alpha is a list of levels: a textbook's areas already are, and elsewhere they hold
+    // where the test rejects, unless --tail says where.
+    const bool levels = options.count("--alpha") > 0;
+    if (levels && options.count("--p")) {
+        status = refuse("--p and --alpha are two ways to say the areas: give one of them");
+        return false;
+    }
+    if (levels && !textbook && !options.count("--tail"))
+        input.request.tail = LevelTail(*input.request.test);
+    if (!RefuseMisplacedOptions(options, input, refuse, status))
+        return false;
+    const bool grid =
+        input.layout == TableLayoutKind::NormalCdf || input.layout == TableLayoutKind::NormalUpper;
+    const Criterion& test = *input.request.test;
+    const TextbookConvention* convention = test.textbook;
     if (grid) {
         if (!options.count("--output")) {
             status = refuse("--output is required: the path of the page to write");
