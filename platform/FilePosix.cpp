@@ -4,6 +4,7 @@
 #include "platform/FileSignalsPosix.h"
 #include "platform/FileTarget.h"
 #include "platform/ManualResetEvent.h"
+#include "platform/ReadAllPosix.h"
 
 #include <atomic>
 #include <cerrno>
@@ -480,18 +481,7 @@ int CopyIntoMountedFile(Target& target) {
     if (source < 0)
         return errno;
     std::string data;
-    char buffer[64 * 1024];
-    int code = 0;
-    for (;;) {
-        const ssize_t n = ::read(source, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            code = errno;
-        if (n <= 0)
-            break;
-        data.append(buffer, static_cast<std::size_t>(n));
-    }
+    int code = posix::ReadAll(source, data);
     ::close(source);
     if (code != 0)
         return code;

@@ -2,6 +2,7 @@
 
 #include "platform/File.h"
 #include "platform/FileTarget.h"
+#include "platform/ReadAllPosix.h"
 
 #include <cerrno>
 #include <climits>
@@ -212,18 +213,7 @@ bool RefreshCopy(const std::string& source, const CopyFolder& where, const std::
         done = ::fchmodat(folder, name.c_str(), 0600, 0) == 0;
     if (!done) {
         std::string bytes;
-        char buffer[64 * 1024];
-        int code = 0;
-        for (;;) {
-            const ssize_t n = ::read(in, buffer, sizeof buffer);
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n < 0)
-                code = errno;
-            if (n <= 0)
-                break;
-            bytes.append(buffer, static_cast<std::size_t>(n));
-        }
+        const int code = posix::ReadAll(in, bytes);
         if (code != 0)
             error = std::strerror(code);
         else

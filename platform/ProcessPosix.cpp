@@ -1,6 +1,7 @@
 #include "platform/Process.h"
 
 #include "platform/FileTarget.h"
+#include "platform/ReadAllPosix.h"
 
 #include <cerrno>
 #include <csignal>
@@ -55,21 +56,6 @@ namespace {
     ::_exit(127);
 }
 
-// Reads fd to its end into text; 0 or the reason's code.
-int ReadAll(int fd, std::string& text) {
-    char buffer[64 * 1024];
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            return errno;
-        if (n == 0)
-            return 0;
-        text.append(buffer, static_cast<std::size_t>(n));
-    }
-}
-
 } // namespace
 
 bool RunProgram(const std::vector<std::string>& argv, std::string* output, int& exitCode,
@@ -120,7 +106,7 @@ bool RunProgram(const std::vector<std::string>& argv, std::string* output, int& 
     ::close(failed[0]);
     int readError = 0;
     if (output) {
-        readError = ReadAll(channel[0], *output);
+        readError = posix::ReadAll(channel[0], *output);
         ::close(channel[0]);
     }
     int status = 0;
