@@ -20,3 +20,9 @@ export function partsOfHash(hash) {
   }
   return parts;
 }
+
+// A tail's code (0 two-sided, 1 lower, 2 upper) of its name in a link, as tailOption(code)
+// names it (both too, for two-sided); undefined for another name.
+export function tailOfName(name, tailOption) {
+  return [0, 1, 2].find((t) => tailOption(t) === name || (t === 0 && name === "both"));
+}

@@ -5,3 +5,17 @@ export function requestJson(parts) {
   return JSON.stringify(parts, (key, value) =>
     typeof value === "number" && !Number.isFinite(value) ? String(value) : value);
 }
+
+// The core's code of how values are found: 0 exact, 2 the search alone (its box ticked, or
+// the whole page under ?method=search, for pages byte for byte as the search writes them).
+export function methodCode(search, searchAlone) {
+  return search || searchAlone ? 2 : 0;
+}
+
+// The request of the page's settings in the shape the core's check answers: tail 0
+// two-sided, 1 below x, 2 above x, -1 (or one the test lacks) the test's own.
+export function requestOf(settings, searchAlone) {
+  return { kind: settings.kind, f1: settings.f1, f2: settings.f2, p: settings.probability,
+           x: settings.x ?? 0, tail: settings.tail ?? -1,
+           method: methodCode(settings.search, searchAlone) };
+}

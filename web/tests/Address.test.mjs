@@ -1,7 +1,7 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 
-import { hashOfParts, partsOfHash } from "../Address.mjs";
+import { hashOfParts, partsOfHash, tailOfName } from "../Address.mjs";
 
 test("a request's parts round-trip through the hash", async (t) => {
   const cases = [
@@ -23,4 +23,12 @@ test("a hash with no request gives none", () => {
 test("only the request's parts are read", () => {
   assert.deepEqual(partsOfHash("#test=normal&p=0.9&__proto__=1&other=2"),
                    { test: "normal", p: "0.9" });
+});
+
+test("a tail's name in a link gives its code", async (t) => {
+  const tailOption = (code) => ["two-sided", "lower", "upper"][code];
+  const cases = [["two_sided", "two-sided", 0], ["both", "both", 0], ["lower", "lower", 1],
+                 ["upper", "upper", 2], ["unknown", "left", undefined], ["empty", "", undefined]];
+  for (const [name, text, expected] of cases)
+    await t.test(name, () => assert.equal(tailOfName(text, tailOption), expected));
 });

@@ -1,4 +1,3 @@
-"use strict";
 // The density plot: the core's plot model (its ranges, areas, marks, ticks, labels and
 // words) drawn on a canvas. This file decides nothing of the picture: it hands the core the
 // canvas's size and the label font's widths, and draws the scene it gets back.
@@ -6,8 +5,8 @@
 const kLabelFont = "12px ui-monospace, monospace";
 const kLabelHeight = 12;
 
-class DensityPlot {
-  // api: the core's functions (app.js); canvas: where to draw; text: the element that
+export class DensityPlot {
+  // api: the core's functions (CoreApi.mjs); canvas: where to draw; text: the element that
   // says in words what the picture shows.
   constructor(api, canvas, text) {
     this.api = api;

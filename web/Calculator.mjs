@@ -1,0 +1,149 @@
+// The calculator: the form's texts read by the core's parser, the value computed (in a
+// worker where there is one) and shown with its picture.
+
+import { clearFields, linkedText, markField, say, showLinked } from "./Fields.mjs";
+import { requestJson } from "./Request.mjs";
+
+const $ = (id) => document.getElementById(id);
+
+// api: CoreApi; plot: the DensityPlot; valueWorker: a promise of a worker (or null);
+// registry: the core's tests; searchAlone: the page under ?method=search.
+export function calculator({ api, plot, valueWorker, registry, searchAlone, tr }) {
+  const form = {
+    test: $("test"), f1: $("f1"), f2: $("f2"), p: $("p"), tail: $("tail"), search: $("search"),
+    x: $("x"),
+  };
+  const message = $("message");
+  const result = $("result");
+
+  // The tests of the core's registry, built into the menu in the registry's order, each
+  // named by its menu's word in the page's language and valued by its name in links.
+  for (const test of registry) {
+    const option = document.createElement("option");
+    option.value = test.option;
+    option.textContent = tr("MainDialog", test.menuName);
+    form.test.append(option);
+  }
+  // The registry's test of a name, or undefined for one it lacks (a link's, say).
+  const testNamed = (name) => registry.find((test) => test.option === name);
+  const kindOf = () => { const t = testNamed(form.test.value); return t ? t.kind : -1; };
+
+  // The box of each part of a request, as the core's messages name the parts.
+  const boxOfPart = { test: form.test, f1: form.f1, f2: form.f2, p: form.p, alpha: form.p,
+                      x: form.x, tail: form.tail, method: form.search };
+
+  // The form's texts as the core's parser names the parts: the degrees of freedom the
+  // test has (all of them for a test it lacks, to be shown), P or x as asked.
+  function formParts(asks) {
+    const test = testNamed(form.test.value);
+    const parts = { test: linkedText(form.test) ?? form.test.value };
+    const dofs = test ? test.dofs.length : 2;
+    if (dofs >= 1)
+      parts.f1 = form.f1.value;
+    if (dofs >= 2)
+      parts.f2 = form.f2.value;
+    if (asks === "value")
+      parts.p = form.p.value;
+    if (asks === "probability")
+      parts.x = form.x.value;
+    parts.tail = linkedText(form.tail) ?? api.tailOption(Number(form.tail.value));
+    if (form.search.checked || searchAlone)
+      parts.method = "search";
+    return parts;
+  }
+
+  // The settings as the core reads them, or null after the refused box shows the core's
+  // message and has the focus. asks: value (P is read), probability (x) or distribution.
+  function readSettings(asks = "value", quiet = false) {
+    say(message, "");
+    clearFields(Object.values(boxOfPart));
+    const r = api.checkRequest(formParts(asks), asks);
+    if (!r.ok) {
+      if (quiet)
+        return null;
+      const box = boxOfPart[r.field] || form.test;
+      markField(box, r.message);
+      box.focus();
+      if (box.select)
+        box.select();
+      return null;
+    }
+    return { kind: r.kind, f1: r.f1, f2: r.f2, probability: r.p, x: r.x, tail: r.tail,
+             search: r.method === 2 };
+  }
+
+  // The boxes of the degrees of freedom the test has; a test not in the registry (a bad
+  // link's) shows both, with what the link gave.
+  function showF2() {
+    const test = testNamed(form.test.value);
+    const dofs = test ? test.dofs.length : 2;
+    form.f1.hidden = $("f1-label").hidden = dofs < 1;
+    form.f2.hidden = $("f2-label").hidden = dofs < 2;
+    if (!test || linkedText(form.tail) !== null)
+      return;
+    for (const option of form.tail.options)
+      option.disabled = !test.tails.includes(api.tailOption(Number(option.value)));
+    if (!api.offersTail(test.kind, Number(form.tail.value)))
+      form.tail.value = String(api.tail(test.kind));
+  }
+
+  let valueRequest = 0;
+  async function computeValue(s) {
+    const worker = await valueWorker;
+    if (!worker)
+      return { text: api.resultText(s), value: api.number() };
+    return new Promise((resolve) => {
+      const id = ++valueRequest;
+      const listener = (event) => {
+        if (event.data.type === "value" && event.data.id === id) {
+          worker.removeEventListener("message", listener);
+          resolve(event.data);
+        }
+      };
+      worker.addEventListener("message", listener);
+      worker.postMessage({ type: "value", id, request: requestJson(api.request(s)) });
+    });
+  }
+
+  let busy = false;
+  async function calculate() {
+    const s = readSettings();
+    if (!s || busy)
+      return;
+    busy = true;
+    $("calc").disabled = true;
+    try {
+      const answer = await computeValue(s);
+      result.textContent = answer.text;
+      $("copy-value").disabled = false;
+      plot.showResult(s, answer.value);
+    } finally {
+      busy = false;
+      $("calc").disabled = false;
+    }
+  }
+
+  function showPlot() {
+    const s = readSettings("distribution");
+    if (s)
+      plot.show(Object.assign(s, { probability: api.parseDouble(form.p.value) ?? 0.95 }));
+  }
+
+  // Picking a test gives its own tail, so P never silently changes its meaning.
+  form.test.addEventListener("change", () => {
+    const test = testNamed(form.test.value);
+    if (test) {
+      showLinked(form.test, "", test.option);
+      showLinked(form.tail, "", String(api.tail(test.kind)));
+    }
+    showF2();
+  });
+  form.tail.addEventListener("change", () => {
+    if (linkedText(form.tail) === null)
+      showLinked(form.tail, "", form.tail.value);
+  });
+  $("value-form").addEventListener("submit", (e) => { e.preventDefault(); calculate(); });
+  $("show-plot").addEventListener("click", showPlot);
+
+  return { form, result, testNamed, kindOf, formParts, readSettings, showF2, calculate, showPlot };
+}

@@ -1,0 +1,20 @@
+// P of x: the statistic's P in the window's lines, and its p-value's area in the picture.
+
+// api: CoreApi; calc: the Calculator; plot: the DensityPlot.
+export function probabilityOfX(api, calc, plot) {
+  const output = document.getElementById("p-result");
+  function compute() {
+    const s = calc.readSettings("probability");
+    if (!s)
+      return;
+    // The window's lines: the settings with x in place of P, then P; the plot shades the
+    // p-value's area beyond x.
+    output.textContent = api.probabilityText(s);
+    plot.showStatistic(s, s.x, api.number());
+  }
+  document.getElementById("x-form").addEventListener("submit", (e) => {
+    e.preventDefault();
+    compute();
+  });
+  return compute;
+}
