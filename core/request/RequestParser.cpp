@@ -77,6 +77,9 @@ FieldError ParseProbability(const std::string& text, double& value) {
 }
 
 FieldError ParseStatistic(const std::string& text, double& value) {
+    // A statistic left out is no number; only P keeps the window's old reading of empty as 0.
+    if (text.empty())
+        return FieldError::NotANumber;
     double parsed = 0;
     const FieldError error = ParseReal(text, parsed, true);
     if (error != FieldError::NotANumber)

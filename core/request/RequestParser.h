@@ -37,9 +37,9 @@ std::string DofRangeText(const Criterion& test, int k);
 // (1e400) is out of range, as its infinity.
 FieldError ParseProbability(const std::string& text, double& value);
 
-// A statistic x as typed: a number, or inf and -inf (the empty text is 0, as the window has
-// always read it). One beyond the double range (1e400) is out of range; value is then the
-// infinity of its sign.
+// A statistic x as typed: a number, or inf and -inf; the empty text is no number (a
+// statistic left out is not 0). One beyond the double range (1e400) is out of range; value
+// is then the infinity of its sign.
 FieldError ParseStatistic(const std::string& text, double& value);
 
 // The names of the tests ("student, chi-square, fisher or normal" with ", " and " or "),

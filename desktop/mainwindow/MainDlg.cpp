@@ -205,8 +205,8 @@ void CMainDlg::DoDataExchange(DataExchange& dx) {
     // focus on that box.
     dx.PrepareControl(m_exchangeStatistic ? kStatisticEdit : kProbabilityCombo);
     double value = 0;
-    // Read as the core reads them (the empty text is 0); the range is checked below, with
-    // the window's own prompt.
+    // Read as the core reads them (an empty P is 0, an empty x is refused); the range is
+    // checked below, with the window's own prompt.
     const FieldError error = m_exchangeStatistic ? ParseStatistic(m_statisticText, value)
                                                  : ParseProbability(m_probabilityText, value);
     if (error == FieldError::NotANumber) {

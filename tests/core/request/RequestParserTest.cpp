@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <map>
 #include <ostream>
 #include <string>
@@ -158,7 +159,8 @@ TEST(Request, AlphaIsTheLevelWhereTheTestRejects) {
     }
 }
 
-// The window keeps a number out of range, then refuses it; the empty P is 0, as ever.
+// The window keeps a number out of range, then refuses it; the empty P is 0, as ever, but
+// an empty statistic is no number, in every front end.
 TEST(Request, FieldsAsTheWindowReadsThem) {
     const Criterion& t = *FindCriterion(Student);
     double value = 4;
@@ -171,6 +173,11 @@ TEST(Request, FieldsAsTheWindowReadsThem) {
     EXPECT_EQ(value, 0);
     EXPECT_EQ(ParseProbability("0.95 ", value), FieldError::NotANumber);
     EXPECT_EQ(ParseProbability("1.0001", value), FieldError::OutOfRange);
+    value = 4;
+    EXPECT_EQ(ParseStatistic("", value), FieldError::NotANumber);
+    EXPECT_EQ(value, 4);
+    EXPECT_EQ(ParseStatistic(" -INF", value), FieldError::None);
+    EXPECT_EQ(value, -std::numeric_limits<double>::infinity());
 }
 
 // The page builds its menus from the same descriptions: every test, in menu order.

@@ -973,9 +973,9 @@ TEST_F(MainWindowTest, POfXIsValidatedLikeTheOtherEntries) {
          "The function is Student criterion\r\nx=2.2;  f1=10\r\nP = 0.948\r\n"
          "p = 0.052, two-sided"},
         {"two_commas", Student, "10", "2,2,2", 0, nullptr},
-        {"empty_is_0", ChiSquare, "3", "", 0,
-         "The function is X2 criterion\r\nx=0;  f1=3\r\nP = 0.000\r\n"
-         "p = 0.000, lower tail"},
+        // Left out is not 0: P of 0 would be a believable answer to nothing asked.
+        {"empty_refused", ChiSquare, "3", "", 0, nullptr},
+        {"blank_refused", ChiSquare, "3", " ", 0, nullptr},
         {"f1_still_checked", Student, "0", "2", 0, nullptr},
     };
     CMainDlg dialog;
@@ -1005,11 +1005,19 @@ TEST_F(MainWindowTest, POfXIsValidatedLikeTheOtherEntries) {
             EXPECT_EQ(text.substr(0, text.rfind("\r\n")), c.text);
             EXPECT_EQ(text.rfind("\r\nR: "), text.rfind("\r\n")) << text;
         }
-        // A refused statistic takes the focus, as a refused probability does.
+        // A refused statistic takes the focus, as a refused probability does, and the
+        // prompt asks for a number.
         Edit(dialog, kF1Edit)->setText("10");
-        Edit(dialog, kStatisticEdit)->setText("abc");
-        Click(dialog, kProbabilityButton);
-        EXPECT_TRUE(dialog.GetDlgItem(kStatisticEdit)->HasFocus());
+        for (const char* x : {"abc", ""}) {
+            SCOPED_TRACE(x);
+            Edit(dialog, kF1Edit)->setFocus();
+            Edit(dialog, kStatisticEdit)->setText(x);
+            messages.clear();
+            Click(dialog, kProbabilityButton);
+            EXPECT_TRUE(dialog.GetDlgItem(kStatisticEdit)->HasFocus());
+            ASSERT_EQ(messages.size(), 1u);
+            EXPECT_EQ(messages[0].rfind("Please enter a number.", 0), 0u) << messages[0];
+        }
         dialog.EndDialog(kIdOk);
     });
 }
