@@ -1,84 +1,168 @@
 #!/usr/bin/env python3
-"""Runs the batch tool's commands that the documents show and compares what they print.
+"""Runs the commands that the documents show and compares what they print.
 
-A command is a line "$ zavrilon-cli ..." inside a fenced block marked console; the lines
-after it, up to the next "$ " line or the end of the block, are its standard output as
-shown. Only zavrilon-cli commands run, each in a private scratch folder; others in such
-blocks (set-up, building) are shown, not run. A command that writes --output tests/data/NAME
-(a golden file) must write that file's bytes.
-Usage: check_commands.py ZAVRILON_CLI SOURCE_ROOT FILE..."""
+A command is a line "$ zavrilon-cli ..." (or "$ zavrilon-plot ...") inside a block marked as
+a console session: in Markdown a fenced block marked console, in a man page an .EX/.EE
+example, in the help file a <pre class="console">. The lines after it, up to the next "$ "
+line or the end of the block, are its standard output as shown. Each command runs as a
+reader would paste it, through bash in a private scratch folder with the programs under
+test first on PATH; it must end with status 0 (a document shows another status with
+"; echo $?"). Other commands in such blocks (set-up, building) are shown, not run. A
+command that writes --output tests/data/NAME (a golden file) must write that file's bytes.
+Every document named must show at least one such command.
+Usage: check_commands.py --cli ZAVRILON_CLI [--plot ZAVRILON_PLOT] SOURCE_ROOT FILE..."""
+import argparse
+import html
 import os
+import re
 import shlex
+import stat
 import subprocess
 import sys
 import tempfile
+
+PROGRAMS = ("zavrilon-cli", "zavrilon-plot")
+
+# The roff escapes a man page's examples use, as the reader sees them.
+ROFF = {"\\-": "-", "\\e": "\\", "\\(aq": "'", "\\(dq": '"', "\\&": "", "\\(mu": "×",
+        "\\(em": "—", "\\(en": "–", "\\ ": " ", "\\(ti": "~", "\\(ha": "^"}
+
+
+def unroff(line, where):
+    def one(match):
+        escape = match.group(0)
+        if escape not in ROFF:
+            raise ValueError(f"{where}: the escape {escape} is not read here")
+        return ROFF[escape]
+    return re.sub(r"\\\([a-z]{2}|\\.", one, line)
+
+
+def sessions(path):
+    """(line number, line) of every line inside the file's console blocks; None ends a block."""
+    with open(path, encoding="utf-8") as f:
+        lines = f.read().split("\n")
+    found = []
+    if path.endswith(".md"):
+        block = False
+        for number, line in enumerate(lines, 1):
+            if line.strip().startswith("```"):
+                if block:
+                    found.append(None)
+                block = not block and line.strip() == "```console"
+            elif block:
+                found.append((number, line))
+    elif re.search(r"\.[1-9]$", path):
+        block = False
+        for number, line in enumerate(lines, 1):
+            if line.startswith(".EX"):
+                block = True
+            elif line.startswith(".EE"):
+                block = False
+                found.append(None)
+            elif block and not line.startswith((".", "'")):
+                found.append((number, unroff(line, f"{path}:{number}")))
+    else:
+        block = False
+        for number, line in enumerate(lines, 1):
+            start = re.match(r'\s*<pre class="console">', line)
+            if start:
+                block = True
+                line = line[start.end():]
+            if not block:
+                continue
+            end = line.find("</pre>")
+            if end >= 0:
+                line = line[:end]
+            found.append((number, html.unescape(re.sub(r"<[^>]*>", "", line))))
+            if end >= 0:
+                block = False
+                found.append(None)
+    return found
 
 
 def commands(path):
     """(line number, command, expected output) of every command in the file's console blocks."""
     found = []
-    block = False
     current = None
-    with open(path, encoding="utf-8") as f:
-        for number, line in enumerate(f, 1):
-            line = line.rstrip("\n")
-            if line.strip().startswith("```"):
-                if block and current:
-                    found.append(current)
-                current = None
-                block = line.strip() == "```console" if not block else False
-                continue
-            if not block:
-                continue
-            if line.startswith("$ "):
-                if current:
-                    found.append(current)
-                current = (number, line[2:], [])
-            elif current:
-                current[2].append(line)
+    for entry in sessions(path) + [None]:
+        if entry is None or entry[1].startswith("$ "):
+            if current:
+                found.append(current)
+            current = (entry[0], entry[1][2:], []) if entry else None
+        elif current:
+            current[2].append(entry[1])
     return found
 
 
+def wrapper(folder, name, program):
+    """A program of that name on PATH that runs the one under test."""
+    path = os.path.join(folder, name)
+    with open(path, "w", encoding="utf-8") as f:
+        f.write(f'#!/bin/sh\nexec {shlex.quote(os.path.abspath(program))} "$@"\n')
+    os.chmod(path, stat.S_IRWXU)
+
+
 def main():
-    cli = os.path.abspath(sys.argv[1])
-    root = sys.argv[2]
-    files = sys.argv[3:]
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--cli", required=True)
+    parser.add_argument("--plot")
+    parser.add_argument("root")
+    parser.add_argument("files", nargs="+")
+    options = parser.parse_args()
     failures = 0
     runs = 0
-    for path in files:
-        for number, command, expected in commands(path):
-            args = shlex.split(command)
-            if not args or args[0] != "zavrilon-cli":
-                continue
-            runs += 1
-            golden = None
-            if "--output" in args[:-1]:
-                target = args[args.index("--output") + 1]
-                if target.startswith("tests/data/"):
-                    golden = target
-            with tempfile.TemporaryDirectory() as scratch:
-                os.makedirs(os.path.join(scratch, "tests", "data"))
-                env = dict(os.environ, LC_ALL="C.UTF-8", LANG="C.UTF-8")
-                done = subprocess.run([cli] + args[1:], cwd=scratch, env=env,
-                                      capture_output=True, text=True, timeout=300)
-                if golden:
-                    written = os.path.join(scratch, golden)
-                    with open(os.path.join(root, golden), "rb") as g:
-                        same = os.path.exists(written) and open(written, "rb").read() == g.read()
-                    if not same:
-                        failures += 1
-                        print(f"{path}:{number}: $ {command}\n--- does not write {golden} as "
-                              f"it is (status {done.returncode})\n{done.stderr}", file=sys.stderr)
-            shown = "\n".join(expected).rstrip("\n")
-            printed = done.stdout.rstrip("\n")
-            if printed != shown:
+    with tempfile.TemporaryDirectory() as programs:
+        wrapper(programs, "zavrilon-cli", options.cli)
+        if options.plot:
+            wrapper(programs, "zavrilon-plot", options.plot)
+        for path in options.files:
+            shown_here = 0
+            for number, command, expected in commands(path):
+                words = shlex.split(command, comments=True)
+                if not words or words[0] not in PROGRAMS:
+                    continue
+                shown_here += 1
+                runs += 1
+                # The command proper, before any pipe or list of the shell.
+                args = []
+                for word in words:
+                    if word in ("|", ";", "&&", "||"):
+                        break
+                    if word.endswith(";"):
+                        args.append(word[:-1])
+                        break
+                    args.append(word)
+                golden = None
+                if "--output" in args[:-1]:
+                    target = args[args.index("--output") + 1]
+                    if target.startswith("tests/data/"):
+                        golden = target
+                with tempfile.TemporaryDirectory() as scratch:
+                    os.makedirs(os.path.join(scratch, "tests", "data"))
+                    env = dict(os.environ, LC_ALL="C.UTF-8", LANG="C.UTF-8",
+                               PATH=programs + os.pathsep + os.environ.get("PATH", ""))
+                    done = subprocess.run(["bash", "-c", command], cwd=scratch, env=env,
+                                          capture_output=True, text=True, timeout=300)
+                    if golden:
+                        written = os.path.join(scratch, golden)
+                        with open(os.path.join(options.root, golden), "rb") as g:
+                            same = (os.path.exists(written) and
+                                    open(written, "rb").read() == g.read())
+                        if not same:
+                            failures += 1
+                            print(f"{path}:{number}: $ {command}\n--- does not write {golden} "
+                                  f"as it is (status {done.returncode})\n{done.stderr}",
+                                  file=sys.stderr)
+                shown = "\n".join(expected).rstrip("\n")
+                printed = done.stdout.rstrip("\n")
+                if printed != shown or done.returncode != 0:
+                    failures += 1
+                    print(f"{path}:{number}: $ {command}\n--- the document shows\n{shown}\n"
+                          f"--- the program prints (status {done.returncode})\n{printed}\n"
+                          f"{done.stderr}", file=sys.stderr)
+            if shown_here == 0:
                 failures += 1
-                print(f"{path}:{number}: $ {command}\n--- the document shows\n{shown}\n"
-                      f"--- the program prints (status {done.returncode})\n{printed}\n"
-                      f"{done.stderr}", file=sys.stderr)
-    if runs == 0:
-        print("no zavrilon-cli command found in " + " ".join(files), file=sys.stderr)
-        return 1
+                print(f"{path}: no command marked to run", file=sys.stderr)
     print(f"{runs} commands run as the documents show them, {failures} differ")
     return 1 if failures else 0
 
