@@ -22,7 +22,7 @@ constexpr const char* kUsage =
     "                          [--format html|html5|latex|csv|markdown [--digits N]]\n"
     "                          [--standalone]\n"
     "       zavrilon-cli accuracy [--format markdown|html] [--threads N]\n"
-    "       zavrilon-cli plot --test @TESTS@ --f1 N [--f2 N] [--ncp X]\n"
+    "       zavrilon-cli plot --test @TESTS@ [--f1 N [--f2 N]] [--ncp X]\n"
     "                          [--p P|--alpha A [--tail T]\n"
     "                           [--method default|search|exact | --exact]]\n"
     "                          [--x X [--tail T]]\n"

@@ -229,7 +229,9 @@ bool ParseNumberPart(const std::map<std::string, std::string>& parts, const std:
     const FieldError error =
         probability ? ParseProbability(text, value) : ParseStatistic(text, value);
     if (error == FieldError::NotANumber) {
-        message = field + " must be a plain decimal number with a full stop, not '" + text + "'";
+        // Exponents are numbers too (1e-100); only the decimal comma is meant here.
+        message = field + " must be a decimal number with a full stop (" +
+                  (probability ? "0.95 or 1e-5" : "2.3, 1e-5 or inf") + "), not '" + text + "'";
         return false;
     }
     if (error == FieldError::OutOfRange) {

@@ -85,8 +85,9 @@ bool ParseProbabilityOrLevel(const std::map<std::string, std::string>& parts,
                              const std::string& prefix, CriterionRequest& request,
                              std::string& message);
 
-// The number part name (p or x) of parts: required, not empty, a plain decimal number
-// (infinity only for x); missing says what it is for. For p also from 0 to 1.
+// The number part name (p or x) of parts: required, not empty, a decimal number with a
+// full stop, an exponent allowed (infinity only for x); missing says what it is for. For p also
+// from 0 to 1.
 bool ParseNumberPart(const std::map<std::string, std::string>& parts, const std::string& field,
                      const std::string& missing, bool probability, double& value,
                      std::string& message);

@@ -326,7 +326,11 @@ TEST(BatchTool, NumbersBeyondTheDoubleRangeAreOutOfRange) {
     EXPECT_EQ(p.status, kBatchRefused);
     EXPECT_EQ(p.err, "zavrilon-cli: --p must be a probability from 0 to 1, not '1e400'\n");
     const Outcome word = RunTool({"probability", "--test", "normal", "--x", "infinity"});
-    EXPECT_NE(word.err.find("plain decimal"), std::string::npos) << word.err;
+    EXPECT_EQ(word.err, "zavrilon-cli: --x must be a decimal number with a full stop (2.3, "
+                        "1e-5 or inf), not 'infinity'\n");
+    const Outcome comma = RunTool({"value", "--test", "normal", "--p", "0,0,5"});
+    EXPECT_EQ(comma.err, "zavrilon-cli: --p must be a decimal number with a full stop (0.95 or "
+                         "1e-5), not '0,0,5'\n");
 }
 
 // Each tail, and the normal distribution, as a user asks for them.

@@ -196,9 +196,9 @@ class PageTest(unittest.TestCase):
             ("f2_zero_for_fisher", 2, {"f2": "0"},
              "f2 of the fisher test must be a number from 1 to 1000, or inf", "f2"),
             ("two_commas", 0, {"p": "0,9,5"},
-             "p must be a plain decimal number with a full stop, not '0,9,5'", "p"),
+             "p must be a decimal number with a full stop (0.95 or 1e-5), not '0,9,5'", "p"),
             ("blank_after_p", 0, {"p": "0.95 "},
-             "p must be a plain decimal number with a full stop, not '0.95 '", "p"),
+             "p must be a decimal number with a full stop (0.95 or 1e-5), not '0.95 '", "p"),
             ("p_above_1", 0, {"p": "1.0001"}, "p must be a probability from 0 to 1, not '1.0001'",
              "p"),
             # An empty box is no number, never read as 0.
