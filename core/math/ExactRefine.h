@@ -28,10 +28,14 @@ double RefineQuantile(double start, double P, bool rising, TailFn tail, DensityF
         const Real d = density(x);
         if (!(t > 0) || !(d > 0) || !std::isfinite(t) || !std::isfinite(d))
             break;
-        // ln(t / P) from the ratio where it is a number: its digits are the residual's.
+        // ln(t / P) from the ratio where it is a number: its digits are the residual's. Near
+        // the value, the series of ln(1 + r) to r^4, past long double's digits and cheaper.
         const Real ratio = t / P;
+        const Real r = (t - P) / P;
         const Real residual =
-            ratio > 0 && std::isfinite(ratio) ? std::log(ratio) : std::log(t) - std::log(Real(P));
+            std::fabs(r) < 1e-4L  ? r * (1 - r * (0.5L - r * (1 / 3.0L - r * 0.25L)))
+            : ratio > 0 && std::isfinite(ratio) ? std::log(ratio)
+                                                : std::log(t) - std::log(Real(P));
         const Real elasticity = x * d / t;
         if (!(elasticity > 0) || !std::isfinite(elasticity))
             break;
@@ -53,7 +57,11 @@ double RefineQuantile(double start, double P, bool rising, TailFn tail, DensityF
             move = 64;
         if (move < -64)
             move = -64;
-        const Real next = x * std::exp(move);
+        // x e^move, by the series to move^4 where that is exact to long double's digits.
+        const Real next =
+            std::fabs(move) < 1e-4L
+                ? x + x * (move * (1 + move * (0.5L + move * (1 / 6.0L + move / 24))))
+                : x * std::exp(move);
         if (!(next > 0) || !std::isfinite(next))
             break;
         x = next;

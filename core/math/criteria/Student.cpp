@@ -8,6 +8,7 @@
 #include "core/math/ExactRefine.h"
 #include "core/math/NormalTails.h"
 #include "core/math/OneDofSearch.h"
+#include "core/math/StudentSeries.h"
 #include "platform/CText.h"
 #include "platform/Wording.h"
 
@@ -33,6 +34,24 @@ template <class R> R Density(R f, R t) {
     return bm::pdf(bm::students_t_distribution<R, Policy<R>>(f), t);
 }
 
+// The density at 0 in double, for the f last asked on this thread: a table's row asks for
+// one f a hundred times, and each time costs a beta function.
+double DensityAtZero(double f) {
+    thread_local double lastDof = 0;
+    thread_local double last = 0;
+    if (f != lastDof) {
+        last = Density(f, 0.0);
+        lastDof = f;
+    }
+    return last;
+}
+
+// The density in double for a Newton step's slope, to about 1e-15: the density at 0 times
+// (1 + t^2 / f)^-((f + 1) / 2).
+double SlopeDensity(double f, double t) {
+    return DensityAtZero(f) * std::exp(-(f + 1) / 2 * std::log1p(t * t / f));
+}
+
 // Prob(-t <= T <= t) and Prob(|T| > t) for t >= 0, each directly: the incomplete beta is
 // taken at whichever of t^2 / (f + t^2) and f / (f + t^2) is the smaller, so that the
 // other, near 1, never loses the digits of a t near 0 (or far out).
@@ -45,69 +64,26 @@ template <class R> R CauchyTail(R t, bool central) {
 
 // For a whole f up to this, Prob(-t <= T <= t) is a finite sum of f / 2 positive terms in
 // cos^2 of atan(t / sqrt(f)) (Abramowitz and Stegun 26.7.3 and 26.7.4), several times
-// cheaper in long double than the incomplete beta.
-constexpr int kLargestSummedDof = 2000;
-
-// The coefficients of the sum's terms in c^2k, products of the ratios of consecutive terms,
-// (2k - 1) / (2k) for an even f and 2k / (2k + 1) for an odd: term k is coefficient k times
-// c^2k, so that terms are independent of each other and can be summed side by side.
-struct SumCoefficients {
-    long double even[kLargestSummedDof / 2 + 1];
-    long double odd[kLargestSummedDof / 2 + 1];
-};
-
-const SumCoefficients& Coefficients() {
-    static const SumCoefficients coefficients = [] {
-        SumCoefficients r{};
-        r.even[0] = r.odd[0] = 1;
-        for (int k = 1; k <= kLargestSummedDof / 2; ++k) {
-            r.even[k] = r.even[k - 1] * (static_cast<long double>(2 * k - 1) / (2 * k));
-            r.odd[k] = r.odd[k - 1] * (static_cast<long double>(2 * k) / (2 * k + 1));
-        }
-        return r;
-    }();
-    return coefficients;
-}
-
+// cheaper than the incomplete beta.
 bool Summable(long double f) {
-    return f >= 2 && f <= kLargestSummedDof && f == std::floor(f);
+    return f >= 2 && f <= zavrilon::exact::kLargestSeriesDof && f == std::floor(f);
 }
 
 // Prob(-t <= T <= t) for a summable f and 0 < t, with its relative digits down to a t near 0.
 long double SummedCentral(long double f, long double t) {
     const int n = static_cast<int>(f);
+    const double tHi = static_cast<double>(t);
+    const zavrilon::exact::DoubleDouble series =
+        zavrilon::exact::StudentSeriesSum(n, tHi, static_cast<double>(t - tHi));
+    const long double sum = 1 + (static_cast<long double>(series.hi) + series.lo);
     const long double root = std::sqrt(f);
-    const long double hyp = std::hypot(t, root);
+    // t * t + f cannot overflow in long double for a t that was a double.
+    const long double hyp = std::sqrt(t * t + f);
     const long double s = t / hyp;
-    const long double c = root / hyp;
-    const long double c2 = c * c;
-    const bool odd = n % 2 == 1;
-    const long double* coefficient = odd ? Coefficients().odd : Coefficients().even;
-    // Terms from k = 0 to (f - 2) / 2 (even) or (f - 3) / 2 (odd); they fall at least like
-    // c^2k, so the rest is dropped once it cannot reach the sum's last digit. Two running
-    // sums side by side: one chain of long double products and sums waits on the last.
-    const int last = odd ? (n - 3) / 2 : (n - 2) / 2;
-    const long double c4 = c2 * c2;
-    const long double drop = 1e-21L * (1 - c2);
-    long double w0 = c2, w1 = c4;
-    long double a0 = 0, a1 = 0;
-    int k = 1;
-    for (; k + 1 <= last; k += 2) {
-        a0 += coefficient[k] * w0;
-        const long double term = coefficient[k + 1] * w1;
-        a1 += term;
-        w0 *= c4;
-        w1 *= c4;
-        if (term < drop)
-            break;
-    }
-    long double sum = 1 + (a0 + a1);
-    if (k == last)
-        sum += coefficient[k] * w0;
-    if (!odd)
+    if (n % 2 == 0)
         return s * sum;
     const long double pi = 3.141592653589793238462643383279502884L;
-    return 2 / pi * (std::atan2(t, root) + s * c * sum);
+    return 2 / pi * (std::atan2(t, root) + s * (root / hyp) * sum);
 }
 
 template <class R> R Central(R f, R t) {
@@ -156,7 +132,7 @@ constexpr double kExpandedDof = 100;
 // two terms of the series of Central. Within about 1e-13 mostly; 0 where it has none.
 double FastStart(double f, double C, double O) {
     if (C <= O && C < 1e-3) {
-        const double u = C / (2 * Density(f, 0.0));
+        const double u = C / (2 * DensityAtZero(f));
         return u * (1 + (f + 1) / (6 * f) * u * u);
     }
     if (f >= kExpandedDof && O / 2 >= 1e-10) {
@@ -200,12 +176,12 @@ double FromCentral(double f, double C, double O) {
     if (O == 0)
         return kInfinity;
     // Near 0 the value is linear in C; the density at 0 to the last digit only there.
-    if (C / (2 * Density(f, 0.0)) < 1e-140) {
+    if (C / (2 * DensityAtZero(f)) < 1e-140) {
         const double linear = C / (2 * static_cast<double>(Density(Real(f), Real(0))));
         if (linear < 1e-150)
             return linear;
     }
-    const double density0 = Density(f, 0.0);
+    const double density0 = DensityAtZero(f);
     const double linear = C / (2 * density0);
     double t = std::min(C, O) >= kTiny ? FastStart(f, C, O) : 0;
     if (!(t > 0))
@@ -213,7 +189,7 @@ double FromCentral(double f, double C, double O) {
     const Real rf = f;
     const auto twice = [f, rf](Real v) {
         return 2 * zavrilon::exact::Slope(
-                       v, [f](double d) { return Density(f, d); },
+                       v, [f](double d) { return SlopeDensity(f, d); },
                        [rf](Real d) { return Density(rf, d); });
     };
     // x density'(x) / density(x), for Halley's steps.

@@ -1,0 +1,233 @@
+#include "core/math/StudentSeries.h"
+
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__)) && !defined(_WIN32) &&     \
+    !defined(__EMSCRIPTEN__)
+// Not on Windows: its ABI keeps the stack 16-byte aligned, and GCC's 32-byte spills there fault.
+#define ZAVRILON_SERIES_AVX2 1
+#include <immintrin.h>
+#endif
+
+namespace {
+
+using zavrilon::exact::DoubleDouble;
+using zavrilon::exact::kLargestSeriesDof;
+
+// a * b - p exactly, for p the rounded a * b (Dekker's splitting): the same number an FMA gives.
+double ProductError(double a, double b, double p) {
+    constexpr double kSplitter = 134217729.0; // 2^27 + 1
+    const double ca = kSplitter * a;
+    const double aHi = ca - (ca - a);
+    const double aLo = a - aHi;
+    const double cb = kSplitter * b;
+    const double bHi = cb - (cb - b);
+    const double bLo = b - bHi;
+    return ((aHi * bHi - p) + aHi * bLo + aLo * bHi) + aLo * bLo;
+}
+
+DoubleDouble Normalised(double s, double e) {
+    const double hi = s + e;
+    return {hi, e - (hi - s)};
+}
+
+DoubleDouble Add(DoubleDouble a, DoubleDouble b) {
+    const double s = a.hi + b.hi;
+    const double bb = s - a.hi;
+    const double e = (a.hi - (s - bb)) + (b.hi - bb);
+    return Normalised(s, e + (a.lo + b.lo));
+}
+
+DoubleDouble Multiply(DoubleDouble a, DoubleDouble b) {
+    const double p = a.hi * b.hi;
+    return Normalised(p, ProductError(a.hi, b.hi, p) + (a.hi * b.lo + a.lo * b.hi));
+}
+
+DoubleDouble Divide(DoubleDouble a, DoubleDouble b) {
+    const double q = a.hi / b.hi;
+    const double p = q * b.hi;
+    // a - q b: a.hi - p is exact, the two lie within a unit of each other.
+    const double r = (((a.hi - p) - ProductError(q, b.hi, p)) + a.lo) - q * b.lo;
+    return Normalised(q, r / b.hi);
+}
+
+constexpr int kTerms = kLargestSeriesDof / 2 + 1;
+
+// The a_k of even and odd f, each a product of k ratios in double-double; four more places
+// so that the last block of four reads no further than the array.
+struct SeriesCoefficients {
+    double hi[2][kTerms + 4];
+    double lo[2][kTerms + 4];
+};
+
+const SeriesCoefficients& Coefficients() {
+    static const SeriesCoefficients coefficients = [] {
+        SeriesCoefficients r{};
+        for (int odd = 0; odd < 2; ++odd) {
+            DoubleDouble a{1, 0};
+            for (int k = 1; k < kTerms; ++k) {
+                const double top = odd ? 2 * k : 2 * k - 1;
+                a = Multiply(a, Divide({top, 0}, {top + 1, 0}));
+                r.hi[odd][k] = a.hi;
+                r.lo[odd][k] = a.lo;
+            }
+        }
+        return r;
+    }();
+    return coefficients;
+}
+
+// What the loop over the terms starts from: c2^1 .. c2^4 in the four lanes, each lane's
+// step c2^4, and the term below which the rest cannot reach the sum.
+struct Series {
+    const double* hi;
+    const double* lo;
+    int last;
+    double wHi[4];
+    double wLo[4];
+    DoubleDouble step;
+    double drop;
+};
+
+// The sum of the four lanes' sums, the same way on every path.
+DoubleDouble Lanes(const double* sumHi, const double* sumLo) {
+    DoubleDouble r{0, 0};
+    for (int j = 0; j < 4; ++j)
+        r = Add(r, {sumHi[j], sumLo[j]});
+    return r;
+}
+
+// Per lane: term = a_k w in double-double, added to the lane's sum (the terms fall, so the
+// sum is the larger: Fast2Sum), then w times c2^4. The last lane's term decides the end.
+DoubleDouble PortableLoop(const Series& s) {
+    double wHi[4], wLo[4], sumHi[4] = {0, 0, 0, 0}, sumLo[4] = {0, 0, 0, 0};
+    for (int j = 0; j < 4; ++j) {
+        wHi[j] = s.wHi[j];
+        wLo[j] = s.wLo[j];
+    }
+    for (int k = 1; k <= s.last; k += 4) {
+        double lastTerm = 0;
+        for (int j = 0; j < 4; ++j) {
+            const bool in = k + j <= s.last;
+            const double a = in ? s.hi[k + j] : 0;
+            const double aLo = in ? s.lo[k + j] : 0;
+            const double tHi = a * wHi[j];
+            const double tLo = ProductError(a, wHi[j], tHi) + (a * wLo[j] + aLo * wHi[j]);
+            const double sum = sumHi[j] + tHi;
+            const double e = tHi - (sum - sumHi[j]);
+            sumHi[j] = sum;
+            sumLo[j] = sumLo[j] + (e + tLo);
+            const double p = wHi[j] * s.step.hi;
+            wLo[j] = ProductError(wHi[j], s.step.hi, p) + (wHi[j] * s.step.lo + wLo[j] * s.step.hi);
+            wHi[j] = p;
+            lastTerm = tHi;
+        }
+        if (lastTerm < s.drop)
+            break;
+    }
+    return Lanes(sumHi, sumLo);
+}
+
+#ifdef ZAVRILON_SERIES_AVX2
+// PortableLoop's operations in the same order, four lanes at once; the FMA's product error is
+// exact as Dekker's is, so the bits are the same.
+__attribute__((target("avx2,fma"))) DoubleDouble Avx2Loop(const Series& s) {
+    __m256d wHi = _mm256_loadu_pd(s.wHi);
+    __m256d wLo = _mm256_loadu_pd(s.wLo);
+    __m256d sumHi = _mm256_setzero_pd();
+    __m256d sumLo = _mm256_setzero_pd();
+    const __m256d stepHi = _mm256_set1_pd(s.step.hi);
+    const __m256d stepLo = _mm256_set1_pd(s.step.lo);
+    const __m256d lanes = _mm256_set_pd(3, 2, 1, 0);
+    const __m256d last = _mm256_set1_pd(s.last);
+    for (int k = 1; k <= s.last; k += 4) {
+        __m256d a = _mm256_loadu_pd(s.hi + k);
+        __m256d aLo = _mm256_loadu_pd(s.lo + k);
+        if (k + 3 > s.last) {
+            const __m256d in =
+                _mm256_cmp_pd(_mm256_add_pd(_mm256_set1_pd(k), lanes), last, _CMP_LE_OQ);
+            a = _mm256_and_pd(a, in);
+            aLo = _mm256_and_pd(aLo, in);
+        }
+        const __m256d tHi = _mm256_mul_pd(a, wHi);
+        const __m256d tLo = _mm256_add_pd(_mm256_fmsub_pd(a, wHi, tHi),
+                                          _mm256_add_pd(_mm256_mul_pd(a, wLo), _mm256_mul_pd(aLo, wHi)));
+        const __m256d sum = _mm256_add_pd(sumHi, tHi);
+        const __m256d e = _mm256_sub_pd(tHi, _mm256_sub_pd(sum, sumHi));
+        sumHi = sum;
+        sumLo = _mm256_add_pd(sumLo, _mm256_add_pd(e, tLo));
+        const __m256d p = _mm256_mul_pd(wHi, stepHi);
+        wLo = _mm256_add_pd(_mm256_fmsub_pd(wHi, stepHi, p),
+                            _mm256_add_pd(_mm256_mul_pd(wHi, stepLo), _mm256_mul_pd(wLo, stepHi)));
+        wHi = p;
+        const double lastTerm = _mm256_cvtsd_f64(_mm256_permute4x64_pd(tHi, 3));
+        if (lastTerm < s.drop)
+            break;
+    }
+    double hi[4], lo[4];
+    _mm256_storeu_pd(hi, sumHi);
+    _mm256_storeu_pd(lo, sumLo);
+    return Lanes(hi, lo);
+}
+
+bool HasAvx2() {
+    static const bool has = [] {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma");
+    }();
+    return has;
+}
+#endif
+
+// Beyond this t, c2 is below 1e-190 and the sum cannot reach 1 + sum's last digit.
+constexpr double kNoSeries = 1e100;
+
+bool Prepare(int f, double tHi, double tLo, Series& s) {
+    if (!(tHi < kNoSeries))
+        return false;
+    const bool odd = f % 2 == 1;
+    s.last = odd ? (f - 3) / 2 : (f - 2) / 2;
+    if (s.last < 1)
+        return false;
+    const SeriesCoefficients& c = Coefficients();
+    s.hi = c.hi[odd];
+    s.lo = c.lo[odd];
+    // c2 = f / (f + t^2) from the exact square of t.
+    const double square = tHi * tHi;
+    const DoubleDouble t2 =
+        Normalised(square, ProductError(tHi, tHi, square) + 2 * tHi * tLo);
+    const DoubleDouble fd{static_cast<double>(f), 0};
+    const DoubleDouble c2 = Divide(fd, Add(fd, t2));
+    const DoubleDouble c4 = Multiply(c2, c2);
+    const DoubleDouble w[4] = {c2, c4, Multiply(c4, c2), Multiply(c4, c4)};
+    for (int j = 0; j < 4; ++j) {
+        s.wHi[j] = w[j].hi;
+        s.wLo[j] = w[j].lo;
+    }
+    s.step = w[3];
+    // Past term k the rest is below term k c2 / (1 - c2).
+    s.drop = 1e-21 * (1 - c2.hi);
+    return true;
+}
+
+} // namespace
+
+namespace zavrilon::exact {
+
+DoubleDouble StudentSeriesSum(int f, double tHi, double tLo) {
+    Series s{};
+    if (!Prepare(f, tHi, tLo, s))
+        return {};
+#ifdef ZAVRILON_SERIES_AVX2
+    if (HasAvx2())
+        return Avx2Loop(s);
+#endif
+    return PortableLoop(s);
+}
+
+DoubleDouble StudentSeriesSumPortable(int f, double tHi, double tLo) {
+    Series s{};
+    if (!Prepare(f, tHi, tLo, s))
+        return {};
+    return PortableLoop(s);
+}
+
+} // namespace zavrilon::exact

@@ -1,0 +1,31 @@
+#pragma once
+
+// The finite sum of Student's central probability for a whole f (Abramowitz and Stegun 26.7.3
+// and 26.7.4): with c2 = f / (f + t^2),
+//   sum = a_1 c2 + a_2 c2^2 + ... + a_last c2^last,
+// a_k the product of (2j - 1) / (2j) over j <= k for an even f (last = (f - 2) / 2), of
+// 2j / (2j + 1) for an odd f (last = (f - 3) / 2). The terms fall at least like c2^k; those
+// that cannot reach the 21st digit of 1 + sum are left out.
+//
+// In double-double arithmetic (about 32 digits): c2 from t and f directly, not from a rounded
+// cos^2, whose error would grow with the number of terms. Four terms side by side, on AVX2
+// with FMA where the processor has them; the same bits on every machine, since each step is
+// an exact product error (by FMA or by Dekker's splitting) or a rounded sum in the same order.
+
+namespace zavrilon::exact {
+
+struct DoubleDouble {
+    double hi = 0;
+    double lo = 0;
+};
+
+// For whole f from 2 to this.
+constexpr int kLargestSeriesDof = 2000;
+
+// t = tHi + tLo > 0 (a long double split in two, or a double with tLo 0).
+DoubleDouble StudentSeriesSum(int f, double tHi, double tLo);
+
+// The portable path, whatever the processor: for tests that compare the two.
+DoubleDouble StudentSeriesSumPortable(int f, double tHi, double tLo);
+
+} // namespace zavrilon::exact
