@@ -32,10 +32,10 @@ double RefineQuantile(double start, double P, bool rising, TailFn tail, DensityF
         // the value, the series of ln(1 + r) to r^4, past long double's digits and cheaper.
         const Real ratio = t / P;
         const Real r = (t - P) / P;
-        const Real residual =
-            std::fabs(r) < 1e-4L  ? r * (1 - r * (0.5L - r * (1 / 3.0L - r * 0.25L)))
-            : ratio > 0 && std::isfinite(ratio) ? std::log(ratio)
-                                                : std::log(t) - std::log(Real(P));
+        const Real residual = std::fabs(r) < 1e-4L
+                                  ? r * (1 - r * (0.5L - r * (1 / 3.0L - r * 0.25L)))
+                              : ratio > 0 && std::isfinite(ratio) ? std::log(ratio)
+                                                                  : std::log(t) - std::log(Real(P));
         const Real elasticity = x * d / t;
         if (!(elasticity > 0) || !std::isfinite(elasticity))
             break;
@@ -58,10 +58,9 @@ double RefineQuantile(double start, double P, bool rising, TailFn tail, DensityF
         if (move < -64)
             move = -64;
         // x e^move, by the series to move^4 where that is exact to long double's digits.
-        const Real next =
-            std::fabs(move) < 1e-4L
-                ? x + x * (move * (1 + move * (0.5L + move * (1 / 6.0L + move / 24))))
-                : x * std::exp(move);
+        const Real next = std::fabs(move) < 1e-4L
+                              ? x + x * (move * (1 + move * (0.5L + move * (1 / 6.0L + move / 24))))
+                              : x * std::exp(move);
         if (!(next > 0) || !std::isfinite(next))
             break;
         x = next;

@@ -1,6 +1,6 @@
 #include "core/math/StudentSeries.h"
 
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__)) && !defined(_WIN32) &&     \
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__)) && !defined(_WIN32) &&        \
     !defined(__EMSCRIPTEN__)
 // Not on Windows: its ABI keeps the stack 16-byte aligned, and GCC's 32-byte spills there fault.
 #define ZAVRILON_SERIES_AVX2 1
@@ -148,8 +148,9 @@ __attribute__((target("avx2,fma"))) DoubleDouble Avx2Loop(const Series& s) {
             aLo = _mm256_and_pd(aLo, in);
         }
         const __m256d tHi = _mm256_mul_pd(a, wHi);
-        const __m256d tLo = _mm256_add_pd(_mm256_fmsub_pd(a, wHi, tHi),
-                                          _mm256_add_pd(_mm256_mul_pd(a, wLo), _mm256_mul_pd(aLo, wHi)));
+        const __m256d tLo =
+            _mm256_add_pd(_mm256_fmsub_pd(a, wHi, tHi),
+                          _mm256_add_pd(_mm256_mul_pd(a, wLo), _mm256_mul_pd(aLo, wHi)));
         const __m256d sum = _mm256_add_pd(sumHi, tHi);
         const __m256d e = _mm256_sub_pd(tHi, _mm256_sub_pd(sum, sumHi));
         sumHi = sum;
@@ -192,8 +193,7 @@ bool Prepare(int f, double tHi, double tLo, Series& s) {
     s.lo = c.lo[odd];
     // c2 = f / (f + t^2) from the exact square of t.
     const double square = tHi * tHi;
-    const DoubleDouble t2 =
-        Normalised(square, ProductError(tHi, tHi, square) + 2 * tHi * tLo);
+    const DoubleDouble t2 = Normalised(square, ProductError(tHi, tHi, square) + 2 * tHi * tLo);
     const DoubleDouble fd{static_cast<double>(f), 0};
     const DoubleDouble c2 = Divide(fd, Add(fd, t2));
     const DoubleDouble c4 = Multiply(c2, c2);

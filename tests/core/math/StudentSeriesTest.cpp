@@ -1,0 +1,86 @@
+#include "core/math/StudentSeries.h"
+
+#include <boost/multiprecision/cpp_bin_float.hpp>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <ostream>
+
+namespace {
+
+using zavrilon::exact::DoubleDouble;
+using zavrilon::exact::StudentSeriesSum;
+using zavrilon::exact::StudentSeriesSumPortable;
+using Fifty = boost::multiprecision::cpp_bin_float_50;
+
+struct Case {
+    const char* name;
+    int f;
+    double t;
+};
+
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.name;
+}
+
+// The sum at 50 digits, term by term.
+Fifty FiftyDigitSum(int f, double t) {
+    const Fifty c2 = Fifty(f) / (Fifty(f) + Fifty(t) * Fifty(t));
+    const int last = f % 2 == 1 ? (f - 3) / 2 : (f - 2) / 2;
+    Fifty a = 1, power = 1, sum = 0;
+    for (int k = 1; k <= last; ++k) {
+        a *= f % 2 == 1 ? Fifty(2 * k) / (2 * k + 1) : Fifty(2 * k - 1) / (2 * k);
+        power *= c2;
+        sum += a * power;
+    }
+    return sum;
+}
+
+class SeriesSum : public testing::TestWithParam<Case> {};
+
+// Every lane count at the end (a last block of one to four terms), a t near 0 where all the
+// terms count, and t far out where none does.
+const Case kCases[] = {
+    {"f2_no_terms", 2, 1.5},       {"f3_no_terms", 3, 1.5},     {"f4_one_term", 4, 0.7},
+    {"f9_three_terms", 9, 0.7},    {"f12_five_terms", 12, 2.0}, {"f101_near_0", 101, 1e-9},
+    {"f1000_middle", 1000, 1.96},  {"f1999_odd", 1999, 0.25},   {"f2000_tail", 2000, 4.5},
+    {"f2000_near_0", 2000, 1e-12}, {"f700_far_out", 700, 40.0}, {"f50_no_series", 50, 1e120},
+};
+
+// The vector path and the portable one give the same bits, and the sum to 21 digits, where the
+// terms left out stop (1 + sum is what counts: it is at least 1).
+TEST_P(SeriesSum, IsTheSameOnEveryPathAndExactTo21Digits) {
+    const Case& c = GetParam();
+    const DoubleDouble fast = StudentSeriesSum(c.f, c.t, 0);
+    const DoubleDouble portable = StudentSeriesSumPortable(c.f, c.t, 0);
+    EXPECT_EQ(fast.hi, portable.hi);
+    EXPECT_EQ(fast.lo, portable.lo);
+    const Fifty exact = FiftyDigitSum(c.f, c.t);
+    const Fifty error = abs(Fifty(fast.hi) + Fifty(fast.lo) - exact) / (1 + exact);
+    EXPECT_LT(error.convert_to<double>(), 1e-21) << exact;
+}
+
+INSTANTIATE_TEST_SUITE_P(Student, SeriesSum, testing::ValuesIn(kCases),
+                         [](const testing::TestParamInfo<Case>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// t as a long double split in two: its low part moves the sum as the 50-digit value says.
+TEST(SeriesSumOfASplitT, TakesTheLowPart) {
+    const double hi = 0.5;
+    const double lo = 0x1p-60;
+    const DoubleDouble sum = StudentSeriesSum(400, hi, lo);
+    const Fifty t = Fifty(hi) + Fifty(lo);
+    const Fifty c2 = 400 / (400 + t * t);
+    Fifty a = 1, power = 1, exact = 0;
+    for (int k = 1; k <= 199; ++k) {
+        a *= Fifty(2 * k - 1) / (2 * k);
+        power *= c2;
+        exact += a * power;
+    }
+    const Fifty error = abs(Fifty(sum.hi) + Fifty(sum.lo) - exact) / (1 + exact);
+    EXPECT_LT(error.convert_to<double>(), 1e-21);
+    EXPECT_NE(sum.lo, StudentSeriesSum(400, hi, 0).lo);
+}
+
+} // namespace
