@@ -9,6 +9,8 @@
 #include "core/math/ExactQuantile.h"
 #include "core/math/PlotDensity.h"
 #include "core/plot/PlotModel.h"
+#include "core/power/Power.h"
+#include "core/request/PowerParser.h"
 #include "core/request/RequestParser.h"
 #include "core/result/CriterionText.h"
 #include "core/tables/NormalTables.h"
@@ -288,6 +290,27 @@ std::string RefusalJson(const std::string& message) {
 
 using Parts = std::map<std::string, std::string>;
 
+// A refusal of the power question: the first part its message names (the message may begin
+// "give n ..." or "alpha, power, ..."), and the message.
+std::string PowerRefusalJson(const std::string& message) {
+    static const char* const names[] = {"design", "effect", "alpha", "power",      "n",
+                                        "tail",   "groups", "dof",   "predictors", "ratio"};
+    std::size_t from = 0;
+    while (from < message.size()) {
+        const std::size_t end = message.find_first_of(" ,:", from);
+        const std::string word = message.substr(from, end - from);
+        for (const char* name : names) {
+            if (word == name)
+                return "{\"ok\":false,\"field\":" + JsonText(word) +
+                       ",\"message\":" + JsonText(message) + "}";
+        }
+        if (end == std::string::npos)
+            break;
+        from = end + 1;
+    }
+    return RefusalJson(message);
+}
+
 // A number of the parts; the page writes an infinity or not-a-number as the text Infinity,
 // -Infinity or NaN, which JSON has no number for. fallback when the part is missing.
 double Real(const Parts& parts, const char* key, double fallback = 0) {
@@ -394,6 +417,39 @@ EMSCRIPTEN_KEEPALIVE const char* zv_check_request(const char* partsJson, const c
                 JsonReal(request.probability) + ",\"x\":" + JsonReal(request.statistic) +
                 ",\"tail\":" + std::to_string(TailCode(request.tail)) +
                 ",\"method\":" + std::to_string(methodCode) + "}");
+}
+
+// parts: a JSON object of the power question's texts as typed or linked, named as the batch
+// tool's power options (design, effect, alpha, power, n, tail, groups, dof, predictors,
+// ratio); a part left out is the unknown. The answer is JSON: {"ok":true,"unknown":..,
+// "text":..,"number":.., the solved question and its test}, {"ok":false,"field":name,
+// "message":text} for the first part refused, or {"ok":false,"field":"","message":why}
+// when the question has no answer (no n reaches the power, say).
+EMSCRIPTEN_KEEPALIVE const char* zv_power(const char* partsJson) {
+    Parts parts;
+    if (!ReadParts(partsJson, parts))
+        return Give(RefusalJson("request is not a JSON object of texts"));
+    PowerRequest request;
+    PowerUnknown unknown = PowerUnknown::Power;
+    std::string message;
+    if (!ParsePowerRequest(parts, "", request, unknown, message))
+        return Give(PowerRefusalJson(message));
+    const PowerAnswer answer = SolvePower(request, unknown);
+    if (!answer.ok)
+        return Give("{\"ok\":false,\"field\":\"\",\"message\":" + JsonText(answer.why) + "}");
+    const PowerRequest& r = answer.solved;
+    const PowerPoint& at = answer.point;
+    const char* const unknowns[] = {"power", "n", "effect", "alpha"};
+    return Give("{\"ok\":true,\"unknown\":" + JsonText(unknowns[static_cast<int>(answer.unknown)]) +
+                ",\"text\":" + JsonText(PowerText(answer)) +
+                ",\"number\":" + JsonText(PowerNumber(answer)) +
+                ",\"design\":" + JsonText(DesignInfo(r.design).option) +
+                ",\"tail\":" + JsonText(TailOption(r.tail)) + ",\"effect\":" + JsonReal(r.effect) +
+                ",\"alpha\":" + JsonReal(r.alpha) + ",\"power\":" + JsonReal(at.power) +
+                ",\"n\":" + std::to_string(at.n) + ",\"n2\":" + std::to_string(at.n2) +
+                ",\"total\":" + std::to_string(at.total) + ",\"df1\":" + JsonReal(at.df1) +
+                ",\"df2\":" + JsonReal(at.df2) + ",\"ncp\":" + JsonReal(at.ncp) +
+                ",\"critical\":" + JsonReal(at.critical) + "}");
 }
 
 // A table's list as the batch tool checks it (kind 0 degrees of freedom, 1 probabilities,

@@ -2,6 +2,7 @@
 
 #include "core/math/CriterionRegistry.h"
 #include "core/math/CriterionRequest.h"
+#include "core/power/Power.h"
 #include "core/request/RequestParser.h"
 #include "platform/CText.h"
 
@@ -71,6 +72,22 @@ std::string Test(const Criterion& test) {
            ",\n     \"textbook\": " + Textbook(test) + "}";
 }
 
+std::string Flag(bool value) {
+    return value ? "true" : "false";
+}
+
+// A power design: its names, effect size and what it takes, for the page's power form.
+std::string Design(const PowerDesignInfo& d) {
+    return std::string("    {\"option\": ") + Quoted(d.option) +
+           ", \"testName\": " + Quoted(d.testName) +
+           ", \"effectSymbol\": " + Quoted(d.effectSymbol) + ", \"small\": " + Number(d.small) +
+           ", \"medium\": " + Number(d.medium) + ", \"large\": " + Number(d.large) +
+           ",\n     \"effectFormula\": " + Quoted(d.effectFormula) +
+           ",\n     \"groups\": " + Flag(d.groups) + ", \"dof\": " + Flag(d.dof) +
+           ", \"predictors\": " + Flag(d.predictors) + ", \"ratio\": " + Flag(d.ratio) +
+           ", \"tails\": " + Flag(d.tails) + ", \"nMeaning\": " + Quoted(d.nMeaning) + "}";
+}
+
 } // namespace
 
 std::string RegistryJson() {
@@ -86,5 +103,9 @@ std::string RegistryJson() {
     const Tail tails[] = {Tail::TwoSided, Tail::Lower, Tail::Upper};
     for (Tail tail : tails)
         out += std::string(tail != tails[0] ? ", " : "") + Quoted(TailOption(tail));
-    return out + "]\n}\n";
+    out += "],\n  \"powerDesigns\": [\n";
+    const std::vector<PowerDesignInfo>& designs = PowerDesigns();
+    for (std::size_t i = 0; i < designs.size(); ++i)
+        out += Design(designs[i]) + (i + 1 < designs.size() ? ",\n" : "\n");
+    return out + "  ]\n}\n";
 }

@@ -4,5 +4,6 @@
 
 // The registry of tests as data, for the web page to build its menus and checks from: every
 // test's names, degrees of freedom with their ranges, tails, default lists and textbook
-// lists, and the request's method names. The build writes it as registry.json.
+// lists, the request's method names, and the power designs. The build writes it as
+// registry.json.
 std::string RegistryJson();

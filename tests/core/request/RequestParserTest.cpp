@@ -5,6 +5,7 @@
 
 #include "core/math/CriterionRegistry.h"
 #include "core/math/ExactQuantile.h"
+#include "core/power/Power.h"
 #include "core/request/RegistryJson.h"
 #include "core/result/CriterionText.h"
 
@@ -192,6 +193,26 @@ TEST(Request, TheRegistryAsDataHasEveryTest) {
     }
     EXPECT_NE(json.find("\"maximum\": 1000, \"infinite\": true"), std::string::npos);
     EXPECT_NE(json.find("\"methods\": [\"default\", \"search\", \"exact\"]"), std::string::npos);
+}
+
+// The page's power form is built from the designs as data: every design, in order, with
+// what it takes.
+TEST(Request, TheRegistryAsDataHasEveryPowerDesign) {
+    const std::string json = RegistryJson();
+    std::size_t at = json.find("\"powerDesigns\": [");
+    ASSERT_NE(at, std::string::npos);
+    for (const PowerDesignInfo& design : PowerDesigns()) {
+        const std::size_t found =
+            json.find("{\"option\": \"" + std::string(design.option) + "\"", at);
+        ASSERT_NE(found, std::string::npos) << design.option;
+        at = found;
+    }
+    EXPECT_NE(json.find("\"option\": \"anova\", \"testName\": \"one-way ANOVA F test\", "
+                        "\"effectSymbol\": \"f\", \"small\": 0.10000000000000001"),
+              std::string::npos);
+    EXPECT_NE(json.find("\"groups\": true, \"dof\": false, \"predictors\": false, "
+                        "\"ratio\": false, \"tails\": false, \"nMeaning\": \"per group\"}"),
+              std::string::npos);
 }
 
 } // namespace
