@@ -26,6 +26,13 @@ export function coreApi(core, searchAlone) {
     checkRequest: (parts, asks) =>
       JSON.parse(core.ccall("zv_check_request", "string", ["string", "string"],
                             [JSON.stringify(parts), asks])),
+    // The power question's texts (design, effect, alpha, power, n, tail, groups, dof,
+    // predictors, ratio; the one left out is found) read and answered by the core:
+    // {ok: true, unknown, text, number, design, tail, effect, alpha, power, n, n2, total,
+    // df1, df2, ncp, critical}, {ok: false, field, message} for the part refused, or
+    // {ok: false, field: "", message} when the question has no answer.
+    power: (parts) =>
+      JSON.parse(core.ccall("zv_power", "string", ["string"], [JSON.stringify(parts)])),
     // A table's list as the batch tool checks it (kind 0 degrees of freedom, 1 P, 2 upper-tail
     // areas): {ok: true, count} or {ok: false, position, message}.
     checkTableList: (text, kind, infinity) =>

@@ -1,7 +1,7 @@
 // The page's address follows the form, so that a calculation is a link; a link fills the
 // form, a bad value as it is given (the core's check then says why).
 
-import { hashOfParts, partsOfHash, tailOfName } from "./Address.mjs";
+import { hashReplacing, kLinkedParts, partsOfHash, tailOfName } from "./Address.mjs";
 import { linkedText, showLinked } from "./Fields.mjs";
 
 // api: CoreApi; calc: the Calculator.
@@ -19,7 +19,8 @@ export function linkAddress(api, calc) {
       delete parts.tail;
     if (form.search.checked)
       parts.search = "1";
-    const hash = hashOfParts(parts);
+    // The other sections' parts (the power section's) are kept as they are.
+    const hash = hashReplacing(location.hash, parts, (key) => kLinkedParts.includes(key));
     if (location.hash !== hash)
       history.replaceState(null, "", location.pathname + location.search + hash);
   }

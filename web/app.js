@@ -9,6 +9,7 @@ import { copy } from "./Copy.mjs";
 import { pickLanguage, translator } from "./Language.mjs";
 import { linkAddress } from "./LinkAddress.mjs";
 import { DensityPlot } from "./PlotView.mjs";
+import { startPower } from "./PowerForm.mjs";
 import { probabilityOfX } from "./ProbabilityOfX.mjs";
 import { methodCode } from "./Request.mjs";
 import { tableGenerator } from "./TableGenerator.mjs";
@@ -53,6 +54,7 @@ import { workerCount as workersFor } from "./Workers.mjs";
   const address = linkAddress(api, calc);
   const jobs = tableJobs(api, pool, setMode);
   tableGenerator({ api, calc, jobs, searchAlone, tr });
+  const power = startPower({ api, tr, designs: self.ZAVRILON_REGISTRY.powerDesigns });
 
   $("copy-value").addEventListener("click", () => copy(calc.result.textContent, $("copy-status")));
   $("copy-link").addEventListener("click", () => {
@@ -82,7 +84,8 @@ import { workerCount as workersFor } from "./Workers.mjs";
                         onProgress = () => {}) =>
     jobs.computeTable(kind, dofList, probabilityList, methodCode(search, searchAlone), tail,
                       format, onProgress);
-  window.zavrilon = { api, core, computeTable, workers: pool.tableWorkers, readyAt: performance.now() };
+  window.zavrilon = { api, core, computeTable, workers: pool.tableWorkers, power,
+                      readyAt: performance.now() };
   document.documentElement.dataset.ready = "1";
 })().catch((error) => {
   const loading = document.getElementById("loading");

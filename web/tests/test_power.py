@@ -1,0 +1,228 @@
+#!/usr/bin/python3
+"""The page's power section in headless Chromium: its answers against the batch tool's
+`zavrilon-cli power`, its refusals, and its settings in the address.
+
+Usage: test_power.py SITE_DIR [unittest options]. ZAVRILON_CLI is the native batch tool to
+compare with (those comparisons are skipped when it is not given).
+"""
+
+import os
+import subprocess
+import sys
+import tempfile
+import shutil
+import unittest
+
+from selenium.webdriver.common.by import By
+from selenium.webdriver.support.ui import WebDriverWait
+
+import test_page
+
+WAIT = test_page.WAIT
+CLI = os.environ.get("ZAVRILON_CLI", "")
+
+# (name, the question as the batch tool's options, the answer the published tables give
+# as --number prints it, or None)
+CASES = [
+    ("two_samples_published", ["--design", "two-sample", "--effect", "0.5", "--power", "0.80"],
+     "64"),
+    ("anova_published", ["--design", "anova", "--effect", "0.25", "--groups", "4",
+                         "--power", "0.80"], "45"),
+    ("chi_square_published", ["--design", "goodness-of-fit", "--effect", "0.3", "--dof", "1",
+                              "--power", "0.80"], "88"),
+    ("large_effect", ["--design", "two-sample", "--effect", "7", "--power", "0.8"], "2"),
+    ("power_of_n_one_sided", ["--design", "one-sample", "--effect", "0.4", "--n", "30",
+                              "--tail", "upper"], None),
+    ("lower_tail_paired", ["--design", "paired", "--effect", "-0.3", "--power", "0.9",
+                           "--tail", "lower", "--alpha", "0.01"], None),
+    ("unequal_groups", ["--design", "two-sample", "--effect", "0.5", "--power", "0.8",
+                        "--ratio", "2"], None),
+    ("smallest_effect", ["--design", "contingency", "--dof", "4", "--power", "0.8",
+                         "--n", "200"], None),
+    ("regression", ["--design", "regression", "--effect", "0.15", "--predictors", "3",
+                    "--power", "0.8"], "77"),
+    ("alpha_found", ["--design", "one-proportion", "--effect", "0.3", "--power", "0.8",
+                     "--n", "100"], None),
+    ("two_proportions", ["--design", "two-proportions", "--effect", "0.2", "--n", "150",
+                         "--alpha", "0.1"], None),
+]
+
+
+def options_of(args):
+    return {args[i][2:]: args[i + 1] for i in range(0, len(args), 2)}
+
+
+def hash_of(options):
+    """The address the section writes for a question: every box, the unknown empty."""
+    parts = dict(options)
+    for quantity in ("effect", "alpha", "power", "n"):
+        parts.setdefault(quantity, "")
+    if "alpha" not in options and "" in (parts["effect"], parts["power"], parts["n"]):
+        parts["alpha"] = "0.05"
+    return "#" + "&".join("power-%s=%s" % (k, v) for k, v in parts.items())
+
+
+def run_cli(args):
+    done = subprocess.run([CLI, "power"] + args, capture_output=True, text=True, timeout=60)
+    return done.returncode, done.stdout, done.stderr
+
+
+class PowerTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.downloads = tempfile.mkdtemp(prefix="zavrilon-web-power-")
+        cls.driver = test_page.start_browser(cls.downloads)
+        cls.server, cls.base = test_page.serve(test_page.SITE)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.driver.quit()
+        cls.server.shutdown()
+        cls.server.server_close()
+        shutil.rmtree(cls.downloads, ignore_errors=True)
+
+    def open(self, hash_part="", query=""):
+        self.driver.get("about:blank")
+        self.driver.get(self.base + "index.html" + query + hash_part)
+        WebDriverWait(self.driver, WAIT).until(
+            lambda d: d.execute_script("return document.documentElement.dataset.ready === '1'"))
+
+    def js(self, script, *args):
+        return self.driver.execute_script(script, *args)
+
+    def value(self, element_id):
+        return self.js("return document.getElementById(arguments[0]).value", element_id)
+
+    def set_value(self, element_id, value):
+        box = self.driver.find_element(By.ID, element_id)
+        box.clear()
+        if value:
+            box.send_keys(value)
+
+    def answer(self):
+        return self.js("return window.zavrilon.power.answer()")
+
+    def field_error(self, element_id):
+        """The message under a refused box, or None when it is not marked refused."""
+        return self.js(
+            "const b = document.getElementById(arguments[0]);"
+            "if (b.getAttribute('aria-invalid') !== 'true') return null;"
+            "const n = document.getElementById(b.getAttribute('aria-describedby'));"
+            "return n && !n.hidden ? n.textContent : '';", element_id)
+
+    def test_answers_are_the_batch_tools(self):
+        self.open()
+        for name, args, published in CASES:
+            with self.subTest(name):
+                # A new address is read and answered at once, as a link opened.
+                self.js("document.getElementById('power-result').textContent = '';"
+                        "location.hash = arguments[0]", hash_of(options_of(args)))
+                WebDriverWait(self.driver, WAIT).until(lambda d: self.js(
+                    "return document.getElementById('power-result').textContent") != "")
+                self.assertEqual(self.value("power-design"), options_of(args)["design"])
+                answer = self.answer()
+                text = self.js("return document.getElementById('power-result').textContent")
+                self.assertEqual(text, answer["text"])
+                if published is not None:
+                    self.assertEqual(answer["number"], published)
+                if not CLI:
+                    continue
+                status, out, err = run_cli(args)
+                self.assertEqual((status, err), (0, ""))
+                self.assertEqual(text, out)
+                status, out, err = run_cli(args + ["--number"])
+                self.assertEqual(answer["number"] + "\n", out)
+
+    def test_a_refused_box_says_why_and_nothing_is_computed(self):
+        # (name, address, the box refused, the batch tool's options for the same question)
+        cases = [
+            ("effect_not_a_number", "#power-design=two-sample&power-effect=abc&power-power=0.8",
+             "power-effect", ["--design", "two-sample", "--effect", "abc", "--power", "0.8"]),
+            ("power_out_of_range", "#power-design=anova&power-effect=0.25&power-groups=4"
+             "&power-power=1.5", "power-power",
+             ["--design", "anova", "--effect", "0.25", "--groups", "4", "--power", "1.5"]),
+            ("tail_the_test_lacks", "#power-design=anova&power-effect=0.25&power-groups=4"
+             "&power-power=0.8&power-tail=lower", "power-tail",
+             ["--design", "anova", "--effect", "0.25", "--groups", "4", "--power", "0.8",
+              "--tail", "lower"]),
+            ("two_left_out", "#power-design=paired&power-effect=0.5&power-power=&power-n=",
+             "power-n", ["--design", "paired", "--effect", "0.5"]),
+            ("design_unknown", "#power-design=t-test&power-effect=0.5&power-power=0.8",
+             "power-design", ["--design", "t-test", "--effect", "0.5", "--power", "0.8"]),
+        ]
+        for name, hash_part, box, args in cases:
+            with self.subTest(name):
+                self.open(hash_part)
+                message = self.field_error(box)
+                self.assertTrue(message, name)
+                self.assertEqual(self.answer(), None)
+                self.assertEqual(self.js(
+                    "return document.getElementById('power-result').textContent"), "")
+                # The link's values stay as given, in the address (the calculator's
+                # settings after them).
+                self.assertTrue(self.js("return location.hash").startswith(hash_part))
+                if CLI:
+                    # The same words, the parts named without the batch tool's dashes.
+                    status, _, err = run_cli(args)
+                    self.assertEqual(status, 2)
+                    self.assertEqual(err.replace("--", ""), "zavrilon-cli: " + message + "\n")
+        # Typed and calculated: the box takes the focus; put right, the answer comes.
+        self.open()
+        self.set_value("power-effect", "0.5x")
+        self.driver.find_element(By.ID, "power-calc").click()
+        self.assertIn("not '0.5x'", self.field_error("power-effect"))
+        self.assertEqual(self.js("return document.activeElement.id"), "power-effect")
+        self.set_value("power-effect", "0.5")
+        self.driver.find_element(By.ID, "power-calc").click()
+        self.assertEqual(self.field_error("power-effect"), None)
+        self.assertEqual(self.answer()["number"], "64")
+
+    def test_a_question_without_answer_is_said(self):
+        self.open("#power-design=two-sample&power-effect=0&power-power=0.8&power-n=")
+        message = self.js("return document.getElementById('power-message').textContent")
+        self.assertIn("no n reaches power 0.8", message)
+        self.assertEqual(self.answer(), None)
+
+    def test_a_design_shows_its_boxes_and_the_address_keeps_everything(self):
+        self.open("#test=fisher&f1=4&f2=5&p=0.95")
+        shown = lambda: self.js(
+            "return ['groups', 'dof', 'predictors', 'ratio'].filter("
+            "(k) => !document.getElementById('power-' + k).hidden)")
+        self.assertEqual(shown(), ["ratio"])
+        select = "const s = document.getElementById('power-design'); s.value = arguments[0];" \
+                 "s.dispatchEvent(new Event('change'));"
+        self.js(select, "anova")
+        self.assertEqual(shown(), ["groups"])
+        self.assertEqual(self.value("power-tail"), "upper")
+        self.assertTrue(self.js(
+            "return document.querySelector('#power-tail option[value=\"lower\"]').disabled"))
+        self.assertIn("f: small 0.1, medium 0.25, large 0.4",
+                      self.js("return document.getElementById('power-conventions').textContent"))
+        self.set_value("power-groups", "3")
+        self.set_value("power-power", "")
+        self.set_value("power-n", "20")
+        self.driver.find_element(By.ID, "power-calc").click()
+        power = self.answer()["number"]
+        # The calculator's settings are kept beside the section's, and the calculator's own
+        # changes keep the section's.
+        self.set_value("p", "0.99")
+        hash_part = self.js("return location.hash")
+        self.assertEqual(hash_part, "#test=fisher&f1=4&f2=5&p=0.99&power-design=anova"
+                         "&power-effect=0.5&power-alpha=0.05&power-power=&power-n=20"
+                         "&power-tail=upper&power-groups=3")
+        self.open(hash_part)
+        self.assertEqual(self.answer()["number"], power)
+        self.assertEqual(self.answer()["unknown"], "power")
+        self.assertEqual(self.value("p"), "0.99")
+        self.assertEqual(self.js("return location.hash"), hash_part)
+
+    def test_a_calculators_link_stays_as_it_was(self):
+        self.open("#test=student&f1=10&p=0.95")
+        self.assertEqual(self.js("return location.hash"), "#test=student&f1=10&p=0.95")
+
+
+if __name__ == "__main__":
+    if len(sys.argv) < 2:
+        sys.exit(__doc__)
+    test_page.SITE = os.path.abspath(sys.argv.pop(1))
+    unittest.main()
