@@ -1,7 +1,7 @@
 // The page's address: a request's parts after the #, as the core's parser names them
 // (#test=fisher&f1=4&f2=5&p=0.95), so that a calculation is a link.
 
-export const kLinkedParts = ["test", "f1", "f2", "p", "x", "tail", "search"];
+export const kLinkedParts = ["test", "f1", "f2", "p", "alpha", "x", "tail", "search"];
 
 // The hash of parts, in their order, each value as it is (a bad one too).
 export function hashOfParts(parts) {
@@ -11,7 +11,7 @@ export function hashOfParts(parts) {
 // The parts a hash gives, by name, or null when it holds no request.
 export function partsOfHash(hash) {
   const params = new URLSearchParams(String(hash).replace(/^#/, ""));
-  if (!["test", "f1", "f2", "p", "x"].some((key) => params.has(key)))
+  if (!["test", "f1", "f2", "p", "alpha", "x"].some((key) => params.has(key)))
     return null;
   const parts = {};
   for (const key of kLinkedParts) {

@@ -10,11 +10,18 @@ const $ = (id) => document.getElementById(id);
 // registry: the core's tests; searchAlone: the page under ?method=search.
 export function calculator({ api, plot, valueWorker, registry, searchAlone, tr }) {
   const form = {
-    test: $("test"), f1: $("f1"), f2: $("f2"), p: $("p"), tail: $("tail"), search: $("search"),
-    x: $("x"),
+    test: $("test"), f1: $("f1"), f2: $("f2"), p: $("p"), pKind: $("p-kind"), tail: $("tail"),
+    search: $("search"), x: $("x"),
   };
   const message = $("message");
   const result = $("result");
+  const meaning = $("result-meaning");
+  const hint = $("result-hint");
+  // The number is α, the level of the test, rather than P (the tail's area).
+  const byLevel = () => form.pKind.value === "alpha";
+  // A link's P beside its α, shown to the core (which refuses the two together) until the
+  // number or its kind is changed.
+  let linkedP = null;
 
   // The tests of the core's registry, built into the menu in the registry's order, each
   // named by its menu's word in the page's language and valued by its name in links.
@@ -27,10 +34,14 @@ export function calculator({ api, plot, valueWorker, registry, searchAlone, tr }
   // The registry's test of a name, or undefined for one it lacks (a link's, say).
   const testNamed = (name) => registry.find((test) => test.option === name);
   const kindOf = () => { const t = testNamed(form.test.value); return t ? t.kind : -1; };
+  // The tail the number means where none is picked: the test's own for P, for α where the
+  // test rejects.
+  const ownTail = (kind) => (byLevel() ? api.levelTail(kind) : api.tail(kind));
 
   // The box of each part of a request, as the core's messages name the parts.
   const boxOfPart = { test: form.test, f1: form.f1, f2: form.f2, p: form.p, alpha: form.p,
                       x: form.x, tail: form.tail, method: form.search };
+  const boxes = [form.test, form.f1, form.f2, form.p, form.x, form.tail, form.search];
 
   // The form's texts as the core's parser names the parts: the degrees of freedom the
   // test has (all of them for a test it lacks, to be shown), P or x as asked.
@@ -42,8 +53,11 @@ export function calculator({ api, plot, valueWorker, registry, searchAlone, tr }
       parts.f1 = form.f1.value;
     if (dofs >= 2)
       parts.f2 = form.f2.value;
-    if (asks === "value")
-      parts.p = form.p.value;
+    if (asks === "value") {
+      parts[byLevel() ? "alpha" : "p"] = form.p.value;
+      if (byLevel() && linkedP !== null)
+        parts.p = linkedP;
+    }
     if (asks === "probability")
       parts.x = form.x.value;
     parts.tail = linkedText(form.tail) ?? api.tailOption(Number(form.tail.value));
@@ -56,7 +70,7 @@ export function calculator({ api, plot, valueWorker, registry, searchAlone, tr }
   // message and has the focus. asks: value (P is read), probability (x) or distribution.
   function readSettings(asks = "value", quiet = false) {
     say(message, "");
-    clearFields(Object.values(boxOfPart));
+    clearFields(boxes);
     const r = api.checkRequest(formParts(asks), asks);
     if (!r.ok) {
       if (quiet)
@@ -68,8 +82,8 @@ export function calculator({ api, plot, valueWorker, registry, searchAlone, tr }
         box.select();
       return null;
     }
-    return { kind: r.kind, f1: r.f1, f2: r.f2, probability: r.p, x: r.x, tail: r.tail,
-             search: r.method === 2 };
+    return { kind: r.kind, f1: r.f1, f2: r.f2, probability: r.p, alpha: r.alpha, x: r.x,
+             tail: r.tail, search: r.method === 2 };
   }
 
   // The boxes of the degrees of freedom the test has; a test not in the registry (a bad
@@ -84,7 +98,7 @@ export function calculator({ api, plot, valueWorker, registry, searchAlone, tr }
     for (const option of form.tail.options)
       option.disabled = !test.tails.includes(api.tailOption(Number(option.value)));
     if (!api.offersTail(test.kind, Number(form.tail.value)))
-      form.tail.value = String(api.tail(test.kind));
+      form.tail.value = String(ownTail(test.kind));
   }
 
   let valueRequest = 0;
@@ -115,6 +129,10 @@ export function calculator({ api, plot, valueWorker, registry, searchAlone, tr }
     try {
       const answer = await computeValue(s);
       result.textContent = answer.text;
+      // The meaning and the hint are the core's, in the page's language.
+      const said = api.valueMeaning(s, answer.value);
+      say(meaning, said.meaning);
+      say(hint, said.hint);
       $("copy-value").disabled = false;
       plot.showResult(s, answer.value);
     } finally {
@@ -123,10 +141,12 @@ export function calculator({ api, plot, valueWorker, registry, searchAlone, tr }
     }
   }
 
+  // The density alone: its area the P of the number where the core takes it, else 0.95.
   function showPlot() {
+    const v = readSettings("value", true);
     const s = readSettings("distribution");
     if (s)
-      plot.show(Object.assign(s, { probability: api.parseDouble(form.p.value) ?? 0.95 }));
+      plot.show(Object.assign(s, { probability: v ? v.probability : 0.95 }));
   }
 
   // Picking a test gives its own tail, so P never silently changes its meaning.
@@ -134,10 +154,19 @@ export function calculator({ api, plot, valueWorker, registry, searchAlone, tr }
     const test = testNamed(form.test.value);
     if (test) {
       showLinked(form.test, "", test.option);
-      showLinked(form.tail, "", String(api.tail(test.kind)));
+      showLinked(form.tail, "", String(ownTail(test.kind)));
     }
     showF2();
   });
+  // P or α: the tail follows, as the number now means another area (a link's tail stays
+  // shown with its message).
+  form.pKind.addEventListener("change", () => {
+    linkedP = null;
+    const test = testNamed(form.test.value);
+    if (test && linkedText(form.tail) === null)
+      form.tail.value = String(ownTail(test.kind));
+  });
+  form.p.addEventListener("input", () => { linkedP = null; });
   form.tail.addEventListener("change", () => {
     if (linkedText(form.tail) === null)
       showLinked(form.tail, "", form.tail.value);
@@ -145,5 +174,6 @@ export function calculator({ api, plot, valueWorker, registry, searchAlone, tr }
   $("value-form").addEventListener("submit", (e) => { e.preventDefault(); calculate(); });
   $("show-plot").addEventListener("click", showPlot);
 
-  return { form, result, testNamed, kindOf, formParts, readSettings, showF2, calculate, showPlot };
+  return { form, result, testNamed, kindOf, ownTail, formParts, readSettings, showF2, calculate,
+           showPlot, setLinkedP: (text) => { linkedP = text; } };
 }

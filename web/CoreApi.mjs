@@ -14,6 +14,12 @@ export function coreApi(core, searchAlone) {
     resultText: (s) => json("zv_result_text", "string", request(s)),
     // The window's "P of x" lines; P itself is then number().
     probabilityText: (s) => json("zv_probability_text", "string", request(s)),
+    // What a value means and how others ask it ({meaning, hint}: the batch tool's --explain
+    // line, and the note where P looks like a level typed as P).
+    valueMeaning: (s, value) =>
+      JSON.parse(json("zv_value_meaning", "string", Object.assign(request(s), { value }))),
+    // What P of x means, its p-value and how others ask it.
+    probabilityMeaning: (s) => json("zv_probability_meaning", "string", request(s)),
     // The number the last call left (a value, P).
     number: () => core._zv_number(),
     // The number, or null when the text is not a number from its first to its last letter.
@@ -50,6 +56,8 @@ export function coreApi(core, searchAlone) {
     offersTail: (kind, tail) => (core._zv_test_flags(kind) & (16 << tail)) !== 0,
     // The area P means for the test: 0 two-sided, 1 below x, 2 above x.
     tail: (kind) => core._zv_test_tail(kind),
+    // The tail α means for the test where none is picked: where the test rejects.
+    levelTail: (kind) => core._zv_level_tail(kind),
     tailOption: (tail) => str("zv_tail_name", [tail, 0]),
     tailName: (tail) => str("zv_tail_name", [tail, 1]),
     // A word of the page in its language, for the core's texts (context Result, Plot).

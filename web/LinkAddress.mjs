@@ -15,7 +15,8 @@ export function linkAddress(api, calc) {
     delete parts.method;
     if (form.x.value !== "")
       parts.x = form.x.value;
-    if (test && linkedText(form.tail) === null && Number(form.tail.value) === api.tail(test.kind))
+    if (test && linkedText(form.tail) === null &&
+        Number(form.tail.value) === calc.ownTail(test.kind))
       delete parts.tail;
     if (form.search.checked)
       parts.search = "1";
@@ -32,10 +33,15 @@ export function linkAddress(api, calc) {
       return false;
     if ("test" in parts)
       showLinked(form.test, parts.test, testNamed(parts.test) ? parts.test : null);
-    for (const key of ["f1", "f2", "p", "x"]) {
+    for (const key of ["f1", "f2", "x"]) {
       if (key in parts)
         form[key].value = parts[key];
     }
+    // α where the link gives it (its P too, if it gives both, for the core to refuse).
+    form.pKind.value = "alpha" in parts ? "alpha" : "p";
+    if ("alpha" in parts || "p" in parts)
+      form.p.value = parts.alpha ?? parts.p;
+    calc.setLinkedP("alpha" in parts && "p" in parts ? parts.p : null);
     form.search.checked = parts.search === "1";
     const test = testNamed(form.test.value);
     if ("tail" in parts) {
@@ -43,7 +49,7 @@ export function linkAddress(api, calc) {
       const offered = test && code !== undefined && api.offersTail(test.kind, code);
       showLinked(form.tail, parts.tail, offered ? String(code) : null);
     } else {
-      showLinked(form.tail, "", String(test ? api.tail(test.kind) : 0));
+      showLinked(form.tail, "", String(test ? calc.ownTail(test.kind) : 0));
     }
     calc.showF2();
     return true;

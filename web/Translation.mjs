@@ -17,6 +17,11 @@ export function applyLanguage(api, tr, words, language) {
       if (translation !== source)
         element.textContent = translation.replace(/&(.)/g, "$1");
     }
+    // A control named by its accessible name alone (data-tr-label).
+    for (const element of document.querySelectorAll("[data-tr-label]")) {
+      const [context, source] = element.dataset.trLabel.split("|");
+      element.setAttribute("aria-label", tr(context, source));
+    }
   }
   return resultWords;
 }

@@ -12,6 +12,7 @@
 #include "core/power/Power.h"
 #include "core/request/PowerParser.h"
 #include "core/request/RequestParser.h"
+#include "core/result/AnswerText.h"
 #include "core/result/CriterionText.h"
 #include "core/tables/NormalTables.h"
 #include "core/tables/NumberLists.h"
@@ -337,12 +338,16 @@ std::string Text(const Parts& parts, const char* key) {
 }
 
 // The request of the page's JSON, {"kind":..,"f1":..,"f2":..,"p":..,"x":..,"tail":code,
-// "method":code}, as zv_check_request answers; a missing tail is the test's own.
+// "method":code}, as zv_check_request answers (with "alpha" where it is asked by a level);
+// a missing tail is the test's own.
 CriterionRequest RequestOf(const Parts& parts) {
     CriterionRequest request =
         Request(Whole(parts, "kind", -1), Real(parts, "f1"), Real(parts, "f2"), Real(parts, "p"),
                 Whole(parts, "method", 0), Whole(parts, "tail", -1));
     request.statistic = Real(parts, "x");
+    // Asked by the level of the test: P is the tail's P of that level.
+    if (parts.count("alpha"))
+        SetLevel(request, Real(parts, "alpha"));
     return request;
 }
 
@@ -370,9 +375,35 @@ EMSCRIPTEN_KEEPALIVE const char* zv_probability_text(const char* requestJson) {
     Parts parts = PartsOf(requestJson);
     parts["method"] = "1";
     parts.erase("p");
+    parts.erase("alpha");
     const CriterionRequest request = RequestOf(parts);
     g_number = CriterionProbability(request);
     return Give(ProbabilityText(request, g_number, PageWording()));
+}
+
+// What the request's value means and how others ask it (the batch tool's --explain line;
+// empty for a value that failed), and the note where its P looks like a level typed as P,
+// as JSON {"meaning":..,"hint":..}; the request's JSON holds the value as "value".
+EMSCRIPTEN_KEEPALIVE const char* zv_value_meaning(const char* requestJson) {
+    const Parts parts = PartsOf(requestJson);
+    const CriterionRequest request = RequestOf(parts);
+    const double value = Real(parts, "value");
+    const std::string meaning =
+        IsFailureValue(request, value) ? "" : ExplainValue(request, value, PageWording());
+    return Give("{\"meaning\":" + JsonText(meaning) +
+                ",\"hint\":" + JsonText(LevelHint(request, PageWording())) + "}");
+}
+
+// What P of the request's statistic x means, its p-value, and how others ask it (the batch
+// tool's --explain line).
+EMSCRIPTEN_KEEPALIVE const char* zv_probability_meaning(const char* requestJson) {
+    Parts parts = PartsOf(requestJson);
+    parts["method"] = "1";
+    parts.erase("p");
+    parts.erase("alpha");
+    const CriterionRequest request = RequestOf(parts);
+    const double probability = CriterionProbability(request);
+    return Give(probability >= 0 ? ExplainProbability(request, probability, PageWording()) : "");
 }
 
 // A translation for the result text; the page gives those of its language, none for
@@ -416,7 +447,8 @@ EMSCRIPTEN_KEEPALIVE const char* zv_check_request(const char* partsJson, const c
                 ",\"f1\":" + JsonReal(request.f1) + ",\"f2\":" + JsonReal(request.f2) + ",\"p\":" +
                 JsonReal(request.probability) + ",\"x\":" + JsonReal(request.statistic) +
                 ",\"tail\":" + std::to_string(TailCode(request.tail)) +
-                ",\"method\":" + std::to_string(methodCode) + "}");
+                ",\"method\":" + std::to_string(methodCode) +
+                (request.hasLevel ? ",\"alpha\":" + JsonReal(request.level) : std::string()) + "}");
 }
 
 // parts: a JSON object of the power question's texts as typed or linked, named as the batch
@@ -547,6 +579,13 @@ EMSCRIPTEN_KEEPALIVE const char* zv_test_name(int kind, int which) {
     default:
         return Give(c->resultName);
     }
+}
+
+// The tail a level (alpha) of the test means without a tail given: 0 two-sided, 2 upper;
+// -1 for no test.
+EMSCRIPTEN_KEEPALIVE int zv_level_tail(int kind) {
+    const Criterion* c = FindCriterion(Kind(kind));
+    return c ? TailCode(LevelTail(*c)) : -1;
 }
 
 // The tail of a code as a link names it (which 0, as the batch tool's --tail) or as the

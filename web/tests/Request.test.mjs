@@ -27,6 +27,9 @@ test("the settings go to the core as its check answers them", async (t) => {
     // No tail given is the test's own, which the core picks; x 0 is P of 0, not missing.
     ["own_tail_and_x_kept", { kind: 3, probability: 0.9, x: -0 }, false,
      { kind: 3, f1: undefined, f2: undefined, p: 0.9, x: -0, tail: -1, method: 0 }],
+    // By level: the core turns alpha into the tail's P, keeping its digits.
+    ["by_level", { kind: 0, f1: 10, probability: 0.95, alpha: 0.05, tail: 0 }, false,
+     { kind: 0, f1: 10, f2: undefined, p: 0.95, x: 0, tail: 0, method: 0, alpha: 0.05 }],
   ];
   for (const [name, settings, searchAlone, expected] of cases)
     await t.test(name, () => assert.deepEqual(requestOf(settings, searchAlone), expected));

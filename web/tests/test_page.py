@@ -366,6 +366,100 @@ class PageTest(unittest.TestCase):
                                  ".getBoundingClientRect().height")
                 self.assertGreaterEqual(height, 3.5 * line)
 
+    # --- the level of the test, and what each answer means ---
+
+    def test_alpha_is_the_level_where_each_test_rejects(self):
+        cases = [
+            ("student_two_sided", "#test=student&f1=10&alpha=0.05", "0", "2.228",
+             "P = 0.95 between \u22122.228 and 2.228 (two-sided \u03b1 = 0.05); R: qt(0.975, 10); "
+             "spreadsheet: T.INV.2T(0.05, 10); Python: scipy.stats.t.ppf(0.975, 10)"),
+            ("chi_square_upper", "#test=chi-square&f1=4&alpha=0.05", "2", "9.488",
+             "P = 0.05 above 9.488 (upper-tail \u03b1 = 0.05); R: qchisq(0.95, 4); "
+             "spreadsheet: CHISQ.INV.RT(0.05, 4); Python: scipy.stats.chi2.ppf(0.95, 4)"),
+            ("fisher_upper", "#test=fisher&f1=3&f2=20&alpha=0.05", "2", "3.098", None),
+            ("normal_two_sided", "#test=normal&alpha=0.05", "0", "1.960", None),
+            # A tail picked is the tail the level is in.
+            ("student_lower", "#test=student&f1=10&alpha=0.05&tail=lower", "1", "-1.812", None),
+        ]
+        for name, link, tail, value, meaning in cases:
+            with self.subTest(name):
+                self.open(link)
+                self.assertTrue(self.wait_text("result", lambda t: "=" in t).endswith(
+                    "The criterion value = " + value))
+                self.assertEqual(self.js("return document.getElementById('p-kind').value"), "alpha")
+                self.assertEqual(self.js("return document.getElementById('tail').value"), tail)
+                self.assertFalse(self.js("return document.getElementById('result-meaning').hidden"))
+                if meaning:
+                    self.assertEqual(self.text("result-meaning"), meaning)
+                # A level is what was meant: no hint.
+                self.assertTrue(self.js("return document.getElementById('result-hint').hidden"))
+
+    def test_picking_alpha_moves_the_tail_and_keeps_the_link(self):
+        self.open()
+        self.pick("test", 1)
+        self.assertEqual(self.js("return document.getElementById('tail').value"), "1")
+        self.set_value("f1", "4")
+        self.set_value("p", "0.05")
+        self.js("const s = document.getElementById('p-kind'); s.value = 'alpha';"
+                "s.dispatchEvent(new Event('change'));")
+        # chi-square rejects above: the tail is the upper one, and the link says alpha alone.
+        self.assertEqual(self.js("return document.getElementById('tail').value"), "2")
+        self.assertEqual(self.js("return location.hash"), "#test=chi-square&f1=4&alpha=0.05")
+        self.driver.find_element(By.ID, "calc").click()
+        self.assertTrue(self.wait_text("result", lambda t: "=" in t).endswith("= 9.488"))
+        # Back to P: the test's own tail again.
+        self.js("const s = document.getElementById('p-kind'); s.value = 'p';"
+                "s.dispatchEvent(new Event('change'));")
+        self.assertEqual(self.js("return document.getElementById('tail').value"), "1")
+        self.assertEqual(self.js("return location.hash"), "#test=chi-square&f1=4&p=0.05")
+
+    def test_a_bad_level_is_refused_under_its_box(self):
+        cases = [
+            ("above_one", "#test=student&f1=10&alpha=1.5"),
+            ("empty", "#test=student&f1=10&alpha="),
+            # P and alpha together: the core takes one or the other, never a guess.
+            ("with_p", "#test=student&f1=10&alpha=0.05&p=0.95"),
+        ]
+        for name, link in cases:
+            with self.subTest(name):
+                self.open(link)
+                self.assertTrue(self.field_error("p"))
+                self.assertEqual(self.text("result"),
+                                 "Enter value in Probability editbox and click Calc button")
+                self.assertIn("alpha=", self.js("return location.hash"))
+
+    def test_a_p_that_looks_like_a_level_gets_the_hint(self):
+        cases = [
+            ("two_sided", "#test=student&f1=10&p=0.05", True),
+            ("lower", "#test=chi-square&f1=4&p=0.05", True),
+            ("upper_is_meant", "#test=chi-square&f1=4&p=0.05&tail=upper", False),
+            ("central_area", "#test=student&f1=10&p=0.95", False),
+        ]
+        for name, link, hinted in cases:
+            with self.subTest(name):
+                self.open(link)
+                self.wait_text("result", lambda t: "=" in t)
+                self.assertEqual(not self.js("return document.getElementById('result-hint').hidden"),
+                                 hinted)
+                if hinted:
+                    self.assertEqual(self.text("result-hint"),
+                                     "For a test at level 0.05, type P = 0.95 or use \u03b1")
+
+    def test_p_of_x_says_its_p_value_and_how_others_ask_it(self):
+        self.open("#test=student&f1=15&x=2.3")
+        self.assertTrue(self.wait_text("p-result", bool).endswith("P = 0.964\r\np = 0.036, two-sided"))
+        self.assertEqual(self.wait_text("p-meaning", bool),
+                         "P = 0.964 between \u22122.3 and 2.3; p = 0.036, two-sided; R: 2*pt(-2.3, 15); "
+                         "spreadsheet: T.DIST.2T(2.3, 15); Python: 2*scipy.stats.t.sf(2.3, 15)")
+        # The same lines as the batch tool's --explain.
+        if CLI:
+            out = subprocess.run([CLI, "probability", "--test", "student", "--f1", "15", "--x",
+                                  "2.3", "--explain"], capture_output=True, text=True, check=True)
+            self.assertEqual(out.stdout.splitlines()[1], self.text("p-meaning"))
+            out = subprocess.run([CLI, "value", "--test", "student", "--f1", "15", "--p", "0.95",
+                                  "--explain"], capture_output=True, text=True, check=True)
+            self.assertEqual(out.stdout.splitlines()[-1], self.text("result-meaning"))
+
     def test_tails_and_the_normal_test_as_the_window_gives_them(self):
         cases = [
             ("normal", "#test=normal&p=0.95",
@@ -481,9 +575,10 @@ class PageTest(unittest.TestCase):
         self.assertEqual(self.js("return document.activeElement.id"), "test")
         self.assertNotEqual(self.js("return getComputedStyle(document.activeElement).outlineStyle"),
                             "none")
-        # f1, the probability, the tail, then Enter on the search box.
+        # f1, the probability, P or alpha, the tail, then Enter on the search box.
         ActionChains(self.driver).send_keys(Keys.TAB).send_keys("2").send_keys(Keys.TAB) \
-            .send_keys(Keys.TAB).send_keys(Keys.TAB).send_keys(Keys.ENTER).perform()
+            .send_keys(Keys.TAB).send_keys(Keys.TAB).send_keys(Keys.TAB).send_keys(Keys.ENTER) \
+            .perform()
         # Tab into f1 selects its text: the 2 replaces the 4.
         self.assertIn("f1=2\r\n", self.wait_text("result", lambda t: "=" in t))
         self.assertIn("The criterion value = 4.303", self.text("result"))
