@@ -129,6 +129,9 @@ struct Criterion {
     // never as 1 minus the other.
     double (*exactQuantile)(double f1, double f2, double P, Tail tail);
     double (*exactProbability)(double f1, double f2, double x, Tail tail);
+    // The same probability before its rounding to a double, at a long double x: the digits
+    // past a double's that tell which double lies nearest the true value (math/Rounding.h).
+    long double (*longProbability)(double f1, double f2, long double x, Tail tail);
     // The density at x >= 0 (Boost.Math), which holds where the document's arithmetic
     // overflows (large degrees of freedom), and the abscissa of its highest point.
     double (*exactDensity)(double f1, double f2, double x);

@@ -78,18 +78,23 @@ inline double Quantile(double P, Tail tail) {
     return std::numeric_limits<double>::quiet_NaN();
 }
 
-inline double Probability(double x, Tail tail) {
+// In long double, before the rounding to a double that Probability makes.
+inline Real LongProbability(Real x, Tail tail) {
     if (std::isinf(x))
         return tail == Tail::TwoSided || (tail == Tail::Lower) == (x > 0) ? 1 : 0;
     switch (tail) {
     case Tail::TwoSided:
-        return static_cast<double>(Central(std::fabs(Real(x))));
+        return Central(std::fabs(x));
     case Tail::Upper:
-        return static_cast<double>(Above(x));
+        return Above(x);
     case Tail::Lower:
-        return static_cast<double>(Above(-Real(x)));
+        return Above(-x);
     }
-    return std::numeric_limits<double>::quiet_NaN();
+    return std::numeric_limits<Real>::quiet_NaN();
+}
+
+inline double Probability(double x, Tail tail) {
+    return static_cast<double>(LongProbability(x, tail));
 }
 
 } // namespace normal_tails

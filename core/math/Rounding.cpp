@@ -20,6 +20,15 @@ constexpr double kQuickUncertainty = 1e-7;
 // Digits of a 50-digit value past the rounding position that mark an exact tie: a true
 // value that is a tie (49999999.5) comes out as ...4999... or ...5000... there.
 constexpr std::size_t kTieDigits = 25;
+// The relative error of a long double tail (Criterion::longProbability), in units of long
+// double's last place, with room to spare: Boost.Math's long double functions and our sums
+// stay within a few dozen.
+constexpr long double kLongTailUlps = 2048;
+// A bound on |density'(x) / density(x)| x, the log slope, for the degrees of freedom the
+// program takes, which bounds the error of a linear step from the double to the true value.
+constexpr long double kLogSlopeBound = 1e5L;
+// The density's relative error, which scales the step only.
+constexpr long double kDensityError = 1e-10L;
 
 // A decimal in scientific form as its digits and the power of ten of the first.
 struct Decimal {
@@ -144,13 +153,32 @@ bool NearBoundary(double value, long double unit, double uncertainty) {
     return std::fabs(fraction - 0.5L) * unit <= uncertainty;
 }
 
-// The true digits where they decide, or false.
-bool Decide(const TrueValue& v, long double unit, Decimal& d) {
-    if (!v.digits || !NearBoundary(v.value, unit, v.uncertainty) ||
-        (v.tighter && !NearBoundary(v.value, unit, v.tighter())))
+// Whether value's rounding to the unit may differ from the true value's.
+bool InDoubt(const TrueValue& v, long double unit) {
+    return (v.digits || v.nearer) && NearBoundary(v.value, unit, v.uncertainty) &&
+           (!v.tighter || NearBoundary(v.value, unit, v.tighter()));
+}
+
+// The true value's digits at 50 digits and the double nearest to them, or false. Digits
+// farther from the value than its generous uncertainty belong to another value than the one
+// given (a search's, or bits a caller made up): the value is then taken as it is, which also
+// keeps a text from growing with a 50-digit exponent beyond the double range.
+bool TrueDigits(const TrueValue& v, Decimal& d, double& nearest) {
+    if (!v.digits)
         return false;
     const std::string digits = v.digits();
-    return !digits.empty() && digits.find("inf") == std::string::npos && ParseDecimal(digits, d);
+    if (digits.empty() || digits.find("inf") != std::string::npos || !ParseDecimal(digits, d))
+        return false;
+    std::size_t end = 0;
+    nearest = zavrilon::StrtodC(digits, end);
+    const double room =
+        std::max(2 * v.uncertainty, 4 * std::fabs(std::nextafter(v.value, 0.0) - v.value));
+    return std::isfinite(nearest) && std::fabs(nearest - v.value) <= room;
+}
+
+bool TrueDigits(const TrueValue& v, Decimal& d) {
+    double nearest = 0;
+    return TrueDigits(v, d, nearest);
 }
 
 std::string NotFinite(double value) {
@@ -165,11 +193,132 @@ int ExponentOf(double value) {
     return std::atoi(text.c_str() + text.find('e') + 1);
 }
 
+// A decimal text in long double, within two units in its last place (in any locale).
+long double LongDecimal(const std::string& text) {
+    Decimal d;
+    if (!ParseDecimal(text, d))
+        return std::numeric_limits<long double>::quiet_NaN();
+    // 19 digits fit a 64-bit whole number exactly; the rest lies below long double's last place.
+    const std::string kept = d.digits.substr(0, 19);
+    const long double whole = static_cast<long double>(std::stoull(kept));
+    const int power = d.exponent - static_cast<int>(kept.size()) + 1;
+    const long double scaled =
+        power < 0 ? whole / std::pow(10.0L, -power) : whole * std::pow(10.0L, power);
+    return d.negative ? -scaled : scaled;
+}
+
+// The slope of the tail's probability in x: the density (twice for the two-sided tail, of
+// |x|), falling for the upper tail.
+long double TailSlope(const Criterion& test, double f1, double f2, double x, Tail tail) {
+    const double density = test.exactDensity ? test.exactDensity(f1, f2, std::fabs(x)) : 0;
+    if (!(density > 0) || !std::isfinite(density))
+        return 0;
+    switch (tail) {
+    case Tail::Lower:
+        return density;
+    case Tail::Upper:
+        return -static_cast<long double>(density);
+    case Tail::TwoSided:
+        return (x < 0 ? -2.0L : 2.0L) * density;
+    }
+    return 0;
+}
+
+// The error of a linear step of length step from x, where the curve bends at most as
+// kLogSlopeBound says, and of the slope's own error.
+long double StepError(long double step, double x) {
+    if (step == 0)
+        return 0;
+    const long double curvature =
+        x != 0 ? kLogSlopeBound * step * step / std::fabs(static_cast<long double>(x))
+               : std::numeric_limits<long double>::infinity();
+    return curvature + kDensityError * std::fabs(step);
+}
+
+// How far a long double tail t may lie from the truth: relative to the smaller of t and its
+// complement, which the tails compute themselves, and a few units of 1 minus that.
+long double TailError(long double t) {
+    const long double eps = std::numeric_limits<long double>::epsilon();
+    return kLongTailUlps * eps * std::min(t, 1 - t) + 4 * eps * t;
+}
+
+// The critical value for the typed decimal P in long double, one linear step from value on
+// the long double tail: the digits that tell which double is nearest the true value.
+bool NearerQuantile(const Criterion& test, double f1, double f2, double P, Tail tail, double value,
+                    long double& near, long double& error) {
+    if (!test.longProbability || !std::isfinite(value))
+        return false;
+    const long double slope = TailSlope(test, f1, f2, value, tail);
+    const long double decimal = LongDecimal(TypedDecimal(P));
+    const long double t = test.longProbability(f1, f2, value, tail);
+    if (slope == 0 || !std::isfinite(t) || !std::isfinite(decimal))
+        return false;
+    const long double eps = std::numeric_limits<long double>::epsilon();
+    const long double step = (decimal - t) / slope;
+    near = value + step;
+    error = TailError(t) / std::fabs(slope) + 2 * eps * decimal / std::fabs(slope) +
+            StepError(step, value) + 2 * eps * std::fabs(near);
+    return std::isfinite(near) && std::isfinite(error);
+}
+
+// The probability at the typed decimal x in long double: the long double tail at x's double,
+// one linear step on to the decimal.
+bool NearerProbability(const Criterion& test, double f1, double f2, double x, Tail tail,
+                       long double& near, long double& error) {
+    if (!test.longProbability || !std::isfinite(x))
+        return false;
+    const long double t = test.longProbability(f1, f2, x, tail);
+    const long double shift = LongDecimal(TypedDecimal(x)) - x;
+    if (!std::isfinite(t) || !std::isfinite(shift))
+        return false;
+    long double step = 0;
+    if (shift != 0) {
+        const long double slope = TailSlope(test, f1, f2, x, tail);
+        if (slope == 0)
+            return false;
+        step = slope * shift;
+        error = std::fabs(slope) * StepError(shift, x);
+    } else {
+        error = 0;
+    }
+    const long double eps = std::numeric_limits<long double>::epsilon();
+    near = t + step;
+    error += TailError(t) + 2 * eps * std::fabs(near);
+    return std::isfinite(near) && std::isfinite(error);
+}
+
+// format's text of the true value where the long double settles it: the same for every
+// double around the interval the true value lies in; empty otherwise.
+template <class Format> std::string Settled(const TrueValue& v, Format format) {
+    long double near = 0;
+    long double error = 0;
+    if (!v.nearer || !v.nearer(near, error))
+        return "";
+    const double low = std::nextafter(static_cast<double>(near - error), -HUGE_VAL);
+    const double high = std::nextafter(static_cast<double>(near + error), HUGE_VAL);
+    if (!std::isfinite(low) || !std::isfinite(high))
+        return "";
+    const std::string text = format(low);
+    return text == format(high) ? text : "";
+}
+
+// Whether the 50-digit evaluation may be asked for these degrees of freedom: those the test
+// takes (a textbook's infinite one saturates at the int range's end). Beyond them its cost
+// has no bound (chi-square at 1e9 degrees of freedom sums series for seconds).
+bool WithinPreciseReach(const Criterion& test, double f1, double f2) {
+    const double f[2] = {f1, f2};
+    for (int k = 0; k < test.dofCount; ++k) {
+        if (!InDofRange(test, k, f[k]) && !(test.dofs[k].infinite && f[k] >= 2147483647.0))
+            return false;
+    }
+    return true;
+}
+
 // The uncertainty of a value from a typed decimal t whose double is typed: the computation's
 // own error, and the shift that the double's distance from the decimal makes, through
 // density (the slope of the probability in the value).
 double Uncertainty(double value, double typed, double density) {
-    const long double decimal = std::strtold(TypedDecimal(typed).c_str(), nullptr);
+    const long double decimal = LongDecimal(TypedDecimal(typed));
     const long double shift = std::fabs(decimal - static_cast<long double>(typed));
     double u = kComputedError * std::fabs(value);
     if (shift > 0)
@@ -180,18 +329,24 @@ double Uncertainty(double value, double typed, double density) {
 } // namespace
 
 TrueValue AsIs(double value) {
-    return {value, 0, {}, {}};
+    TrueValue v;
+    v.value = value;
+    return v;
 }
 
 TrueValue TrueQuantile(const Criterion& test, double f1, double f2, double P, Tail tail,
                        double value) {
-    TrueValue v{value, 0, {}, {}};
+    TrueValue v = AsIs(value);
     if (!std::isfinite(value) || !(P >= 0 && P <= 1))
         return v;
     const CriterionKind kind = test.kind;
-    v.digits = [kind, f1, f2, P, tail] {
-        return PreciseQuantile(kind, f1, f2, TypedDecimal(P), tail);
+    v.nearer = [&test, f1, f2, P, tail, value](long double& near, long double& error) {
+        return NearerQuantile(test, f1, f2, P, tail, value, near, error);
     };
+    if (WithinPreciseReach(test, f1, f2))
+        v.digits = [kind, f1, f2, P, tail] {
+            return PreciseQuantile(kind, f1, f2, TypedDecimal(P), tail);
+        };
     // The shift that the typed decimal's double makes, through the slope of the quantile.
     const auto measured = [&test, f1, f2, P, value] {
         const double density = test.exactDensity ? test.exactDensity(f1, f2, std::fabs(value)) : 0;
@@ -213,13 +368,17 @@ TrueValue TrueQuantile(const Criterion& test, double f1, double f2, double P, Ta
 
 TrueValue TrueProbability(const Criterion& test, double f1, double f2, double x, Tail tail,
                           double probability) {
-    TrueValue v{probability, 0, {}, {}};
+    TrueValue v = AsIs(probability);
     if (!std::isfinite(probability) || !std::isfinite(x))
         return v;
     const CriterionKind kind = test.kind;
-    v.digits = [kind, f1, f2, x, tail] {
-        return PreciseProbability(kind, f1, f2, TypedDecimal(x), tail);
+    v.nearer = [&test, f1, f2, x, tail](long double& near, long double& error) {
+        return NearerProbability(test, f1, f2, x, tail, near, error);
     };
+    if (WithinPreciseReach(test, f1, f2))
+        v.digits = [kind, f1, f2, x, tail] {
+            return PreciseProbability(kind, f1, f2, TypedDecimal(x), tail);
+        };
     double density = test.exactDensity ? test.exactDensity(f1, f2, std::fabs(x)) : 0;
     if (!(density >= 0) || !std::isfinite(density))
         density = 1;
@@ -233,10 +392,16 @@ TrueValue TrueProbability(const Criterion& test, double f1, double f2, double x,
 std::string RoundedFixed(const TrueValue& v, int decimals) {
     if (!std::isfinite(v.value))
         return NotFinite(v.value);
+    const auto fixed = [decimals](double x) {
+        return WithoutNegativeZero(FormatC("%.*f", decimals, x));
+    };
+    if (!InDoubt(v, std::pow(10.0L, -decimals)))
+        return fixed(v.value);
+    const std::string settled = Settled(v, fixed);
+    if (!settled.empty())
+        return settled;
     Decimal d;
-    if (Decide(v, std::pow(10.0L, -decimals), d))
-        return FixedOfDecimal(d, decimals);
-    return WithoutNegativeZero(FormatC("%.*f", decimals, v.value));
+    return TrueDigits(v, d) ? FixedOfDecimal(d, decimals) : fixed(v.value);
 }
 
 std::string RoundedSignificant(const TrueValue& v, int significant) {
@@ -254,38 +419,35 @@ std::string RoundedSignificant(const TrueValue& v, int significant) {
 std::string RoundedScientific(const TrueValue& v, int significant) {
     if (!std::isfinite(v.value))
         return NotFinite(v.value);
+    const auto scientific = [significant](double x) { return FormatC("%.*e", significant - 1, x); };
     if (v.value == 0)
-        return FormatC("%.*e", significant - 1, 0.0);
-    const int exponent = ExponentOf(v.value);
+        return scientific(0.0);
+    if (!InDoubt(v, std::pow(10.0L, ExponentOf(v.value) - (significant - 1))))
+        return scientific(v.value);
+    const std::string settled = Settled(v, scientific);
+    if (!settled.empty())
+        return settled;
     Decimal d;
-    if (Decide(v, std::pow(10.0L, exponent - (significant - 1)), d))
-        return ScientificOfDecimal(d, significant);
-    return FormatC("%.*e", significant - 1, v.value);
+    return TrueDigits(v, d) ? ScientificOfDecimal(d, significant) : scientific(v.value);
 }
 
 std::string NearestDoubleText(const TrueValue& v) {
     if (!std::isfinite(v.value))
         return NotFinite(v.value);
-    double value = v.value == 0 ? 0.0 : v.value;
-    const std::string shortest = TypedDecimal(value);
-    // A true value that is a short decimal (49.5) the double result may miss by a unit in its
-    // last place or two: then its shortest text is long, and the true value decides.
-    if (v.digits && v.uncertainty > 0 &&
-        shortest.find_first_of("0123456789") != std::string::npos) {
-        const std::string near = FormatC("%.12g", value);
-        std::size_t end = 0;
-        const double candidate = zavrilon::StrtodC(near, end);
-        if (candidate != value &&
-            std::fabs(candidate - value) <= 8 * std::fabs(std::nextafter(value, 0.0) - value)) {
-            const std::string digits = v.digits();
-            if (!digits.empty() && digits.find("inf") == std::string::npos) {
-                const double nearest = zavrilon::StrtodC(digits, end);
-                if (std::isfinite(nearest))
-                    value = nearest;
-            }
-        }
+    // Where every value the true one may be has the same nearest double, that is the one.
+    long double near = 0;
+    long double error = 0;
+    if (v.nearer && v.nearer(near, error)) {
+        const double low = static_cast<double>(near - error);
+        if (low == static_cast<double>(near + error))
+            return TypedDecimal(low == 0 ? 0.0 : low);
     }
-    return TypedDecimal(value);
+    // Otherwise the 50 digits decide, the double nearest to them.
+    Decimal d;
+    double nearest = 0;
+    if (TrueDigits(v, d, nearest))
+        return TypedDecimal(nearest == 0 ? 0.0 : nearest);
+    return TypedDecimal(v.value == 0 ? 0.0 : v.value);
 }
 
 std::string TypedDecimal(double value) {

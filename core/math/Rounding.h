@@ -20,6 +20,9 @@ struct TrueValue {
     // rounding boundary.
     double uncertainty = 0;
     std::function<double()> tighter;
+    // The true value in long double and how far it may lie from that, at most: enough where
+    // both ends of that interval print alike. false where there is none.
+    std::function<bool(long double& value, long double& error)> nearer;
     // The true value's digits (PreciseValue.h's text), asked for only where they decide;
     // empty: value is taken as it is.
     std::function<std::string()> digits;

@@ -118,8 +118,10 @@ std::string CriterionValueText(const CriterionRequest& request, double value, in
         return decimals == kShortestDigits ? TypedDecimal(value)
                                            : WithoutNegativeZero(FormatC("%.*f", decimals, value));
     }
-    const TrueValue v = TrueQuantile(*request.test, request.f1, request.f2, request.probability,
-                                     request.tail, value);
+    // The 50 digits know the central distributions only.
+    const TrueValue v = request.ncp != 0 ? AsIs(value)
+                                         : TrueQuantile(*request.test, request.f1, request.f2,
+                                                        request.probability, request.tail, value);
     return decimals == kShortestDigits ? NearestDoubleText(v) : RoundedFixed(v, decimals);
 }
 
@@ -127,8 +129,10 @@ std::string ProbabilityValueText(const CriterionRequest& request, double probabi
                                  int decimals) {
     if (!request.test)
         return RoundedFixed(AsIs(probability), decimals < 0 ? 3 : decimals);
-    const TrueValue v = TrueProbability(*request.test, request.f1, request.f2, request.statistic,
-                                        request.tail, probability);
+    const TrueValue v = request.ncp != 0
+                            ? AsIs(probability)
+                            : TrueProbability(*request.test, request.f1, request.f2,
+                                              request.statistic, request.tail, probability);
     if (decimals == kShortestDigits)
         return NearestDoubleText(v);
     if (decimals >= 0)

@@ -120,6 +120,19 @@ double ChiSquareExactProbability(double f, double, double x, Tail tail) {
     return std::numeric_limits<double>::quiet_NaN();
 }
 
+Real ChiSquareLongProbability(double f, double, Real x, Tail tail) {
+    if (std::isinf(f) && !std::isinf(x))
+        x = x <= 0 ? x : 0;
+    if (tail == Tail::TwoSided)
+        return std::numeric_limits<Real>::quiet_NaN();
+    const bool below = tail == Tail::Lower;
+    if (x <= 0 || std::isinf(x))
+        return (x > 0) == below ? 1 : 0;
+    // A tail above one half as 1 minus the other, which keeps its relative digits.
+    const Real other = below ? Above(f, x) : Below(f, x);
+    return other < Real(0.5) ? 1 - other : below ? Below(f, x) : Above(f, x);
+}
+
 const std::string kTextbookDofs = std::string(kTextbookDof1To30) + ";40;50;60;70;80;90;100";
 const TextbookConvention kTextbook{kTextbookDofs.c_str(),
                                    "",
@@ -172,6 +185,7 @@ const Criterion& ChiSquareCriterion() {
                         ChiSquareQuantiles, ChiSquareEstimatePanels>(d);
         d.exactQuantile = ChiSquareExactQuantile;
         d.exactProbability = ChiSquareExactProbability;
+        d.longProbability = ChiSquareLongProbability;
         d.exactDensity = [](double f1, double, double x) {
             return boost::math::pdf(boost::math::chi_squared(f1), x);
         };

@@ -223,6 +223,18 @@ double FisherExactProbability(double f1, double f2, double x, Tail tail) {
     return std::numeric_limits<double>::quiet_NaN();
 }
 
+// For the long double digits past a double's, a tail above one half is 1 minus the other:
+// TailOf's sums of a tail near 1 leave some of them behind.
+Real FisherLongProbability(double f1, double f2, Real x, Tail tail) {
+    if (tail == Tail::TwoSided)
+        return std::numeric_limits<Real>::quiet_NaN();
+    const bool below = tail == Tail::Lower;
+    if (x <= 0 || std::isinf(x))
+        return (x > 0) == below ? 1 : 0;
+    const Real other = TailOf(f1, f2, x, !below);
+    return other < Real(0.5) ? 1 - other : TailOf(f1, f2, x, below);
+}
+
 const std::string kTextbookRowDofs = std::string(kTextbookDof1To30) + ";40;60;120;inf";
 const TextbookConvention kTextbook{kTextbookRowDofs.c_str(),
                                    "1;2;3;4;5;6;7;8;9;10;12;15;20;24;30;40;60;120;inf",
@@ -290,6 +302,7 @@ const Criterion& FisherCriterion() {
         d.estimatePanels = FisherEstimatePanels;
         d.exactQuantile = FisherExactQuantile;
         d.exactProbability = FisherExactProbability;
+        d.longProbability = FisherLongProbability;
         d.exactDensity = [](double f1, double f2, double x) {
             return std::isinf(f1) || std::isinf(f2)
                        ? static_cast<double>(LimitDensity(f1, f2, x))

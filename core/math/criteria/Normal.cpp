@@ -23,6 +23,10 @@ double NormalExactProbability(double, double, double x, Tail tail) {
     return Probability(x, tail);
 }
 
+Real NormalLongProbability(double, double, Real x, Tail tail) {
+    return LongProbability(x, tail);
+}
+
 // The usual one-tailed areas, each with its two-tailed one in the second head row.
 const TextbookConvention kTextbook{"",
                                    "",
@@ -82,6 +86,7 @@ const Criterion& NormalCriterion() {
         // No search: quantile, quantiles and estimatePanels stay null.
         d.exactQuantile = NormalExactQuantile;
         d.exactProbability = NormalExactProbability;
+        d.longProbability = NormalLongProbability;
         d.exactDensity = [](double, double, double x) { return static_cast<double>(Density(x)); };
         d.exactMode = [](double, double) { return 0.0; };
         return d;

@@ -273,6 +273,35 @@ double StudentExactProbability(double f, double, double x, Tail tail) {
     return ExactProbabilityOf(f, x, tail);
 }
 
+// Prob(|T| > t) for the long double digits past a double's: Outside's 1 minus the sum leaves
+// up to two of them behind, so the incomplete beta itself there.
+Real CarefulOutside(Real f, Real t) {
+    if (f == 1 || !Summable(f) || !(t > 0) || !std::isfinite(t))
+        return Outside(f, t);
+    const Real t2 = t * t;
+    if (t2 < f)
+        return bm::ibetac(Real(0.5), f / 2, t2 / (f + t2));
+    const Real q = f / t;
+    return bm::ibeta(f / 2, Real(0.5), q / (t + q));
+}
+
+Real StudentLongProbability(double f, double, Real x, Tail tail) {
+    if (std::isinf(f))
+        return normal_tails::LongProbability(x, tail);
+    if (std::isinf(x))
+        return tail == Tail::TwoSided || (tail == Tail::Lower) == (x > 0) ? 1 : 0;
+    const Real rf = f;
+    const Real t = std::fabs(x);
+    if (t == 0)
+        return tail == Tail::TwoSided ? 0 : Real(0.5);
+    const Real outside = CarefulOutside(rf, t);
+    if (tail == Tail::TwoSided)
+        return outside < Real(0.5) ? 1 - outside : Central(rf, t);
+    // The tail beyond x is half the outside; the other holds the middle too.
+    const bool beyond = (tail == Tail::Upper) == (x > 0);
+    return beyond ? outside / 2 : 1 - outside / 2;
+}
+
 const std::string kTextbookDofs = std::string(kTextbookDof1To30) + ";40;60;80;100;120;inf";
 const TextbookConvention kTextbook{kTextbookDofs.c_str(),
                                    "",
@@ -322,6 +351,7 @@ const Criterion& StudentCriterion() {
                         StudentQuantiles, StudentEstimatePanels>(d);
         d.exactQuantile = StudentExactQuantile;
         d.exactProbability = StudentExactProbability;
+        d.longProbability = StudentLongProbability;
         d.exactDensity = [](double f1, double, double x) {
             return std::isinf(f1) ? static_cast<double>(normal_tails::Density(x))
                                   : boost::math::pdf(boost::math::students_t(f1), x);

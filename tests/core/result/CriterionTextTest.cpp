@@ -152,6 +152,55 @@ TEST(ProbabilityText, SmallProbabilitiesAndTypedPStayVisible) {
         << "never -0";
 }
 
+struct SameValueCase {
+    const char* name;
+    CriterionKind kind;
+    double f1;
+    double f2;
+    double p1;
+    Tail tail1;
+    double p2;
+    Tail tail2;
+};
+
+void PrintTo(const SameValueCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class SameTrueValue : public testing::TestWithParam<SameValueCase> {};
+
+// Two requests whose true value is the same (two-sided 0.95 is upper 0.025) print the same
+// digits, to the last of the shortest full-precision text, though their doubles of P give
+// doubles of the value an ulp or more apart.
+TEST_P(SameTrueValue, PrintsTheSameDigits) {
+    const SameValueCase& c = GetParam();
+    CriterionRequest a = MakeRequest(c.kind, c.f1, c.f2, c.p1);
+    a.tail = c.tail1;
+    CriterionRequest b = MakeRequest(c.kind, c.f1, c.f2, c.p2);
+    b.tail = c.tail2;
+    for (const int digits : {kShortestDigits, 3, 15, 17})
+        EXPECT_EQ(CriterionValueText(a, CriterionValue(a), digits),
+                  CriterionValueText(b, CriterionValue(b), digits))
+            << digits;
+}
+
+const SameValueCase kSameValues[] = {
+    {"student_1", Student, 1, 0, 0.95, Tail::TwoSided, 0.025, Tail::Upper},
+    {"student_4", Student, 4, 0, 0.95, Tail::TwoSided, 0.025, Tail::Upper},
+    {"student_10", Student, 10, 0, 0.95, Tail::TwoSided, 0.025, Tail::Upper},
+    {"student_30_at_99", Student, 30, 0, 0.99, Tail::TwoSided, 0.005, Tail::Upper},
+    {"student_120_at_90", Student, 120, 0, 0.90, Tail::TwoSided, 0.05, Tail::Upper},
+    {"student_1000", Student, 1000, 0, 0.95, Tail::TwoSided, 0.025, Tail::Upper},
+    {"student_lower_tail", Student, 7, 0, 0.95, Tail::TwoSided, 0.975, Tail::Lower},
+    {"student_infinite", Student, HUGE_VAL, 0, 0.95, Tail::TwoSided, 0.025, Tail::Upper},
+    {"normal", Normal, 0, 0, 0.95, Tail::TwoSided, 0.025, Tail::Upper},
+    {"chi_square", ChiSquare, 10, 0, 0.975, Tail::Lower, 0.025, Tail::Upper},
+    {"fisher", Fisher, 4, 5, 0.95, Tail::Lower, 0.05, Tail::Upper},
+};
+
+INSTANTIATE_TEST_SUITE_P(Requests, SameTrueValue, testing::ValuesIn(kSameValues),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 struct PValueCase {
     const char* name;
     CriterionKind kind;

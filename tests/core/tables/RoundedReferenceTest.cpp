@@ -7,6 +7,7 @@
 #include "TableTestSupport.h"
 #include "core/math/Criterion.h"
 #include "core/math/CriterionRegistry.h"
+#include "core/math/Rounding.h"
 #include "core/result/CriterionText.h"
 #include "core/tables/DefaultLists.h"
 #include "core/tables/NumberLists.h"
@@ -16,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <regex>
 #include <sstream>
@@ -154,6 +156,31 @@ TEST_P(RoundedReference, TextbookCellsAreTheTrueValuesRounded) {
         EXPECT_EQ(TableCellText(layout, layout.Cell(0, 0, 0), kTableDefaultDigits, "inf", "-inf"),
                   c.texts.at(0))
             << option << " " << c.f1 << " " << c.f2 << " " << c.p << ": " << c.x;
+    }
+}
+
+// The shortest full-precision text (CSV, --digits all) of every reference cell, page and
+// textbook alike, is that of the double nearest the true value for P as typed: the double
+// the exact value gives for P's own double is not it in about a quarter of the cells.
+TEST_P(RoundedReference, ShortestTextsAreOfTheDoubleNearestTheTrueValue) {
+    const std::string option = GetParam();
+    const Criterion& test = TestNamed(option);
+    for (const std::string layout : {"document", "textbook"}) {
+        for (const ReferenceCell& c : ReferenceCells(layout, option)) {
+            double p = 0;
+            ASSERT_TRUE(ParseDouble(p, c.p));
+            const double f1 = c.f1 == "inf" ? HUGE_VAL : std::stod(c.f1);
+            const double f2 = c.f2 == "inf" ? HUGE_VAL : std::stod(c.f2);
+            CriterionRequest request = MakeRequest(test.kind, f1, f2, p);
+            if (layout == "textbook")
+                request.tail = Tail::Upper;
+            double nearest = 0;
+            ASSERT_TRUE(ParseDouble(nearest, c.x));
+            EXPECT_EQ(CriterionValueText(request, CriterionValue(request), kShortestDigits),
+                      TypedDecimal(nearest))
+                << layout << " " << option << " " << c.f1 << " " << c.f2 << " " << c.p << ": "
+                << c.x;
+        }
     }
 }
 

@@ -3,7 +3,8 @@ zavrilon_test(table_job_tests SOURCES core/tables/TablePagesTest.cpp core/tables
               core/tables/ExactTableTest.cpp core/tables/TableFormatsTest.cpp
               core/tables/TextbookTest.cpp core/tables/NormalTablesTest.cpp
               core/tables/RoundedReferenceTest.cpp core/tables/TableEngineTest.cpp
-              LIBS zavrilon_tables zavrilon_result LABELS logic)
+              LIBS zavrilon_tables zavrilon_result LABELS logic
+              SLOW "Tests/RoundedReference.ShortestTextsAreOfTheDoubleNearestTheTrueValue/fisher")
 target_compile_definitions(table_job_tests PRIVATE
                            ZAVRILON_TEST_DATA="${ZAVRILON_TEST_DATA_DIR}")
 
