@@ -194,6 +194,10 @@
         <extracomment>The choice beside the probability: what the number there is.</extracomment>
         <translation>P (Fläche) oder α (Signifikanzniveau): die Fläche der Seite oder das Signifikanzniveau des Tests auf ihr</translation>
     </message>
+    <message>
+        <source>Statistic x is empty: type the statistic whose probability you want, for example 2.3.</source>
+        <translation>Statistik x ist leer: Geben Sie die Statistik ein, deren Wahrscheinlichkeit Sie suchen, zum Beispiel 2.3.</translation>
+    </message>
 </context>
 <context>
     <name>Plot</name>

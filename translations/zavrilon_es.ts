@@ -194,6 +194,10 @@
         <extracomment>The choice beside the probability: what the number there is.</extracomment>
         <translation>P (área) o α (nivel de significación): el área del lado, o el nivel de significación de la prueba en él</translation>
     </message>
+    <message>
+        <source>Statistic x is empty: type the statistic whose probability you want, for example 2.3.</source>
+        <translation>El estadístico x está vacío: introduzca el estadístico cuya probabilidad busca, por ejemplo 2.3.</translation>
+    </message>
 </context>
 <context>
     <name>Plot</name>

@@ -194,6 +194,10 @@
         <extracomment>The choice beside the probability: what the number there is.</extracomment>
         <translation>P (aire) ou α (seuil) : l&apos;aire du côté, ou le seuil du test de ce côté</translation>
     </message>
+    <message>
+        <source>Statistic x is empty: type the statistic whose probability you want, for example 2.3.</source>
+        <translation>La statistique x est vide : saisissez la statistique dont vous cherchez la probabilité, par exemple 2.3.</translation>
+    </message>
 </context>
 <context>
     <name>Plot</name>

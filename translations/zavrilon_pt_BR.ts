@@ -194,6 +194,10 @@
         <extracomment>The choice beside the probability: what the number there is.</extracomment>
         <translation>P (área) ou α (nível de significância): a área do lado, ou o nível de significância do teste nele</translation>
     </message>
+    <message>
+        <source>Statistic x is empty: type the statistic whose probability you want, for example 2.3.</source>
+        <translation>A estatística x está vazia: digite a estatística cuja probabilidade você procura, por exemplo 2.3.</translation>
+    </message>
 </context>
 <context>
     <name>Plot</name>

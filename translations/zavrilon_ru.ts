@@ -194,6 +194,10 @@
         <extracomment>The choice beside the probability: what the number there is.</extracomment>
         <translation>P (площадь) или α (уровень значимости): площадь стороны или уровень значимости критерия на ней</translation>
     </message>
+    <message>
+        <source>Statistic x is empty: type the statistic whose probability you want, for example 2.3.</source>
+        <translation>Статистика x не задана: введите статистику, вероятность которой нужна, например 2.3.</translation>
+    </message>
 </context>
 <context>
     <name>Plot</name>

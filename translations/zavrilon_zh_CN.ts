@@ -194,6 +194,10 @@
         <extracomment>The choice beside the probability: what the number there is.</extracomment>
         <translation>P（面积）或 α（显著性水平）：该侧的面积，或该侧检验的显著性水平</translation>
     </message>
+    <message>
+        <source>Statistic x is empty: type the statistic whose probability you want, for example 2.3.</source>
+        <translation>统计量 x 为空：请输入要求其概率的统计量，例如 2.3。</translation>
+    </message>
 </context>
 <context>
     <name>Plot</name>

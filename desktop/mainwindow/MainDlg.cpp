@@ -210,7 +210,12 @@ void CMainDlg::DoDataExchange(DataExchange& dx) {
     const FieldError error = m_exchangeStatistic ? ParseStatistic(m_statisticText, value)
                                                  : ParseProbability(m_probabilityText, value);
     if (error == FieldError::NotANumber) {
-        MessageBoxPrompt(kPromptNotANumber);
+        // An empty box is a step left out, not a mistyped number: say which.
+        if (m_exchangeStatistic && m_statisticText.empty())
+            MessageBox(Translate("MainDialog", "Statistic x is empty: type the statistic whose "
+                                               "probability you want, for example 2.3."));
+        else
+            MessageBoxPrompt(kPromptNotANumber);
         dx.Fail();
         return;
     }

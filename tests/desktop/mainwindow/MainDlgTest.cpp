@@ -1006,9 +1006,10 @@ TEST_F(MainWindowTest, POfXIsValidatedLikeTheOtherEntries) {
             EXPECT_EQ(text.rfind("\r\nR: "), text.rfind("\r\n")) << text;
         }
         // A refused statistic takes the focus, as a refused probability does, and the
-        // prompt asks for a number.
+        // prompt says what is missing.
         Edit(dialog, kF1Edit)->setText("10");
-        for (const char* x : {"abc", ""}) {
+        for (const auto& [x, prompt] :
+             {std::pair{"abc", "Please enter a number."}, std::pair{"", "Statistic x is empty"}}) {
             SCOPED_TRACE(x);
             Edit(dialog, kF1Edit)->setFocus();
             Edit(dialog, kStatisticEdit)->setText(x);
@@ -1016,7 +1017,7 @@ TEST_F(MainWindowTest, POfXIsValidatedLikeTheOtherEntries) {
             Click(dialog, kProbabilityButton);
             EXPECT_TRUE(dialog.GetDlgItem(kStatisticEdit)->HasFocus());
             ASSERT_EQ(messages.size(), 1u);
-            EXPECT_EQ(messages[0].rfind("Please enter a number.", 0), 0u) << messages[0];
+            EXPECT_EQ(messages[0].rfind(prompt, 0), 0u) << messages[0];
         }
         dialog.EndDialog(kIdOk);
     });
