@@ -7,6 +7,7 @@
 #include "platform/CText.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <ostream>
@@ -253,6 +254,29 @@ bool ParseTestOptions(const Options& options, CriterionRequest& request, const R
     }
     status = refuse(message);
     return false;
+}
+
+bool ParseSize(Options& options, const std::string& name, int& size, const Refusal& refuse,
+               int& status) {
+    if (!options.count(name))
+        return true;
+    const std::optional<long long> value = ParseWhole(options[name]);
+    if (!value || *value < 100 || *value > 8000) {
+        status = refuse(name + " must be a whole number from 100 to 8000");
+        return false;
+    }
+    size = static_cast<int>(*value);
+    return true;
+}
+
+bool EndsWithNoCase(const std::string& text, const char* tail) {
+    const std::size_t n = std::strlen(tail);
+    if (text.size() < n)
+        return false;
+    for (std::size_t i = 0; i < n; ++i)
+        if (std::tolower(static_cast<unsigned char>(text[text.size() - n + i])) != tail[i])
+            return false;
+    return true;
 }
 
 } // namespace batch

@@ -67,6 +67,13 @@ bool ParseDigits(Options& options, int& digits, const Refusal& refuse, int& stat
 // digits decimals, or (--digits all) the shortest text that reads back as the same double.
 std::string Number(double value, int digits);
 
+// --width or --height of a picture, from 100 to 8000; size stays as it is when not given.
+bool ParseSize(Options& options, const std::string& name, int& size, const Refusal& refuse,
+               int& status);
+
+// The text ends in tail (lower case), in any case: a file name's extension.
+bool EndsWithNoCase(const std::string& text, const char* tail);
+
 // --threads: 0 (one per core) when not given.
 bool ParseThreads(Options& options, int& threads, const Refusal& refuse, int& status);
 

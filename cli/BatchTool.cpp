@@ -99,20 +99,6 @@ int RunProbability(const std::vector<std::string>& args, std::ostream& out, std:
     return Print(out, err, P, result);
 }
 
-// --width or --height of plot.
-bool ParseSize(Options& options, const std::string& name, int& size, const Refusal& refuse,
-               int& status) {
-    if (!options.count(name))
-        return true;
-    const std::optional<long long> value = ParseWhole(options[name]);
-    if (!value || *value < 100 || *value > 8000) {
-        status = refuse(name + " must be a whole number from 100 to 8000");
-        return false;
-    }
-    size = static_cast<int>(*value);
-    return true;
-}
-
 int ParsePlotOptions(const std::vector<std::string>& args, PlotCommand& command,
                      const Refusal& refuse) {
     Options options;
@@ -155,16 +141,7 @@ int ParsePlotOptions(const std::vector<std::string>& args, PlotCommand& command,
         return refuse("--output is required: the picture to write, FILE.png or FILE.svg");
     command.output = options["--output"];
     const std::string& out = command.output;
-    const auto endsWith = [&out](const char* tail) {
-        const std::size_t n = std::strlen(tail);
-        if (out.size() < n)
-            return false;
-        for (std::size_t i = 0; i < n; ++i)
-            if (std::tolower(static_cast<unsigned char>(out[out.size() - n + i])) != tail[i])
-                return false;
-        return true;
-    };
-    if (!endsWith(".png") && !endsWith(".svg"))
+    if (!EndsWithNoCase(out, ".png") && !EndsWithNoCase(out, ".svg"))
         return refuse("--output must end in .png or .svg, not '" + out + "'");
     if (!ParseSize(options, "--width", command.width, refuse, status) ||
         !ParseSize(options, "--height", command.height, refuse, status))
@@ -180,16 +157,46 @@ int RunPlot(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     const int status = ParsePlotOptions(args, command, refuse);
     if (status != kBatchOk || mode.parseOnly)
         return status;
+    return RunPlotProgram(args, command.output, "plot", out, err, refuse);
+}
+
+int RunAccuracy(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                const Refusal& refuse, const BatchToolMode& mode) {
+    Options options;
+    int status = kBatchOk;
+    if (!ParseOptions(args, {"--format", "--threads"}, {}, options, refuse, status))
+        return status;
+    const std::string format = options.count("--format") ? options["--format"] : "markdown";
+    if (format != "markdown" && format != "html")
+        return refuse("--format must be markdown or html, not '" + format + "'");
+    int threads = 0;
+    if (!ParseThreads(options, threads, refuse, status))
+        return status;
+    if (mode.parseOnly)
+        return kBatchOk;
+    const Accuracy accuracy = MeasureAccuracy(threads);
+    return Print(out, err, format == "html" ? AccuracyHtml(accuracy) : AccuracyMarkdown(accuracy),
+                 kBatchOk);
+}
+
+} // namespace
+
+int RunPlotProgram(const std::vector<std::string>& args, const std::string& output,
+                   const std::string& what, std::ostream& out, std::ostream& err,
+                   const batch::Refusal& refuse) {
 #if defined(_WIN32)
+    (void)args;
+    (void)output;
     (void)out;
     (void)err;
-    return refuse("plot is not available in the Windows batch tool; use the window program's "
-                  "Save picture");
+    return refuse(what + " is not available in the Windows batch tool; use the window "
+                         "program's Save picture");
 #else
+    (void)refuse;
     const std::string folder = zavrilon::ExecutableDirectory();
     const std::string program = folder + "/" + kPlotProgram;
     if (folder.empty() || !zavrilon::FileExists(program)) {
-        err << "zavrilon-cli: plot needs " << kPlotProgram << " beside zavrilon-cli, and "
+        err << "zavrilon-cli: " << what << " needs " << kPlotProgram << " beside zavrilon-cli, and "
             << (folder.empty() ? std::string("this system does not say where that is")
                                : Escaped(program) + " is missing")
             << "\n";
@@ -199,11 +206,10 @@ int RunPlot(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     // the plot program has succeeded: a plot program that outlives a failure writes nothing.
     zavrilon::OutputFile file;
     const auto cannotWrite = [&](const std::string& reason) {
-        err << "zavrilon-cli: can't write " << Escaped(command.output) << ": " << Escaped(reason)
-            << "\n";
+        err << "zavrilon-cli: can't write " << Escaped(output) << ": " << Escaped(reason) << "\n";
         return kBatchFailed;
     };
-    if (!file.Open(command.output))
+    if (!file.Open(output))
         return cannotWrite(file.Error());
     out.flush();
     err.flush();
@@ -227,27 +233,6 @@ int RunPlot(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     return code;
 #endif
 }
-
-int RunAccuracy(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-                const Refusal& refuse, const BatchToolMode& mode) {
-    Options options;
-    int status = kBatchOk;
-    if (!ParseOptions(args, {"--format", "--threads"}, {}, options, refuse, status))
-        return status;
-    const std::string format = options.count("--format") ? options["--format"] : "markdown";
-    if (format != "markdown" && format != "html")
-        return refuse("--format must be markdown or html, not '" + format + "'");
-    int threads = 0;
-    if (!ParseThreads(options, threads, refuse, status))
-        return status;
-    if (mode.parseOnly)
-        return kBatchOk;
-    const Accuracy accuracy = MeasureAccuracy(threads);
-    return Print(out, err, format == "html" ? AccuracyHtml(accuracy) : AccuracyMarkdown(accuracy),
-                 kBatchOk);
-}
-
-} // namespace
 
 std::string TerminalText(const std::string& text) {
     return Escaped(text);

@@ -50,6 +50,18 @@ constexpr const char* kPlotProgram = "zavrilon-plot";
 // standard output, and the batch tool puts it in place once the program has succeeded.
 constexpr const char* kPlotToStandardOutput = "--to-standard-output";
 
+namespace batch {
+class Refusal;
+}
+
+// Runs the plot program beside the batch tool with args (after kPlotToStandardOutput) and
+// writes the picture it draws to output once it has succeeded; its status, or the failure to
+// run it or to write. Refused in the Windows batch tool, which has no plot program; what
+// names the command or option in the messages.
+int RunPlotProgram(const std::vector<std::string>& args, const std::string& output,
+                   const std::string& what, std::ostream& out, std::ostream& err,
+                   const batch::Refusal& refuse);
+
 // A text as a terminal may show it, as every message of the batch tool shows paths and
 // values: control characters, and bytes that are no UTF-8, escaped.
 std::string TerminalText(const std::string& text);

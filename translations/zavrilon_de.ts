@@ -341,6 +341,86 @@
     </message>
 </context>
 <context>
+    <name>Power</name>
+    <message>
+        <source>H0, no effect: %1</source>
+        <extracomment>The power picture&apos;s legend: the density without the effect; %1 is &quot;t(126)&quot; or the like.</extracomment>
+        <translation>H0, kein Effekt: %1</translation>
+    </message>
+    <message>
+        <source>H1, %1 = %2: %3, %4 = %5</source>
+        <extracomment>The density with the effect; %1 the effect&apos;s symbol, %2 its size, %3 &quot;t(126)&quot;, %4 the noncentrality&apos;s symbol and %5 its value.</extracomment>
+        <translation>H1, %1 = %2: %3, %4 = %5</translation>
+    </message>
+    <message>
+        <source>α = %1: rejects with no effect</source>
+        <extracomment>The area alpha; %1 is the level.</extracomment>
+        <translation>α = %1: verwirft ohne Effekt</translation>
+    </message>
+    <message>
+        <source>β = %1: misses the effect; power %2</source>
+        <extracomment>The area beta; %1 is 1 - power, %2 the power.</extracomment>
+        <translation>β = %1: übersieht den Effekt; Teststärke %2</translation>
+    </message>
+    <message>
+        <source>Power: %1</source>
+        <extracomment>The power picture&apos;s title; %1 is the design&apos;s test, as &quot;two-sample t test&quot;.</extracomment>
+        <translation>Teststärke: %1</translation>
+    </message>
+    <message>
+        <source>beyond ±%1</source>
+        <translation>jenseits von ±%1</translation>
+    </message>
+    <message>
+        <source>between %1 and %2</source>
+        <translation>zwischen %1 und %2</translation>
+    </message>
+    <message>
+        <source>above %1</source>
+        <translation>über %1</translation>
+    </message>
+    <message>
+        <source>below %1</source>
+        <translation>unter %1</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3 and %4; x from %5 to %6, density from 0 to %7; shaded: %8, %9</source>
+        <extracomment>The power picture for screen readers; %1 the title, %2 the tail and n, %3 and %4 the densities, %5 to %7 the range, %8 alpha and its side, %9 beta and its side.</extracomment>
+        <translation>%1, %2: %3 und %4; x von %5 bis %6, Dichte von 0 bis %7; schattiert: %8, %9</translation>
+    </message>
+    <message>
+        <source>α = %1 under H0 %2</source>
+        <translation>α = %1 unter H0 %2</translation>
+    </message>
+    <message>
+        <source>β = %1 under H1 %2 (power %3)</source>
+        <translation>β = %1 unter H1 %2 (Teststärke %3)</translation>
+    </message>
+    <message>
+        <source>the effect %1</source>
+        <translation>die Effektgröße %1</translation>
+    </message>
+    <message>
+        <source>Power against %2: %1</source>
+        <extracomment>The power curve&apos;s title; %1 the design&apos;s test, %2 what the curve runs against.</extracomment>
+        <translation>Teststärke gegen %2: %1</translation>
+    </message>
+    <message>
+        <source>%1: power %2</source>
+        <extracomment>The answer&apos;s point on the power curve; %1 is &quot;n = 64&quot; or &quot;d = 0.5&quot;, %2 the power.</extracomment>
+        <translation>%1: Teststärke %2</translation>
+    </message>
+    <message>
+        <source>No power curve: the question has no answer</source>
+        <translation>Keine Teststärkekurve: die Frage hat keine Antwort</translation>
+    </message>
+    <message>
+        <source>%1, %2: power %3 at %4 to %5 at %6; marked: %7</source>
+        <extracomment>The power curve for screen readers; %1 the title, %2 what is held, %3 to %6 the ends, %7 the answer&apos;s point.</extracomment>
+        <translation>%1, %2: Teststärke %3 bei %4 bis %5 bei %6; markiert: %7</translation>
+    </message>
+</context>
+<context>
     <name>Result</name>
     <message>
         <source>X2</source>

@@ -341,6 +341,86 @@
     </message>
 </context>
 <context>
+    <name>Power</name>
+    <message>
+        <source>H0, no effect: %1</source>
+        <extracomment>The power picture&apos;s legend: the density without the effect; %1 is &quot;t(126)&quot; or the like.</extracomment>
+        <translation>H0, sem efeito: %1</translation>
+    </message>
+    <message>
+        <source>H1, %1 = %2: %3, %4 = %5</source>
+        <extracomment>The density with the effect; %1 the effect&apos;s symbol, %2 its size, %3 &quot;t(126)&quot;, %4 the noncentrality&apos;s symbol and %5 its value.</extracomment>
+        <translation>H1, %1 = %2: %3, %4 = %5</translation>
+    </message>
+    <message>
+        <source>α = %1: rejects with no effect</source>
+        <extracomment>The area alpha; %1 is the level.</extracomment>
+        <translation>α = %1: rejeita sem efeito</translation>
+    </message>
+    <message>
+        <source>β = %1: misses the effect; power %2</source>
+        <extracomment>The area beta; %1 is 1 - power, %2 the power.</extracomment>
+        <translation>β = %1: não detecta o efeito; poder %2</translation>
+    </message>
+    <message>
+        <source>Power: %1</source>
+        <extracomment>The power picture&apos;s title; %1 is the design&apos;s test, as &quot;two-sample t test&quot;.</extracomment>
+        <translation>Poder: %1</translation>
+    </message>
+    <message>
+        <source>beyond ±%1</source>
+        <translation>além de ±%1</translation>
+    </message>
+    <message>
+        <source>between %1 and %2</source>
+        <translation>entre %1 e %2</translation>
+    </message>
+    <message>
+        <source>above %1</source>
+        <translation>acima de %1</translation>
+    </message>
+    <message>
+        <source>below %1</source>
+        <translation>abaixo de %1</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3 and %4; x from %5 to %6, density from 0 to %7; shaded: %8, %9</source>
+        <extracomment>The power picture for screen readers; %1 the title, %2 the tail and n, %3 and %4 the densities, %5 to %7 the range, %8 alpha and its side, %9 beta and its side.</extracomment>
+        <translation>%1, %2: %3 e %4; x de %5 a %6, densidade de 0 a %7; sombreado: %8, %9</translation>
+    </message>
+    <message>
+        <source>α = %1 under H0 %2</source>
+        <translation>α = %1 sob H0 %2</translation>
+    </message>
+    <message>
+        <source>β = %1 under H1 %2 (power %3)</source>
+        <translation>β = %1 sob H1 %2 (poder %3)</translation>
+    </message>
+    <message>
+        <source>the effect %1</source>
+        <translation>o tamanho de efeito %1</translation>
+    </message>
+    <message>
+        <source>Power against %2: %1</source>
+        <extracomment>The power curve&apos;s title; %1 the design&apos;s test, %2 what the curve runs against.</extracomment>
+        <translation>Poder em função de %2: %1</translation>
+    </message>
+    <message>
+        <source>%1: power %2</source>
+        <extracomment>The answer&apos;s point on the power curve; %1 is &quot;n = 64&quot; or &quot;d = 0.5&quot;, %2 the power.</extracomment>
+        <translation>%1: poder %2</translation>
+    </message>
+    <message>
+        <source>No power curve: the question has no answer</source>
+        <translation>Sem curva de poder: a pergunta não tem resposta</translation>
+    </message>
+    <message>
+        <source>%1, %2: power %3 at %4 to %5 at %6; marked: %7</source>
+        <extracomment>The power curve for screen readers; %1 the title, %2 what is held, %3 to %6 the ends, %7 the answer&apos;s point.</extracomment>
+        <translation>%1, %2: poder %3 em %4 a %5 em %6; marcado: %7</translation>
+    </message>
+</context>
+<context>
     <name>Result</name>
     <message>
         <source>X2</source>

@@ -30,10 +30,15 @@ constexpr double kTickLength = 3;
 constexpr double kGap = 12;
 constexpr double kLabelGap = 3;
 constexpr double kRightInset = 4;
+// A legend key's width, and the room between it and its text.
+constexpr double kKeyWidth = 18;
+constexpr double kKeyGap = 5;
 
 } // namespace
 
 std::string PlotModel::Title() const {
+    if (m_hasPower)
+        return PowerTitle();
     const Criterion& c = *m_shown.test;
     // The result text's name of the test: the whole curve, not the half the plot once drew.
     //: The plot's title; %1 is the test's short name, as "Student" or "X2".
@@ -91,20 +96,21 @@ std::string PlotModel::CutLabel() const {
                       : std::string();
 }
 
-void PlotModel::AddArea(PlotAreaKind kind, double from, double to) {
+void PlotModel::AddArea(PlotAreaKind kind, double from, double to, bool alternative) {
     const double a = std::max(from, m_xMin);
     const double b = std::min(to, m_xMax);
     if (!(b > a))
         return;
+    const std::vector<double>& samples = alternative ? m_alternativeSamples : m_samples;
     PlotArea area;
     area.kind = kind;
     area.outline.push_back({Column(a), m_axisRow});
-    area.outline.push_back({Column(a), Row(Density(a))});
-    for (std::size_t i = 0; i < m_samples.size(); ++i) {
+    area.outline.push_back({Column(a), Row(DensityOf(a, alternative))});
+    for (std::size_t i = 0; i < samples.size(); ++i) {
         if (m_sampleX[i] > a && m_sampleX[i] < b)
-            area.outline.push_back({Column(m_sampleX[i]), Row(m_samples[i])});
+            area.outline.push_back({Column(m_sampleX[i]), Row(samples[i])});
     }
-    area.outline.push_back({Column(b), Row(Density(b))});
+    area.outline.push_back({Column(b), Row(DensityOf(b, alternative))});
     area.outline.push_back({Column(b), m_axisRow});
     m_scene.areas.push_back(std::move(area));
 }
@@ -163,18 +169,26 @@ void PlotModel::Build() {
     m_scene.curve.reserve(m_samples.size());
     for (std::size_t i = 0; i < m_samples.size(); ++i)
         m_scene.curve.push_back({Column(m_sampleX[i]), Row(m_samples[i])});
+    for (std::size_t i = 0; i < m_alternativeSamples.size(); ++i)
+        m_scene.alternative.push_back({Column(m_sampleX[i]), Row(m_alternativeSamples[i])});
 }
 
 // The header: the area's words on the left, the title and the degrees of freedom on the right,
 // side by side where they fit, one above the other where they do not. Answers the plot's top.
 double PlotModel::PlaceHeader(double lineHeight) {
     const double width = m_width;
-    const std::string area = AreaLabel();
+    const std::string area = m_hasPower ? std::string() : AreaLabel();
     std::vector<PlotText> leftTexts;
     std::vector<PlotText> rightTexts;
+    // A power picture's legend: each line's key left of its text.
+    std::vector<PlotKeyKind> keys;
+    if (m_hasPower) {
+        for (auto& [kind, text] : PowerLegend())
+            leftTexts.push_back({text, {}, PlotInk::Text, false}), keys.push_back(kind);
+    }
     if (!area.empty())
         leftTexts.push_back({area, {}, PlotInk::Value, false});
-    if (m_hasResult && m_result.HasValue() && !m_result.ofStatistic &&
+    if (!m_hasPower && m_hasResult && m_result.HasValue() && !m_result.ofStatistic &&
         m_result.settings.tail == Tail::TwoSided) {
         //: The two tails a two-sided P leaves; %1 is 1 - P.
         leftTexts.push_back({FillIn(m_words.Say("Plot", "\u03b1 = %1 in both tails"),
@@ -186,7 +200,7 @@ double PlotModel::PlaceHeader(double lineHeight) {
     if (m_cutAtTop)
         leftTexts.push_back({CutLabel(), {}, PlotInk::Text, false});
     rightTexts.push_back({Title(), {}, PlotInk::Text, false});
-    const std::string degrees = Degrees();
+    const std::string degrees = m_hasPower ? PowerSubtitle() : Degrees();
     if (!degrees.empty())
         rightTexts.push_back({degrees, {}, PlotInk::Text, false});
     double row = 0;
@@ -194,17 +208,25 @@ double PlotModel::PlaceHeader(double lineHeight) {
     for (std::size_t i = 0; i < lines; ++i) {
         PlotText* l = i < leftTexts.size() ? &leftTexts[i] : nullptr;
         PlotText* r = i < rightTexts.size() ? &rightTexts[i] : nullptr;
-        const double lw = l ? Measure(l->text).width : 0;
+        const bool keyed = i < keys.size();
+        const double indent = keyed ? kKeyWidth + kKeyGap : 0;
+        const double lw = l ? indent + Measure(l->text).width : 0;
         const double rw = r ? Measure(r->text).width : 0;
+        const double leftRow = row;
         if (l && r && 2 + lw + kGap + rw > width - kRightInset) {
-            l->at = {2, row};
+            l->at = {2 + indent, row};
             row += lineHeight;
             r->at = {std::max(0.0, width - kRightInset - rw), row};
         } else {
             if (l)
-                l->at = {2, row};
+                l->at = {2 + indent, row};
             if (r)
                 r->at = {std::max(0.0, width - kRightInset - rw), row};
+        }
+        if (keyed) {
+            const int top = static_cast<int>(std::floor(leftRow + lineHeight * 0.2));
+            const int bottom = static_cast<int>(std::ceil(leftRow + lineHeight * 0.8));
+            m_scene.keys.push_back({keys[i], {2, top, 2 + static_cast<int>(kKeyWidth), bottom}});
         }
         row += lineHeight;
         if (l)
@@ -216,6 +238,10 @@ double PlotModel::PlaceHeader(double lineHeight) {
 }
 
 void PlotModel::ShadeResult() {
+    if (m_hasPower) {
+        ShadePower();
+        return;
+    }
     if (!m_hasResult || !m_result.HasValue())
         return;
     const double v = m_result.value;
@@ -309,6 +335,8 @@ std::string PlotModel::Description() const {
     const Criterion* c = m_shown.test;
     if (!c || !Usable())
         return m_words.Say("Plot", "No density: the settings are not valid");
+    if (m_hasPower)
+        return PowerDescription();
     //: What the plot shows, for screen readers; %1 is the test's name.
     std::string text =
         FillIn(m_words.Say("Plot", "%1 density"), {m_words.Say("Plot", c->reportName)});

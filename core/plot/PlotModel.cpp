@@ -94,6 +94,10 @@ constexpr double kStartAtZero = 0.25;
 // Room beside a marked value, and how far beyond the body a value may widen the range.
 constexpr double kMarkRoom = 0.1;
 constexpr double kMarkReach = 1.5;
+// A power picture holds the density with the effect from its lower to its upper 0.5 %, and
+// a cut top stands no higher than this many times that density at its median.
+constexpr double kAlternativeTail = 0.005;
+constexpr double kAlternativeRoom = 4;
 // The zoom's bounds, in steps, tested before a step.
 constexpr double kMaxXSteps = 1000;
 constexpr double kMinXSteps = 1.1;
@@ -160,6 +164,23 @@ double PlotModel::Density(double x) const {
         return 0;
     const double norm = PlotNormaliser(c, m_shown.f1, m_shown.f2);
     return PlotDensity(c, x, m_shown.f1, m_shown.f2, norm);
+}
+
+double PlotModel::AlternativeDensity(double x) const {
+    if (!m_hasPower || !m_shown.test)
+        return 0;
+    const double ncp = m_power.point.ncp;
+    const NoncentralForm* form = m_shown.test->noncentral;
+    // z's effect moves the normal; the others take their noncentral forms.
+    if (!form || ncp == 0)
+        return Density(form ? x : x - ncp);
+    if (x < 0 && !form->negative)
+        return 0;
+    return form->density(m_shown.f1, m_shown.f2, ncp, x);
+}
+
+double PlotModel::DensityOf(double x, bool alternative) const {
+    return alternative ? AlternativeDensity(x) : Density(x);
 }
 
 std::vector<double> PlotModel::MarkedValues() const {
@@ -230,22 +251,76 @@ void PlotModel::FitRanges() {
     }
     m_xMin = left;
     m_xMax = right > left ? right : left + 1;
+    if (m_hasPower)
+        FitAlternative();
     WidenForMarks(m_xMin, m_xMax);
 }
 
-double PlotModel::FallsTo(double level, double mode, double firstStep) const {
+// A power picture's range holds the body of the density with the effect too, and its top
+// the higher peak.
+void PlotModel::FitAlternative() {
+    const NoncentralForm* form = m_shown.test->noncentral;
+    const double ncp = m_power.point.ncp;
+    double mode = form && ncp != 0 ? form->mode(m_shown.f1, m_shown.f2, ncp) : ncp;
+    const bool negative = Negative(m_shown);
+    if (!std::isfinite(mode) || (mode < 0 && !negative))
+        mode = 0;
+    const double peak = AlternativeDensity(mode);
+    double level = m_yMax * kCutBodyShare;
+    if (std::isfinite(peak) && peak > 0) {
+        level = peak * kBodyShare;
+        if (!m_cutAtTop)
+            m_yMax = std::max(m_yMax, peak * kHeadRoom);
+    }
+    double right = FallsTo(level, mode, std::max(std::abs(mode), 1.0) * 0.25, true);
+    double left = 0;
+    if (negative) {
+        left = FallsTo(level, mode, -std::max(std::abs(mode), 1.0) * 0.25, true);
+    } else if (AlternativeDensity(0) < level) {
+        double a = 0;
+        double b = mode;
+        for (int i = 0; i < 60; ++i) {
+            const double mid = (a + b) / 2;
+            (AlternativeDensity(mid) < level ? a : b) = mid;
+        }
+        left = a;
+    }
+    // A density unbounded at 0 (chi-square and F with one degree of freedom, also with the
+    // effect) has no body above a share of its peak: its quantiles say where it lies.
+    const auto quantile = [&](double P, Tail tail) {
+        return form && ncp != 0 ? form->quantile(m_shown.f1, m_shown.f2, ncp, P, tail)
+                                : ncp + ExactQuantile(Normal, 0, 0, P, tail);
+    };
+    const double high = quantile(kAlternativeTail, Tail::Upper);
+    const double low = quantile(kAlternativeTail, Tail::Lower);
+    if (std::isfinite(high))
+        right = std::max(right, high);
+    if (std::isfinite(low))
+        left = std::min(left, negative ? low : std::max(low, 0.0));
+    m_xMin = std::min(m_xMin, left);
+    m_xMax = std::max(m_xMax, right);
+    // A cut top low enough that the density with the effect shows, though the test's own
+    // goes off the top nearer 0.
+    if (m_cutAtTop) {
+        const double median = AlternativeDensity(quantile(0.5, Tail::Lower));
+        if (std::isfinite(median) && median > 0)
+            m_yMax = std::min(m_yMax, kAlternativeRoom * median);
+    }
+}
+
+double PlotModel::FallsTo(double level, double mode, double firstStep, bool alternative) const {
     // From the mode the density falls to the level: doubled steps out, then halved in.
     double inside = mode;
     double step = firstStep;
     double outside = mode + step;
-    for (int i = 0; i < 80 && Density(outside) > level; ++i) {
+    for (int i = 0; i < 80 && DensityOf(outside, alternative) > level; ++i) {
         inside = outside;
         step *= 2;
         outside = mode + step;
     }
     for (int i = 0; i < 60; ++i) {
         const double mid = (inside + outside) / 2;
-        (Density(mid) > level ? inside : outside) = mid;
+        (DensityOf(mid, alternative) > level ? inside : outside) = mid;
     }
     return outside;
 }
@@ -300,6 +375,7 @@ void PlotModel::Refit(bool recomputeRanges, bool resample) {
 
 void PlotModel::Show(const PlotSettings& settings) {
     m_shown = settings;
+    m_hasPower = false;
     if (m_hasResult && !(SameSettings(m_result.settings, m_shown) &&
                          m_result.settings.probability == m_shown.probability))
         m_hasResult = false;
@@ -315,7 +391,8 @@ bool PlotModel::Press(int x, int y, bool narrow) {
 }
 
 void PlotModel::SetResult(const PlotResult& result) {
-    const bool sameCurve = SameSettings(result.settings, m_shown);
+    const bool sameCurve = SameSettings(result.settings, m_shown) && !m_hasPower;
+    m_hasPower = false;
     m_shown = result.settings;
     m_result = result;
     m_hasResult = true;
@@ -336,6 +413,32 @@ void PlotModel::SetResult(const PlotResult& result) {
     m_xMax = xMax;
     WidenForMarks(xMin, xMax);
     Build();
+}
+
+void PlotModel::SetPower(const PowerAnswer& answer) {
+    m_power = answer;
+    m_hasPower = answer.ok;
+    m_hasResult = false;
+    m_shown = PlotSettings();
+    if (!answer.ok) {
+        Refit(false, true);
+        return;
+    }
+    const PowerRequest& r = answer.solved;
+    const PowerPoint& p = answer.point;
+    // The test's own distribution, and its critical value(s) as a critical value's answer: the
+    // marks and their labels are those of any plot.
+    PlotSettings central = MakeRequest(PowerTestKind(r.design), p.df1, p.df2);
+    central.tail = DesignInfo(r.design).tails ? r.tail : Tail::Upper;
+    central.hasLevel = true;
+    central.level = r.alpha;
+    central.probability = central.tail == Tail::TwoSided ? 1 - r.alpha : r.alpha;
+    m_shown = central;
+    m_result = PlotResult();
+    m_result.settings = central;
+    m_result.value = central.tail == Tail::Lower ? -p.critical : p.critical;
+    m_hasResult = true;
+    Refit(true, true);
 }
 
 void PlotModel::RestoreHome() {
@@ -408,6 +511,12 @@ void PlotModel::Resample() {
         const double x = i + 1 == count ? m_xMax : m_xMin + (m_xMax - m_xMin) * i / (count - 1);
         m_sampleX[i] = x;
         m_samples[i] = Density(x);
+    }
+    m_alternativeSamples.clear();
+    if (m_hasPower) {
+        m_alternativeSamples.resize(m_sampleX.size());
+        for (std::size_t i = 0; i < m_sampleX.size(); ++i)
+            m_alternativeSamples[i] = AlternativeDensity(m_sampleX[i]);
     }
     m_sampledSettings = m_shown;
     m_sampledLeft = m_left;

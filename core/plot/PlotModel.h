@@ -2,6 +2,7 @@
 
 #include "core/math/CriterionRequest.h"
 #include "core/plot/PlotScene.h"
+#include "core/power/Power.h"
 #include "platform/Wording.h"
 
 #include <cmath>
@@ -55,6 +56,12 @@ public:
     // The picture for another answer: its settings from their shape when they are not
     // those shown, then the areas and the marks, the range widened to show them.
     void SetResult(const PlotResult& result);
+    // A power answer's picture: the test's own density and its density with the effect (the
+    // noncentral form; for z the normal shifted by delta) over a range that shows both, the
+    // critical value(s) marked, alpha shaded under the first beyond them and beta (1 - power)
+    // under the second on the accepting side, with a legend. Show and SetResult leave it; the
+    // zoom works as ever. An answer that is not ok leaves the picture blank.
+    void SetPower(const PowerAnswer& answer);
     // The view that the last start from the shape drew.
     void RestoreHome();
     // A press at (x, y): on the x axis's strip it widens the x range (narrows it when
@@ -78,6 +85,10 @@ public:
     bool Usable() const;
     // The shading is there and belongs to the settings shown.
     bool HasResult() const { return m_hasResult; }
+    // The picture is of a power answer (SetPower).
+    bool HasPower() const { return m_hasPower; }
+    // The density with the power answer's effect at x.
+    double AlternativeDensity(double x) const;
 
     // The density is unbounded at 0 and cut at the top of the drawn range.
     bool CutAtTop() const { return m_cutAtTop; }
@@ -108,6 +119,10 @@ public:
     // The samples: density at m_sampleX[i], every second column.
     std::vector<double> m_sampleX;
     std::vector<double> m_samples;
+    // A power picture's answer, and the density with its effect at m_sampleX[i].
+    bool m_hasPower = false;
+    PowerAnswer m_power;
+    std::vector<double> m_alternativeSamples;
 
 private:
     void FitRanges();
@@ -120,7 +135,16 @@ private:
     void AddYTicks(const std::vector<double>& yTicks);
     std::vector<std::pair<double, double>> AddMarks(double labelTop);
     void AddXTicks(double labelTop, const std::vector<std::pair<double, double>>& taken);
-    double FallsTo(double level, double mode, double firstStep) const;
+    // The power picture's parts (PlotPower.cpp).
+    void FitAlternative();
+    void ShadePower();
+    std::vector<std::pair<PlotKeyKind, std::string>> PowerLegend() const;
+    std::string PowerTitle() const;
+    std::string PowerSubtitle() const;
+    std::string PowerDescription() const;
+    // The test's own density at x, or the one with the effect.
+    double FallsTo(double level, double mode, double firstStep, bool alternative = false) const;
+    double DensityOf(double x, bool alternative) const;
     double Density(double x) const;
     PlotTextSize Measure(const std::string& text) const;
     std::vector<double> MarkedValues() const;
@@ -128,7 +152,7 @@ private:
     std::string CutLabel() const;
     std::string Title() const;
     std::string Degrees() const;
-    void AddArea(PlotAreaKind kind, double from, double to);
+    void AddArea(PlotAreaKind kind, double from, double to, bool alternative = false);
 
     PlotTextMeasure m_measure;
     zavrilon::Wording m_words;

@@ -22,9 +22,10 @@ struct PlotRect {
     bool Contains(int x, int y) const { return x >= left && x < right && y >= top && y < bottom; }
 };
 
-// A shaded area under the curve: the area P of a critical value, or the p-value's area
-// beyond a statistic.
-enum class PlotAreaKind { Probability, PValue };
+// A shaded area under a curve: the area P of a critical value, or the p-value's area beyond
+// a statistic; in a power picture, alpha under the test's own density beyond the critical
+// value(s) and beta under the density with the effect on the accepting side.
+enum class PlotAreaKind { Probability, PValue, Alpha, Beta };
 
 struct PlotArea {
     PlotAreaKind kind = PlotAreaKind::Probability;
@@ -58,6 +59,15 @@ struct PlotMark {
     bool hasLine = true;
 };
 
+// What a legend's key shows: the curve, the second curve, or an area's colour.
+enum class PlotKeyKind { Curve, Alternative, Alpha, Beta };
+
+// A legend's key: a short line (the curves) or a filled box (the areas), left of its text.
+struct PlotKey {
+    PlotKeyKind kind = PlotKeyKind::Curve;
+    PlotRect box;
+};
+
 struct PlotScene {
     // False: the settings cannot be drawn, and nothing is.
     bool usable = false;
@@ -73,6 +83,10 @@ struct PlotScene {
     std::vector<PlotTick> ticks;
     std::vector<PlotArea> areas;
     std::vector<PlotPoint> curve;
+    // A power picture's second curve: the density with the effect (empty otherwise).
+    std::vector<PlotPoint> alternative;
+    // A power picture's legend keys; their texts are among the texts.
+    std::vector<PlotKey> keys;
     std::vector<PlotMark> marks;
     std::vector<PlotText> texts;
 };

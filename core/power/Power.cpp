@@ -101,6 +101,10 @@ long long SecondGroup(long long n, double ratio) {
 
 } // namespace
 
+CriterionKind PowerTestKind(PowerDesign design) {
+    return KindOf(StatisticOf(design));
+}
+
 const std::vector<PowerDesignInfo>& PowerDesigns() {
     return kDesigns;
 }
@@ -409,6 +413,14 @@ std::string TestLine(const PowerAnswer& a) {
 
 } // namespace
 
+std::string PowerSizeText(const PowerAnswer& answer) {
+    return SizeText(answer);
+}
+
+std::string PowerTailText(const PowerRequest& request) {
+    return TailWords(request);
+}
+
 std::string PowerText(const PowerAnswer& a) {
     if (!a.ok)
         return a.why + "\n";
@@ -457,4 +469,105 @@ std::string PowerNumber(const PowerAnswer& a) {
         return FormatC("%.4g", a.solved.alpha);
     }
     return "";
+}
+
+namespace {
+
+constexpr double kCurveTop = 0.99;
+constexpr std::size_t kCurveSizes = 200;
+constexpr double kCurveEffects = 100;
+
+// A step of 1, 2 or 5 times a power of ten, the smallest that gives at most count steps.
+double EvenStep(double span, double count) {
+    const double raw = span / count;
+    if (!(raw > 0) || !std::isfinite(raw))
+        return 1;
+    const double magnitude = std::pow(10.0, std::floor(std::log10(raw)));
+    for (double m : {1.0, 2.0, 5.0}) {
+        if (m * magnitude >= raw * (1 - 1e-12))
+            return m * magnitude;
+    }
+    return 10 * magnitude;
+}
+
+std::vector<PowerCurvePoint> SizeCurve(const PowerRequest& r) {
+    const long long first = MinimumN(r);
+    PowerRequest top = r;
+    top.power = kCurveTop;
+    const PowerAnswer reach = SolvePower(top, PowerUnknown::SampleSize);
+    long long last = std::max(2 * r.n, first + 10);
+    if (reach.ok)
+        last = std::max(last, reach.point.n);
+    last = std::min(last, kMaxN);
+    std::vector<long long> sizes;
+    const long long count = last - first + 1;
+    if (count <= static_cast<long long>(kCurveSizes)) {
+        for (long long n = first; n <= last; ++n)
+            sizes.push_back(n);
+    } else {
+        for (std::size_t i = 0; i < kCurveSizes; ++i) {
+            const double share = static_cast<double>(i) / static_cast<double>(kCurveSizes - 1);
+            sizes.push_back(first + std::llround(share * static_cast<double>(last - first)));
+        }
+        sizes.push_back(r.n);
+        std::sort(sizes.begin(), sizes.end());
+        sizes.erase(std::unique(sizes.begin(), sizes.end()), sizes.end());
+    }
+    std::vector<PowerCurvePoint> points;
+    points.reserve(sizes.size());
+    for (long long n : sizes)
+        points.push_back({static_cast<double>(n), PowerOf(r, n)});
+    return points;
+}
+
+std::vector<PowerCurvePoint> EffectCurve(const PowerRequest& r) {
+    PowerRequest top = r;
+    top.power = kCurveTop;
+    const PowerAnswer reach = SolvePower(top, PowerUnknown::Effect);
+    double last = std::abs(r.effect) * 2;
+    if (reach.ok)
+        last = std::max(last, std::abs(reach.solved.effect));
+    if (!(last > 0) || !std::isfinite(last))
+        last = DesignInfo(r.design).large * 2;
+    const double step = EvenStep(last, kCurveEffects);
+    const double sign = DesignInfo(r.design).tails && r.tail == Tail::Lower ? -1 : 1;
+    std::vector<PowerCurvePoint> points;
+    for (int k = 0;; ++k) {
+        const double e = k * step;
+        PowerRequest q = r;
+        q.effect = sign * e;
+        points.push_back({q.effect == 0 ? 0.0 : q.effect, PowerAt(q).power});
+        if (e >= last * (1 - 1e-12))
+            break;
+    }
+    return points;
+}
+
+} // namespace
+
+PowerCurve MakePowerCurve(const PowerAnswer& answer, PowerCurveAxis axis) {
+    PowerCurve curve;
+    curve.axis = axis;
+    curve.request = answer.solved;
+    if (!answer.ok)
+        return curve;
+    curve.request.n = answer.point.n;
+    curve.points =
+        axis == PowerCurveAxis::SampleSize ? SizeCurve(curve.request) : EffectCurve(curve.request);
+    return curve;
+}
+
+std::string PowerCurveCsv(const PowerCurve& curve) {
+    std::string effect = DesignInfo(curve.request.design).effectSymbol;
+    // ASCII in the header, which every spreadsheet reads alike.
+    const std::string squared = "²";
+    if (const std::size_t at = effect.find(squared); at != std::string::npos)
+        effect.replace(at, squared.size(), "^2");
+    const bool sizes = curve.axis == PowerCurveAxis::SampleSize;
+    std::string text = (sizes ? std::string("n") : effect) + ",power\n";
+    for (const PowerCurvePoint& p : curve.points) {
+        text += sizes ? FormatC("%.0f", p.at) : FormatC("%.10g", p.at);
+        text += "," + FormatC("%.6f", p.power) + "\n";
+    }
+    return text;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/math/CriterionKind.h"
 #include "core/math/Tail.h"
 
 #include <string>
@@ -50,6 +51,10 @@ struct PowerDesignInfo {
 
 const std::vector<PowerDesignInfo>& PowerDesigns();
 const PowerDesignInfo& DesignInfo(PowerDesign design);
+
+// The distribution of the design's statistic: Student for t, ChiSquare, Fisher for F, Normal
+// for z (whose noncentral form is the normal shifted by delta).
+CriterionKind PowerTestKind(PowerDesign design);
 
 // One question. The unknown is the one left out: effect, alpha or power not a number, n 0.
 struct PowerRequest {
@@ -108,7 +113,39 @@ PowerAnswer SolvePower(const PowerRequest& request, PowerUnknown unknown);
 // and formula. Lines end in LF.
 std::string PowerText(const PowerAnswer& answer);
 
+// The answer's sample size in words ("n = 64 per group (128 in all)") and its tail as the
+// design has it ("two-sided", "upper tail").
+std::string PowerSizeText(const PowerAnswer& answer);
+std::string PowerTailText(const PowerRequest& request);
+
 // The answer alone, as --number prints it: n (per group, pairs or in all, as the design
 // counts it), the power to 4 decimals, the effect to 4 decimals or alpha to 4 significant
 // digits.
 std::string PowerNumber(const PowerAnswer& answer);
+
+// A power curve: the power of the answer's design, alpha and tail against n (as the design
+// counts it) or against the effect size (at the answer's n).
+enum class PowerCurveAxis { SampleSize, Effect };
+
+struct PowerCurvePoint {
+    double at = 0; // n or the effect
+    double power = 0;
+};
+
+struct PowerCurve {
+    PowerCurveAxis axis = PowerCurveAxis::SampleSize;
+    // The question the curve runs through (the answer's, its unknown filled in).
+    PowerRequest request;
+    std::vector<PowerCurvePoint> points;
+};
+
+// The curve through the answer: n from the design's smallest to where the power reaches
+// 0.99 (at least twice the answer's n), whole numbers only, at most about 200 of them and
+// the answer's n among them; or the effect from 0 to where the power reaches 0.99 at the
+// answer's n (negative for a lower tail), in about 100 even steps.
+PowerCurve MakePowerCurve(const PowerAnswer& answer, PowerCurveAxis axis);
+
+// The curve as CSV: a header line ("n,power" or the effect's name, "d,power"), then one line
+// a point; n as a whole number, the effect as it was stepped, the power to 6 decimals. Lines
+// end in LF.
+std::string PowerCurveCsv(const PowerCurve& curve);

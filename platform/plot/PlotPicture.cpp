@@ -19,6 +19,9 @@ namespace {
 
 const ColorRef kWhite = Rgb(255, 255, 255);
 const QColor kCurve(0, 0, 255);
+// The power picture's second curve and areas: colours apart from the curve's blue and from
+// each other, also for the common colour blindnesses (vermilion, orange, sky blue).
+const QColor kAlternative(213, 94, 0);
 
 ColorRef Mix(ColorRef c, ColorRef with, double share) {
     const auto part = [share](int a, int b) {
@@ -54,17 +57,59 @@ ColorRef PlotValueColour() {
     return c;
 }
 
+ColorRef PlotAlphaColour() {
+    return Mix(Rgb(230, 159, 0), kWhite, 0.55);
+}
+
+ColorRef PlotBetaColour() {
+    return Mix(Rgb(86, 180, 233), kWhite, 0.55);
+}
+
+ColorRef PlotAlternativeColour() {
+    return Rgb(kAlternative.red(), kAlternative.green(), kAlternative.blue());
+}
+
 PlotPicture::PlotPicture() = default;
 PlotPicture::~PlotPicture() = default;
 
-void PlotPicture::Measure(DC& dc) {
-    m_font = std::make_unique<Font>();
-    m_font->CreatePointFont(85, "Courier", &dc);
-    const QFont font = m_font->Impl().font;
-    SetTextMeasure([font](const std::string& text) {
+namespace {
+
+// The label font for the context's device, and the measure of texts in it.
+std::unique_ptr<Font> LabelFont(DC& dc) {
+    auto font = std::make_unique<Font>();
+    font->CreatePointFont(85, "Courier", &dc);
+    return font;
+}
+
+PlotTextMeasure MeasureIn(const Font& labelFont) {
+    const QFont font = labelFont.Impl().font;
+    return [font](const std::string& text) {
         const QFontMetricsF metrics(font);
         return PlotTextSize{metrics.horizontalAdvance(Utf8ToQt(text)), metrics.height()};
-    });
+    };
+}
+
+} // namespace
+
+void PlotPicture::Measure(DC& dc) {
+    m_font = LabelFont(dc);
+    SetTextMeasure(MeasureIn(*m_font));
+}
+
+void PlotPicture::Draw(DC& dc) const {
+    DrawPlotScene(dc, Scene(), m_font.get());
+}
+
+PowerCurvePicture::PowerCurvePicture() = default;
+PowerCurvePicture::~PowerCurvePicture() = default;
+
+void PowerCurvePicture::Measure(DC& dc) {
+    m_font = LabelFont(dc);
+    SetTextMeasure(MeasureIn(*m_font));
+}
+
+void PowerCurvePicture::Draw(DC& dc) const {
+    DrawPlotScene(dc, Scene(), m_font.get());
 }
 
 namespace {
@@ -119,9 +164,8 @@ std::vector<QPolygonF> CutTo(const QRectF& r, const std::vector<PlotPoint>& curv
 
 } // namespace
 
-void PlotPicture::Draw(DC& dc) const {
+void DrawPlotScene(DC& dc, const PlotScene& scene, const Font* labelFont) {
     QPainter* painter = dc.Impl().painter;
-    const PlotScene& scene = Scene();
     if (!painter || !scene.usable)
         return;
     painter->save();
@@ -135,10 +179,21 @@ void PlotPicture::Draw(DC& dc) const {
     insidePath.addRect(inside);
     painter->save();
     painter->setClipRect(inside, Qt::IntersectClip);
-    const QColor shade = ToQ(PlotShadeColour());
+    const auto areaColour = [](PlotAreaKind kind) {
+        switch (kind) {
+        case PlotAreaKind::Probability:
+        case PlotAreaKind::PValue:
+            return ToQ(PlotShadeColour());
+        case PlotAreaKind::Alpha:
+            return ToQ(PlotAlphaColour());
+        case PlotAreaKind::Beta:
+            return ToQ(PlotBetaColour());
+        }
+        return ToQ(PlotShadeColour());
+    };
     painter->setPen(Qt::NoPen);
-    painter->setBrush(shade);
     for (const PlotArea& area : scene.areas) {
+        painter->setBrush(areaColour(area.kind));
         QPolygonF polygon;
         for (const PlotPoint& p : area.outline)
             polygon << ToQ(p);
@@ -175,9 +230,36 @@ void PlotPicture::Draw(DC& dc) const {
     painter->setPen(curve);
     for (const QPolygonF& piece : CutTo(inside, scene.curve))
         painter->drawPolyline(piece);
+    // The second curve dashed as well as coloured, so that it tells apart in grey too.
+    QPen alternative(kAlternative, 1.5, Qt::DashLine);
+    alternative.setJoinStyle(Qt::RoundJoin);
+    painter->setPen(alternative);
+    for (const QPolygonF& piece : CutTo(inside, scene.alternative))
+        painter->drawPolyline(piece);
     painter->restore();
 
-    const QFont font = m_font ? m_font->Impl().font : QFont();
+    for (const PlotKey& key : scene.keys) {
+        const QRectF box(key.box.left, key.box.top, key.box.right - key.box.left,
+                         key.box.bottom - key.box.top);
+        const double middle = box.center().y();
+        switch (key.kind) {
+        case PlotKeyKind::Curve:
+            painter->setPen(QPen(kCurve, 1));
+            painter->drawLine(QLineF(box.left(), middle, box.right(), middle));
+            break;
+        case PlotKeyKind::Alternative:
+            painter->setPen(QPen(kAlternative, 1.5, Qt::DashLine));
+            painter->drawLine(QLineF(box.left(), middle, box.right(), middle));
+            break;
+        case PlotKeyKind::Alpha:
+        case PlotKeyKind::Beta:
+            painter->fillRect(box, key.kind == PlotKeyKind::Alpha ? ToQ(PlotAlphaColour())
+                                                                  : ToQ(PlotBetaColour()));
+            break;
+        }
+    }
+
+    const QFont font = labelFont ? labelFont->Impl().font : QFont();
     painter->setFont(font);
     const QFontMetricsF metrics(font);
     for (const PlotText& text : scene.texts) {

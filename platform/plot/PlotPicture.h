@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/plot/PlotModel.h"
+#include "core/plot/PowerCurveModel.h"
 #include "platform/paint/Drawing.h"
 
 #include <memory>
@@ -23,6 +24,28 @@ public:
     std::unique_ptr<zavrilon::Font> m_font;
 };
 
+// The power curve drawn the same way, in the same font and colours.
+class PowerCurvePicture : public PowerCurveModel {
+public:
+    PowerCurvePicture();
+    ~PowerCurvePicture();
+    PowerCurvePicture(const PowerCurvePicture&) = delete;
+    PowerCurvePicture& operator=(const PowerCurvePicture&) = delete;
+
+    void Measure(zavrilon::DC& dc);
+    void Draw(zavrilon::DC& dc) const;
+
+    std::unique_ptr<zavrilon::Font> m_font;
+};
+
+// Any scene of the plot models, anti-aliased, in the label font given (Qt's default
+// without one).
+void DrawPlotScene(zavrilon::DC& dc, const PlotScene& scene, const zavrilon::Font* labelFont);
+
 // The colours of the shaded area and of the marked values, as the picture draws them.
 zavrilon::ColorRef PlotShadeColour();
 zavrilon::ColorRef PlotValueColour();
+// A power picture's colours: alpha's area, beta's area and the density with the effect.
+zavrilon::ColorRef PlotAlphaColour();
+zavrilon::ColorRef PlotBetaColour();
+zavrilon::ColorRef PlotAlternativeColour();

@@ -99,6 +99,39 @@ const MessageCase kMessages[] = {
      {"table", "--test", "student", "--p", "0.5;\x1b[31m", "--output", "-"},
      kBatchRefused,
      "zavrilon-cli: --p: Error in 2 value: \\033[31m is not a number\n"},
+    {"PowerPictureOfAnotherFormat",
+     {"power", "--design", "paired", "--effect", "0.5", "--n", "20", "--picture", "p.jpg"},
+     kBatchRefused,
+     "zavrilon-cli: --picture must end in .png or .svg, not 'p.jpg'\n"},
+    {"PowerCurveOfAnotherFormat",
+     {"power", "--design", "paired", "--effect", "0.5", "--n", "20", "--curve", "c.txt"},
+     kBatchRefused,
+     "zavrilon-cli: --curve must end in .csv, .png or .svg, or be - for the CSV on standard "
+     "output, not 'c.txt'\n"},
+    {"PowerPictureAndCurveInOneFile",
+     {"power", "--design", "paired", "--effect", "0.5", "--n", "20", "--picture", "a.png",
+      "--curve", "a.png"},
+     kBatchRefused,
+     "zavrilon-cli: --picture and --curve name the same file: 'a.png'\n"},
+    {"PowerCurveAgainstWithoutCurve",
+     {"power", "--design", "paired", "--effect", "0.5", "--n", "20", "--curve-against", "n"},
+     kBatchRefused,
+     "zavrilon-cli: --curve-against is for --curve: without a curve there is nothing to draw "
+     "against\n"},
+    {"PowerCurveAgainstSomethingElse",
+     {"power", "--design", "paired", "--effect", "0.5", "--n", "20", "--curve", "c.csv",
+      "--curve-against", "alpha"},
+     kBatchRefused,
+     "zavrilon-cli: --curve-against must be n or effect, not 'alpha'\n"},
+    {"PowerWidthWithoutPicture",
+     {"power", "--design", "paired", "--effect", "0.5", "--n", "20", "--curve", "c.csv", "--width",
+      "800"},
+     kBatchRefused,
+     "zavrilon-cli: --width is for --picture or a --curve picture (.png or .svg)\n"},
+    {"PowerCurveOnStandardOutputWithNumber",
+     {"power", "--design", "paired", "--effect", "0.5", "--n", "20", "--curve", "-", "--number"},
+     kBatchRefused,
+     "zavrilon-cli: --number and --curve - both print on standard output: give one\n"},
 };
 
 class BatchMessages : public testing::TestWithParam<MessageCase> {};
@@ -1086,6 +1119,49 @@ TEST(BatchTool, PowerAnswersOrSaysWhy) {
     const Outcome unknown =
         RunTool({"power", "--design", "anova", "--groups", "3", "--tails", "2"});
     EXPECT_EQ(unknown.status, 2);
+}
+
+// The power curve as CSV: n from the design's smallest through the answer's n to where the
+// power reaches 0.99, each row the power at that n; against the effect from 0 up, the
+// answer's row among them; a question without an answer writes no curve.
+TEST(BatchTool, PowerCurveIsCsvThroughTheAnswer) {
+    const Outcome sizes = RunTool(
+        {"power", "--design", "two-sample", "--effect", "0.5", "--power", "0.8", "--curve", "-"});
+    ASSERT_EQ(sizes.status, 0) << sizes.err;
+    EXPECT_EQ(sizes.out.rfind("n,power\n2,0.", 0), 0u) << sizes.out.substr(0, 40);
+    EXPECT_NE(sizes.out.find("\n64,0.801"), std::string::npos) << "the answer's own row";
+    EXPECT_NE(sizes.out.find("\n63,0.79"), std::string::npos) << "one fewer falls short";
+    // The last row reaches 0.99, and the power grows along the rows.
+    std::istringstream rows(sizes.out);
+    std::string line;
+    std::getline(rows, line);
+    double previous = 0;
+    double last = 0;
+    int count = 0;
+    while (std::getline(rows, line)) {
+        const double power = std::stod(line.substr(line.find(',') + 1));
+        EXPECT_GE(power, previous) << line;
+        previous = last = power;
+        ++count;
+    }
+    EXPECT_GE(last, 0.99);
+    EXPECT_LE(count, 202);
+
+    const Outcome effects =
+        RunTool({"power", "--design", "one-sample", "--tail", "lower", "--n", "20", "--power",
+                 "0.8", "--curve", "-", "--curve-against", "effect"});
+    ASSERT_EQ(effects.status, 0) << effects.err;
+    EXPECT_EQ(effects.out.rfind("d,power\n0,0.050000\n-0.", 0), 0u) << effects.out.substr(0, 40);
+
+    const Outcome regression =
+        RunTool({"power", "--design", "regression", "--predictors", "2", "--effect", "0.15", "--n",
+                 "30", "--curve", "-", "--curve-against", "effect"});
+    EXPECT_EQ(regression.out.rfind("f^2,power\n", 0), 0u) << "an ASCII header";
+
+    const Outcome none =
+        RunTool({"power", "--design", "paired", "--effect", "0", "--power", "0.8", "--curve", "-"});
+    EXPECT_EQ(none.status, 3);
+    EXPECT_EQ(none.out, "");
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 # The plot command through the real batch tool and the plot program beside it.
-zavrilon_gui_test(plot_program_tests SOURCES cli/PlotProgramTest.cpp LIBS Qt6::Gui Qt6::Svg)
+zavrilon_gui_test(plot_program_tests SOURCES cli/PlotProgramTest.cpp cli/PowerPictureTest.cpp
+                  LIBS Qt6::Gui Qt6::Svg zavrilon_platform_plot)
 target_compile_definitions(plot_program_tests PRIVATE ZAVRILON_CLI="$<TARGET_FILE:zavrilon-cli>")
 add_dependencies(plot_program_tests zavrilon-cli zavrilon-plot)
 
