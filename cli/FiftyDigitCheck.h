@@ -2,9 +2,9 @@
 
 #include "core/math/CriterionKind.h"
 
-// The exact values held against a 50-digit evaluation: Boost.Multiprecision's
-// cpp_bin_float_50 through the same Boost.Math distributions, in the test's own tail
-// (two-sided for Student, lower for chi-square and Fisher).
+// The exact values held against a 50-digit evaluation, the test's own (Criterion::precise:
+// Boost.Multiprecision's cpp_bin_float_50 through the same Boost.Math distributions), in
+// the test's own tail (two-sided for Student, lower for chi-square and Fisher).
 
 struct FiftyDigitErrors {
     // |x - x*| / x* for the critical value x of P, from one Newton step at 50 digits

@@ -2,6 +2,7 @@
 
 #include "core/math/CriterionKind.h"
 #include "core/math/Noncentral.h"
+#include "core/math/PreciseForms.h"
 #include "core/math/Quantile.h"
 #include "core/math/Tail.h"
 
@@ -139,6 +140,8 @@ struct Criterion {
 
     // Its noncentral form (math/Noncentral.h), null for a test that has none.
     const NoncentralForm* noncentral = nullptr;
+    // Its values at 50 digits (math/PreciseForm.h), null for a test that has none.
+    const PreciseForm* precise = nullptr;
 
     bool HasSecondDof() const { return dofCount == 2; }
     // A test without a search (quantile and its row functions null) has exact values only.

@@ -344,8 +344,8 @@ TrueValue TrueQuantile(const Criterion& test, double f1, double f2, double P, Ta
         return NearerQuantile(test, f1, f2, P, tail, value, near, error);
     };
     if (WithinPreciseReach(test, f1, f2))
-        v.digits = [kind, f1, f2, P, tail] {
-            return PreciseQuantile(kind, f1, f2, TypedDecimal(P), tail);
+        v.digits = [kind, f1, f2, P, tail, value] {
+            return PreciseQuantile(kind, f1, f2, TypedDecimal(P), tail, value);
         };
     // The shift that the typed decimal's double makes, through the slope of the quantile.
     const auto measured = [&test, f1, f2, P, value] {

@@ -191,6 +191,7 @@ const Criterion& ChiSquareCriterion() {
         };
         d.exactMode = [](double f1, double) { return f1 > 2 ? f1 - 2 : 0.0; };
         d.noncentral = &ChiSquareNoncentral();
+        d.precise = &ChiSquarePrecise();
         return d;
     }();
     return c;

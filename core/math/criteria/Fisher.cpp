@@ -315,6 +315,7 @@ const Criterion& FisherCriterion() {
             return std::isinf(f2) ? left : left * (f2 / (f2 + 2));
         };
         d.noncentral = &FisherNoncentral();
+        d.precise = &FisherPrecise();
         return d;
     }();
     return c;

@@ -86,6 +86,7 @@ const Criterion& NormalCriterion() {
         // No search: quantile, quantiles and estimatePanels stay null.
         d.exactQuantile = NormalExactQuantile;
         d.exactProbability = NormalExactProbability;
+        d.precise = &NormalPrecise();
         d.longProbability = NormalLongProbability;
         d.exactDensity = [](double, double, double x) { return static_cast<double>(Density(x)); };
         d.exactMode = [](double, double) { return 0.0; };

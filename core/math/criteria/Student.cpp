@@ -358,6 +358,7 @@ const Criterion& StudentCriterion() {
         };
         d.exactMode = [](double, double) { return 0.0; };
         d.noncentral = &StudentNoncentral();
+        d.precise = &StudentPrecise();
         return d;
     }();
     return c;

@@ -2,6 +2,7 @@
 
 #include "core/math/CriterionRegistry.h"
 #include "core/math/ExactQuantile.h"
+#include "core/math/PreciseValue.h"
 
 #include <gtest/gtest.h>
 
@@ -113,6 +114,56 @@ TEST(Rounding, ScientificTextsOfSmallProbabilities) {
     EXPECT_EQ(RoundedScientific(TrueProbability(t, 10, 0, 20, Tail::Upper, p), 4), "1.073e-09");
     EXPECT_EQ(RoundedScientific(AsIs(9.99951e-5), 4), "1.000e-04");
     EXPECT_EQ(RoundedScientific(AsIs(9.99951e-5), 3), "1.00e-04");
+}
+
+// Every test with exact values has its 50 digits; Newton's steps from the exact double give
+// the inverse's digits, several times cheaper.
+TEST(PreciseValue, StepsFromTheDoubleGiveTheInversesDigits) {
+    for (const Criterion* c : AllCriteria())
+        EXPECT_NE(c->precise, nullptr) << c->option;
+    const struct {
+        CriterionKind kind;
+        double f1, f2;
+        const char* P;
+        Tail tail;
+    } cells[] = {
+        {Student, 10, 0, "0.95", Tail::TwoSided},
+        {Student, 3, 0, "0.01", Tail::Lower},
+        {Student, HUGE_VAL, 0, "0.999", Tail::TwoSided},
+        {Normal, 0, 0, "1e-20", Tail::Upper},
+        {ChiSquare, 10, 0, "0.95", Tail::Lower},
+        {ChiSquare, 1, 0, "1e-10", Tail::Lower},
+        {Fisher, 4, 5, "0.95", Tail::Lower},
+        {Fisher, 2, 1, "0.0001", Tail::Upper},
+        {Fisher, 30, HUGE_VAL, "0.05", Tail::Upper},
+    };
+    for (const auto& cell : cells) {
+        double P = 0;
+        std::size_t end = 0;
+        P = std::stod(cell.P, &end);
+        const double near = ExactQuantile(cell.kind, cell.f1, cell.f2, P, cell.tail);
+        const std::string stepped =
+            PreciseQuantile(cell.kind, cell.f1, cell.f2, cell.P, cell.tail, near);
+        const std::string inverse = PreciseQuantile(cell.kind, cell.f1, cell.f2, cell.P, cell.tail);
+        ASSERT_GT(inverse.size(), 40u) << cell.P;
+        // 40 of the 45 digits: the inverse itself stops a little short of the last.
+        EXPECT_EQ(stepped.substr(0, 40), inverse.substr(0, 40)) << cell.P;
+        EXPECT_EQ(stepped.substr(stepped.find('e')), inverse.substr(inverse.find('e')));
+    }
+}
+
+// A value far from the true one (not a quantile of this request: a search's, made-up bits)
+// is printed as it is: the 50 digits of another value never replace it.
+TEST(Rounding, DigitsOfAnotherValueAreNotTaken) {
+    const Criterion& f = *FindCriterion(Fisher);
+    const TrueValue v = TrueQuantile(f, 4, 5, 0.95, Tail::Lower, 1234.5);
+    EXPECT_EQ(RoundedFixed(v, 14), "1234.50000000000000");
+    EXPECT_EQ(NearestDoubleText(v), "1234.5");
+    // Degrees of freedom beyond the test's range (where the 50 digits' cost has no bound)
+    // print the double.
+    const Criterion& chi = *FindCriterion(ChiSquare);
+    const TrueValue huge = TrueQuantile(chi, 2e9, 0, 0.5, Tail::Lower, 1999999999.3333335);
+    EXPECT_FALSE(huge.digits);
 }
 
 } // namespace

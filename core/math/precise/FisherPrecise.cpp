@@ -1,0 +1,50 @@
+#include "core/math/PreciseForm.h"
+
+#include "core/math/BoostMath.h"
+
+#include <boost/math/distributions/chi_squared.hpp>
+#include <boost/math/distributions/fisher_f.hpp>
+
+namespace {
+
+namespace bm = boost::math;
+using precise::Infinite;
+
+Tail Opposite(Tail tail) {
+    return tail == Tail::Lower ? Tail::Upper : tail == Tail::Upper ? Tail::Lower : tail;
+}
+
+Fifty Quantile(double f1, double f2, const Fifty& P, Tail tail) {
+    if (Infinite(f1) && Infinite(f2))
+        return P >= 0 && P <= 1 && tail != Tail::TwoSided ? Fifty(1) : precise::NotANumber();
+    // The limits: chi-square(f1) / f1 as f2 grows, f2 / chi-square(f2) as f1 does.
+    if (Infinite(f2))
+        return precise::OneSidedQuantile(bm::chi_squared_distribution<Fifty>(Fifty(f1)), P,
+                                         tail) /
+               f1;
+    if (Infinite(f1))
+        return Fifty(f2) / precise::OneSidedQuantile(
+                               bm::chi_squared_distribution<Fifty>(Fifty(f2)), P, Opposite(tail));
+    return precise::OneSidedQuantile(bm::fisher_f_distribution<Fifty>(Fifty(f1), Fifty(f2)), P,
+                                     tail);
+}
+
+Fifty Probability(double f1, double f2, const Fifty& x, Tail tail) {
+    if (Infinite(f1) || Infinite(f2) || boost::multiprecision::isinf(x))
+        return precise::NotANumber();
+    return precise::OneSidedProbability(bm::fisher_f_distribution<Fifty>(Fifty(f1), Fifty(f2)), x,
+                                        tail, Fifty(0));
+}
+
+Fifty Density(double f1, double f2, const Fifty& x) {
+    if (Infinite(f1) || Infinite(f2))
+        return precise::NotANumber();
+    return pdf(bm::fisher_f_distribution<Fifty>(Fifty(f1), Fifty(f2)), x);
+}
+
+} // namespace
+
+const PreciseForm& FisherPrecise() {
+    static const PreciseForm form{Quantile, Probability, Density};
+    return form;
+}
