@@ -19,12 +19,11 @@ Fifty Quantile(double f1, double f2, const Fifty& P, Tail tail) {
         return P >= 0 && P <= 1 && tail != Tail::TwoSided ? Fifty(1) : precise::NotANumber();
     // The limits: chi-square(f1) / f1 as f2 grows, f2 / chi-square(f2) as f1 does.
     if (Infinite(f2))
-        return precise::OneSidedQuantile(bm::chi_squared_distribution<Fifty>(Fifty(f1)), P,
-                                         tail) /
+        return precise::OneSidedQuantile(bm::chi_squared_distribution<Fifty>(Fifty(f1)), P, tail) /
                f1;
     if (Infinite(f1))
-        return Fifty(f2) / precise::OneSidedQuantile(
-                               bm::chi_squared_distribution<Fifty>(Fifty(f2)), P, Opposite(tail));
+        return Fifty(f2) / precise::OneSidedQuantile(bm::chi_squared_distribution<Fifty>(Fifty(f2)),
+                                                     P, Opposite(tail));
     return precise::OneSidedQuantile(bm::fisher_f_distribution<Fifty>(Fifty(f1), Fifty(f2)), P,
                                      tail);
 }
