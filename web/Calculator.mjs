@@ -119,8 +119,15 @@ export function calculator({ api, plot, valueWorker, registry, searchAlone, tr }
     });
   }
 
+  // The answer in view after a Calc far from it (a phone shows it above the form).
+  function bringIntoView() {
+    const box = result.getBoundingClientRect();
+    if (box.top < 0 || box.bottom > window.innerHeight)
+      result.scrollIntoView({ block: "start" });
+  }
+
   let busy = false;
-  async function calculate() {
+  async function calculate(scroll = false) {
     const s = readSettings();
     if (!s || busy)
       return;
@@ -135,6 +142,8 @@ export function calculator({ api, plot, valueWorker, registry, searchAlone, tr }
       say(hint, said.hint);
       $("copy-value").disabled = false;
       plot.showResult(s, answer.value);
+      if (scroll)
+        bringIntoView();
     } finally {
       busy = false;
       $("calc").disabled = false;
@@ -171,7 +180,7 @@ export function calculator({ api, plot, valueWorker, registry, searchAlone, tr }
     if (linkedText(form.tail) === null)
       showLinked(form.tail, "", form.tail.value);
   });
-  $("value-form").addEventListener("submit", (e) => { e.preventDefault(); calculate(); });
+  $("value-form").addEventListener("submit", (e) => { e.preventDefault(); calculate(true); });
   $("show-plot").addEventListener("click", showPlot);
 
   return { form, result, testNamed, kindOf, ownTail, formParts, readSettings, showF2, calculate,

@@ -560,6 +560,52 @@ class PageTest(unittest.TestCase):
         self.assertIn("; shaded (two-sided): p = 0.044, two-sided, the area beyond \u00b12.9",
                       self.text("plot-text"))
 
+    # --- a phone ---
+
+    def phone(self, width, height):
+        self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+            "width": width, "height": height, "deviceScaleFactor": 2, "mobile": True})
+        self.addCleanup(self.driver.execute_cdp_cmd, "Emulation.clearDeviceMetricsOverride", {})
+
+    def in_first_screen(self, *ids):
+        """The boxes of the elements lie inside the window as it is scrolled now (to a pixel:
+        a scrolled box may sit a fraction of one outside)."""
+        boxes = self.js("""return arguments[0].map((id) => {
+            const r = document.getElementById(id).getBoundingClientRect();
+            return [id, r.top, r.bottom, r.left, r.right, r.height]; })""", list(ids))
+        size = self.js("return [innerWidth, innerHeight]")
+        for name, top, bottom, left, right, height in boxes:
+            self.assertGreater(height, 0, name)
+            self.assertGreaterEqual(top, -1, name)
+            self.assertLessEqual(bottom, size[1] + 1, "%s ends at %s of %s" % (name, bottom, size[1]))
+            self.assertGreaterEqual(left, 0, name)
+            self.assertLessEqual(right, size[0], name)
+
+    def test_on_a_phone_the_answer_and_its_picture_are_in_the_first_screen(self):
+        links = [
+            ("student_with_the_hint", "#test=student&f1=10&p=0.05"),
+            ("fisher_long_numbers", "#test=fisher&f1=1000&f2=inf&p=0.0001234567"),
+            ("chi_square_by_level", "#test=chi-square&f1=4&alpha=0.05"),
+        ]
+        for width, height in [(390, 844), (360, 640)]:
+            for name, link in links:
+                with self.subTest("%dx%d_%s" % (width, height, name)):
+                    self.phone(width, height)
+                    self.open(link)
+                    self.wait_text("result-meaning", bool)
+                    self.assertEqual(self.js("return scrollY"), 0)
+                    self.in_first_screen("result", "result-meaning", "plot")
+                    self.assertLessEqual(self.js("return document.documentElement.scrollWidth"),
+                                         width)
+        # A Calc from the form below brings the new answer into view.
+        self.phone(360, 640)
+        self.open("#test=student&f1=10&p=0.95")
+        self.wait_text("result", lambda t: "=" in t)
+        self.set_value("f1", "5")
+        self.driver.find_element(By.ID, "calc").click()
+        self.wait_text("result", lambda t: "f1=5" in t)
+        self.in_first_screen("result")
+
     # --- the keyboard ---
 
     def test_keyboard_alone_reaches_a_result(self):
