@@ -51,6 +51,12 @@ const char* NameOf(MainControl id) {
         return "kProbabilityButton";
     case kLevelCombo:
         return "kLevelCombo";
+    case kNcpLabel:
+        return "kNcpLabel";
+    case kNcpEdit:
+        return "kNcpEdit";
+    case kPowerButton:
+        return "kPowerButton";
     }
     return "";
 }
@@ -148,6 +154,11 @@ std::vector<ControlTemplate> TailAndStatisticControls() {
          0,
          TRANSLATABLE("MainDialog", "The probability P of the statistic x for this test, "
                                     "its degrees of freedom and tail")},
+        //: The noncentrality (delta of the t, lambda of chi-square and F) of the test's
+        //: noncentral form; empty or 0 is the central test. N is its key.
+        {kNcpLabel, ControlKind::Static, TRANSLATABLE("MainDialog", "&Noncentrality"), kStyleNone,
+         7, 223, 42, 9},
+        {kNcpEdit, ControlKind::Edit, "", kStyleBorder | kStyleTabStop, 7, 234, 42, 13},
     };
 }
 
@@ -206,6 +217,9 @@ std::vector<ControlTemplate> ResultControls() {
          59, 280, 50, 14},
         {kHelpButton, ControlKind::PushButton, TRANSLATABLE("MainDialog", "&Help"), kStyleTabStop,
          145, 279, 48, 15},
+        //: Opens the power and sample size window; w is its key.
+        {kPowerButton, ControlKind::PushButton, TRANSLATABLE("MainDialog", "Po&wer..."),
+         kStyleTabStop, 197, 279, 48, 15},
     };
 }
 

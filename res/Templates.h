@@ -28,6 +28,10 @@ enum MainControl : int {
     kStatisticEdit = 1021,
     kProbabilityButton = 1022, // P of the statistic
     kLevelCombo = 1023,        // whether the probability box holds P (area) or alpha (level)
+    // The noncentrality of the test's noncentral form, under P of x; hidden for the normal.
+    kNcpLabel = 1024,
+    kNcpEdit = 1025,
+    kPowerButton = 1026, // opens the power and sample size window
 };
 
 // The table generator.
@@ -53,6 +57,36 @@ enum AboutControl : int {
     kAddressText = 1017, // placeholder the link window takes the place of
 };
 
+// The power and sample size window.
+enum PowerControl : int {
+    kPowerCloseButton = zavrilon::kIdCancel,
+    kDesignCombo = 1100,
+    kPowerTailCombo = 1101,
+    kAlphaEdit = 1102,
+    kPowerEdit = 1103,
+    kEffectEdit = 1104,
+    kEffectSymbol = 1105, // the design's effect size symbol beside its box
+    kSizeEdit = 1106,
+    kGroupsEdit = 1107,
+    kPowerDofEdit = 1108,
+    kPredictorsEdit = 1109,
+    kRatioEdit = 1110,
+    kPowerMessage = 1111, // why the entries were refused, or why there is no answer
+    kConverterGroup = 1112,
+    kMean1Edit = 1113,
+    kMean2Edit = 1114,
+    kSd1Edit = 1115,
+    kSd2Edit = 1116,
+    kN1Edit = 1117,
+    kN2Edit = 1118,
+    kConvertButton = 1119,
+    kConverterText = 1120, // the pooled SD and d, or why they were refused
+    kComputeButton = 1121,
+    kPowerResultText = 1122,
+    kPowerPlotFrame = 1123, // placeholder the power picture takes the place of
+};
+
 const zavrilon::DialogTemplate& MainDialogTemplate();
 const zavrilon::DialogTemplate& TableGeneratorTemplate();
 const zavrilon::DialogTemplate& AboutDialogTemplate();
+const zavrilon::DialogTemplate& PowerDialogTemplate();

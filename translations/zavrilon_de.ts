@@ -198,6 +198,21 @@
         <source>Statistic x is empty: type the statistic whose probability you want, for example 2.3.</source>
         <translation>Statistik x ist leer: Geben Sie die Statistik ein, deren Wahrscheinlichkeit Sie suchen, zum Beispiel 2.3.</translation>
     </message>
+    <message>
+        <source>&amp;Power and sample size...</source>
+        <extracomment>The window menu&apos;s item that opens the power and sample size window.</extracomment>
+        <translation>&amp;Teststärke und Stichprobenumfang...</translation>
+    </message>
+    <message>
+        <source>&amp;Noncentrality</source>
+        <extracomment>The noncentrality (delta of the t, lambda of chi-square and F) of the test&apos;s noncentral form; empty or 0 is the central test. N is its key.</extracomment>
+        <translation>&amp;Nichtzentralität</translation>
+    </message>
+    <message>
+        <source>Po&amp;wer...</source>
+        <extracomment>Opens the power and sample size window; w is its key.</extracomment>
+        <translation>Teststä&amp;rke...</translation>
+    </message>
 </context>
 <context>
     <name>Plot</name>
@@ -418,6 +433,239 @@
         <source>%1, %2: power %3 at %4 to %5 at %6; marked: %7</source>
         <extracomment>The power curve for screen readers; %1 the title, %2 what is held, %3 to %6 the ends, %7 the answer&apos;s point.</extracomment>
         <translation>%1, %2: Teststärke %3 bei %4 bis %5 bei %6; markiert: %7</translation>
+    </message>
+</context>
+<context>
+    <name>PowerDialog</name>
+    <message>
+        <source>d = (mean1 - mean2) / SD, SD = sqrt(((n1 - 1) SD1^2 + (n2 - 1) SD2^2) / (n1 + n2 - 2)), the pooled standard deviation</source>
+        <translation>d = (Mittelwert1 - Mittelwert2) / SD, SD = sqrt(((n1 - 1) SD1^2 + (n2 - 1) SD2^2) / (n1 + n2 - 2)), die gepoolte Standardabweichung</translation>
+    </message>
+    <message>
+        <source>one-sample t test</source>
+        <translation>t-Test für eine Stichprobe</translation>
+    </message>
+    <message>
+        <source>d = (mean - mu0) / SD, mu0 the mean under the null hypothesis</source>
+        <translation>d = (Mittelwert - mu0) / SD, mu0 der Mittelwert unter der Nullhypothese</translation>
+    </message>
+    <message>
+        <source>paired t test</source>
+        <translation>t-Test für verbundene Stichproben</translation>
+    </message>
+    <message>
+        <source>d = mean of the differences / SD of the differences</source>
+        <translation>d = Mittelwert der Differenzen / SD der Differenzen</translation>
+    </message>
+    <message>
+        <source>two-sample t test</source>
+        <translation>t-Test für zwei unabhängige Stichproben</translation>
+    </message>
+    <message>
+        <source>chi-square goodness-of-fit test</source>
+        <translation>Chi-Quadrat-Anpassungstest</translation>
+    </message>
+    <message>
+        <source>w = sqrt(sum of (p1 - p0)^2 / p0 over the cells), p0 the null proportions</source>
+        <translation>w = sqrt(Summe von (p1 - p0)^2 / p0 über die Zellen), p0 die Anteile unter der Nullhypothese</translation>
+    </message>
+    <message>
+        <source>chi-square test of a contingency table</source>
+        <translation>Chi-Quadrat-Test einer Kontingenztafel</translation>
+    </message>
+    <message>
+        <source>w = sqrt(sum of (p1 - p0)^2 / p0 over the cells), p0 the products of the margins; degrees of freedom (rows - 1) (columns - 1)</source>
+        <translation>w = sqrt(Summe von (p1 - p0)^2 / p0 über die Zellen), p0 die Produkte der Randanteile; Freiheitsgrade (Zeilen - 1) (Spalten - 1)</translation>
+    </message>
+    <message>
+        <source>one-way ANOVA F test</source>
+        <translation>F-Test der einfaktoriellen Varianzanalyse</translation>
+    </message>
+    <message>
+        <source>f = SD of the group means / SD within the groups, SD of the means = sqrt(sum of (mean_i - mean)^2 / k)</source>
+        <translation>f = SD der Gruppenmittelwerte / SD innerhalb der Gruppen, SD der Mittelwerte = sqrt(Summe von (Mittelwert_i - Mittelwert)^2 / k)</translation>
+    </message>
+    <message>
+        <source>multiple regression F test</source>
+        <translation>F-Test der multiplen Regression</translation>
+    </message>
+    <message>
+        <source>f² = R² / (1 - R²)</source>
+        <translation>f² = R² / (1 - R²)</translation>
+    </message>
+    <message>
+        <source>z test of one proportion</source>
+        <translation>z-Test für einen Anteil</translation>
+    </message>
+    <message>
+        <source>h = 2 asin(sqrt(p1)) - 2 asin(sqrt(p0)), p0 the proportion under the null hypothesis</source>
+        <translation>h = 2 asin(sqrt(p1)) - 2 asin(sqrt(p0)), p0 der Anteil unter der Nullhypothese</translation>
+    </message>
+    <message>
+        <source>z test of two proportions</source>
+        <translation>z-Test für zwei Anteile</translation>
+    </message>
+    <message>
+        <source>h = 2 asin(sqrt(p1)) - 2 asin(sqrt(p2))</source>
+        <translation>h = 2 asin(sqrt(p1)) - 2 asin(sqrt(p2))</translation>
+    </message>
+    <message>
+        <source>n = %1 per group (%2 in all)</source>
+        <translation>n = %1 je Gruppe (%2 insgesamt)</translation>
+    </message>
+    <message>
+        <source>n1 = %1 and n2 = %2 (%3 in all)</source>
+        <translation>n1 = %1 und n2 = %2 (%3 insgesamt)</translation>
+    </message>
+    <message>
+        <source>n = %1 per group (%2 in all, %3 groups)</source>
+        <translation>n = %1 je Gruppe (%2 insgesamt, %3 Gruppen)</translation>
+    </message>
+    <message>
+        <source>n = %1 pairs</source>
+        <translation>n = %1 Paare</translation>
+    </message>
+    <message>
+        <source>N = %1 in all</source>
+        <translation>N = %1 insgesamt</translation>
+    </message>
+    <message>
+        <source>upper tail</source>
+        <translation>rechtsseitig</translation>
+    </message>
+    <message>
+        <source>two-sided</source>
+        <translation>zweiseitig</translation>
+    </message>
+    <message>
+        <source>lower tail</source>
+        <translation>linksseitig</translation>
+    </message>
+    <message>
+        <source>%1, critical value %2, noncentrality %3 = %4</source>
+        <translation>%1, kritischer Wert %2, Nichtzentralität %3 = %4</translation>
+    </message>
+    <message>
+        <source>Power = %1 with %2 and %3</source>
+        <translation>Teststärke = %1 bei %2 und %3</translation>
+    </message>
+    <message>
+        <source>%1: the smallest that reaches power %2 with %3; its power is %4</source>
+        <translation>%1: der kleinste Umfang, der die Teststärke %2 bei %3 erreicht; seine Teststärke ist %4</translation>
+    </message>
+    <message>
+        <source>The smallest effect that reaches power %1 with %2: %3</source>
+        <translation>Der kleinste Effekt, der die Teststärke %1 bei %2 erreicht: %3</translation>
+    </message>
+    <message>
+        <source>α = %1: the level at which %2 and %3 reach power %4</source>
+        <translation>α = %1: das Niveau, bei dem %2 und %3 die Teststärke %4 erreichen</translation>
+    </message>
+    <message>
+        <source>The test: %1</source>
+        <translation>Der Test: %1</translation>
+    </message>
+    <message>
+        <source>Effect size %1: small %2, medium %3, large %4; %5</source>
+        <translation>Effektstärke %1: klein %2, mittel %3, groß %4; %5</translation>
+    </message>
+    <message>
+        <source>pooled SD = %1, d = %2</source>
+        <extracomment>The converter&apos;s answer: %1 the pooled standard deviation, %2 the effect size d.</extracomment>
+        <translation>gepoolte SD = %1, d = %2</translation>
+    </message>
+    <message>
+        <source>&amp;Design</source>
+        <translation>&amp;Versuchsplan</translation>
+    </message>
+    <message>
+        <source>&amp;Tail</source>
+        <extracomment>The tail in which the test rejects; T is its key.</extracomment>
+        <translation>&amp;Seite</translation>
+    </message>
+    <message>
+        <source>Le&amp;vel α</source>
+        <extracomment>The level of the test, alpha; v is its key.</extracomment>
+        <translation>&amp;Niveau α</translation>
+    </message>
+    <message>
+        <source>Po&amp;wer 1 − β</source>
+        <extracomment>The power, the chance that the test rejects when the effect is there.</extracomment>
+        <translation>&amp;Teststärke 1 − β</translation>
+    </message>
+    <message>
+        <source>&amp;Effect size</source>
+        <translation>&amp;Effektstärke</translation>
+    </message>
+    <message>
+        <source>Sample si&amp;ze n</source>
+        <extracomment>The sample size; the result says whether it is per group, pairs or in all.</extracomment>
+        <translation>Stichproben&amp;umfang n</translation>
+    </message>
+    <message>
+        <source>&amp;Groups k</source>
+        <translation>&amp;Gruppen k</translation>
+    </message>
+    <message>
+        <source>Degrees o&amp;f freedom</source>
+        <extracomment>The degrees of freedom of a chi-square test.</extracomment>
+        <translation>&amp;Freiheitsgrade</translation>
+    </message>
+    <message>
+        <source>P&amp;redictors u</source>
+        <translation>Prädi&amp;ktoren u</translation>
+    </message>
+    <message>
+        <source>Rati&amp;o n2 / n1</source>
+        <extracomment>The size of the second group over the first.</extracomment>
+        <translation>Ver&amp;hältnis n2 / n1</translation>
+    </message>
+    <message>
+        <source>d from means and standard deviations</source>
+        <translation>d aus Mittelwerten und Standardabweichungen</translation>
+    </message>
+    <message>
+        <source>Group 1</source>
+        <translation>Gruppe 1</translation>
+    </message>
+    <message>
+        <source>Group 2</source>
+        <translation>Gruppe 2</translation>
+    </message>
+    <message>
+        <source>&amp;Mean</source>
+        <translation>&amp;Mittelwert</translation>
+    </message>
+    <message>
+        <source>&amp;SD</source>
+        <extracomment>The standard deviation of a group.</extracomment>
+        <translation>S&amp;D</translation>
+    </message>
+    <message>
+        <source>S&amp;ize</source>
+        <extracomment>The groups&apos; sizes; left empty, the groups are taken as equal.</extracomment>
+        <translation>&amp;Anzahl</translation>
+    </message>
+    <message>
+        <source>&amp;Use as d</source>
+        <extracomment>Computes d from the means and SDs and puts it into the effect size box.</extracomment>
+        <translation>Als d ü&amp;bernehmen</translation>
+    </message>
+    <message>
+        <source>d = (mean 1 − mean 2) / pooled SD, into the effect size</source>
+        <translation>d = (Mittelwert 1 − Mittelwert 2) / gepoolte SD, in die Effektstärke</translation>
+    </message>
+    <message>
+        <source>&amp;Compute</source>
+        <translation>Be&amp;rechnen</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>S&amp;chließen</translation>
+    </message>
+    <message>
+        <source>Power and sample size</source>
+        <translation>Teststärke und Stichprobenumfang</translation>
     </message>
 </context>
 <context>

@@ -198,6 +198,21 @@
         <source>Statistic x is empty: type the statistic whose probability you want, for example 2.3.</source>
         <translation>El estadístico x está vacío: introduzca el estadístico cuya probabilidad busca, por ejemplo 2.3.</translation>
     </message>
+    <message>
+        <source>&amp;Power and sample size...</source>
+        <extracomment>The window menu&apos;s item that opens the power and sample size window.</extracomment>
+        <translation>&amp;Potencia y tamaño muestral...</translation>
+    </message>
+    <message>
+        <source>&amp;Noncentrality</source>
+        <extracomment>The noncentrality (delta of the t, lambda of chi-square and F) of the test&apos;s noncentral form; empty or 0 is the central test. N is its key.</extracomment>
+        <translation>&amp;No centralidad</translation>
+    </message>
+    <message>
+        <source>Po&amp;wer...</source>
+        <extracomment>Opens the power and sample size window; w is its key.</extracomment>
+        <translation>P&amp;otencia...</translation>
+    </message>
 </context>
 <context>
     <name>Plot</name>
@@ -418,6 +433,239 @@
         <source>%1, %2: power %3 at %4 to %5 at %6; marked: %7</source>
         <extracomment>The power curve for screen readers; %1 the title, %2 what is held, %3 to %6 the ends, %7 the answer&apos;s point.</extracomment>
         <translation>%1, %2: potencia %3 en %4 a %5 en %6; marcado: %7</translation>
+    </message>
+</context>
+<context>
+    <name>PowerDialog</name>
+    <message>
+        <source>d = (mean1 - mean2) / SD, SD = sqrt(((n1 - 1) SD1^2 + (n2 - 1) SD2^2) / (n1 + n2 - 2)), the pooled standard deviation</source>
+        <translation>d = (media1 - media2) / DE, DE = sqrt(((n1 - 1) DE1^2 + (n2 - 1) DE2^2) / (n1 + n2 - 2)), la desviación típica combinada</translation>
+    </message>
+    <message>
+        <source>one-sample t test</source>
+        <translation>Prueba t de Student para una muestra</translation>
+    </message>
+    <message>
+        <source>d = (mean - mu0) / SD, mu0 the mean under the null hypothesis</source>
+        <translation>d = (media - mu0) / DE, mu0 la media bajo la hipótesis nula</translation>
+    </message>
+    <message>
+        <source>paired t test</source>
+        <translation>Prueba t de Student para muestras relacionadas</translation>
+    </message>
+    <message>
+        <source>d = mean of the differences / SD of the differences</source>
+        <translation>d = media de las diferencias / DE de las diferencias</translation>
+    </message>
+    <message>
+        <source>two-sample t test</source>
+        <translation>Prueba t de Student para dos muestras independientes</translation>
+    </message>
+    <message>
+        <source>chi-square goodness-of-fit test</source>
+        <translation>Prueba ji-cuadrado de bondad de ajuste</translation>
+    </message>
+    <message>
+        <source>w = sqrt(sum of (p1 - p0)^2 / p0 over the cells), p0 the null proportions</source>
+        <translation>w = sqrt(suma de (p1 - p0)^2 / p0 sobre las celdas), p0 las proporciones bajo la hipótesis nula</translation>
+    </message>
+    <message>
+        <source>chi-square test of a contingency table</source>
+        <translation>Prueba ji-cuadrado de una tabla de contingencia</translation>
+    </message>
+    <message>
+        <source>w = sqrt(sum of (p1 - p0)^2 / p0 over the cells), p0 the products of the margins; degrees of freedom (rows - 1) (columns - 1)</source>
+        <translation>w = sqrt(suma de (p1 - p0)^2 / p0 sobre las celdas), p0 los productos de los márgenes; grados de libertad (filas - 1) (columnas - 1)</translation>
+    </message>
+    <message>
+        <source>one-way ANOVA F test</source>
+        <translation>Prueba F del ANOVA de un factor</translation>
+    </message>
+    <message>
+        <source>f = SD of the group means / SD within the groups, SD of the means = sqrt(sum of (mean_i - mean)^2 / k)</source>
+        <translation>f = DE de las medias de los grupos / DE dentro de los grupos, DE de las medias = sqrt(suma de (media_i - media)^2 / k)</translation>
+    </message>
+    <message>
+        <source>multiple regression F test</source>
+        <translation>Prueba F de la regresión múltiple</translation>
+    </message>
+    <message>
+        <source>f² = R² / (1 - R²)</source>
+        <translation>f² = R² / (1 - R²)</translation>
+    </message>
+    <message>
+        <source>z test of one proportion</source>
+        <translation>Prueba z de una proporción</translation>
+    </message>
+    <message>
+        <source>h = 2 asin(sqrt(p1)) - 2 asin(sqrt(p0)), p0 the proportion under the null hypothesis</source>
+        <translation>h = 2 asin(sqrt(p1)) - 2 asin(sqrt(p0)), p0 la proporción bajo la hipótesis nula</translation>
+    </message>
+    <message>
+        <source>z test of two proportions</source>
+        <translation>Prueba z de dos proporciones</translation>
+    </message>
+    <message>
+        <source>h = 2 asin(sqrt(p1)) - 2 asin(sqrt(p2))</source>
+        <translation>h = 2 asin(sqrt(p1)) - 2 asin(sqrt(p2))</translation>
+    </message>
+    <message>
+        <source>n = %1 per group (%2 in all)</source>
+        <translation>n = %1 por grupo (%2 en total)</translation>
+    </message>
+    <message>
+        <source>n1 = %1 and n2 = %2 (%3 in all)</source>
+        <translation>n1 = %1 y n2 = %2 (%3 en total)</translation>
+    </message>
+    <message>
+        <source>n = %1 per group (%2 in all, %3 groups)</source>
+        <translation>n = %1 por grupo (%2 en total, %3 grupos)</translation>
+    </message>
+    <message>
+        <source>n = %1 pairs</source>
+        <translation>n = %1 pares</translation>
+    </message>
+    <message>
+        <source>N = %1 in all</source>
+        <translation>N = %1 en total</translation>
+    </message>
+    <message>
+        <source>upper tail</source>
+        <translation>unilateral derecha</translation>
+    </message>
+    <message>
+        <source>two-sided</source>
+        <translation>bilateral</translation>
+    </message>
+    <message>
+        <source>lower tail</source>
+        <translation>unilateral izquierda</translation>
+    </message>
+    <message>
+        <source>%1, critical value %2, noncentrality %3 = %4</source>
+        <translation>%1, valor crítico %2, no centralidad %3 = %4</translation>
+    </message>
+    <message>
+        <source>Power = %1 with %2 and %3</source>
+        <translation>Potencia = %1 con %2 y %3</translation>
+    </message>
+    <message>
+        <source>%1: the smallest that reaches power %2 with %3; its power is %4</source>
+        <translation>%1: el menor que alcanza la potencia %2 con %3; su potencia es %4</translation>
+    </message>
+    <message>
+        <source>The smallest effect that reaches power %1 with %2: %3</source>
+        <translation>El menor efecto que alcanza la potencia %1 con %2: %3</translation>
+    </message>
+    <message>
+        <source>α = %1: the level at which %2 and %3 reach power %4</source>
+        <translation>α = %1: el nivel al que %2 y %3 alcanzan la potencia %4</translation>
+    </message>
+    <message>
+        <source>The test: %1</source>
+        <translation>La prueba: %1</translation>
+    </message>
+    <message>
+        <source>Effect size %1: small %2, medium %3, large %4; %5</source>
+        <translation>Tamaño del efecto %1: pequeño %2, mediano %3, grande %4; %5</translation>
+    </message>
+    <message>
+        <source>pooled SD = %1, d = %2</source>
+        <extracomment>The converter&apos;s answer: %1 the pooled standard deviation, %2 the effect size d.</extracomment>
+        <translation>DE combinada = %1, d = %2</translation>
+    </message>
+    <message>
+        <source>&amp;Design</source>
+        <translation>&amp;Diseño</translation>
+    </message>
+    <message>
+        <source>&amp;Tail</source>
+        <extracomment>The tail in which the test rejects; T is its key.</extracomment>
+        <translation>&amp;Lado</translation>
+    </message>
+    <message>
+        <source>Le&amp;vel α</source>
+        <extracomment>The level of the test, alpha; v is its key.</extracomment>
+        <translation>&amp;Nivel α</translation>
+    </message>
+    <message>
+        <source>Po&amp;wer 1 − β</source>
+        <extracomment>The power, the chance that the test rejects when the effect is there.</extracomment>
+        <translation>&amp;Potencia 1 − β</translation>
+    </message>
+    <message>
+        <source>&amp;Effect size</source>
+        <translation>Tamaño del &amp;efecto</translation>
+    </message>
+    <message>
+        <source>Sample si&amp;ze n</source>
+        <extracomment>The sample size; the result says whether it is per group, pairs or in all.</extracomment>
+        <translation>&amp;Tamaño muestral n</translation>
+    </message>
+    <message>
+        <source>&amp;Groups k</source>
+        <translation>&amp;Grupos k</translation>
+    </message>
+    <message>
+        <source>Degrees o&amp;f freedom</source>
+        <extracomment>The degrees of freedom of a chi-square test.</extracomment>
+        <translation>Grado&amp;s de libertad</translation>
+    </message>
+    <message>
+        <source>P&amp;redictors u</source>
+        <translation>Predict&amp;ores u</translation>
+    </message>
+    <message>
+        <source>Rati&amp;o n2 / n1</source>
+        <extracomment>The size of the second group over the first.</extracomment>
+        <translation>Ra&amp;zón n2 / n1</translation>
+    </message>
+    <message>
+        <source>d from means and standard deviations</source>
+        <translation>d a partir de medias y desviaciones típicas</translation>
+    </message>
+    <message>
+        <source>Group 1</source>
+        <translation>Grupo 1</translation>
+    </message>
+    <message>
+        <source>Group 2</source>
+        <translation>Grupo 2</translation>
+    </message>
+    <message>
+        <source>&amp;Mean</source>
+        <translation>&amp;Media</translation>
+    </message>
+    <message>
+        <source>&amp;SD</source>
+        <extracomment>The standard deviation of a group.</extracomment>
+        <translation>Desv. típ&amp;ica</translation>
+    </message>
+    <message>
+        <source>S&amp;ize</source>
+        <extracomment>The groups&apos; sizes; left empty, the groups are taken as equal.</extracomment>
+        <translation>T&amp;amaño</translation>
+    </message>
+    <message>
+        <source>&amp;Use as d</source>
+        <extracomment>Computes d from the means and SDs and puts it into the effect size box.</extracomment>
+        <translation>&amp;Usar como d</translation>
+    </message>
+    <message>
+        <source>d = (mean 1 − mean 2) / pooled SD, into the effect size</source>
+        <translation>d = (media 1 − media 2) / DE combinada, al tamaño del efecto</translation>
+    </message>
+    <message>
+        <source>&amp;Compute</source>
+        <translation>Calcula&amp;r</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Power and sample size</source>
+        <translation>Potencia y tamaño muestral</translation>
     </message>
 </context>
 <context>

@@ -198,6 +198,21 @@
         <source>Statistic x is empty: type the statistic whose probability you want, for example 2.3.</source>
         <translation>La statistique x est vide : saisissez la statistique dont vous cherchez la probabilité, par exemple 2.3.</translation>
     </message>
+    <message>
+        <source>&amp;Power and sample size...</source>
+        <extracomment>The window menu&apos;s item that opens the power and sample size window.</extracomment>
+        <translation>&amp;Puissance et taille d&apos;échantillon...</translation>
+    </message>
+    <message>
+        <source>&amp;Noncentrality</source>
+        <extracomment>The noncentrality (delta of the t, lambda of chi-square and F) of the test&apos;s noncentral form; empty or 0 is the central test. N is its key.</extracomment>
+        <translation>&amp;Non-centralité</translation>
+    </message>
+    <message>
+        <source>Po&amp;wer...</source>
+        <extracomment>Opens the power and sample size window; w is its key.</extracomment>
+        <translation>P&amp;uissance...</translation>
+    </message>
 </context>
 <context>
     <name>Plot</name>
@@ -418,6 +433,239 @@
         <source>%1, %2: power %3 at %4 to %5 at %6; marked: %7</source>
         <extracomment>The power curve for screen readers; %1 the title, %2 what is held, %3 to %6 the ends, %7 the answer&apos;s point.</extracomment>
         <translation>%1, %2 : puissance %3 à %4 jusqu’à %5 à %6 ; marqué : %7</translation>
+    </message>
+</context>
+<context>
+    <name>PowerDialog</name>
+    <message>
+        <source>d = (mean1 - mean2) / SD, SD = sqrt(((n1 - 1) SD1^2 + (n2 - 1) SD2^2) / (n1 + n2 - 2)), the pooled standard deviation</source>
+        <translation>d = (moyenne1 - moyenne2) / SD, SD = sqrt(((n1 - 1) SD1^2 + (n2 - 1) SD2^2) / (n1 + n2 - 2)), l&apos;écart-type commun</translation>
+    </message>
+    <message>
+        <source>one-sample t test</source>
+        <translation>Test de Student pour un échantillon</translation>
+    </message>
+    <message>
+        <source>d = (mean - mu0) / SD, mu0 the mean under the null hypothesis</source>
+        <translation>d = (moyenne - mu0) / SD, mu0 la moyenne sous l&apos;hypothèse nulle</translation>
+    </message>
+    <message>
+        <source>paired t test</source>
+        <translation>Test de Student pour échantillons appariés</translation>
+    </message>
+    <message>
+        <source>d = mean of the differences / SD of the differences</source>
+        <translation>d = moyenne des différences / SD des différences</translation>
+    </message>
+    <message>
+        <source>two-sample t test</source>
+        <translation>Test de Student pour deux échantillons indépendants</translation>
+    </message>
+    <message>
+        <source>chi-square goodness-of-fit test</source>
+        <translation>Test d&apos;ajustement du khi-deux</translation>
+    </message>
+    <message>
+        <source>w = sqrt(sum of (p1 - p0)^2 / p0 over the cells), p0 the null proportions</source>
+        <translation>w = sqrt(somme de (p1 - p0)^2 / p0 sur les cases), p0 les proportions sous l&apos;hypothèse nulle</translation>
+    </message>
+    <message>
+        <source>chi-square test of a contingency table</source>
+        <translation>Test du khi-deux d&apos;un tableau de contingence</translation>
+    </message>
+    <message>
+        <source>w = sqrt(sum of (p1 - p0)^2 / p0 over the cells), p0 the products of the margins; degrees of freedom (rows - 1) (columns - 1)</source>
+        <translation>w = sqrt(somme de (p1 - p0)^2 / p0 sur les cases), p0 les produits des marges ; degrés de liberté (lignes - 1) (colonnes - 1)</translation>
+    </message>
+    <message>
+        <source>one-way ANOVA F test</source>
+        <translation>Test de Fisher-Snedecor de l&apos;ANOVA à un facteur</translation>
+    </message>
+    <message>
+        <source>f = SD of the group means / SD within the groups, SD of the means = sqrt(sum of (mean_i - mean)^2 / k)</source>
+        <translation>f = SD des moyennes des groupes / SD intragroupe, SD des moyennes = sqrt(somme de (moyenne_i - moyenne)^2 / k)</translation>
+    </message>
+    <message>
+        <source>multiple regression F test</source>
+        <translation>Test de Fisher-Snedecor de la régression multiple</translation>
+    </message>
+    <message>
+        <source>f² = R² / (1 - R²)</source>
+        <translation>f² = R² / (1 - R²)</translation>
+    </message>
+    <message>
+        <source>z test of one proportion</source>
+        <translation>Test z d&apos;une proportion</translation>
+    </message>
+    <message>
+        <source>h = 2 asin(sqrt(p1)) - 2 asin(sqrt(p0)), p0 the proportion under the null hypothesis</source>
+        <translation>h = 2 asin(sqrt(p1)) - 2 asin(sqrt(p0)), p0 la proportion sous l&apos;hypothèse nulle</translation>
+    </message>
+    <message>
+        <source>z test of two proportions</source>
+        <translation>Test z de deux proportions</translation>
+    </message>
+    <message>
+        <source>h = 2 asin(sqrt(p1)) - 2 asin(sqrt(p2))</source>
+        <translation>h = 2 asin(sqrt(p1)) - 2 asin(sqrt(p2))</translation>
+    </message>
+    <message>
+        <source>n = %1 per group (%2 in all)</source>
+        <translation>n = %1 par groupe (%2 en tout)</translation>
+    </message>
+    <message>
+        <source>n1 = %1 and n2 = %2 (%3 in all)</source>
+        <translation>n1 = %1 et n2 = %2 (%3 en tout)</translation>
+    </message>
+    <message>
+        <source>n = %1 per group (%2 in all, %3 groups)</source>
+        <translation>n = %1 par groupe (%2 en tout, %3 groupes)</translation>
+    </message>
+    <message>
+        <source>n = %1 pairs</source>
+        <translation>n = %1 paires</translation>
+    </message>
+    <message>
+        <source>N = %1 in all</source>
+        <translation>N = %1 en tout</translation>
+    </message>
+    <message>
+        <source>upper tail</source>
+        <translation>unilatéral à droite</translation>
+    </message>
+    <message>
+        <source>two-sided</source>
+        <translation>bilatéral</translation>
+    </message>
+    <message>
+        <source>lower tail</source>
+        <translation>unilatéral à gauche</translation>
+    </message>
+    <message>
+        <source>%1, critical value %2, noncentrality %3 = %4</source>
+        <translation>%1, valeur critique %2, non-centralité %3 = %4</translation>
+    </message>
+    <message>
+        <source>Power = %1 with %2 and %3</source>
+        <translation>Puissance = %1 avec %2 et %3</translation>
+    </message>
+    <message>
+        <source>%1: the smallest that reaches power %2 with %3; its power is %4</source>
+        <translation>%1 : le plus petit qui atteint la puissance %2 avec %3 ; sa puissance est %4</translation>
+    </message>
+    <message>
+        <source>The smallest effect that reaches power %1 with %2: %3</source>
+        <translation>Le plus petit effet qui atteint la puissance %1 avec %2 : %3</translation>
+    </message>
+    <message>
+        <source>α = %1: the level at which %2 and %3 reach power %4</source>
+        <translation>α = %1 : le seuil auquel %2 et %3 atteignent la puissance %4</translation>
+    </message>
+    <message>
+        <source>The test: %1</source>
+        <translation>Le test : %1</translation>
+    </message>
+    <message>
+        <source>Effect size %1: small %2, medium %3, large %4; %5</source>
+        <translation>Taille d&apos;effet %1 : petite %2, moyenne %3, grande %4 ; %5</translation>
+    </message>
+    <message>
+        <source>pooled SD = %1, d = %2</source>
+        <extracomment>The converter&apos;s answer: %1 the pooled standard deviation, %2 the effect size d.</extracomment>
+        <translation>écart-type commun = %1, d = %2</translation>
+    </message>
+    <message>
+        <source>&amp;Design</source>
+        <translation>&amp;Plan d&apos;étude</translation>
+    </message>
+    <message>
+        <source>&amp;Tail</source>
+        <extracomment>The tail in which the test rejects; T is its key.</extracomment>
+        <translation>&amp;Côté</translation>
+    </message>
+    <message>
+        <source>Le&amp;vel α</source>
+        <extracomment>The level of the test, alpha; v is its key.</extracomment>
+        <translation>&amp;Seuil α</translation>
+    </message>
+    <message>
+        <source>Po&amp;wer 1 − β</source>
+        <extracomment>The power, the chance that the test rejects when the effect is there.</extracomment>
+        <translation>P&amp;uissance 1 − β</translation>
+    </message>
+    <message>
+        <source>&amp;Effect size</source>
+        <translation>Taille de l&apos;&amp;effet</translation>
+    </message>
+    <message>
+        <source>Sample si&amp;ze n</source>
+        <extracomment>The sample size; the result says whether it is per group, pairs or in all.</extracomment>
+        <translation>Taille d&apos;éc&amp;hantillon n</translation>
+    </message>
+    <message>
+        <source>&amp;Groups k</source>
+        <translation>&amp;Groupes k</translation>
+    </message>
+    <message>
+        <source>Degrees o&amp;f freedom</source>
+        <extracomment>The degrees of freedom of a chi-square test.</extracomment>
+        <translation>&amp;Degrés de liberté</translation>
+    </message>
+    <message>
+        <source>P&amp;redictors u</source>
+        <translation>P&amp;rédicteurs u</translation>
+    </message>
+    <message>
+        <source>Rati&amp;o n2 / n1</source>
+        <extracomment>The size of the second group over the first.</extracomment>
+        <translation>Rapp&amp;ort n2 / n1</translation>
+    </message>
+    <message>
+        <source>d from means and standard deviations</source>
+        <translation>d à partir des moyennes et écarts-types</translation>
+    </message>
+    <message>
+        <source>Group 1</source>
+        <translation>Groupe 1</translation>
+    </message>
+    <message>
+        <source>Group 2</source>
+        <translation>Groupe 2</translation>
+    </message>
+    <message>
+        <source>&amp;Mean</source>
+        <translation>&amp;Moyenne</translation>
+    </message>
+    <message>
+        <source>&amp;SD</source>
+        <extracomment>The standard deviation of a group.</extracomment>
+        <translation>Écart-t&amp;ype</translation>
+    </message>
+    <message>
+        <source>S&amp;ize</source>
+        <extracomment>The groups&apos; sizes; left empty, the groups are taken as equal.</extracomment>
+        <translation>Effect&amp;if</translation>
+    </message>
+    <message>
+        <source>&amp;Use as d</source>
+        <extracomment>Computes d from the means and SDs and puts it into the effect size box.</extracomment>
+        <translation>Uti&amp;liser comme d</translation>
+    </message>
+    <message>
+        <source>d = (mean 1 − mean 2) / pooled SD, into the effect size</source>
+        <translation>d = (moyenne 1 − moyenne 2) / écart-type commun, dans la taille de l&apos;effet</translation>
+    </message>
+    <message>
+        <source>&amp;Compute</source>
+        <translation>C&amp;alculer</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>Power and sample size</source>
+        <translation>Puissance et taille d&apos;échantillon</translation>
     </message>
 </context>
 <context>

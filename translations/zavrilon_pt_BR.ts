@@ -198,6 +198,21 @@
         <source>Statistic x is empty: type the statistic whose probability you want, for example 2.3.</source>
         <translation>A estatística x está vazia: digite a estatística cuja probabilidade você procura, por exemplo 2.3.</translation>
     </message>
+    <message>
+        <source>&amp;Power and sample size...</source>
+        <extracomment>The window menu&apos;s item that opens the power and sample size window.</extracomment>
+        <translation>&amp;Poder e tamanho amostral...</translation>
+    </message>
+    <message>
+        <source>&amp;Noncentrality</source>
+        <extracomment>The noncentrality (delta of the t, lambda of chi-square and F) of the test&apos;s noncentral form; empty or 0 is the central test. N is its key.</extracomment>
+        <translation>&amp;Não centralidade</translation>
+    </message>
+    <message>
+        <source>Po&amp;wer...</source>
+        <extracomment>Opens the power and sample size window; w is its key.</extracomment>
+        <translation>P&amp;oder...</translation>
+    </message>
 </context>
 <context>
     <name>Plot</name>
@@ -418,6 +433,239 @@
         <source>%1, %2: power %3 at %4 to %5 at %6; marked: %7</source>
         <extracomment>The power curve for screen readers; %1 the title, %2 what is held, %3 to %6 the ends, %7 the answer&apos;s point.</extracomment>
         <translation>%1, %2: poder %3 em %4 a %5 em %6; marcado: %7</translation>
+    </message>
+</context>
+<context>
+    <name>PowerDialog</name>
+    <message>
+        <source>d = (mean1 - mean2) / SD, SD = sqrt(((n1 - 1) SD1^2 + (n2 - 1) SD2^2) / (n1 + n2 - 2)), the pooled standard deviation</source>
+        <translation>d = (média1 - média2) / DP, DP = sqrt(((n1 - 1) DP1^2 + (n2 - 1) DP2^2) / (n1 + n2 - 2)), o desvio-padrão combinado</translation>
+    </message>
+    <message>
+        <source>one-sample t test</source>
+        <translation>Teste t de Student para uma amostra</translation>
+    </message>
+    <message>
+        <source>d = (mean - mu0) / SD, mu0 the mean under the null hypothesis</source>
+        <translation>d = (média - mu0) / DP, mu0 a média sob a hipótese nula</translation>
+    </message>
+    <message>
+        <source>paired t test</source>
+        <translation>Teste t de Student pareado</translation>
+    </message>
+    <message>
+        <source>d = mean of the differences / SD of the differences</source>
+        <translation>d = média das diferenças / DP das diferenças</translation>
+    </message>
+    <message>
+        <source>two-sample t test</source>
+        <translation>Teste t de Student para duas amostras independentes</translation>
+    </message>
+    <message>
+        <source>chi-square goodness-of-fit test</source>
+        <translation>Teste qui-quadrado de aderência</translation>
+    </message>
+    <message>
+        <source>w = sqrt(sum of (p1 - p0)^2 / p0 over the cells), p0 the null proportions</source>
+        <translation>w = sqrt(soma de (p1 - p0)^2 / p0 sobre as células), p0 as proporções sob a hipótese nula</translation>
+    </message>
+    <message>
+        <source>chi-square test of a contingency table</source>
+        <translation>Teste qui-quadrado de uma tabela de contingência</translation>
+    </message>
+    <message>
+        <source>w = sqrt(sum of (p1 - p0)^2 / p0 over the cells), p0 the products of the margins; degrees of freedom (rows - 1) (columns - 1)</source>
+        <translation>w = sqrt(soma de (p1 - p0)^2 / p0 sobre as células), p0 os produtos das margens; graus de liberdade (linhas - 1) (colunas - 1)</translation>
+    </message>
+    <message>
+        <source>one-way ANOVA F test</source>
+        <translation>Teste F da ANOVA de um fator</translation>
+    </message>
+    <message>
+        <source>f = SD of the group means / SD within the groups, SD of the means = sqrt(sum of (mean_i - mean)^2 / k)</source>
+        <translation>f = DP das médias dos grupos / DP dentro dos grupos, DP das médias = sqrt(soma de (média_i - média)^2 / k)</translation>
+    </message>
+    <message>
+        <source>multiple regression F test</source>
+        <translation>Teste F da regressão múltipla</translation>
+    </message>
+    <message>
+        <source>f² = R² / (1 - R²)</source>
+        <translation>f² = R² / (1 - R²)</translation>
+    </message>
+    <message>
+        <source>z test of one proportion</source>
+        <translation>Teste z de uma proporção</translation>
+    </message>
+    <message>
+        <source>h = 2 asin(sqrt(p1)) - 2 asin(sqrt(p0)), p0 the proportion under the null hypothesis</source>
+        <translation>h = 2 asin(sqrt(p1)) - 2 asin(sqrt(p0)), p0 a proporção sob a hipótese nula</translation>
+    </message>
+    <message>
+        <source>z test of two proportions</source>
+        <translation>Teste z de duas proporções</translation>
+    </message>
+    <message>
+        <source>h = 2 asin(sqrt(p1)) - 2 asin(sqrt(p2))</source>
+        <translation>h = 2 asin(sqrt(p1)) - 2 asin(sqrt(p2))</translation>
+    </message>
+    <message>
+        <source>n = %1 per group (%2 in all)</source>
+        <translation>n = %1 por grupo (%2 no total)</translation>
+    </message>
+    <message>
+        <source>n1 = %1 and n2 = %2 (%3 in all)</source>
+        <translation>n1 = %1 e n2 = %2 (%3 no total)</translation>
+    </message>
+    <message>
+        <source>n = %1 per group (%2 in all, %3 groups)</source>
+        <translation>n = %1 por grupo (%2 no total, %3 grupos)</translation>
+    </message>
+    <message>
+        <source>n = %1 pairs</source>
+        <translation>n = %1 pares</translation>
+    </message>
+    <message>
+        <source>N = %1 in all</source>
+        <translation>N = %1 no total</translation>
+    </message>
+    <message>
+        <source>upper tail</source>
+        <translation>unilateral à direita</translation>
+    </message>
+    <message>
+        <source>two-sided</source>
+        <translation>bilateral</translation>
+    </message>
+    <message>
+        <source>lower tail</source>
+        <translation>unilateral à esquerda</translation>
+    </message>
+    <message>
+        <source>%1, critical value %2, noncentrality %3 = %4</source>
+        <translation>%1, valor crítico %2, não centralidade %3 = %4</translation>
+    </message>
+    <message>
+        <source>Power = %1 with %2 and %3</source>
+        <translation>Poder = %1 com %2 e %3</translation>
+    </message>
+    <message>
+        <source>%1: the smallest that reaches power %2 with %3; its power is %4</source>
+        <translation>%1: o menor que atinge o poder %2 com %3; seu poder é %4</translation>
+    </message>
+    <message>
+        <source>The smallest effect that reaches power %1 with %2: %3</source>
+        <translation>O menor efeito que atinge o poder %1 com %2: %3</translation>
+    </message>
+    <message>
+        <source>α = %1: the level at which %2 and %3 reach power %4</source>
+        <translation>α = %1: o nível em que %2 e %3 atingem o poder %4</translation>
+    </message>
+    <message>
+        <source>The test: %1</source>
+        <translation>O teste: %1</translation>
+    </message>
+    <message>
+        <source>Effect size %1: small %2, medium %3, large %4; %5</source>
+        <translation>Tamanho do efeito %1: pequeno %2, médio %3, grande %4; %5</translation>
+    </message>
+    <message>
+        <source>pooled SD = %1, d = %2</source>
+        <extracomment>The converter&apos;s answer: %1 the pooled standard deviation, %2 the effect size d.</extracomment>
+        <translation>DP combinado = %1, d = %2</translation>
+    </message>
+    <message>
+        <source>&amp;Design</source>
+        <translation>&amp;Delineamento</translation>
+    </message>
+    <message>
+        <source>&amp;Tail</source>
+        <extracomment>The tail in which the test rejects; T is its key.</extracomment>
+        <translation>&amp;Lado</translation>
+    </message>
+    <message>
+        <source>Le&amp;vel α</source>
+        <extracomment>The level of the test, alpha; v is its key.</extracomment>
+        <translation>&amp;Nível α</translation>
+    </message>
+    <message>
+        <source>Po&amp;wer 1 − β</source>
+        <extracomment>The power, the chance that the test rejects when the effect is there.</extracomment>
+        <translation>&amp;Poder 1 − β</translation>
+    </message>
+    <message>
+        <source>&amp;Effect size</source>
+        <translation>Tamanho do &amp;efeito</translation>
+    </message>
+    <message>
+        <source>Sample si&amp;ze n</source>
+        <extracomment>The sample size; the result says whether it is per group, pairs or in all.</extracomment>
+        <translation>&amp;Tamanho amostral n</translation>
+    </message>
+    <message>
+        <source>&amp;Groups k</source>
+        <translation>&amp;Grupos k</translation>
+    </message>
+    <message>
+        <source>Degrees o&amp;f freedom</source>
+        <extracomment>The degrees of freedom of a chi-square test.</extracomment>
+        <translation>Grau&amp;s de liberdade</translation>
+    </message>
+    <message>
+        <source>P&amp;redictors u</source>
+        <translation>Predit&amp;ores u</translation>
+    </message>
+    <message>
+        <source>Rati&amp;o n2 / n1</source>
+        <extracomment>The size of the second group over the first.</extracomment>
+        <translation>Ra&amp;zão n2 / n1</translation>
+    </message>
+    <message>
+        <source>d from means and standard deviations</source>
+        <translation>d a partir de médias e desvios-padrão</translation>
+    </message>
+    <message>
+        <source>Group 1</source>
+        <translation>Grupo 1</translation>
+    </message>
+    <message>
+        <source>Group 2</source>
+        <translation>Grupo 2</translation>
+    </message>
+    <message>
+        <source>&amp;Mean</source>
+        <translation>&amp;Média</translation>
+    </message>
+    <message>
+        <source>&amp;SD</source>
+        <extracomment>The standard deviation of a group.</extracomment>
+        <translation>Desv&amp;io-padrão</translation>
+    </message>
+    <message>
+        <source>S&amp;ize</source>
+        <extracomment>The groups&apos; sizes; left empty, the groups are taken as equal.</extracomment>
+        <translation>T&amp;amanho</translation>
+    </message>
+    <message>
+        <source>&amp;Use as d</source>
+        <extracomment>Computes d from the means and SDs and puts it into the effect size box.</extracomment>
+        <translation>&amp;Usar como d</translation>
+    </message>
+    <message>
+        <source>d = (mean 1 − mean 2) / pooled SD, into the effect size</source>
+        <translation>d = (média 1 − média 2) / DP combinado, no tamanho do efeito</translation>
+    </message>
+    <message>
+        <source>&amp;Compute</source>
+        <translation>Calcula&amp;r</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+    <message>
+        <source>Power and sample size</source>
+        <translation>Poder e tamanho amostral</translation>
     </message>
 </context>
 <context>

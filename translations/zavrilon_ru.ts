@@ -198,6 +198,21 @@
         <source>Statistic x is empty: type the statistic whose probability you want, for example 2.3.</source>
         <translation>Статистика x не задана: введите статистику, вероятность которой нужна, например 2.3.</translation>
     </message>
+    <message>
+        <source>&amp;Power and sample size...</source>
+        <extracomment>The window menu&apos;s item that opens the power and sample size window.</extracomment>
+        <translation>&amp;Мощность и объём выборки...</translation>
+    </message>
+    <message>
+        <source>&amp;Noncentrality</source>
+        <extracomment>The noncentrality (delta of the t, lambda of chi-square and F) of the test&apos;s noncentral form; empty or 0 is the central test. N is its key.</extracomment>
+        <translation>&amp;Нецентральность</translation>
+    </message>
+    <message>
+        <source>Po&amp;wer...</source>
+        <extracomment>Opens the power and sample size window; w is its key.</extracomment>
+        <translation>&amp;Мощность...</translation>
+    </message>
 </context>
 <context>
     <name>Plot</name>
@@ -418,6 +433,239 @@
         <source>%1, %2: power %3 at %4 to %5 at %6; marked: %7</source>
         <extracomment>The power curve for screen readers; %1 the title, %2 what is held, %3 to %6 the ends, %7 the answer&apos;s point.</extracomment>
         <translation>%1, %2: мощность %3 при %4 до %5 при %6; отмечено: %7</translation>
+    </message>
+</context>
+<context>
+    <name>PowerDialog</name>
+    <message>
+        <source>d = (mean1 - mean2) / SD, SD = sqrt(((n1 - 1) SD1^2 + (n2 - 1) SD2^2) / (n1 + n2 - 2)), the pooled standard deviation</source>
+        <translation>d = (среднее1 - среднее2) / SD, SD = sqrt(((n1 - 1) SD1^2 + (n2 - 1) SD2^2) / (n1 + n2 - 2)), объединённое стандартное отклонение</translation>
+    </message>
+    <message>
+        <source>one-sample t test</source>
+        <translation>Одновыборочный t-критерий Стьюдента</translation>
+    </message>
+    <message>
+        <source>d = (mean - mu0) / SD, mu0 the mean under the null hypothesis</source>
+        <translation>d = (среднее - mu0) / SD, mu0 среднее при нулевой гипотезе</translation>
+    </message>
+    <message>
+        <source>paired t test</source>
+        <translation>t-критерий Стьюдента для связанных выборок</translation>
+    </message>
+    <message>
+        <source>d = mean of the differences / SD of the differences</source>
+        <translation>d = среднее разностей / SD разностей</translation>
+    </message>
+    <message>
+        <source>two-sample t test</source>
+        <translation>t-критерий Стьюдента для двух независимых выборок</translation>
+    </message>
+    <message>
+        <source>chi-square goodness-of-fit test</source>
+        <translation>Критерий согласия хи-квадрат</translation>
+    </message>
+    <message>
+        <source>w = sqrt(sum of (p1 - p0)^2 / p0 over the cells), p0 the null proportions</source>
+        <translation>w = sqrt(сумма (p1 - p0)^2 / p0 по ячейкам), p0 доли при нулевой гипотезе</translation>
+    </message>
+    <message>
+        <source>chi-square test of a contingency table</source>
+        <translation>Критерий хи-квадрат для таблицы сопряжённости</translation>
+    </message>
+    <message>
+        <source>w = sqrt(sum of (p1 - p0)^2 / p0 over the cells), p0 the products of the margins; degrees of freedom (rows - 1) (columns - 1)</source>
+        <translation>w = sqrt(сумма (p1 - p0)^2 / p0 по ячейкам), p0 произведения маргинальных долей; степени свободы (строки - 1) (столбцы - 1)</translation>
+    </message>
+    <message>
+        <source>one-way ANOVA F test</source>
+        <translation>F-критерий Фишера однофакторного дисперсионного анализа</translation>
+    </message>
+    <message>
+        <source>f = SD of the group means / SD within the groups, SD of the means = sqrt(sum of (mean_i - mean)^2 / k)</source>
+        <translation>f = SD средних групп / SD внутри групп, SD средних = sqrt(сумма (среднее_i - среднее)^2 / k)</translation>
+    </message>
+    <message>
+        <source>multiple regression F test</source>
+        <translation>F-критерий Фишера множественной регрессии</translation>
+    </message>
+    <message>
+        <source>f² = R² / (1 - R²)</source>
+        <translation>f² = R² / (1 - R²)</translation>
+    </message>
+    <message>
+        <source>z test of one proportion</source>
+        <translation>z-критерий для одной доли</translation>
+    </message>
+    <message>
+        <source>h = 2 asin(sqrt(p1)) - 2 asin(sqrt(p0)), p0 the proportion under the null hypothesis</source>
+        <translation>h = 2 asin(sqrt(p1)) - 2 asin(sqrt(p0)), p0 доля при нулевой гипотезе</translation>
+    </message>
+    <message>
+        <source>z test of two proportions</source>
+        <translation>z-критерий для двух долей</translation>
+    </message>
+    <message>
+        <source>h = 2 asin(sqrt(p1)) - 2 asin(sqrt(p2))</source>
+        <translation>h = 2 asin(sqrt(p1)) - 2 asin(sqrt(p2))</translation>
+    </message>
+    <message>
+        <source>n = %1 per group (%2 in all)</source>
+        <translation>n = %1 в каждой группе (всего %2)</translation>
+    </message>
+    <message>
+        <source>n1 = %1 and n2 = %2 (%3 in all)</source>
+        <translation>n1 = %1 и n2 = %2 (всего %3)</translation>
+    </message>
+    <message>
+        <source>n = %1 per group (%2 in all, %3 groups)</source>
+        <translation>n = %1 в каждой группе (всего %2, групп: %3)</translation>
+    </message>
+    <message>
+        <source>n = %1 pairs</source>
+        <translation>n = %1 пар</translation>
+    </message>
+    <message>
+        <source>N = %1 in all</source>
+        <translation>N = %1 всего</translation>
+    </message>
+    <message>
+        <source>upper tail</source>
+        <translation>правосторонний</translation>
+    </message>
+    <message>
+        <source>two-sided</source>
+        <translation>двусторонний</translation>
+    </message>
+    <message>
+        <source>lower tail</source>
+        <translation>левосторонний</translation>
+    </message>
+    <message>
+        <source>%1, critical value %2, noncentrality %3 = %4</source>
+        <translation>%1, критическое значение %2, нецентральность %3 = %4</translation>
+    </message>
+    <message>
+        <source>Power = %1 with %2 and %3</source>
+        <translation>Мощность = %1 при %2 и %3</translation>
+    </message>
+    <message>
+        <source>%1: the smallest that reaches power %2 with %3; its power is %4</source>
+        <translation>%1: наименьший объём, дающий мощность %2 при %3; его мощность %4</translation>
+    </message>
+    <message>
+        <source>The smallest effect that reaches power %1 with %2: %3</source>
+        <translation>Наименьший эффект, дающий мощность %1 при %2: %3</translation>
+    </message>
+    <message>
+        <source>α = %1: the level at which %2 and %3 reach power %4</source>
+        <translation>α = %1: уровень, при котором %2 и %3 дают мощность %4</translation>
+    </message>
+    <message>
+        <source>The test: %1</source>
+        <translation>Критерий: %1</translation>
+    </message>
+    <message>
+        <source>Effect size %1: small %2, medium %3, large %4; %5</source>
+        <translation>Размер эффекта %1: малый %2, средний %3, большой %4; %5</translation>
+    </message>
+    <message>
+        <source>pooled SD = %1, d = %2</source>
+        <extracomment>The converter&apos;s answer: %1 the pooled standard deviation, %2 the effect size d.</extracomment>
+        <translation>объединённое SD = %1, d = %2</translation>
+    </message>
+    <message>
+        <source>&amp;Design</source>
+        <translation>&amp;План исследования</translation>
+    </message>
+    <message>
+        <source>&amp;Tail</source>
+        <extracomment>The tail in which the test rejects; T is its key.</extracomment>
+        <translation>&amp;Сторона</translation>
+    </message>
+    <message>
+        <source>Le&amp;vel α</source>
+        <extracomment>The level of the test, alpha; v is its key.</extracomment>
+        <translation>&amp;Уровень α</translation>
+    </message>
+    <message>
+        <source>Po&amp;wer 1 − β</source>
+        <extracomment>The power, the chance that the test rejects when the effect is there.</extracomment>
+        <translation>&amp;Мощность 1 − β</translation>
+    </message>
+    <message>
+        <source>&amp;Effect size</source>
+        <translation>Размер &amp;эффекта</translation>
+    </message>
+    <message>
+        <source>Sample si&amp;ze n</source>
+        <extracomment>The sample size; the result says whether it is per group, pairs or in all.</extracomment>
+        <translation>&amp;Объём выборки n</translation>
+    </message>
+    <message>
+        <source>&amp;Groups k</source>
+        <translation>&amp;Группы k</translation>
+    </message>
+    <message>
+        <source>Degrees o&amp;f freedom</source>
+        <extracomment>The degrees of freedom of a chi-square test.</extracomment>
+        <translation>Степени с&amp;вободы</translation>
+    </message>
+    <message>
+        <source>P&amp;redictors u</source>
+        <translation>П&amp;редикторы u</translation>
+    </message>
+    <message>
+        <source>Rati&amp;o n2 / n1</source>
+        <extracomment>The size of the second group over the first.</extracomment>
+        <translation>Отно&amp;шение n2 / n1</translation>
+    </message>
+    <message>
+        <source>d from means and standard deviations</source>
+        <translation>d по средним и стандартным отклонениям</translation>
+    </message>
+    <message>
+        <source>Group 1</source>
+        <translation>Группа 1</translation>
+    </message>
+    <message>
+        <source>Group 2</source>
+        <translation>Группа 2</translation>
+    </message>
+    <message>
+        <source>&amp;Mean</source>
+        <translation>Сре&amp;днее</translation>
+    </message>
+    <message>
+        <source>&amp;SD</source>
+        <extracomment>The standard deviation of a group.</extracomment>
+        <translation>Ст. откло&amp;нение</translation>
+    </message>
+    <message>
+        <source>S&amp;ize</source>
+        <extracomment>The groups&apos; sizes; left empty, the groups are taken as equal.</extracomment>
+        <translation>Чис&amp;ло</translation>
+    </message>
+    <message>
+        <source>&amp;Use as d</source>
+        <extracomment>Computes d from the means and SDs and puts it into the effect size box.</extracomment>
+        <translation>&amp;Использовать как d</translation>
+    </message>
+    <message>
+        <source>d = (mean 1 − mean 2) / pooled SD, into the effect size</source>
+        <translation>d = (среднее 1 − среднее 2) / объединённое SD, в размер эффекта</translation>
+    </message>
+    <message>
+        <source>&amp;Compute</source>
+        <translation>Рассчит&amp;ать</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>&amp;Закрыть</translation>
+    </message>
+    <message>
+        <source>Power and sample size</source>
+        <translation>Мощность и объём выборки</translation>
     </message>
 </context>
 <context>

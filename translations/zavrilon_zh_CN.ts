@@ -198,6 +198,21 @@
         <source>Statistic x is empty: type the statistic whose probability you want, for example 2.3.</source>
         <translation>统计量 x 为空：请输入要求其概率的统计量，例如 2.3。</translation>
     </message>
+    <message>
+        <source>&amp;Power and sample size...</source>
+        <extracomment>The window menu&apos;s item that opens the power and sample size window.</extracomment>
+        <translation>功效与样本量(&amp;W)...</translation>
+    </message>
+    <message>
+        <source>&amp;Noncentrality</source>
+        <extracomment>The noncentrality (delta of the t, lambda of chi-square and F) of the test&apos;s noncentral form; empty or 0 is the central test. N is its key.</extracomment>
+        <translation>非中心参数(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Po&amp;wer...</source>
+        <extracomment>Opens the power and sample size window; w is its key.</extracomment>
+        <translation>功效(&amp;W)...</translation>
+    </message>
 </context>
 <context>
     <name>Plot</name>
@@ -418,6 +433,239 @@
         <source>%1, %2: power %3 at %4 to %5 at %6; marked: %7</source>
         <extracomment>The power curve for screen readers; %1 the title, %2 what is held, %3 to %6 the ends, %7 the answer&apos;s point.</extracomment>
         <translation>%1，%2：功效在 %4 处为 %3，在 %6 处为 %5；标记：%7</translation>
+    </message>
+</context>
+<context>
+    <name>PowerDialog</name>
+    <message>
+        <source>d = (mean1 - mean2) / SD, SD = sqrt(((n1 - 1) SD1^2 + (n2 - 1) SD2^2) / (n1 + n2 - 2)), the pooled standard deviation</source>
+        <translation>d = (均值1 - 均值2) / SD, SD = sqrt(((n1 - 1) SD1^2 + (n2 - 1) SD2^2) / (n1 + n2 - 2)), 合并标准差</translation>
+    </message>
+    <message>
+        <source>one-sample t test</source>
+        <translation>单样本 t 检验</translation>
+    </message>
+    <message>
+        <source>d = (mean - mu0) / SD, mu0 the mean under the null hypothesis</source>
+        <translation>d = (均值 - mu0) / SD, mu0 为原假设下的均值</translation>
+    </message>
+    <message>
+        <source>paired t test</source>
+        <translation>配对 t 检验</translation>
+    </message>
+    <message>
+        <source>d = mean of the differences / SD of the differences</source>
+        <translation>d = 差值的均值 / 差值的 SD</translation>
+    </message>
+    <message>
+        <source>two-sample t test</source>
+        <translation>两独立样本 t 检验</translation>
+    </message>
+    <message>
+        <source>chi-square goodness-of-fit test</source>
+        <translation>卡方拟合优度检验</translation>
+    </message>
+    <message>
+        <source>w = sqrt(sum of (p1 - p0)^2 / p0 over the cells), p0 the null proportions</source>
+        <translation>w = sqrt(各单元格 (p1 - p0)^2 / p0 之和), p0 为原假设下的比例</translation>
+    </message>
+    <message>
+        <source>chi-square test of a contingency table</source>
+        <translation>列联表卡方检验</translation>
+    </message>
+    <message>
+        <source>w = sqrt(sum of (p1 - p0)^2 / p0 over the cells), p0 the products of the margins; degrees of freedom (rows - 1) (columns - 1)</source>
+        <translation>w = sqrt(各单元格 (p1 - p0)^2 / p0 之和), p0 为边缘比例之积; 自由度 (行数 - 1) (列数 - 1)</translation>
+    </message>
+    <message>
+        <source>one-way ANOVA F test</source>
+        <translation>单因素方差分析 F 检验</translation>
+    </message>
+    <message>
+        <source>f = SD of the group means / SD within the groups, SD of the means = sqrt(sum of (mean_i - mean)^2 / k)</source>
+        <translation>f = 组均值的 SD / 组内 SD, 组均值的 SD = sqrt((均值_i - 均值)^2 之和 / k)</translation>
+    </message>
+    <message>
+        <source>multiple regression F test</source>
+        <translation>多元回归 F 检验</translation>
+    </message>
+    <message>
+        <source>f² = R² / (1 - R²)</source>
+        <translation>f² = R² / (1 - R²)</translation>
+    </message>
+    <message>
+        <source>z test of one proportion</source>
+        <translation>单比例 z 检验</translation>
+    </message>
+    <message>
+        <source>h = 2 asin(sqrt(p1)) - 2 asin(sqrt(p0)), p0 the proportion under the null hypothesis</source>
+        <translation>h = 2 asin(sqrt(p1)) - 2 asin(sqrt(p0)), p0 为原假设下的比例</translation>
+    </message>
+    <message>
+        <source>z test of two proportions</source>
+        <translation>两比例 z 检验</translation>
+    </message>
+    <message>
+        <source>h = 2 asin(sqrt(p1)) - 2 asin(sqrt(p2))</source>
+        <translation>h = 2 asin(sqrt(p1)) - 2 asin(sqrt(p2))</translation>
+    </message>
+    <message>
+        <source>n = %1 per group (%2 in all)</source>
+        <translation>每组 n = %1 (共 %2)</translation>
+    </message>
+    <message>
+        <source>n1 = %1 and n2 = %2 (%3 in all)</source>
+        <translation>n1 = %1, n2 = %2 (共 %3)</translation>
+    </message>
+    <message>
+        <source>n = %1 per group (%2 in all, %3 groups)</source>
+        <translation>每组 n = %1 (共 %2, %3 组)</translation>
+    </message>
+    <message>
+        <source>n = %1 pairs</source>
+        <translation>n = %1 对</translation>
+    </message>
+    <message>
+        <source>N = %1 in all</source>
+        <translation>N = %1 (总计)</translation>
+    </message>
+    <message>
+        <source>upper tail</source>
+        <translation>右侧</translation>
+    </message>
+    <message>
+        <source>two-sided</source>
+        <translation>双侧</translation>
+    </message>
+    <message>
+        <source>lower tail</source>
+        <translation>左侧</translation>
+    </message>
+    <message>
+        <source>%1, critical value %2, noncentrality %3 = %4</source>
+        <translation>%1, 临界值 %2, 非中心参数 %3 = %4</translation>
+    </message>
+    <message>
+        <source>Power = %1 with %2 and %3</source>
+        <translation>功效 = %1 (%2, %3)</translation>
+    </message>
+    <message>
+        <source>%1: the smallest that reaches power %2 with %3; its power is %4</source>
+        <translation>%1: 在 %3 下达到功效 %2 的最小样本量; 其功效为 %4</translation>
+    </message>
+    <message>
+        <source>The smallest effect that reaches power %1 with %2: %3</source>
+        <translation>在 %2 下达到功效 %1 的最小效应: %3</translation>
+    </message>
+    <message>
+        <source>α = %1: the level at which %2 and %3 reach power %4</source>
+        <translation>α = %1: %2 与 %3 达到功效 %4 的水平</translation>
+    </message>
+    <message>
+        <source>The test: %1</source>
+        <translation>检验: %1</translation>
+    </message>
+    <message>
+        <source>Effect size %1: small %2, medium %3, large %4; %5</source>
+        <translation>效应量 %1: 小 %2, 中 %3, 大 %4; %5</translation>
+    </message>
+    <message>
+        <source>pooled SD = %1, d = %2</source>
+        <extracomment>The converter&apos;s answer: %1 the pooled standard deviation, %2 the effect size d.</extracomment>
+        <translation>合并标准差 = %1, d = %2</translation>
+    </message>
+    <message>
+        <source>&amp;Design</source>
+        <translation>研究设计(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;Tail</source>
+        <extracomment>The tail in which the test rejects; T is its key.</extracomment>
+        <translation>检验方向(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Le&amp;vel α</source>
+        <extracomment>The level of the test, alpha; v is its key.</extracomment>
+        <translation>显著性水平 α(&amp;V)</translation>
+    </message>
+    <message>
+        <source>Po&amp;wer 1 − β</source>
+        <extracomment>The power, the chance that the test rejects when the effect is there.</extracomment>
+        <translation>检验功效 1 − β(&amp;W)</translation>
+    </message>
+    <message>
+        <source>&amp;Effect size</source>
+        <translation>效应量(&amp;E)</translation>
+    </message>
+    <message>
+        <source>Sample si&amp;ze n</source>
+        <extracomment>The sample size; the result says whether it is per group, pairs or in all.</extracomment>
+        <translation>样本量 n(&amp;Z)</translation>
+    </message>
+    <message>
+        <source>&amp;Groups k</source>
+        <translation>组数 k(&amp;G)</translation>
+    </message>
+    <message>
+        <source>Degrees o&amp;f freedom</source>
+        <extracomment>The degrees of freedom of a chi-square test.</extracomment>
+        <translation>自由度(&amp;F)</translation>
+    </message>
+    <message>
+        <source>P&amp;redictors u</source>
+        <translation>预测变量数 u(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Rati&amp;o n2 / n1</source>
+        <extracomment>The size of the second group over the first.</extracomment>
+        <translation>比例 n2 / n1(&amp;O)</translation>
+    </message>
+    <message>
+        <source>d from means and standard deviations</source>
+        <translation>由均值和标准差求 d</translation>
+    </message>
+    <message>
+        <source>Group 1</source>
+        <translation>第 1 组</translation>
+    </message>
+    <message>
+        <source>Group 2</source>
+        <translation>第 2 组</translation>
+    </message>
+    <message>
+        <source>&amp;Mean</source>
+        <translation>均值(&amp;M)</translation>
+    </message>
+    <message>
+        <source>&amp;SD</source>
+        <extracomment>The standard deviation of a group.</extracomment>
+        <translation>标准差(&amp;S)</translation>
+    </message>
+    <message>
+        <source>S&amp;ize</source>
+        <extracomment>The groups&apos; sizes; left empty, the groups are taken as equal.</extracomment>
+        <translation>样本量(&amp;I)</translation>
+    </message>
+    <message>
+        <source>&amp;Use as d</source>
+        <extracomment>Computes d from the means and SDs and puts it into the effect size box.</extracomment>
+        <translation>用作 d(&amp;U)</translation>
+    </message>
+    <message>
+        <source>d = (mean 1 − mean 2) / pooled SD, into the effect size</source>
+        <translation>d = (均值 1 − 均值 2) / 合并标准差, 填入效应量</translation>
+    </message>
+    <message>
+        <source>&amp;Compute</source>
+        <translation>计算(&amp;C)</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>关闭(&amp;L)</translation>
+    </message>
+    <message>
+        <source>Power and sample size</source>
+        <translation>检验功效与样本量</translation>
     </message>
 </context>
 <context>

@@ -9,44 +9,61 @@
 #include <cmath>
 #include <limits>
 
+using zavrilon::FillIn;
 using zavrilon::FormatC;
+using zavrilon::Wording;
 
 namespace {
 
 // No design needs more subjects than this; beyond it the power is said out of reach.
 constexpr long long kMaxN = 1000000000LL;
 
-const char* const kTwoMeans = "d = (mean1 - mean2) / SD, SD = sqrt(((n1 - 1) SD1^2 + (n2 - 1) "
-                              "SD2^2) / (n1 + n2 - 2)), the pooled standard deviation";
+const char* const kTwoMeans =
+    TRANSLATABLE("PowerDialog", "d = (mean1 - mean2) / SD, SD = sqrt(((n1 - 1) SD1^2 + (n2 - 1) "
+                                "SD2^2) / (n1 + n2 - 2)), the pooled standard deviation");
 
+// The test names are also the window's design list (its context).
 const std::vector<PowerDesignInfo> kDesigns = {
-    {PowerDesign::OneSample, "one-sample", "one-sample t test", "d", 0.2, 0.5, 0.8,
-     "d = (mean - mu0) / SD, mu0 the mean under the null hypothesis", false, false, false, false,
-     true, ""},
-    {PowerDesign::Paired, "paired", "paired t test", "d", 0.2, 0.5, 0.8,
-     "d = mean of the differences / SD of the differences", false, false, false, false, true,
-     "pairs"},
-    {PowerDesign::TwoSample, "two-sample", "two-sample t test", "d", 0.2, 0.5, 0.8, kTwoMeans,
-     false, false, false, true, true, "per group"},
-    {PowerDesign::GoodnessOfFit, "goodness-of-fit", "chi-square goodness-of-fit test", "w", 0.1,
-     0.3, 0.5, "w = sqrt(sum of (p1 - p0)^2 / p0 over the cells), p0 the null proportions", false,
-     true, false, false, false, "in all"},
-    {PowerDesign::Contingency, "contingency", "chi-square test of a contingency table", "w", 0.1,
-     0.3, 0.5,
-     "w = sqrt(sum of (p1 - p0)^2 / p0 over the cells), p0 the products of the margins; "
-     "degrees of freedom (rows - 1) (columns - 1)",
+    {PowerDesign::OneSample, "one-sample", TRANSLATABLE("PowerDialog", "one-sample t test"), "d",
+     0.2, 0.5, 0.8,
+     TRANSLATABLE("PowerDialog", "d = (mean - mu0) / SD, mu0 the mean under the null hypothesis"),
+     false, false, false, false, true, ""},
+    {PowerDesign::Paired, "paired", TRANSLATABLE("PowerDialog", "paired t test"), "d", 0.2, 0.5,
+     0.8, TRANSLATABLE("PowerDialog", "d = mean of the differences / SD of the differences"), false,
+     false, false, false, true, "pairs"},
+    {PowerDesign::TwoSample, "two-sample", TRANSLATABLE("PowerDialog", "two-sample t test"), "d",
+     0.2, 0.5, 0.8, kTwoMeans, false, false, false, true, true, "per group"},
+    {PowerDesign::GoodnessOfFit, "goodness-of-fit",
+     TRANSLATABLE("PowerDialog", "chi-square goodness-of-fit test"), "w", 0.1, 0.3, 0.5,
+     TRANSLATABLE("PowerDialog",
+                  "w = sqrt(sum of (p1 - p0)^2 / p0 over the cells), p0 the null proportions"),
      false, true, false, false, false, "in all"},
-    {PowerDesign::Anova, "anova", "one-way ANOVA F test", "f", 0.1, 0.25, 0.4,
-     "f = SD of the group means / SD within the groups, SD of the means = sqrt(sum of "
-     "(mean_i - mean)^2 / k)",
+    {PowerDesign::Contingency, "contingency",
+     TRANSLATABLE("PowerDialog", "chi-square test of a contingency table"), "w", 0.1, 0.3, 0.5,
+     TRANSLATABLE(
+         "PowerDialog",
+         "w = sqrt(sum of (p1 - p0)^2 / p0 over the cells), p0 the products of the margins; "
+         "degrees of freedom (rows - 1) (columns - 1)"),
+     false, true, false, false, false, "in all"},
+    {PowerDesign::Anova, "anova", TRANSLATABLE("PowerDialog", "one-way ANOVA F test"), "f", 0.1,
+     0.25, 0.4,
+     TRANSLATABLE("PowerDialog",
+                  "f = SD of the group means / SD within the groups, SD of the means = sqrt(sum of "
+                  "(mean_i - mean)^2 / k)"),
      true, false, false, false, false, "per group"},
-    {PowerDesign::Regression, "regression", "multiple regression F test", "f²", 0.02, 0.15, 0.35,
-     "f² = R² / (1 - R²)", false, false, true, false, false, "in all"},
-    {PowerDesign::OneProportion, "one-proportion", "z test of one proportion", "h", 0.2, 0.5, 0.8,
-     "h = 2 asin(sqrt(p1)) - 2 asin(sqrt(p0)), p0 the proportion under the null hypothesis", false,
-     false, false, false, true, "in all"},
-    {PowerDesign::TwoProportions, "two-proportions", "z test of two proportions", "h", 0.2, 0.5,
-     0.8, "h = 2 asin(sqrt(p1)) - 2 asin(sqrt(p2))", false, false, false, true, true, "per group"},
+    {PowerDesign::Regression, "regression",
+     TRANSLATABLE("PowerDialog", "multiple regression F test"), "f²", 0.02, 0.15, 0.35,
+     TRANSLATABLE("PowerDialog", "f² = R² / (1 - R²)"), false, false, true, false, false, "in all"},
+    {PowerDesign::OneProportion, "one-proportion",
+     TRANSLATABLE("PowerDialog", "z test of one proportion"), "h", 0.2, 0.5, 0.8,
+     TRANSLATABLE(
+         "PowerDialog",
+         "h = 2 asin(sqrt(p1)) - 2 asin(sqrt(p0)), p0 the proportion under the null hypothesis"),
+     false, false, false, false, true, "in all"},
+    {PowerDesign::TwoProportions, "two-proportions",
+     TRANSLATABLE("PowerDialog", "z test of two proportions"), "h", 0.2, 0.5, 0.8,
+     TRANSLATABLE("PowerDialog", "h = 2 asin(sqrt(p1)) - 2 asin(sqrt(p2))"), false, false, false,
+     true, true, "per group"},
 };
 
 enum class Statistic { T, ChiSquare, F, Z };
@@ -337,41 +354,51 @@ PowerAnswer SolvePower(const PowerRequest& request, PowerUnknown unknown) {
 
 namespace {
 
-std::string SizeText(const PowerAnswer& a) {
-    const PowerDesignInfo& info = DesignInfo(a.solved.design);
+// Patterns of the answer's words, with %1, %2... for FillIn.
+std::string Say(const Wording& words, const char* pattern, const std::vector<std::string>& args) {
+    return FillIn(words.Say("PowerDialog", pattern), args);
+}
+
+std::string Whole(long long n) {
+    return FormatC("%lld", n);
+}
+
+std::string SizeText(const PowerAnswer& a, const Wording& words) {
     const PowerPoint& p = a.point;
     switch (a.solved.design) {
     case PowerDesign::TwoSample:
     case PowerDesign::TwoProportions:
         if (p.n2 == p.n)
-            return FormatC("n = %lld per group (%lld in all)", p.n, p.total);
-        return FormatC("n1 = %lld and n2 = %lld (%lld in all)", p.n, p.n2, p.total);
+            return Say(words, TRANSLATABLE("PowerDialog", "n = %1 per group (%2 in all)"),
+                       {Whole(p.n), Whole(p.total)});
+        return Say(words, TRANSLATABLE("PowerDialog", "n1 = %1 and n2 = %2 (%3 in all)"),
+                   {Whole(p.n), Whole(p.n2), Whole(p.total)});
     case PowerDesign::Anova:
-        return FormatC("n = %lld per group (%lld in all, %d groups)", p.n, p.total,
-                       a.solved.groups);
+        return Say(words, TRANSLATABLE("PowerDialog", "n = %1 per group (%2 in all, %3 groups)"),
+                   {Whole(p.n), Whole(p.total), Whole(a.solved.groups)});
     case PowerDesign::Paired:
-        return FormatC("n = %lld pairs", p.n);
+        return Say(words, TRANSLATABLE("PowerDialog", "n = %1 pairs"), {Whole(p.n)});
     case PowerDesign::OneSample:
-        return FormatC("n = %lld", p.n);
+        return "n = " + Whole(p.n);
     case PowerDesign::GoodnessOfFit:
     case PowerDesign::Contingency:
     case PowerDesign::Regression:
     case PowerDesign::OneProportion:
-        return FormatC("N = %lld %s", p.n, info.nMeaning);
+        return Say(words, TRANSLATABLE("PowerDialog", "N = %1 in all"), {Whole(p.n)});
     }
     return "";
 }
 
-std::string TailWords(const PowerRequest& r) {
+const char* TailWords(const PowerRequest& r) {
     if (!DesignInfo(r.design).tails)
-        return "upper tail";
+        return TRANSLATABLE("PowerDialog", "upper tail");
     switch (r.tail) {
     case Tail::TwoSided:
-        return "two-sided";
+        return TRANSLATABLE("PowerDialog", "two-sided");
     case Tail::Lower:
-        return "lower tail";
+        return TRANSLATABLE("PowerDialog", "lower tail");
     case Tail::Upper:
-        return "upper tail";
+        return TRANSLATABLE("PowerDialog", "upper tail");
     }
     return "";
 }
@@ -381,77 +408,97 @@ std::string Effect(const PowerRequest& r, const char* format) {
 }
 
 // "t(126), critical value ±1.979, noncentrality δ = 2.828".
-std::string TestLine(const PowerAnswer& a) {
+std::string TestLine(const PowerAnswer& a, const Wording& words) {
     const PowerRequest& r = a.solved;
     const PowerPoint& p = a.point;
     const Statistic s = StatisticOf(r.design);
     const bool twoSided = (s == Statistic::T || s == Statistic::Z) && r.tail == Tail::TwoSided;
     const double critical =
         r.tail == Tail::Lower && DesignInfo(r.design).tails ? -p.critical : p.critical;
-    std::string text;
+    std::string statistic;
     switch (s) {
     case Statistic::T:
-        text = FormatC("t(%s)", DofText(p.df1).c_str());
+        statistic = FormatC("t(%s)", DofText(p.df1).c_str());
         break;
     case Statistic::ChiSquare:
-        text = FormatC("χ²(%s)", DofText(p.df1).c_str());
+        statistic = FormatC("χ²(%s)", DofText(p.df1).c_str());
         break;
     case Statistic::F:
-        text = FormatC("F(%s, %s)", DofText(p.df1).c_str(), DofText(p.df2).c_str());
+        statistic = FormatC("F(%s, %s)", DofText(p.df1).c_str(), DofText(p.df2).c_str());
         break;
     case Statistic::Z:
-        text = "z";
+        statistic = "z";
         break;
     }
-    text += std::string(", critical value ") + (twoSided ? "±" : "") +
-            FormatC("%.3f", twoSided ? std::fabs(critical) : critical);
-    text += std::string(", noncentrality ") +
-            (s == Statistic::ChiSquare || s == Statistic::F ? "λ" : "δ") + " = " +
-            FormatC("%.4g", p.ncp);
-    return text;
+    //: %1 the statistic and its degrees of freedom, %2 the critical value, %3 the symbol of
+    //: the noncentrality (delta or lambda), %4 its value.
+    return Say(words, TRANSLATABLE("PowerDialog", "%1, critical value %2, noncentrality %3 = %4"),
+               {statistic,
+                (twoSided ? "±" : "") + FormatC("%.3f", twoSided ? std::fabs(critical) : critical),
+                s == Statistic::ChiSquare || s == Statistic::F ? "λ" : "δ",
+                FormatC("%.4g", p.ncp)});
 }
 
 } // namespace
 
-std::string PowerSizeText(const PowerAnswer& answer) {
-    return SizeText(answer);
+std::string PowerSizeText(const PowerAnswer& answer, const Wording& words) {
+    return SizeText(answer, words);
 }
 
-std::string PowerTailText(const PowerRequest& request) {
-    return TailWords(request);
+std::string PowerTailText(const PowerRequest& request, const Wording& words) {
+    return words.Say("PowerDialog", TailWords(request));
 }
 
-std::string PowerText(const PowerAnswer& a) {
+std::string PowerText(const PowerAnswer& a, const Wording& words) {
     if (!a.ok)
         return a.why + "\n";
     const PowerRequest& r = a.solved;
     const PowerDesignInfo& info = DesignInfo(r.design);
-    std::string name = info.testName;
-    name[0] = static_cast<char>(name[0] - 'a' + 'A');
-    std::string text = name + ", " + TailWords(r) + ", α = " + FormatC("%.4g", r.alpha) + "\n";
+    std::string name = words.Say("PowerDialog", info.testName);
+    // The English name is written in lower case for the design lists; a translation gives
+    // the name as it stands at the head of a line.
+    if (name == info.testName && name[0] >= 'a' && name[0] <= 'z')
+        name[0] = static_cast<char>(name[0] - 'a' + 'A');
+    std::string text = name + ", " + words.Say("PowerDialog", TailWords(r)) +
+                       ", α = " + FormatC("%.4g", r.alpha) + "\n";
     const std::string power = FormatC("%.4f", a.point.power);
-    const std::string size = SizeText(a);
+    const std::string size = SizeText(a, words);
+    const std::string wanted = FormatC("%g", r.power);
     switch (a.unknown) {
     case PowerUnknown::Power:
-        text += "Power = " + power + " with " + Effect(r, "%g") + " and " + size + "\n";
+        text += Say(words, TRANSLATABLE("PowerDialog", "Power = %1 with %2 and %3"),
+                    {power, Effect(r, "%g"), size});
         break;
     case PowerUnknown::SampleSize:
-        text += size + ": the smallest that reaches power " + FormatC("%g", r.power) + " with " +
-                Effect(r, "%g") + "; its power is " + power + "\n";
+        //: %1 the sample size found, %2 the power asked for, %3 the effect, %4 the power
+        //: reached.
+        text += Say(words,
+                    TRANSLATABLE("PowerDialog",
+                                 "%1: the smallest that reaches power %2 with %3; its power is %4"),
+                    {size, wanted, Effect(r, "%g"), power});
         break;
     case PowerUnknown::Effect:
-        text += "The smallest effect that reaches power " + FormatC("%g", r.power) + " with " +
-                size + ": " + Effect(r, "%.4f") + "\n";
+        text += Say(
+            words,
+            TRANSLATABLE("PowerDialog", "The smallest effect that reaches power %1 with %2: %3"),
+            {wanted, size, Effect(r, "%.4f")});
         break;
     case PowerUnknown::Alpha:
-        text += "α = " + FormatC("%.4g", r.alpha) + ": the level at which " + Effect(r, "%g") +
-                " and " + size + " reach power " + FormatC("%g", r.power) + "\n";
+        text +=
+            Say(words,
+                TRANSLATABLE("PowerDialog", "α = %1: the level at which %2 and %3 reach power %4"),
+                {FormatC("%.4g", r.alpha), Effect(r, "%g"), size, wanted});
         break;
     }
-    text += "The test: " + TestLine(a) + "\n";
-    text += std::string("Effect size ") + info.effectSymbol + ": small " +
-            FormatC("%g", info.small) + ", medium " + FormatC("%g", info.medium) + ", large " +
-            FormatC("%g", info.large) + "; " + info.effectFormula + "\n";
+    text +=
+        "\n" + Say(words, TRANSLATABLE("PowerDialog", "The test: %1"), {TestLine(a, words)}) + "\n";
+    //: %1 the effect size's symbol, %2 to %4 its small, medium and large values, %5 its
+    //: formula.
+    text +=
+        Say(words, TRANSLATABLE("PowerDialog", "Effect size %1: small %2, medium %3, large %4; %5"),
+            {info.effectSymbol, FormatC("%g", info.small), FormatC("%g", info.medium),
+             FormatC("%g", info.large), words.Say("PowerDialog", info.effectFormula)}) +
+        "\n";
     return text;
 }
 
@@ -570,4 +617,38 @@ std::string PowerCurveCsv(const PowerCurve& curve) {
         text += "," + FormatC("%.6f", p.power) + "\n";
     }
     return text;
+}
+
+bool CohensD(EffectFromMeans& e) {
+    // Scaled by the larger SD, so that SDs near the double range neither overflow nor
+    // vanish when squared.
+    const double scale = std::max(e.sd1, e.sd2);
+    if (!(scale > 0) || !std::isfinite(scale))
+        return false;
+    const double a = e.sd1 / scale;
+    const double b = e.sd2 / scale;
+    double pooled = 0;
+    if (e.n1 == 0 && e.n2 == 0) {
+        pooled = scale * std::sqrt((a * a + b * b) / 2);
+    } else {
+        const double w1 = static_cast<double>(e.n1 - 1);
+        const double w2 = static_cast<double>(e.n2 - 1);
+        pooled = scale * std::sqrt((w1 * a * a + w2 * b * b) / (w1 + w2));
+    }
+    const double d = (e.mean1 - e.mean2) / pooled;
+    if (!(pooled > 0) || !std::isfinite(d))
+        return false;
+    e.pooledSd = pooled;
+    e.d = d;
+    return true;
+}
+
+std::string EffectFromMeansText(const EffectFromMeans& e, const zavrilon::Wording& words) {
+    //: The converter's answer: %1 the pooled standard deviation, %2 the effect size d.
+    return zavrilon::FillIn(words.Say("PowerDialog", "pooled SD = %1, d = %2"),
+                            {FormatC("%.6g", e.pooledSd), EffectNumber(e.d)});
+}
+
+std::string EffectNumber(double d) {
+    return FormatC("%.4f", d);
 }

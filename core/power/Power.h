@@ -2,6 +2,7 @@
 
 #include "core/math/CriterionKind.h"
 #include "core/math/Tail.h"
+#include "platform/Wording.h"
 
 #include <string>
 #include <vector>
@@ -111,12 +112,16 @@ PowerAnswer SolvePower(const PowerRequest& request, PowerUnknown unknown);
 // The answer in words: the design, the tail, what was found and at what, the test's
 // degrees of freedom, critical value and noncentrality, and the effect size's conventions
 // and formula. Lines end in LF.
-std::string PowerText(const PowerAnswer& answer);
+// A window hands its wording; the default keeps the English bytes of the batch tool.
+std::string PowerText(const PowerAnswer& answer,
+                      const zavrilon::Wording& words = zavrilon::Wording());
 
 // The answer's sample size in words ("n = 64 per group (128 in all)") and its tail as the
 // design has it ("two-sided", "upper tail").
-std::string PowerSizeText(const PowerAnswer& answer);
-std::string PowerTailText(const PowerRequest& request);
+std::string PowerSizeText(const PowerAnswer& answer,
+                          const zavrilon::Wording& words = zavrilon::Wording());
+std::string PowerTailText(const PowerRequest& request,
+                          const zavrilon::Wording& words = zavrilon::Wording());
 
 // The answer alone, as --number prints it: n (per group, pairs or in all, as the design
 // counts it), the power to 4 decimals, the effect to 4 decimals or alpha to 4 significant
@@ -149,3 +154,28 @@ PowerCurve MakePowerCurve(const PowerAnswer& answer, PowerCurveAxis axis);
 // a point; n as a whole number, the effect as it was stepped, the power to 6 decimals. Lines
 // end in LF.
 std::string PowerCurveCsv(const PowerCurve& curve);
+
+// Cohen's d of two groups from their means and standard deviations: the difference of the
+// means over the pooled standard deviation, sqrt(((n1 - 1) SD1^2 + (n2 - 1) SD2^2) /
+// (n1 + n2 - 2)), or sqrt((SD1^2 + SD2^2) / 2) where the sizes are not given (equal groups).
+struct EffectFromMeans {
+    double mean1 = 0;
+    double mean2 = 0;
+    double sd1 = 0;
+    double sd2 = 0;
+    long long n1 = 0; // 0 and 0: equal groups
+    long long n2 = 0;
+    double pooledSd = 0;
+    double d = 0;
+};
+
+// Fills in the pooled SD and d; false where they are not numbers (an SD of 0 in both
+// groups, or a difference beyond the double range).
+bool CohensD(EffectFromMeans& e);
+
+// The pooled SD and d found, in words: "pooled SD = 4.123, d = 0.4851".
+std::string EffectFromMeansText(const EffectFromMeans& e,
+                                const zavrilon::Wording& words = zavrilon::Wording());
+
+// d as the converter hands it to the effect size, to 4 decimals.
+std::string EffectNumber(double d);

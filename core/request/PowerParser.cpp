@@ -36,7 +36,13 @@ std::string PowerDesignNames() {
 }
 
 bool ParsePowerRequest(const std::map<std::string, std::string>& parts, const std::string& prefix,
-                       PowerRequest& request, PowerUnknown& unknown, std::string& message) {
+                       PowerRequest& request, PowerUnknown& unknown, std::string& message,
+                       std::string* part) {
+    const auto blame = [&](const char* name) {
+        if (part)
+            *part = name;
+        return false;
+    };
     const auto text = [&](const char* name) -> const std::string* {
         const auto it = parts.find(prefix + name);
         return it == parts.end() ? nullptr : &it->second;
@@ -46,7 +52,7 @@ bool ParsePowerRequest(const std::map<std::string, std::string>& parts, const st
     const std::string* design = text("design");
     if (!design) {
         message = name("design") + " is required: " + PowerDesignNames();
-        return false;
+        return blame("design");
     }
     const PowerDesignInfo* info = nullptr;
     for (const PowerDesignInfo& d : PowerDesigns()) {
@@ -55,7 +61,7 @@ bool ParsePowerRequest(const std::map<std::string, std::string>& parts, const st
     }
     if (!info) {
         message = name("design") + " must be " + PowerDesignNames() + ", not '" + *design + "'";
-        return false;
+        return blame("design");
     }
     request.design = info->design;
     request.tail = info->tails ? Tail::TwoSided : Tail::Upper;
@@ -77,12 +83,12 @@ bool ParsePowerRequest(const std::map<std::string, std::string>& parts, const st
         const std::string* value = text(extra.part);
         if (value && !extra.takes) {
             message = name(extra.part) + " is not for the " + info->option + " design";
-            return false;
+            return blame(extra.part);
         }
         if (!value && extra.takes && extra.required) {
             message = name(extra.part) + " is required for the " + info->option +
                       " design: " + extra.what;
-            return false;
+            return blame(extra.part);
         }
         if (!value)
             continue;
@@ -106,7 +112,7 @@ bool ParsePowerRequest(const std::map<std::string, std::string>& parts, const st
                       *value + "'";
             if (part == "ratio")
                 message = name(extra.part) + " must be " + extra.what + ", not '" + *value + "'";
-            return false;
+            return blame(extra.part);
         }
     }
 
@@ -120,12 +126,12 @@ bool ParsePowerRequest(const std::map<std::string, std::string>& parts, const st
             chosen = Tail::Lower;
         else {
             message = name("tail") + " must be two-sided, upper or lower, not '" + *tail + "'";
-            return false;
+            return blame("tail");
         }
         if (!info->tails && chosen != Tail::Upper) {
             message = name("tail") + " " + *tail + " is not for the " + info->option +
                       " design: its test rejects in the upper tail only";
-            return false;
+            return blame("tail");
         }
         request.tail = chosen;
     }
@@ -142,7 +148,7 @@ bool ParsePowerRequest(const std::map<std::string, std::string>& parts, const st
                       (info->tails ? std::string("a number (its sign is the side of the effect)")
                                    : std::string("a number from 0 up")) +
                       ", the effect size " + info->effectSymbol + ", not '" + *effect + "'";
-            return false;
+            return blame("effect");
         }
         request.effect = value;
     }
@@ -154,7 +160,7 @@ bool ParsePowerRequest(const std::map<std::string, std::string>& parts, const st
             message = why.empty()
                           ? name("alpha") + " must be a level between 0 and 1, not '" + *alpha + "'"
                           : why;
-            return false;
+            return blame("alpha");
         }
     }
     if (power) {
@@ -165,7 +171,7 @@ bool ParsePowerRequest(const std::map<std::string, std::string>& parts, const st
             message = why.empty()
                           ? name("power") + " must be a power between 0 and 1, not '" + *power + "'"
                           : why;
-            return false;
+            return blame("power");
         }
     }
     if (n) {
@@ -175,7 +181,7 @@ bool ParsePowerRequest(const std::map<std::string, std::string>& parts, const st
             message = name("n") + " must be a whole number from " + FormatC("%lld", minimum) +
                       " (" + (info->nMeaning[0] ? info->nMeaning : "subjects") +
                       ") to 1000000000, not '" + *n + "'";
-            return false;
+            return blame("n");
         }
         request.n = value;
     }
@@ -184,14 +190,14 @@ bool ParsePowerRequest(const std::map<std::string, std::string>& parts, const st
         if (!power || !n) {
             message = name("effect") + " is required, unless " + name("power") + " and " +
                       name("n") + " are both given to find the smallest detectable effect";
-            return false;
+            return blame("effect");
         }
         unknown = PowerUnknown::Effect;
     } else if (power && n) {
         if (alpha) {
             message = name("alpha") + ", " + name("power") + ", " + name("effect") + " and " +
                       name("n") + " are all given: leave out the one to find";
-            return false;
+            return blame("alpha");
         }
         unknown = PowerUnknown::Alpha;
     } else if (power) {
@@ -201,6 +207,58 @@ bool ParsePowerRequest(const std::map<std::string, std::string>& parts, const st
     } else {
         message = "give " + name("n") + " to find the power, or " + name("power") +
                   " to find the sample size";
+        return blame("power");
+    }
+    return true;
+}
+
+bool ParseEffectFromMeans(const std::map<std::string, std::string>& parts,
+                          const std::string& prefix, EffectFromMeans& result, std::string& part,
+                          std::string& message) {
+    const auto text = [&](const char* name) -> std::string {
+        const auto it = parts.find(prefix + name);
+        return it == parts.end() ? std::string() : it->second;
+    };
+    const auto refuse = [&](const char* name, const std::string& what) {
+        part = name;
+        message = prefix + name + " must be " + what + ", not '" + text(name) + "'";
+        return false;
+    };
+    result = EffectFromMeans();
+    struct Real {
+        const char* name;
+        double* value;
+        bool positive;
+    };
+    const Real reals[] = {
+        {"mean1", &result.mean1, false},
+        {"mean2", &result.mean2, false},
+        {"sd1", &result.sd1, true},
+        {"sd2", &result.sd2, true},
+    };
+    for (const Real& real : reals) {
+        const std::string typed = text(real.name);
+        // An empty box is no number here: no mean is 0 by default.
+        if (TrimmedItem(typed).empty() ||
+            !ParseTypedNumber(*real.value, typed, ListInfinity::Refused) ||
+            (real.positive && !(*real.value > 0)))
+            return refuse(real.name, real.positive ? "above 0" : "a number");
+    }
+    const std::string n1 = text("n1");
+    const std::string n2 = text("n2");
+    if (!n1.empty() || !n2.empty()) {
+        for (const char* name : {"n1", "n2"}) {
+            long long whole = 0;
+            if (!Whole(text(name), 1, kLargestWhole, whole))
+                return refuse(name, "a whole number from 1 (both empty: equal groups)");
+            (name[1] == '1' ? result.n1 : result.n2) = whole;
+        }
+        if (result.n1 + result.n2 < 3)
+            return refuse("n2", "such that n1 + n2 is at least 3");
+    }
+    if (!CohensD(result)) {
+        part = "mean1";
+        message = "d is beyond the range of numbers";
         return false;
     }
     return true;

@@ -8,6 +8,7 @@
 #include "core/tables/DefaultLists.h"
 #include "core/tables/NumberLists.h"
 #include "desktop/about/AboutDlg.h"
+#include "desktop/power/PowerDlg.h"
 #include "desktop/tablegen/TableGenDlg.h"
 #include "platform/CText.h"
 #include "platform/Paths.h"
@@ -30,6 +31,9 @@ namespace {
 constexpr int kAboutCommand = 16;
 // Outside 16 to 31, which are all About.
 constexpr int kSearchValuesCommand = 32;
+constexpr int kPowerCommand = 48;
+//: The window menu's item that opens the power and sample size window.
+const char* const kPowerText = TRANSLATABLE("MainDialog", "&Power and sample size...");
 //: The window menu's switch from the exact values to the program's own numerical search,
 //: which integrates the density step by step.
 const char* const kSearchValuesText = TRANSLATABLE("MainDialog", "&Numerical search");
@@ -120,6 +124,7 @@ CMainDlg::CMainDlg(Window* parent)
     OnClicked(kProbabilityButton, [this] { OnShowProbability(); });
     OnClicked(kTableButton, [this] { OnShowTableGenerator(); });
     OnClicked(kHelpButton, [this] { OnHelpButton(); });
+    OnClicked(kPowerButton, [this] { OnShowPower(); });
 }
 
 CMainDlg::~CMainDlg() = default;
@@ -132,6 +137,8 @@ CriterionRequest CMainDlg::Request() const {
         request.tail = m_tail;
     if (m_byLevel)
         SetLevel(request, m_probability);
+    if (request.test && request.test->noncentral)
+        request.ncp = m_ncp;
     return request;
 }
 
@@ -148,6 +155,12 @@ void CMainDlg::ShowDofControls() {
     const int dofs = test ? test->dofCount : 2;
     ShowF1Controls(dofs >= 1 ? kSwShow : kSwHide);
     ShowF2Controls(dofs == 2 ? kSwShow : kSwHide);
+    // Only a test with a noncentral form takes a noncentrality.
+    const bool noncentral = !test || test->noncentral;
+    for (int id : {kNcpLabel, kNcpEdit}) {
+        if (Control* control = GetDlgItem(id))
+            control->ShowWindow(noncentral ? kSwShow : kSwHide);
+    }
 }
 
 void CMainDlg::FillTails() {
@@ -196,6 +209,8 @@ void CMainDlg::DoDataExchange(DataExchange& dx) {
         if (!ExchangeDof(dx, kF2Edit, test, 1, m_f2))
             return;
     }
+    if (!ExchangeNoncentrality(dx, test))
+        return;
     if (m_exchangeStatistic || !dx.Saving()) {
         if (!DDX_Text(dx, kStatisticEdit, m_statisticText))
             return;
@@ -252,6 +267,8 @@ bool CMainDlg::OnInitDialog() {
         menu->AppendSeparator();
         if (!about.empty())
             menu->AppendItem(kAboutCommand, about);
+        // Before the switch, which stays the last item.
+        menu->AppendItem(kPowerCommand, Translate("MainDialog", kPowerText));
         menu->AppendCheckItem(kSearchValuesCommand, Translate("MainDialog", kSearchValuesText));
     }
     SetIcon(m_hIcon, true);
@@ -285,6 +302,8 @@ bool CMainDlg::OnInitDialog() {
 
 void CMainDlg::OnCriterionSelChange() {
     m_kind = static_cast<CriterionKind>(GetDlgItem(kCriterionCombo)->GetCurSel());
+    // The box's text is read again for the new test, which may not take its value.
+    m_ncp = 0;
     ShowDofControls();
     FillTails();
 }
@@ -361,6 +380,35 @@ void CMainDlg::StartWorker(bool probabilityOfStatistic) {
     }).detach();
 }
 
+bool CMainDlg::ExchangeNoncentrality(DataExchange& dx, const Criterion* test) {
+    if (!DDX_Text(dx, kNcpEdit, m_ncpText))
+        return false;
+    if (!dx.Saving())
+        return true;
+    // A hidden box is not read; an empty one is the central test.
+    if (!test || !test->noncentral || TrimmedItem(m_ncpText).empty()) {
+        m_ncp = 0;
+        return true;
+    }
+    // Read by the core's parser, as the batch tool reads --ncp, with the test's degrees of
+    // freedom; its message names the parameter by its symbol.
+    CriterionRequest request = MakeRequest(m_kind, m_f1, m_f2, m_probability);
+    std::string message;
+    if (!ParseNoncentrality(test->noncentral->symbol, m_ncpText, request, message)) {
+        dx.PrepareControl(kNcpEdit);
+        MessageBox(message);
+        dx.Fail();
+        return false;
+    }
+    m_ncp = request.ncp;
+    return true;
+}
+
+void CMainDlg::OnShowPower() {
+    CPowerDlg power;
+    power.DoModal();
+}
+
 void CMainDlg::OnShowTableGenerator() {
     UpdateData(true);
     CTableGenDlg tables;
@@ -392,6 +440,10 @@ void CMainDlg::OnSysCommand(int id, long param) {
     if ((id & 0xFFF0) == kAboutCommand) {
         CAboutDlg about;
         about.DoModal();
+        return;
+    }
+    if (id == kPowerCommand) {
+        OnShowPower();
         return;
     }
     if (id == kSearchValuesCommand) {

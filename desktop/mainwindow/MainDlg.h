@@ -56,6 +56,9 @@ public:
     // The probability box holds alpha, the level of the test in the tail, instead of P. A
     // switch selects the tail alpha means (where the test rejects), or the test's own for P.
     bool m_byLevel = false;
+    // The noncentrality of the test's noncentral form, as typed and as read (0: central).
+    std::string m_ncpText;
+    double m_ncp = 0;
 
 protected:
     bool OnInitDialog() override;
@@ -72,6 +75,7 @@ protected:
     void OnShowValue();
     void OnShowProbability();
     void OnShowTableGenerator();
+    void OnShowPower();
     void OnHelpButton();
 
 private:
@@ -79,6 +83,8 @@ private:
     // The dof controls the chosen test has, and the tails it offers with its own selected.
     void ShowDofControls();
     void FillTails();
+    // The noncentrality box, read as the core reads --ncp; refused with its message.
+    bool ExchangeNoncentrality(zavrilon::DataExchange& dx, const Criterion* test);
     // Calc, or P of x: the text on the worker thread, the buttons disabled meanwhile.
     void StartWorker(bool probabilityOfStatistic);
     // The exchange for P of x reads the statistic instead of the probability.

@@ -9,6 +9,7 @@
 #include "core/tables/DefaultLists.h"
 #include "desktop/about/AboutDlg.h"
 #include "desktop/mainwindow/MainDlg.h"
+#include "desktop/power/PowerDlg.h"
 #include "desktop/tablegen/TableGenDlg.h"
 #include "platform/language/Language.h"
 #include "res/Templates.h"
@@ -233,7 +234,7 @@ INSTANTIATE_TEST_SUITE_P(Languages, LanguagesTest, testing::ValuesIn(kLanguages)
 // Every control's text fits its rectangle, as the style draws it, in every language with
 // the tests' fonts; every control stays inside the dialog, and no control covers another
 // that it does not cover in English.
-enum class DialogKind { Main, TableGenerator, About };
+enum class DialogKind { Main, TableGenerator, About, Power };
 
 struct LayoutCase {
     const char* name;
@@ -429,6 +430,10 @@ protected:
             CAboutDlg dialog;
             return LayOut(dialog);
         }
+        case DialogKind::Power: {
+            CPowerDlg dialog;
+            return LayOut(dialog);
+        }
         }
         return {};
     }
@@ -485,6 +490,7 @@ std::vector<LayoutCase> LayoutCases() {
         {"main", DialogKind::Main},
         {"tables", DialogKind::TableGenerator},
         {"about", DialogKind::About},
+        {"power", DialogKind::Power},
     };
     // The names stay where the cases point, however often this is called.
     static std::deque<std::string> names;

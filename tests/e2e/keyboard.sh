@@ -52,12 +52,12 @@ xdotool search --onlyvisible --name '^Table generator$' >/dev/null 2>&1 && fail 
 plot again
 same fresh again || fail "Return after Calc did not redraw the plot"
 
-# 3. Alt+Space in an edit opens the window menu (About, then Numerical search, at its end) and
-# types nothing.
+# 3. Alt+Space in an edit opens the window menu (About, Power and sample size, then Numerical
+# search, at its end) and types nothing.
 click kF1Edit
 xdotool key alt+space
 sleep 0.4
-xdotool key Up Up Return
+xdotool key Up Up Up Return
 about=$(window '^About$') || fail "Alt+Space opened no menu with About"
 [ "$(caption "$about")" = "About" ] || fail "About caption is '$(caption "$about")'"
 xdotool windowfocus --sync "$about"

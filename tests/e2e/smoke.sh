@@ -11,8 +11,8 @@ export XDG_RUNTIME_DIR="$work/no/runtime"
 e2e_start_main "$exe"
 [ ! -e "$work/no" ] || fail "the missing runtime folder was created"
 # Focus starts on the criterion box; Tab reaches f1, Probability, P or alpha, Tail, x,
-# P of x, Calc.
-xdotool key Tab Tab Tab Tab Tab Tab Tab space
+# P of x, the noncentrality, Calc.
+xdotool key Tab Tab Tab Tab Tab Tab Tab Tab space
 sleep 1
 kill -0 "$pid" || fail "the program ended while computing"
 case "$(result)" in

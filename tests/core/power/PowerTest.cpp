@@ -266,3 +266,139 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<Parsed>& info) { return std::string(info.param.name); });
 
 } // namespace
+
+namespace {
+
+struct MeansCase {
+    const char* name;
+    std::map<std::string, std::string> parts;
+    double pooledSd;
+    double d;
+};
+
+void PrintTo(const MeansCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class EffectFromMeansTest : public testing::TestWithParam<MeansCase> {};
+
+// Worked by hand: the pooled SD weighs each group's variance by its n - 1.
+const MeansCase kMeansCases[] = {
+    {"equal_sds", {{"mean1", "10"}, {"mean2", "8"}, {"sd1", "4"}, {"sd2", "4"}}, 4, 0.5},
+    {"equal_groups_mean_square",
+     {{"mean1", "5"}, {"mean2", "6"}, {"sd1", "1"}, {"sd2", "7"}},
+     5,
+     -0.2},
+    {"weighted_by_n_minus_1",
+     {{"mean1", "3"}, {"mean2", "0"}, {"sd1", "1"}, {"sd2", "3"}, {"n1", "5"}, {"n2", "3"}},
+     std::sqrt((4.0 * 1 + 2.0 * 9) / 6),
+     3 / std::sqrt((4.0 * 1 + 2.0 * 9) / 6)},
+    {"decimal_comma",
+     {{"mean1", "0,5"}, {"mean2", "0"}, {"sd1", "0,25"}, {"sd2", "0,25"}},
+     0.25,
+     2},
+    // Squares of these would overflow a double.
+    {"near_the_double_range",
+     {{"mean1", "1e300"}, {"mean2", "0"}, {"sd1", "1e300"}, {"sd2", "1e300"}},
+     1e300,
+     1},
+};
+
+TEST_P(EffectFromMeansTest, GivesThePooledSdAndD) {
+    const MeansCase& c = GetParam();
+    EffectFromMeans e;
+    std::string part;
+    std::string message;
+    ASSERT_TRUE(ParseEffectFromMeans(c.parts, "", e, part, message)) << message;
+    EXPECT_NEAR(e.pooledSd, c.pooledSd, 1e-15 * c.pooledSd);
+    EXPECT_NEAR(e.d, c.d, 1e-15 * std::fabs(c.d));
+}
+
+INSTANTIATE_TEST_SUITE_P(Power, EffectFromMeansTest, testing::ValuesIn(kMeansCases),
+                         [](const testing::TestParamInfo<MeansCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST(EffectFromMeans, RefusesWhatIsNoMeanSdOrSizeNamingThePart) {
+    const std::map<std::string, std::string> good = {
+        {"mean1", "10"}, {"mean2", "8"}, {"sd1", "4"}, {"sd2", "4"}};
+    const struct {
+        const char* part;
+        const char* text;
+        const char* blamed;
+        const char* message;
+    } cases[] = {
+        {"mean1", "", "mean1", "mean1 must be a number, not ''"},
+        {"mean2", "abc", "mean2", "mean2 must be a number, not 'abc'"},
+        {"sd1", "0", "sd1", "sd1 must be above 0, not '0'"},
+        {"sd2", "-1", "sd2", "sd2 must be above 0, not '-1'"},
+        {"sd2", "inf", "sd2", "sd2 must be above 0, not 'inf'"},
+        {"n1", "5", "n2", "n2 must be a whole number from 1 (both empty: equal groups), not ''"},
+        {"n2", "2.5", "n1", "n1 must be a whole number from 1 (both empty: equal groups), not ''"},
+        {"mean1", "1e308", "mean1", "d is beyond the range of numbers"},
+    };
+    for (const auto& c : cases) {
+        std::map<std::string, std::string> parts = good;
+        parts[c.part] = c.text;
+        if (std::string(c.part) == "mean1" && std::string(c.text) == "1e308") {
+            parts["mean2"] = "-1e308";
+            parts["sd1"] = parts["sd2"] = "1e-300";
+        }
+        EffectFromMeans e;
+        std::string part;
+        std::string message;
+        EXPECT_FALSE(ParseEffectFromMeans(parts, "", e, part, message)) << c.part << c.text;
+        EXPECT_EQ(part, c.blamed) << c.part << c.text;
+        EXPECT_EQ(message, c.message);
+    }
+    std::map<std::string, std::string> tiny = good;
+    tiny["n1"] = tiny["n2"] = "1";
+    EffectFromMeans e;
+    std::string part;
+    std::string message;
+    EXPECT_FALSE(ParseEffectFromMeans(tiny, "", e, part, message));
+    EXPECT_EQ(message, "n2 must be such that n1 + n2 is at least 3, not '1'");
+}
+
+TEST(EffectFromMeans, SaysThePooledSdAndDToFourDecimals) {
+    EffectFromMeans e;
+    e.mean1 = 103;
+    e.mean2 = 100;
+    e.sd1 = 6;
+    e.sd2 = 8;
+    ASSERT_TRUE(CohensD(e));
+    EXPECT_EQ(EffectFromMeansText(e), "pooled SD = 7.07107, d = 0.4243");
+    EXPECT_EQ(EffectNumber(e.d), "0.4243");
+}
+
+} // namespace
+
+namespace {
+
+// A window marks the box of the refused part: the parser says which it was.
+TEST(PowerParser, NamesTheRefusedPart) {
+    const struct {
+        std::map<std::string, std::string> parts;
+        const char* part;
+    } cases[] = {
+        {{{"design", "t"}}, "design"},
+        {{{"design", "anova"}, {"effect", "0.25"}, {"power", "0.8"}}, "groups"},
+        {{{"design", "anova"}, {"groups", "4"}, {"tail", "lower"}}, "tail"},
+        {{{"design", "paired"}, {"effect", "x"}, {"power", "0.8"}}, "effect"},
+        {{{"design", "paired"}, {"effect", "1"}, {"alpha", "2"}, {"power", "0.8"}}, "alpha"},
+        {{{"design", "paired"}, {"effect", "1"}, {"power", "1"}}, "power"},
+        {{{"design", "paired"}, {"effect", "1"}, {"n", "1"}}, "n"},
+        {{{"design", "paired"}, {"effect", "1"}}, "power"},
+        {{{"design", "two-sample"}, {"effect", "1"}, {"n", "9"}, {"ratio", "0"}}, "ratio"},
+    };
+    for (const auto& c : cases) {
+        PowerRequest request;
+        PowerUnknown unknown = PowerUnknown::Power;
+        std::string message;
+        std::string part;
+        EXPECT_FALSE(ParsePowerRequest(c.parts, "", request, unknown, message, &part)) << c.part;
+        EXPECT_EQ(part, c.part) << message;
+    }
+}
+
+} // namespace

@@ -885,8 +885,8 @@ TEST_F(MainWindowTest, TailComboOffersTheTestsTailsAndStartsAtItsOwn) {
 }
 
 // Tab reads the window: the test, its degrees of freedom, the probability, its tail and
-// statistic, the buttons that compute, the result, the plot's button and the plot, Close
-// and Help, and round again.
+// statistic, the noncentrality, the buttons that compute, the result, the plot's button
+// and the plot, Close, Help and Power, and round again.
 TEST_F(MainWindowTest, TabFollowsTheReadingOrder) {
     CMainDlg dialog;
     RunModal(dialog, [&] {
@@ -894,7 +894,7 @@ TEST_F(MainWindowTest, TabFollowsTheReadingOrder) {
         emit Combo(dialog, kCriterionCombo)->activated(Fisher);
         Combo(dialog, kCriterionCombo)->setFocus();
         std::vector<QWidget*> reached;
-        for (int i = 0; i < 15; ++i) {
+        for (int i = 0; i < 17; ++i) {
             KeyToFocus(dialog.Widget(), Qt::Key_Tab);
             reached.push_back(dialog.Widget()->focusWidget());
         }
@@ -905,6 +905,7 @@ TEST_F(MainWindowTest, TabFollowsTheReadingOrder) {
                                                 W(dialog, kTailCombo),
                                                 W(dialog, kStatisticEdit),
                                                 W(dialog, kProbabilityButton),
+                                                W(dialog, kNcpEdit),
                                                 W(dialog, kCalcButton),
                                                 W(dialog, kTableButton),
                                                 W(dialog, kResultText),
@@ -912,6 +913,7 @@ TEST_F(MainWindowTest, TabFollowsTheReadingOrder) {
                                                 dialog.m_plot.Widget(),
                                                 W(dialog, kCloseButton),
                                                 W(dialog, kHelpButton),
+                                                W(dialog, kPowerButton),
                                                 W(dialog, kCriterionCombo)};
         EXPECT_EQ(reached, expected);
         dialog.EndDialog(kIdOk);
@@ -924,7 +926,8 @@ TEST_F(MainWindowTest, TailAndPOfXFollowTheProbabilityByKeyboard) {
     CMainDlg dialog;
     RunModal(dialog, [&] {
         Combo(dialog, kProbabilityCombo)->setFocus();
-        for (int id : {kLevelCombo, kTailCombo, kStatisticEdit, kProbabilityButton, kCalcButton}) {
+        for (int id :
+             {kLevelCombo, kTailCombo, kStatisticEdit, kProbabilityButton, kNcpEdit, kCalcButton}) {
             KeyToFocus(dialog.Widget(), Qt::Key_Tab);
             EXPECT_TRUE(dialog.GetDlgItem(id)->HasFocus()) << id;
         }
@@ -1132,6 +1135,109 @@ TEST_F(MainWindowTest, ResizingGivesThePlotTheSpaceAndKeepsTheControls) {
         EXPECT_EQ(W(dialog, kCloseButton)->geometry(), close);
         dialog.EndDialog(kIdOk);
     });
+}
+
+} // namespace
+
+namespace {
+
+CriterionRequest WithNcp(CriterionRequest request, double ncp) {
+    request.ncp = ncp;
+    return request;
+}
+
+// The noncentrality reaches Calc, P of x and the plot, as --ncp reaches the batch tool's
+// value, probability and plot.
+TEST_F(MainWindowTest, NoncentralityReachesTheValueTheProbabilityAndThePlot) {
+    const struct {
+        const char* name;
+        CriterionKind kind;
+        const char* ncp;
+        CriterionRequest expected;
+    } cases[] = {
+        {"student", Student, "2", WithNcp(MakeRequest(Student, 4, 5, 0.95), 2)},
+        {"student_negative", Student, "-1.5", WithNcp(MakeRequest(Student, 4, 5, 0.95), -1.5)},
+        {"chi_square", ChiSquare, "3", WithNcp(MakeRequest(ChiSquare, 4, 5, 0.95), 3)},
+        {"fisher", Fisher, "5", WithNcp(MakeRequest(Fisher, 4, 5, 0.95), 5)},
+        {"empty_is_central", Student, "", MakeRequest(Student, 4, 5, 0.95)},
+    };
+    for (const auto& c : cases) {
+        CMainDlg dialog;
+        RunModal(dialog, [&] {
+            Combo(dialog, kCriterionCombo)->setCurrentIndex(c.kind);
+            emit Combo(dialog, kCriterionCombo)->activated(c.kind);
+            EXPECT_TRUE(W(dialog, kNcpEdit)->isVisibleTo(dialog.Widget())) << c.name;
+            Edit(dialog, kNcpEdit)->setText(c.ncp);
+            Click(dialog, kCalcButton);
+            ASSERT_TRUE(WaitFor([&] { return !dialog.m_busy; }));
+            EXPECT_EQ(dialog.GetDlgItem(kResultText)->GetWindowText(), WindowValueText(c.expected))
+                << c.name;
+            EXPECT_EQ(dialog.GetPlotSettings().ncp, c.expected.ncp) << c.name;
+
+            Edit(dialog, kStatisticEdit)->setText("2");
+            Click(dialog, kProbabilityButton);
+            ASSERT_TRUE(WaitFor([&] { return !dialog.m_busy; }));
+            CriterionRequest ofTwo = c.expected;
+            ofTwo.statistic = 2;
+            EXPECT_EQ(dialog.GetDlgItem(kResultText)->GetWindowText(),
+                      ProbabilityText(ofTwo, CriterionProbability(ofTwo)) + "\r\n" +
+                          PValuePeers(ofTwo))
+                << c.name;
+            dialog.EndDialog(kIdOk);
+        });
+    }
+}
+
+// The normal has no noncentral form: the box is hidden and what it holds is not read.
+TEST_F(MainWindowTest, NormalTestHidesTheNoncentralityAndIgnoresIt) {
+    CMainDlg dialog;
+    RunModal(dialog, [&] {
+        Edit(dialog, kNcpEdit)->setText("abc");
+        Combo(dialog, kCriterionCombo)->setCurrentIndex(Normal);
+        emit Combo(dialog, kCriterionCombo)->activated(Normal);
+        EXPECT_FALSE(W(dialog, kNcpEdit)->isVisibleTo(dialog.Widget()));
+        EXPECT_FALSE(W(dialog, kNcpLabel)->isVisibleTo(dialog.Widget()));
+        Click(dialog, kCalcButton);
+        ASSERT_TRUE(WaitFor([&] { return !dialog.m_busy; }));
+        EXPECT_TRUE(messages.empty());
+        EXPECT_EQ(dialog.Request().ncp, 0);
+        EXPECT_EQ(Edit(dialog, kNcpEdit)->text(), "abc");
+        dialog.EndDialog(kIdOk);
+    });
+}
+
+// A noncentrality the core refuses: its message, the focus in the box, nothing computed.
+TEST_F(MainWindowTest, RefusedNoncentralitySaysTheCoresMessage) {
+    const struct {
+        const char* name;
+        CriterionKind kind;
+        const char* f1;
+        const char* ncp;
+        const char* message;
+    } cases[] = {
+        {"not_a_number", Student, "4", "abc", "δ must be a number from -1000 to 1000, not 'abc'"},
+        {"beyond_the_range", Student, "4", "1001",
+         "δ must be a number from -1000 to 1000, not '1001'"},
+        {"negative_lambda", ChiSquare, "4", "-1", "λ must be a number from 0 to 1000, not '-1'"},
+        {"infinite_dof", Student, "inf", "2",
+         "δ needs finite degrees of freedom: the noncentral student has no limit at inf"},
+    };
+    for (const auto& c : cases) {
+        CMainDlg dialog;
+        RunModal(dialog, [&] {
+            messages.clear();
+            Combo(dialog, kCriterionCombo)->setCurrentIndex(c.kind);
+            emit Combo(dialog, kCriterionCombo)->activated(c.kind);
+            Edit(dialog, kF1Edit)->setText(c.f1);
+            Edit(dialog, kNcpEdit)->setText(c.ncp);
+            Click(dialog, kCalcButton);
+            EXPECT_FALSE(dialog.m_busy) << c.name;
+            ASSERT_EQ(messages.size(), 1u) << c.name;
+            EXPECT_EQ(messages[0], c.message) << c.name;
+            EXPECT_TRUE(dialog.GetDlgItem(kNcpEdit)->HasFocus()) << c.name;
+            dialog.EndDialog(kIdOk);
+        });
+    }
 }
 
 } // namespace

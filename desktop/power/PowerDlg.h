@@ -1,0 +1,51 @@
+#pragma once
+
+#include "core/math/Tail.h"
+#include "platform/gui/Dialog.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+struct PowerWorkerState;
+
+// The power and sample size window: a design, its tail, three of the level, the power, the
+// effect size and the sample size (and what the design takes besides); Compute finds the
+// fourth through the core and says it in the core's words. A converter gives d from two
+// groups' means and standard deviations.
+class CPowerDlg : public zavrilon::Dialog {
+public:
+    explicit CPowerDlg(zavrilon::Window* parent = nullptr);
+    ~CPowerDlg() override;
+
+    // The boxes' texts by the parser's names (design, tail, alpha, power, effect, n,
+    // groups, dof, predictors, ratio), as the window last read or set them.
+    std::map<std::string, std::string> m_texts;
+    // The chosen design, an index into PowerDesigns().
+    int m_design = 2;
+    // The last answer in words; empty before the first.
+    std::string m_resultText;
+    // True while a computation runs.
+    bool m_busy = false;
+
+protected:
+    bool OnInitDialog() override;
+    void DoDataExchange(zavrilon::DataExchange& dx) override;
+    void OnOK() override;
+    void OnCancel() override;
+
+private:
+    void OnDesignChanged();
+    void OnCompute();
+    void OnConvert();
+    // The boxes the design takes enabled, the others disabled; its tails and symbol.
+    void ShowDesign();
+    // A refusal: the message beside the entries and the focus in the refused box.
+    void Refuse(int messageId, int boxId, const std::string& message);
+    // The parts the parser reads, from the boxes the design takes (empty boxes left out).
+    std::map<std::string, std::string> Parts() const;
+
+    std::vector<Tail> m_tails;
+    std::shared_ptr<PowerWorkerState> m_worker;
+};
