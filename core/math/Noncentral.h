@@ -9,8 +9,11 @@
 // function takes f1 and f2 and reads as many as the test has. At a noncentrality of 0 the
 // callers use the test's own functions (the central values exactly).
 struct NoncentralForm {
-    // The symbol the settings line and the plot show ("δ", "λ"), and the range it takes.
+    // The symbol the settings line and the plot show ("δ", "λ"), its name in letters
+    // ("delta"), what it is ("noncentrality"), and the range it takes.
     const char* symbol;
+    const char* name;
+    const char* meaning;
     double minimum;
     double maximum;
     // The value whose tail holds P (0 <= P <= 1; two-sided: the area between -x and x),

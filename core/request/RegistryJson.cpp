@@ -2,6 +2,7 @@
 
 #include "core/math/CriterionRegistry.h"
 #include "core/math/CriterionRequest.h"
+#include "core/math/Noncentral.h"
 #include "core/power/Power.h"
 #include "core/request/RequestParser.h"
 #include "platform/CText.h"
@@ -57,6 +58,18 @@ std::string Textbook(const Criterion& test) {
            ", \"alphaList\": " + Quoted(t->alphaList) + "}";
 }
 
+// The test's noncentral form, where it has one: what the request's ncp part takes.
+std::string Noncentral(const Criterion& test) {
+    const NoncentralForm* form = test.noncentral;
+    if (!form)
+        return "null";
+    return std::string("{\"part\": \"ncp\", \"symbol\": ") + Quoted(form->symbol) +
+           ", \"name\": " + Quoted(form->name) + ", \"meaning\": " + Quoted(form->meaning) +
+           ", \"minimum\": " + Number(form->minimum) + ", \"maximum\": " + Number(form->maximum) +
+           ", \"default\": 0, \"reachesBelowZero\": " + (form->negative ? "true" : "false") +
+           ", \"finiteDofs\": true}";
+}
+
 std::string Test(const Criterion& test) {
     return std::string("    {\"kind\": ") + zavrilon::FormatC("%d", static_cast<int>(test.kind)) +
            ", \"option\": " + Quoted(test.option) + ", \"menuName\": " + Quoted(test.menuName) +
@@ -69,7 +82,8 @@ std::string Test(const Criterion& test) {
            ", \"mayBeUnboundedAtZero\": " + (test.mayBeUnboundedAtZero ? "true" : "false") +
            ",\n     \"dofList\": " + Quoted(test.dofList) +
            ", \"probabilityList\": " + Quoted(test.probabilityList) +
-           ",\n     \"textbook\": " + Textbook(test) + "}";
+           ",\n     \"textbook\": " + Textbook(test) +
+           ",\n     \"noncentral\": " + Noncentral(test) + "}";
 }
 
 std::string Flag(bool value) {

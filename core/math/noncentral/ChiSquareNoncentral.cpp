@@ -60,6 +60,7 @@ double Mode(double f, double, double ncp) {
 } // namespace
 
 const NoncentralForm& ChiSquareNoncentral() {
-    static const NoncentralForm form{"λ", 0, 1000, Quantile, Probability, Density, Mode, false};
+    static const NoncentralForm form{"λ",      "lambda",    "noncentrality", 0,    1000,
+                                     Quantile, Probability, Density,         Mode, false};
     return form;
 }

@@ -189,6 +189,7 @@ double Mode(double f, double, double delta) {
 } // namespace
 
 const NoncentralForm& StudentNoncentral() {
-    static const NoncentralForm form{"δ", -1000, 1000, Quantile, Probability, Density, Mode, true};
+    static const NoncentralForm form{"δ",      "delta",     "noncentrality", -1000, 1000,
+                                     Quantile, Probability, Density,         Mode,  true};
     return form;
 }

@@ -195,6 +195,38 @@ TEST(Request, TheRegistryAsDataHasEveryTest) {
     EXPECT_NE(json.find("\"methods\": [\"default\", \"search\", \"exact\"]"), std::string::npos);
 }
 
+// The page and the window offer a noncentrality where a test has one, with its symbol and
+// limits from the test's own form; the normal has none.
+TEST(Request, TheRegistryAsDataHasTheNoncentralForms) {
+    const std::string json = RegistryJson();
+    const auto formOf = [&](const char* option) {
+        const std::size_t at = json.find("\"option\": \"" + std::string(option) + "\"");
+        const std::size_t end = json.find("\n    {", at);
+        const std::size_t form = json.find("\"noncentral\": ", at);
+        return form < end ? json.substr(form, json.find('}', form) - form + 1) : std::string();
+    };
+    EXPECT_EQ(formOf("student"),
+              "\"noncentral\": {\"part\": \"ncp\", \"symbol\": \"δ\", \"name\": \"delta\", "
+              "\"meaning\": \"noncentrality\", \"minimum\": -1000, \"maximum\": 1000, "
+              "\"default\": 0, \"reachesBelowZero\": true, \"finiteDofs\": true}");
+    for (const char* option : {"chi-square", "fisher"})
+        EXPECT_NE(formOf(option).find("\"symbol\": \"λ\", \"name\": \"lambda\", "
+                                      "\"meaning\": \"noncentrality\", \"minimum\": 0, "
+                                      "\"maximum\": 1000, \"default\": 0, "
+                                      "\"reachesBelowZero\": false"),
+                  std::string::npos)
+            << option;
+    EXPECT_NE(json.find("\"noncentral\": null"), std::string::npos) << "the normal has none";
+    // The limits are the parser's: one past them is refused.
+    std::map<std::string, std::string> parts = {
+        {"test", "student"}, {"f1", "10"}, {"p", "0.95"}, {"ncp", "-1000.5"}};
+    CriterionRequest request;
+    std::string message;
+    EXPECT_FALSE(ParseRequest(parts, "", RequestAsks::Value, request, message));
+    parts["ncp"] = "-1000";
+    EXPECT_TRUE(ParseRequest(parts, "", RequestAsks::Value, request, message)) << message;
+}
+
 // The page's power form is built from the designs as data: every design, in order, with
 // what it takes.
 TEST(Request, TheRegistryAsDataHasEveryPowerDesign) {
