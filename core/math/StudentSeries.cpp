@@ -1,5 +1,7 @@
 #include "core/math/StudentSeries.h"
 
+#include <cmath>
+
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__)) && !defined(_WIN32) &&        \
     !defined(__EMSCRIPTEN__)
 // Not on Windows: its ABI keeps the stack 16-byte aligned, and GCC's 32-byte spills there fault.
@@ -39,6 +41,12 @@ DoubleDouble Add(DoubleDouble a, DoubleDouble b) {
 DoubleDouble Multiply(DoubleDouble a, DoubleDouble b) {
     const double p = a.hi * b.hi;
     return Normalised(p, ProductError(a.hi, b.hi, p) + (a.hi * b.lo + a.lo * b.hi));
+}
+
+DoubleDouble SquareRoot(DoubleDouble a) {
+    const double r = std::sqrt(a.hi);
+    const double p = r * r;
+    return Normalised(r, (((a.hi - p) - ProductError(r, r, p)) + a.lo) / (2 * r));
 }
 
 DoubleDouble Divide(DoubleDouble a, DoubleDouble b) {
@@ -181,6 +189,12 @@ bool HasAvx2() {
 // Beyond this t, c2 is below 1e-190 and the sum cannot reach 1 + sum's last digit.
 constexpr double kNoSeries = 1e100;
 
+// t^2 from the exact square of t's high part.
+DoubleDouble Square(double tHi, double tLo) {
+    const double square = tHi * tHi;
+    return Normalised(square, ProductError(tHi, tHi, square) + 2 * tHi * tLo);
+}
+
 bool Prepare(int f, double tHi, double tLo, Series& s) {
     if (!(tHi < kNoSeries))
         return false;
@@ -191,11 +205,8 @@ bool Prepare(int f, double tHi, double tLo, Series& s) {
     const SeriesCoefficients& c = Coefficients();
     s.hi = c.hi[odd];
     s.lo = c.lo[odd];
-    // c2 = f / (f + t^2) from the exact square of t.
-    const double square = tHi * tHi;
-    const DoubleDouble t2 = Normalised(square, ProductError(tHi, tHi, square) + 2 * tHi * tLo);
     const DoubleDouble fd{static_cast<double>(f), 0};
-    const DoubleDouble c2 = Divide(fd, Add(fd, t2));
+    const DoubleDouble c2 = Divide(fd, Add(fd, Square(tHi, tLo)));
     const DoubleDouble c4 = Multiply(c2, c2);
     const DoubleDouble w[4] = {c2, c4, Multiply(c4, c2), Multiply(c4, c4)};
     for (int j = 0; j < 4; ++j) {
@@ -203,8 +214,9 @@ bool Prepare(int f, double tHi, double tLo, Series& s) {
         s.wLo[j] = w[j].lo;
     }
     s.step = w[3];
-    // Past term k the rest is below term k c2 / (1 - c2).
-    s.drop = 1e-21 * (1 - c2.hi);
+    // Past term k the rest is below term k c2 / (1 - c2): the sum to about 32 digits, so that
+    // 1 - s (1 + sum) keeps its own far out.
+    s.drop = 1e-32 * (1 - c2.hi);
     return true;
 }
 
@@ -228,6 +240,16 @@ DoubleDouble StudentSeriesSumPortable(int f, double tHi, double tLo) {
     if (!Prepare(f, tHi, tLo, s))
         return {};
     return PortableLoop(s);
+}
+
+DoubleDouble StudentEvenCentral(int f, double tHi, double tLo) {
+    // s = t / sqrt(f + t^2); far out 1 - f / (2 t^2), where t^2 is no double.
+    if (!(tHi < kNoSeries))
+        return {1, -0.5 * f / tHi / tHi};
+    // t over the root rather than the root of t^2 / (f + t^2): t^2 may be no normal number.
+    const DoubleDouble s = Divide(Normalised(tHi, tLo),
+                                  SquareRoot(Add({static_cast<double>(f), 0}, Square(tHi, tLo))));
+    return Multiply(s, Add({1, 0}, StudentSeriesSum(f, tHi, tLo)));
 }
 
 } // namespace zavrilon::exact

@@ -5,7 +5,7 @@
 //   sum = a_1 c2 + a_2 c2^2 + ... + a_last c2^last,
 // a_k the product of (2j - 1) / (2j) over j <= k for an even f (last = (f - 2) / 2), of
 // 2j / (2j + 1) for an odd f (last = (f - 3) / 2). The terms fall at least like c2^k; those
-// that cannot reach the 21st digit of 1 + sum are left out.
+// that cannot reach the 32nd digit of 1 + sum are left out.
 //
 // In double-double arithmetic (about 32 digits): c2 from t and f directly, not from a rounded
 // cos^2, whose error would grow with the number of terms. Four terms side by side, on AVX2
@@ -24,6 +24,10 @@ constexpr int kLargestSeriesDof = 2000;
 
 // t = tHi + tLo > 0 (a long double split in two, or a double with tLo 0).
 DoubleDouble StudentSeriesSum(int f, double tHi, double tLo);
+
+// For an even f, Prob(-t <= T <= t) = s (1 + sum), s = t / sqrt(f + t^2), to about 30 digits:
+// 1 minus it keeps 20 where it is above 1e-10.
+DoubleDouble StudentEvenCentral(int f, double tHi, double tLo);
 
 // The portable path, whatever the processor: for tests that compare the two.
 DoubleDouble StudentSeriesSumPortable(int f, double tHi, double tLo);

@@ -21,6 +21,7 @@ namespace {
 
 namespace bm = boost::math;
 using Real = long double;
+using zavrilon::exact::DoubleDouble;
 using zavrilon::exact::FastPolicy;
 using zavrilon::exact::kTiny;
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
@@ -73,7 +74,13 @@ bool Summable(long double f) {
 long double SummedCentral(long double f, long double t) {
     const int n = static_cast<int>(f);
     const double tHi = static_cast<double>(t);
-    const zavrilon::exact::DoubleDouble series =
+    // Where s is below the normal doubles, long double's range keeps its digits.
+    if (n % 2 == 0 && tHi >= kTiny) {
+        const DoubleDouble central =
+            zavrilon::exact::StudentEvenCentral(n, tHi, static_cast<double>(t - tHi));
+        return static_cast<long double>(central.hi) + central.lo;
+    }
+    const DoubleDouble series =
         zavrilon::exact::StudentSeriesSum(n, tHi, static_cast<double>(t - tHi));
     const long double sum = 1 + (static_cast<long double>(series.hi) + series.lo);
     const long double root = std::sqrt(f);
@@ -106,9 +113,16 @@ template <class R> R Central(R f, R t) {
 template <class R> R Outside(R f, R t) {
     if (f == 1)
         return CauchyTail(t, false);
-    // 1 minus the sum where that leaves at most two of long double's digits behind.
+    // 1 minus the sum where that leaves at least 17 digits: for an even f the sum is kept in
+    // double-double, for an odd one in long double.
     if constexpr (std::is_same_v<R, long double>) {
-        if (Summable(f) && t > 0 && std::isfinite(t)) {
+        if (Summable(f) && t > 0 && std::isfinite(t) && std::fmod(f, 2) == 0) {
+            const double tHi = static_cast<double>(t);
+            const DoubleDouble central = zavrilon::exact::StudentEvenCentral(
+                static_cast<int>(f), tHi, static_cast<double>(t - tHi));
+            if (central.hi <= 1 - 1e-10)
+                return (1 - static_cast<long double>(central.hi)) - central.lo;
+        } else if (Summable(f) && t > 0 && std::isfinite(t)) {
             const long double central = SummedCentral(f, t);
             if (central <= 0.99L)
                 return 1 - central;
