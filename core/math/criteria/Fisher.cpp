@@ -7,6 +7,7 @@
 #include "core/math/ClassicLists.h"
 #include "core/math/Distributions.h"
 #include "core/math/ExactRefine.h"
+#include "core/math/FiniteSums.h"
 #include "core/math/Quantile.h"
 #include "platform/CText.h"
 #include "platform/Wording.h"
@@ -67,27 +68,39 @@ double LimitStart(double f1, double f2, double below, double above, bool lower) 
 // beta is taken at whichever of z = f1 x / (f1 x + f2) and 1 - z is the smaller, each
 // computed as a ratio so that the other, near 1, loses nothing (f1 = 1 with f2 near 1000 and
 // the reverse lie there) and f1 x cannot overflow.
-// An even degrees of freedom up to this gives a tail as a finite sum of positive terms
-// (Abramowitz and Stegun 26.6.4 and 26.6.5). Boost 1.74's incomplete beta is off by up to
-// 1e-12 where one parameter is a whole number below 40 and the other large (F(269, 36) at
-// 0.35), and the sum is cheaper there.
+// An even degrees of freedom gives a tail as a finite sum of positive terms (Abramowitz and
+// Stegun 26.6.4 and 26.6.5): up to this in long double, and beyond it in double-double while
+// the sum stays within double's range. Boost 1.74's incomplete beta is off by up to 1e-12
+// where one parameter is a whole number below 40 and the other large (F(269, 36) at 0.35),
+// and the sum is cheaper there.
 constexpr Real kLargestSummedDof = 100;
 
-bool Summable(Real f) {
-    return f >= 2 && f <= kLargestSummedDof && std::fmod(f, Real(2)) == 0;
+bool Summable(Real f, Real other) {
+    return f >= 2 && std::fmod(f, Real(2)) == 0 &&
+           (f <= kLargestSummedDof || (f + other) / 2 <= zavrilon::exact::kLargestBetaSeries);
 }
 
 // I_u(p, n) for a whole n: u^p times the sum over k < n of (p)_k / k! (1 - u)^k. u and 1 - u
 // are both given, each as a ratio of its own, so that neither loses digits; u^p comes from
 // the smaller of them (pow of a small u keeps its digits where exp(p ln u) would not).
+// Not a number where the sum would leave double's range and n is beyond long double's sum.
 Real SummedBeta(Real p, Real n, Real u, Real oneMinusU) {
+    const Real power = u < Real(0.5) ? std::pow(u, p) : std::exp(p * std::log1p(-oneMinusU));
+    // The sum is below u^-p.
+    if (power >= Real(1e-290) && (p + n) <= zavrilon::exact::kLargestBetaSeries) {
+        const double wHi = static_cast<double>(oneMinusU);
+        const zavrilon::exact::DoubleDouble sum = zavrilon::exact::BetaSeriesSum(
+            static_cast<double>(p), static_cast<int>(n), wHi, static_cast<double>(oneMinusU - wHi));
+        return power * (1 + (static_cast<Real>(sum.hi) + sum.lo));
+    }
+    if (2 * n > kLargestSummedDof)
+        return std::numeric_limits<Real>::quiet_NaN();
     Real term = 1;
     Real sum = 1;
     for (Real k = 1; k < n; ++k) {
         term *= (p + k - 1) / k * oneMinusU;
         sum += term;
     }
-    const Real power = u < Real(0.5) ? std::pow(u, p) : std::exp(p * std::log1p(-oneMinusU));
     return power * sum;
 }
 
@@ -102,18 +115,18 @@ Real TailOf(Real f1, Real f2, Real x, bool below) {
     const Real b = f2 / 2;
     // Prob(F <= x) = I_z(a, b) and Prob(F > x) = I_w(b, a), w = 1 - z; 1 minus the other
     // where that leaves at most one of long double's digits behind.
-    if (x > 0 && std::isfinite(x) && (Summable(f1) || Summable(f2))) {
+    if (x > 0 && std::isfinite(x) && (Summable(f1, f2) || Summable(f2, f1))) {
         const Real w = r / (x + r);
-        if (Summable(f2)) {
+        if (Summable(f2, f1)) {
             const Real lower = SummedBeta(a, b, z, w);
-            if (below)
+            if (below && !std::isnan(lower))
                 return lower;
             if (lower <= Real(0.9))
                 return 1 - lower;
         }
-        if (Summable(f1)) {
+        if (Summable(f1, f2)) {
             const Real upper = SummedBeta(b, a, w, z);
-            if (!below)
+            if (!below && !std::isnan(upper))
                 return upper;
             if (upper <= Real(0.9))
                 return 1 - upper;

@@ -6,9 +6,9 @@
 #include "core/math/ClassicLists.h"
 #include "core/math/Distributions.h"
 #include "core/math/ExactRefine.h"
+#include "core/math/FiniteSums.h"
 #include "core/math/NormalTails.h"
 #include "core/math/OneDofSearch.h"
-#include "core/math/StudentSeries.h"
 #include "platform/CText.h"
 #include "platform/Wording.h"
 

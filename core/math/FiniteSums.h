@@ -1,5 +1,7 @@
 #pragma once
 
+// Finite sums of positive terms for Student's and Fisher's tails.
+//
 // The finite sum of Student's central probability for a whole f (Abramowitz and Stegun 26.7.3
 // and 26.7.4): with c2 = f / (f + t^2),
 //   sum = a_1 c2 + a_2 c2^2 + ... + a_last c2^last,
@@ -31,5 +33,15 @@ DoubleDouble StudentEvenCentral(int f, double tHi, double tLo);
 
 // The portable path, whatever the processor: for tests that compare the two.
 DoubleDouble StudentSeriesSumPortable(int f, double tHi, double tLo);
+
+// For p + n up to this the coefficients below stay within double's range (2^1000).
+constexpr double kLargestBetaSeries = 1000;
+
+// The sum over k from 1 to n - 1 of (p)_k / k! w^k, w = wHi + wLo in [0, 1], for the
+// incomplete beta of a whole n (Abramowitz and Stegun 26.5.16 with 26.6.4 and 26.6.5):
+// I_u(p, n) = u^p (1 + sum), w = 1 - u. The sum may reach u^-p: the caller keeps that a
+// double. 0 for n < 2 and for p + n beyond kLargestBetaSeries. Portable: the path without
+// AVX2, for tests.
+DoubleDouble BetaSeriesSum(double p, int n, double wHi, double wLo, bool portable = false);
 
 } // namespace zavrilon::exact

@@ -1,6 +1,8 @@
-#include "core/math/StudentSeries.h"
+#include "core/math/FiniteSums.h"
 
 #include <cmath>
+#include <cstddef>
+#include <vector>
 
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__)) && !defined(_WIN32) &&        \
     !defined(__EMSCRIPTEN__)
@@ -12,6 +14,7 @@
 namespace {
 
 using zavrilon::exact::DoubleDouble;
+using zavrilon::exact::kLargestBetaSeries;
 using zavrilon::exact::kLargestSeriesDof;
 
 // a * b - p exactly, for p the rounded a * b (Dekker's splitting): the same number an FMA gives.
@@ -103,9 +106,10 @@ DoubleDouble Lanes(const double* sumHi, const double* sumLo) {
     return r;
 }
 
-// Per lane: term = a_k w in double-double, added to the lane's sum (the terms fall, so the
-// sum is the larger: Fast2Sum), then w times c2^4. The last lane's term decides the end.
-DoubleDouble PortableLoop(const Series& s) {
+// Per lane: term = a_k w in double-double, added to the lane's sum (where the terms fall the
+// sum is the larger: Fast2Sum; otherwise 2Sum), then w times its fourth power. The last lane's
+// term decides the end.
+template <bool kFalling> DoubleDouble PortableLoop(const Series& s) {
     double wHi[4], wLo[4], sumHi[4] = {0, 0, 0, 0}, sumLo[4] = {0, 0, 0, 0};
     for (int j = 0; j < 4; ++j) {
         wHi[j] = s.wHi[j];
@@ -120,7 +124,13 @@ DoubleDouble PortableLoop(const Series& s) {
             const double tHi = a * wHi[j];
             const double tLo = ProductError(a, wHi[j], tHi) + (a * wLo[j] + aLo * wHi[j]);
             const double sum = sumHi[j] + tHi;
-            const double e = tHi - (sum - sumHi[j]);
+            double e = 0;
+            if constexpr (kFalling) {
+                e = tHi - (sum - sumHi[j]);
+            } else {
+                const double back = sum - sumHi[j];
+                e = (sumHi[j] - (sum - back)) + (tHi - back);
+            }
             sumHi[j] = sum;
             sumLo[j] = sumLo[j] + (e + tLo);
             const double p = wHi[j] * s.step.hi;
@@ -137,6 +147,7 @@ DoubleDouble PortableLoop(const Series& s) {
 #ifdef ZAVRILON_SERIES_AVX2
 // PortableLoop's operations in the same order, four lanes at once; the FMA's product error is
 // exact as Dekker's is, so the bits are the same.
+template <bool kFalling>
 __attribute__((target("avx2,fma"))) DoubleDouble Avx2Loop(const Series& s) {
     __m256d wHi = _mm256_loadu_pd(s.wHi);
     __m256d wLo = _mm256_loadu_pd(s.wLo);
@@ -160,7 +171,14 @@ __attribute__((target("avx2,fma"))) DoubleDouble Avx2Loop(const Series& s) {
             _mm256_add_pd(_mm256_fmsub_pd(a, wHi, tHi),
                           _mm256_add_pd(_mm256_mul_pd(a, wLo), _mm256_mul_pd(aLo, wHi)));
         const __m256d sum = _mm256_add_pd(sumHi, tHi);
-        const __m256d e = _mm256_sub_pd(tHi, _mm256_sub_pd(sum, sumHi));
+        __m256d e;
+        if constexpr (kFalling) {
+            e = _mm256_sub_pd(tHi, _mm256_sub_pd(sum, sumHi));
+        } else {
+            const __m256d back = _mm256_sub_pd(sum, sumHi);
+            e = _mm256_add_pd(_mm256_sub_pd(sumHi, _mm256_sub_pd(sum, back)),
+                              _mm256_sub_pd(tHi, back));
+        }
         sumHi = sum;
         sumLo = _mm256_add_pd(sumLo, _mm256_add_pd(e, tLo));
         const __m256d p = _mm256_mul_pd(wHi, stepHi);
@@ -195,6 +213,25 @@ DoubleDouble Square(double tHi, double tLo) {
     return Normalised(square, ProductError(tHi, tHi, square) + 2 * tHi * tLo);
 }
 
+// The lanes' start w^1 .. w^4 and their step w^4.
+void Powers(DoubleDouble w, Series& s) {
+    const DoubleDouble w2 = Multiply(w, w);
+    const DoubleDouble powers[4] = {w, w2, Multiply(w2, w), Multiply(w2, w2)};
+    for (int j = 0; j < 4; ++j) {
+        s.wHi[j] = powers[j].hi;
+        s.wLo[j] = powers[j].lo;
+    }
+    s.step = powers[3];
+}
+
+template <bool kFalling> DoubleDouble SumOf(const Series& s) {
+#ifdef ZAVRILON_SERIES_AVX2
+    if (HasAvx2())
+        return Avx2Loop<kFalling>(s);
+#endif
+    return PortableLoop<kFalling>(s);
+}
+
 bool Prepare(int f, double tHi, double tLo, Series& s) {
     if (!(tHi < kNoSeries))
         return false;
@@ -207,17 +244,39 @@ bool Prepare(int f, double tHi, double tLo, Series& s) {
     s.lo = c.lo[odd];
     const DoubleDouble fd{static_cast<double>(f), 0};
     const DoubleDouble c2 = Divide(fd, Add(fd, Square(tHi, tLo)));
-    const DoubleDouble c4 = Multiply(c2, c2);
-    const DoubleDouble w[4] = {c2, c4, Multiply(c4, c2), Multiply(c4, c4)};
-    for (int j = 0; j < 4; ++j) {
-        s.wHi[j] = w[j].hi;
-        s.wLo[j] = w[j].lo;
-    }
-    s.step = w[3];
+    Powers(c2, s);
     // Past term k the rest is below term k c2 / (1 - c2): the sum to about 32 digits, so that
     // 1 - s (1 + sum) keeps its own far out.
     s.drop = 1e-32 * (1 - c2.hi);
     return true;
+}
+
+// (p)_k / k! for k up to a count, in double-double, for the last two p asked on this thread: a
+// table's row asks for one or two p many times. Zeros after the last, for the last block.
+struct BetaCoefficients {
+    double p = -1;
+    std::vector<double> hi, lo;
+};
+
+const BetaCoefficients& BetaCoefficientsOf(double p, int count) {
+    thread_local BetaCoefficients kept[2];
+    thread_local int next = 0;
+    for (BetaCoefficients& c : kept)
+        if (c.p == p && static_cast<int>(c.hi.size()) >= count + 4)
+            return c;
+    BetaCoefficients& c = kept[next];
+    next = 1 - next;
+    c.p = p;
+    c.hi.assign(static_cast<std::size_t>(count) + 4, 0);
+    c.lo.assign(static_cast<std::size_t>(count) + 4, 0);
+    DoubleDouble a{1, 0};
+    for (int k = 1; k < count; ++k) {
+        a = Multiply(
+            a, Divide(Add({p, 0}, {static_cast<double>(k - 1), 0}), {static_cast<double>(k), 0}));
+        c.hi[static_cast<std::size_t>(k)] = a.hi;
+        c.lo[static_cast<std::size_t>(k)] = a.lo;
+    }
+    return c;
 }
 
 } // namespace
@@ -228,18 +287,27 @@ DoubleDouble StudentSeriesSum(int f, double tHi, double tLo) {
     Series s{};
     if (!Prepare(f, tHi, tLo, s))
         return {};
-#ifdef ZAVRILON_SERIES_AVX2
-    if (HasAvx2())
-        return Avx2Loop(s);
-#endif
-    return PortableLoop(s);
+    return SumOf<true>(s);
 }
 
 DoubleDouble StudentSeriesSumPortable(int f, double tHi, double tLo) {
     Series s{};
     if (!Prepare(f, tHi, tLo, s))
         return {};
-    return PortableLoop(s);
+    return PortableLoop<true>(s);
+}
+
+DoubleDouble BetaSeriesSum(double p, int n, double wHi, double wLo, bool portable) {
+    if (n < 2 || !(p > 0) || p + n > kLargestBetaSeries)
+        return {};
+    Series s{};
+    const BetaCoefficients& c = BetaCoefficientsOf(p, n);
+    s.hi = c.hi.data();
+    s.lo = c.lo.data();
+    s.last = n - 1;
+    Powers(Normalised(wHi, wLo), s);
+    s.drop = -1; // the terms may rise first: every one is summed
+    return portable ? PortableLoop<false>(s) : SumOf<false>(s);
 }
 
 DoubleDouble StudentEvenCentral(int f, double tHi, double tLo) {

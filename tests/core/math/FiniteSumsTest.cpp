@@ -1,4 +1,4 @@
-#include "core/math/StudentSeries.h"
+#include "core/math/FiniteSums.h"
 
 #include <boost/multiprecision/cpp_bin_float.hpp>
 #include <gtest/gtest.h>
@@ -8,6 +8,7 @@
 
 namespace {
 
+using zavrilon::exact::BetaSeriesSum;
 using zavrilon::exact::DoubleDouble;
 using zavrilon::exact::StudentSeriesSum;
 using zavrilon::exact::StudentSeriesSumPortable;
@@ -81,6 +82,56 @@ TEST(SeriesSumOfASplitT, TakesTheLowPart) {
     const Fifty error = abs(Fifty(sum.hi) + Fifty(sum.lo) - exact) / (1 + exact);
     EXPECT_LT(error.convert_to<double>(), 1e-21);
     EXPECT_NE(sum.lo, StudentSeriesSum(400, hi, 0).lo);
+}
+
+struct BetaCase {
+    const char* name;
+    double p;
+    int n;
+    double w;
+};
+
+void PrintTo(const BetaCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class BetaSum : public testing::TestWithParam<BetaCase> {};
+
+// Terms that rise a long way before they fall (p large, w near 1: the sum near 1e250), that
+// only fall, a half-integer p, and the lengths of the last block of four.
+const BetaCase kBetaCases[] = {
+    {"p500_n400_rising", 500, 400, 0.68}, {"p0_5_n300_falling", 0.5, 300, 0.3},
+    {"p17_5_n2_one_term", 17.5, 2, 0.9},  {"p3_n6_five_terms", 3, 6, 0.999},
+    {"p250_n50_w_tiny", 250, 50, 1e-200}, {"p1_n999_w_near_1", 1, 999, 1 - 0x1p-40},
+};
+
+// The vector path and the portable one give the same bits, and the sum to 28 digits.
+TEST_P(BetaSum, IsTheSameOnEveryPathAndExactTo28Digits) {
+    const BetaCase& c = GetParam();
+    const DoubleDouble fast = BetaSeriesSum(c.p, c.n, c.w, 0);
+    const DoubleDouble portable = BetaSeriesSum(c.p, c.n, c.w, 0, true);
+    EXPECT_EQ(fast.hi, portable.hi);
+    EXPECT_EQ(fast.lo, portable.lo);
+    Fifty a = 1, power = 1, exact = 0;
+    for (int k = 1; k < c.n; ++k) {
+        a *= (Fifty(c.p) + k - 1) / k;
+        power *= Fifty(c.w);
+        exact += a * power;
+    }
+    const Fifty error = abs(Fifty(fast.hi) + Fifty(fast.lo) - exact) / (1 + exact);
+    EXPECT_LT(error.convert_to<double>(), 1e-28) << exact;
+}
+
+INSTANTIATE_TEST_SUITE_P(Fisher, BetaSum, testing::ValuesIn(kBetaCases),
+                         [](const testing::TestParamInfo<BetaCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// Coefficients beyond double's range are refused, not overflowed.
+TEST(BetaSumBeyondRange, IsNoSum) {
+    const DoubleDouble sum = BetaSeriesSum(600, 500, 0.5, 0);
+    EXPECT_EQ(sum.hi, 0);
+    EXPECT_EQ(sum.lo, 0);
 }
 
 } // namespace
