@@ -320,4 +320,34 @@ DoubleDouble StudentEvenCentral(int f, double tHi, double tLo) {
     return Multiply(s, Add({1, 0}, StudentSeriesSum(f, tHi, tLo)));
 }
 
+void FisherRatios(double f1, double f2, double xHi, double xLo, DoubleDouble& z, DoubleDouble& w) {
+    const double product = f1 * xHi;
+    const DoubleDouble f1x = Normalised(product, ProductError(f1, xHi, product) + f1 * xLo);
+    const DoubleDouble sum = Add(f1x, {f2, 0});
+    z = Divide(f1x, sum);
+    w = Divide({f2, 0}, sum);
+}
+
+bool SummedBeta(double p, int n, DoubleDouble u, DoubleDouble w, DoubleDouble& value) {
+    // u^p by squaring, and its root for a half: p ln u would lose the digits of a large p.
+    const double twice = 2 * p;
+    if (!(p > 0) || twice != std::floor(twice) || p + n > kLargestBetaSeries || !(u.hi > 0) ||
+        // Below this u^p (and its double-double's low part) would leave the normal doubles;
+        // above it 1 + sum, below u^-p, stays a double.
+        p * std::log(u.hi) < -660)
+        return false;
+    DoubleDouble power{1, 0};
+    DoubleDouble base = u;
+    for (long e = static_cast<long>(p); e > 0; e >>= 1) {
+        if (e & 1)
+            power = Multiply(power, base);
+        if (e > 1)
+            base = Multiply(base, base);
+    }
+    if (twice != 2 * std::floor(p))
+        power = Multiply(power, SquareRoot(u));
+    value = Multiply(power, Add({1, 0}, BetaSeriesSum(p, n, w.hi, w.lo)));
+    return true;
+}
+
 } // namespace zavrilon::exact

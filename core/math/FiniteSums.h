@@ -44,4 +44,13 @@ constexpr double kLargestBetaSeries = 1000;
 // AVX2, for tests.
 DoubleDouble BetaSeriesSum(double p, int n, double wHi, double wLo, bool portable = false);
 
+// Fisher's z = f1 x / (f1 x + f2) and w = f2 / (f1 x + f2) = 1 - z, each in double-double from
+// x = xHi + xLo and the exact product f1 x: a rounded z would lose digits in z^k.
+void FisherRatios(double f1, double f2, double xHi, double xLo, DoubleDouble& z, DoubleDouble& w);
+
+// I_u(p, n) = u^p (1 + BetaSeriesSum) in double-double, w = 1 - u, for a p that is a whole
+// number or a half, into value. false where this cannot give it: another p, p + n beyond
+// kLargestBetaSeries, or u^p near the end of double's range.
+bool SummedBeta(double p, int n, DoubleDouble u, DoubleDouble w, DoubleDouble& value);
+
 } // namespace zavrilon::exact

@@ -81,18 +81,15 @@ bool Summable(Real f, Real other) {
 }
 
 // I_u(p, n) for a whole n: u^p times the sum over k < n of (p)_k / k! (1 - u)^k. u and 1 - u
-// are both given, each as a ratio of its own, so that neither loses digits; u^p comes from
-// the smaller of them (pow of a small u keeps its digits where exp(p ln u) would not).
-// Not a number where the sum would leave double's range and n is beyond long double's sum.
-Real SummedBeta(Real p, Real n, Real u, Real oneMinusU) {
-    const Real power = u < Real(0.5) ? std::pow(u, p) : std::exp(p * std::log1p(-oneMinusU));
-    // The sum is below u^-p.
-    if (power >= Real(1e-290) && (p + n) <= zavrilon::exact::kLargestBetaSeries) {
-        const double wHi = static_cast<double>(oneMinusU);
-        const zavrilon::exact::DoubleDouble sum = zavrilon::exact::BetaSeriesSum(
-            static_cast<double>(p), static_cast<int>(n), wHi, static_cast<double>(oneMinusU - wHi));
-        return power * (1 + (static_cast<Real>(sum.hi) + sum.lo));
-    }
+// are both given, each as a ratio of its own, so that neither loses digits: in double-double
+// where the sum can be taken so, otherwise in long double, where u^p comes from the smaller
+// of them (pow of a small u keeps its digits where exp(p ln u) would not). Not a number where
+// neither can take it.
+Real SummedBeta(Real p, Real n, Real u, Real oneMinusU, const zavrilon::exact::DoubleDouble& uu,
+                const zavrilon::exact::DoubleDouble& ww) {
+    zavrilon::exact::DoubleDouble value;
+    if (zavrilon::exact::SummedBeta(static_cast<double>(p), static_cast<int>(n), uu, ww, value))
+        return static_cast<Real>(value.hi) + value.lo;
     if (2 * n > kLargestSummedDof)
         return std::numeric_limits<Real>::quiet_NaN();
     Real term = 1;
@@ -101,6 +98,7 @@ Real SummedBeta(Real p, Real n, Real u, Real oneMinusU) {
         term *= (p + k - 1) / k * oneMinusU;
         sum += term;
     }
+    const Real power = u < Real(0.5) ? std::pow(u, p) : std::exp(p * std::log1p(-oneMinusU));
     return power * sum;
 }
 
@@ -117,15 +115,19 @@ Real TailOf(Real f1, Real f2, Real x, bool below) {
     // where that leaves at most one of long double's digits behind.
     if (x > 0 && std::isfinite(x) && (Summable(f1, f2) || Summable(f2, f1))) {
         const Real w = r / (x + r);
+        const double xHi = static_cast<double>(x);
+        zavrilon::exact::DoubleDouble zz, ww;
+        zavrilon::exact::FisherRatios(static_cast<double>(f1), static_cast<double>(f2), xHi,
+                                      static_cast<double>(x - xHi), zz, ww);
         if (Summable(f2, f1)) {
-            const Real lower = SummedBeta(a, b, z, w);
+            const Real lower = SummedBeta(a, b, z, w, zz, ww);
             if (below && !std::isnan(lower))
                 return lower;
             if (lower <= Real(0.9))
                 return 1 - lower;
         }
         if (Summable(f1, f2)) {
-            const Real upper = SummedBeta(b, a, w, z);
+            const Real upper = SummedBeta(b, a, w, z, ww, zz);
             if (!below && !std::isnan(upper))
                 return upper;
             if (upper <= Real(0.9))

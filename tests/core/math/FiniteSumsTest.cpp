@@ -134,4 +134,25 @@ TEST(BetaSumBeyondRange, IsNoSum) {
     EXPECT_EQ(sum.lo, 0);
 }
 
+// I_u(p, n) with u^p by squaring: a large p and a half (F(595, 706) beside its mean, where a
+// rounded u would lose a digit to u^p), against 50 digits; refused where u^p leaves the
+// normal doubles and for a p that is no half.
+TEST(SummedBetaOfFisher, IsExactWithItsPowerOrRefused) {
+    zavrilon::exact::DoubleDouble z, w, value;
+    zavrilon::exact::FisherRatios(595, 706, 1.05, 0, z, w);
+    ASSERT_TRUE(zavrilon::exact::SummedBeta(297.5, 353, w, z, value));
+    const Fifty zz = Fifty(595) * Fifty(1.05) / (Fifty(595) * Fifty(1.05) + 706);
+    Fifty a = 1, power = 1, sum = 1;
+    for (int k = 1; k < 353; ++k) {
+        a *= (Fifty(297.5) + k - 1) / k;
+        power *= zz;
+        sum += a * power;
+    }
+    const Fifty exact = pow(1 - zz, Fifty(297.5)) * sum;
+    const Fifty error = abs(Fifty(value.hi) + Fifty(value.lo) - exact) / exact;
+    EXPECT_LT(error.convert_to<double>(), 1e-26) << exact;
+    EXPECT_FALSE(zavrilon::exact::SummedBeta(297.5, 353, {1e-3, 0}, {1 - 1e-3, 0}, value));
+    EXPECT_FALSE(zavrilon::exact::SummedBeta(6.85, 10, w, z, value));
+}
+
 } // namespace
