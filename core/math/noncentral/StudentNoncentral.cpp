@@ -22,7 +22,9 @@ constexpr double kNoValue = std::numeric_limits<double>::quiet_NaN();
 // and density lose digits, all of them far out: there the tail Prob(T > t) for t > 0 and
 // noncentrality -m <= 0, and the density at t, as integrals over S = sqrt(V / f) of the
 // normal's tail (density) at t S + m, each of positive terms, with Gauss-Kronrod in long
-// double over the integrand's body.
+// double over the integrand's body. The density needs no more than double's range and
+// digits (no tail to subtract from 1), and it is what a plot samples at every point.
+template <typename Real>
 Real AwayIntegral(double f, Real m, Real t, bool density) {
     const Real h = Real(f) / 2;
     const Real logNorm = std::log(Real(2)) + h * std::log(h) - std::lgamma(h);
@@ -48,8 +50,8 @@ Real AwayIntegral(double f, Real m, Real t, bool density) {
     for (int k = 0; k < kPieces; ++k) {
         const Real lo = from + (to - from) * k / kPieces;
         const Real hi = from + (to - from) * (k + 1) / kPieces;
-        sum += boost::math::quadrature::gauss_kronrod<Real, 31>::integrate(integrand, lo, hi, 8,
-                                                                           Real(1e-17));
+        sum += boost::math::quadrature::gauss_kronrod<Real, 31>::integrate(
+            integrand, lo, hi, 8, std::numeric_limits<Real>::epsilon() * 100);
     }
     return sum;
 }
@@ -59,21 +61,22 @@ Real AwayIntegral(double f, Real m, Real t, bool density) {
 Real Below(const Dist& d, Real x) {
     const double delta = d.non_centrality();
     if (x < 0 && delta > 0)
-        return AwayIntegral(d.degrees_of_freedom(), delta, -x, false);
+        return AwayIntegral<Real>(d.degrees_of_freedom(), delta, -x, false);
     return bm::cdf(d, x);
 }
 
 Real Above(const Dist& d, Real x) {
     const double delta = d.non_centrality();
     if (x > 0 && delta < 0)
-        return AwayIntegral(d.degrees_of_freedom(), -Real(delta), x, false);
+        return AwayIntegral<Real>(d.degrees_of_freedom(), -Real(delta), x, false);
     return bm::cdf(bm::complement(d, x));
 }
 
 Real DensityAt(const Dist& d, Real x) {
     const Real delta = d.non_centrality();
     if (x * delta < 0)
-        return AwayIntegral(d.degrees_of_freedom(), std::fabs(delta), std::fabs(x), true);
+        return AwayIntegral<double>(d.degrees_of_freedom(), std::fabs(static_cast<double>(delta)),
+                                    std::fabs(static_cast<double>(x)), true);
     return bm::pdf(d, x);
 }
 
