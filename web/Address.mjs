@@ -1,7 +1,7 @@
 // The page's address: a request's parts after the #, as the core's parser names them
 // (#test=fisher&f1=4&f2=5&p=0.95), so that a calculation is a link.
 
-export const kLinkedParts = ["test", "f1", "f2", "p", "alpha", "x", "tail", "search"];
+export const kLinkedParts = ["test", "f1", "f2", "ncp", "p", "alpha", "x", "tail", "search"];
 
 // The hash of parts, in their order, each value as it is (a bad one too).
 export function hashOfParts(parts) {

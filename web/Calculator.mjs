@@ -10,7 +10,8 @@ const $ = (id) => document.getElementById(id);
 // registry: the core's tests; searchAlone: the page under ?method=search.
 export function calculator({ api, plot, valueWorker, registry, searchAlone, tr }) {
   const form = {
-    test: $("test"), f1: $("f1"), f2: $("f2"), p: $("p"), pKind: $("p-kind"), tail: $("tail"),
+    test: $("test"), f1: $("f1"), f2: $("f2"), ncp: $("ncp"), p: $("p"), pKind: $("p-kind"),
+    tail: $("tail"),
     search: $("search"), x: $("x"),
   };
   const message = $("message");
@@ -39,9 +40,16 @@ export function calculator({ api, plot, valueWorker, registry, searchAlone, tr }
   const ownTail = (kind) => (byLevel() ? api.levelTail(kind) : api.tail(kind));
 
   // The box of each part of a request, as the core's messages name the parts.
-  const boxOfPart = { test: form.test, f1: form.f1, f2: form.f2, p: form.p, alpha: form.p,
-                      x: form.x, tail: form.tail, method: form.search };
-  const boxes = [form.test, form.f1, form.f2, form.p, form.x, form.tail, form.search];
+  const boxOfPart = { test: form.test, f1: form.f1, f2: form.f2, ncp: form.ncp, p: form.p,
+                      alpha: form.p, x: form.x, tail: form.tail, method: form.search };
+  const boxes = [form.test, form.f1, form.f2, form.ncp, form.p, form.x, form.tail, form.search];
+
+  // The noncentrality's box: for a test with a noncentral form, or holding what a link gave
+  // for another (the core then says why); empty is the test itself.
+  const showsNcp = () => {
+    const test = testNamed(form.test.value);
+    return !test || api.hasNoncentral(test.kind) || form.ncp.dataset.linked === "1";
+  };
 
   // The form's texts as the core's parser names the parts: the degrees of freedom the
   // test has (all of them for a test it lacks, to be shown), P or x as asked.
@@ -53,6 +61,8 @@ export function calculator({ api, plot, valueWorker, registry, searchAlone, tr }
       parts.f1 = form.f1.value;
     if (dofs >= 2)
       parts.f2 = form.f2.value;
+    if (showsNcp() && form.ncp.value !== "")
+      parts.ncp = form.ncp.value;
     if (asks === "value") {
       parts[byLevel() ? "alpha" : "p"] = form.p.value;
       if (byLevel() && linkedP !== null)
@@ -82,8 +92,8 @@ export function calculator({ api, plot, valueWorker, registry, searchAlone, tr }
         box.select();
       return null;
     }
-    return { kind: r.kind, f1: r.f1, f2: r.f2, probability: r.p, alpha: r.alpha, x: r.x,
-             tail: r.tail, search: r.method === 2 };
+    return { kind: r.kind, f1: r.f1, f2: r.f2, ncp: r.ncp, probability: r.p, alpha: r.alpha,
+             x: r.x, tail: r.tail, search: r.method === 2 };
   }
 
   // The boxes of the degrees of freedom the test has; a test not in the registry (a bad
@@ -93,6 +103,10 @@ export function calculator({ api, plot, valueWorker, registry, searchAlone, tr }
     const dofs = test ? test.dofs.length : 2;
     form.f1.hidden = $("f1-label").hidden = dofs < 1;
     form.f2.hidden = $("f2-label").hidden = dofs < 2;
+    form.ncp.hidden = $("ncp-label").hidden = !showsNcp();
+    const symbol = test ? api.noncentralSymbol(test.kind) : "";
+    $("ncp-label").textContent =
+        (tr("MainDialog", "Noncentrality") + (symbol ? " " + symbol : "")).replace(/&(.)/g, "$1");
     if (!test || linkedText(form.tail) !== null)
       return;
     for (const option of form.tail.options)
@@ -165,6 +179,7 @@ export function calculator({ api, plot, valueWorker, registry, searchAlone, tr }
       showLinked(form.test, "", test.option);
       showLinked(form.tail, "", String(ownTail(test.kind)));
     }
+    delete form.ncp.dataset.linked;
     showF2();
   });
   // P or α: the tail follows, as the number now means another area (a link's tail stays

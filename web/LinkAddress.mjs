@@ -42,6 +42,13 @@ export function linkAddress(api, calc) {
     if ("alpha" in parts || "p" in parts)
       form.p.value = parts.alpha ?? parts.p;
     calc.setLinkedP("alpha" in parts && "p" in parts ? parts.p : null);
+    // A noncentrality is the link's or none; given for a test without the form, it is shown
+    // with the core's message.
+    form.ncp.value = parts.ncp ?? "";
+    if ("ncp" in parts)
+      form.ncp.dataset.linked = "1";
+    else
+      delete form.ncp.dataset.linked;
     form.search.checked = parts.search === "1";
     const test = testNamed(form.test.value);
     if ("tail" in parts) {

@@ -14,12 +14,15 @@ export function methodCode(search, searchAlone) {
 
 // The request of the page's settings in the shape the core's check answers: tail 0
 // two-sided, 1 below x, 2 above x, -1 (or one the test lacks) the test's own; alpha where
-// the settings are asked by the level of the test, which the core turns into the tail's P.
+// the settings are asked by the level of the test, which the core turns into the tail's P;
+// ncp where it is not 0 (none: the test itself).
 export function requestOf(settings, searchAlone) {
   const request = { kind: settings.kind, f1: settings.f1, f2: settings.f2, p: settings.probability,
                     x: settings.x ?? 0, tail: settings.tail ?? -1,
                     method: methodCode(settings.search, searchAlone) };
   if (settings.alpha !== undefined)
     request.alpha = settings.alpha;
+  if (settings.ncp)
+    request.ncp = settings.ncp;
   return request;
 }

@@ -337,14 +337,15 @@ std::string Text(const Parts& parts, const char* key) {
     return found == parts.end() ? std::string() : found->second;
 }
 
-// The request of the page's JSON, {"kind":..,"f1":..,"f2":..,"p":..,"x":..,"tail":code,
-// "method":code}, as zv_check_request answers (with "alpha" where it is asked by a level);
-// a missing tail is the test's own.
+// The request of the page's JSON, {"kind":..,"f1":..,"f2":..,"p":..,"x":..,"ncp":..,
+// "tail":code,"method":code}, as zv_check_request answers (with "alpha" where it is asked
+// by a level); a missing tail is the test's own, a missing ncp 0 (the test itself).
 CriterionRequest RequestOf(const Parts& parts) {
     CriterionRequest request =
         Request(Whole(parts, "kind", -1), Real(parts, "f1"), Real(parts, "f2"), Real(parts, "p"),
                 Whole(parts, "method", 0), Whole(parts, "tail", -1));
     request.statistic = Real(parts, "x");
+    request.ncp = Real(parts, "ncp");
     // Asked by the level of the test: P is the tail's P of that level.
     if (parts.count("alpha"))
         SetLevel(request, Real(parts, "alpha"));
@@ -419,9 +420,10 @@ EMSCRIPTEN_KEEPALIVE void zv_clear_words() {
 
 // --- A request, read by the core's parser ---
 
-// parts: a JSON object of the request's texts as typed or linked (test, f1, f2, p, alpha,
-// x, tail, method); asks: "value", "probability" or "distribution". The answer is JSON:
-// {"ok":true,"kind":..,"f1":..,"f2":..,"p":..,"x":..,"tail":code,"method":code}, or
+// parts: a JSON object of the request's texts as typed or linked (test, f1, f2, ncp, p,
+// alpha, x, tail, method); asks: "value", "probability" or "distribution". The answer is
+// JSON: {"ok":true,"kind":..,"f1":..,"f2":..,"p":..,"x":..,"ncp":..,"tail":code,
+// "method":code}, or
 // {"ok":false,"field":name,"message":text} for the first part refused.
 EMSCRIPTEN_KEEPALIVE const char* zv_check_request(const char* partsJson, const char* asks) {
     std::map<std::string, std::string> parts;
@@ -444,8 +446,9 @@ EMSCRIPTEN_KEEPALIVE const char* zv_check_request(const char* partsJson, const c
         return Give(RefusalJson(message));
     const int methodCode = method == Method::Exact ? 1 : method == Method::Search ? 2 : 0;
     return Give("{\"ok\":true,\"kind\":" + std::to_string(static_cast<int>(request.test->kind)) +
-                ",\"f1\":" + JsonReal(request.f1) + ",\"f2\":" + JsonReal(request.f2) + ",\"p\":" +
-                JsonReal(request.probability) + ",\"x\":" + JsonReal(request.statistic) +
+                ",\"f1\":" + JsonReal(request.f1) + ",\"f2\":" + JsonReal(request.f2) +
+                ",\"p\":" + JsonReal(request.probability) +
+                ",\"x\":" + JsonReal(request.statistic) + ",\"ncp\":" + JsonReal(request.ncp) +
                 ",\"tail\":" + std::to_string(TailCode(request.tail)) +
                 ",\"method\":" + std::to_string(methodCode) +
                 (request.hasLevel ? ",\"alpha\":" + JsonReal(request.level) : std::string()) + "}");
@@ -551,7 +554,8 @@ EMSCRIPTEN_KEEPALIVE int zv_test_count() {
 }
 
 // 1 a second degrees of freedom, 2 two-sided, 4 unbounded at 0, 8 no degrees of freedom;
-// 16, 32 and 64 for the tails it offers (two-sided, lower, upper); -1 for no test.
+// 16, 32 and 64 for the tails it offers (two-sided, lower, upper); 128 a noncentral form;
+// -1 for no test.
 EMSCRIPTEN_KEEPALIVE int zv_test_flags(int kind) {
     const Criterion* c = FindCriterion(Kind(kind));
     if (!c)
@@ -560,11 +564,12 @@ EMSCRIPTEN_KEEPALIVE int zv_test_flags(int kind) {
                 (c->mayBeUnboundedAtZero ? 4 : 0) | (c->dofCount == 0 ? 8 : 0);
     for (int code = 0; code < 3; ++code)
         flags |= OffersTail(*c, TailOfCode(code)) ? 16 << code : 0;
+    flags |= c->noncentral ? 128 : 0;
     return flags;
 }
 
-// which: 0 the plot's title, 1 the batch tool's --test, 3 the report's name, else the
-// result text's.
+// which: 0 the plot's title, 1 the batch tool's --test, 3 the report's name, 4 the symbol
+// of its noncentrality (empty without a noncentral form), else the result text's.
 EMSCRIPTEN_KEEPALIVE const char* zv_test_name(int kind, int which) {
     const Criterion* c = FindCriterion(Kind(kind));
     if (!c)
@@ -576,6 +581,8 @@ EMSCRIPTEN_KEEPALIVE const char* zv_test_name(int kind, int which) {
         return Give(c->option);
     case 3:
         return Give(c->reportName);
+    case 4:
+        return Give(c->noncentral ? c->noncentral->symbol : "");
     default:
         return Give(c->resultName);
     }

@@ -621,10 +621,11 @@ class PageTest(unittest.TestCase):
         self.assertEqual(self.js("return document.activeElement.id"), "test")
         self.assertNotEqual(self.js("return getComputedStyle(document.activeElement).outlineStyle"),
                             "none")
-        # f1, the probability, P or alpha, the tail, then Enter on the search box.
+        # f1, the noncentrality, the probability, P or alpha, the tail, then Enter on the
+        # search box.
         ActionChains(self.driver).send_keys(Keys.TAB).send_keys("2").send_keys(Keys.TAB) \
-            .send_keys(Keys.TAB).send_keys(Keys.TAB).send_keys(Keys.TAB).send_keys(Keys.ENTER) \
-            .perform()
+            .send_keys(Keys.TAB).send_keys(Keys.TAB).send_keys(Keys.TAB).send_keys(Keys.TAB) \
+            .send_keys(Keys.ENTER).perform()
         # Tab into f1 selects its text: the 2 replaces the 4.
         self.assertIn("f1=2\r\n", self.wait_text("result", lambda t: "=" in t))
         self.assertIn("The criterion value = 4.303", self.text("result"))

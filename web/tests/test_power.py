@@ -1,6 +1,7 @@
 #!/usr/bin/python3
-"""The page's power section in headless Chromium: its answers against the batch tool's
-`zavrilon-cli power`, its refusals, and its settings in the address.
+"""The page's power section and the calculator's noncentrality in headless Chromium: their
+answers against the batch tool's (`zavrilon-cli power`, `value --ncp`), their refusals, and
+their settings in the address.
 
 Usage: test_power.py SITE_DIR [unittest options]. ZAVRILON_CLI is the native batch tool to
 compare with (those comparisons are skipped when it is not given).
@@ -67,7 +68,9 @@ def run_cli(args):
     return done.returncode, done.stdout, done.stderr
 
 
-class PowerTest(unittest.TestCase):
+class Page(unittest.TestCase):
+    """A browser on the served site, and what the tests ask of the page."""
+
     @classmethod
     def setUpClass(cls):
         cls.downloads = tempfile.mkdtemp(prefix="zavrilon-web-power-")
@@ -110,6 +113,9 @@ class PowerTest(unittest.TestCase):
             "const n = document.getElementById(b.getAttribute('aria-describedby'));"
             "return n && !n.hidden ? n.textContent : '';", element_id)
 
+
+
+class PowerTest(Page):
     def test_answers_are_the_batch_tools(self):
         self.open()
         for name, args, published in CASES:
@@ -219,6 +225,84 @@ class PowerTest(unittest.TestCase):
     def test_a_calculators_link_stays_as_it_was(self):
         self.open("#test=student&f1=10&p=0.95")
         self.assertEqual(self.js("return location.hash"), "#test=student&f1=10&p=0.95")
+
+
+class NoncentralityTest(Page):
+    """The calculator's noncentrality box (the batch tool's --ncp)."""
+
+    def result(self):
+        return WebDriverWait(self.driver, WAIT).until(lambda d: self.js(
+            "const r = document.getElementById('result').textContent;"
+            "return r.includes('=') ? r : null"))
+
+    def test_values_are_the_batch_tools(self):
+        # (name, address, the batch tool's value options)
+        cases = [
+            ("student_upper", "#test=student&f1=10&ncp=2&p=0.95&tail=upper",
+             ["--test", "student", "--f1", "10", "--ncp", "2", "--p", "0.95", "--tail", "upper"]),
+            ("student_negative_two_sided", "#test=student&f1=25&ncp=-1.5&p=0.9",
+             ["--test", "student", "--f1", "25", "--ncp", "-1.5", "--p", "0.9"]),
+            ("chi_square_upper", "#test=chi-square&f1=4&ncp=3&p=0.05&tail=upper",
+             ["--test", "chi-square", "--f1", "4", "--ncp", "3", "--p", "0.05", "--tail",
+              "upper"]),
+            ("fisher", "#test=fisher&f1=3&f2=20&ncp=5&p=0.95",
+             ["--test", "fisher", "--f1", "3", "--f2", "20", "--ncp", "5", "--p", "0.95"]),
+        ]
+        for name, hash_part, args in cases:
+            with self.subTest(name):
+                self.open(hash_part)
+                text = self.result().replace("\r\n", "\n")
+                symbol = "λ" if "fisher" in args or "chi-square" in args else "δ"
+                self.assertIn(symbol + "=" + args[args.index("--ncp") + 1], text)
+                self.assertEqual(self.js("return document.getElementById('ncp-label')"
+                                         ".textContent"), "Noncentrality " + symbol)
+                self.assertIn(symbol + " = ", self.js(
+                    "return document.getElementById('plot-text').textContent"))
+                self.assertEqual(self.js("return location.hash"), hash_part)
+                if CLI:
+                    done = subprocess.run([CLI, "value"] + args, capture_output=True, text=True,
+                                          timeout=60)
+                    self.assertEqual((done.returncode, done.stderr), (0, ""))
+                    self.assertEqual(text + "\n", done.stdout)
+        # A noncentrality of 0 is the test itself, to the byte.
+        self.open("#test=student&f1=10&p=0.95")
+        central = self.result()
+        self.open("#test=student&f1=10&ncp=0&p=0.95")
+        self.assertEqual(self.result(), central)
+
+    def test_the_box_is_for_the_tests_that_have_the_form(self):
+        self.open("#test=student&f1=10&p=0.95")
+        pick = "const s = document.getElementById('test'); s.value = arguments[0];" \
+               "s.dispatchEvent(new Event('change'));"
+        hidden = lambda: self.js("return document.getElementById('ncp').hidden")
+        self.assertFalse(hidden())
+        self.js(pick, "normal")
+        self.assertTrue(hidden())
+        self.js(pick, "chi-square")
+        self.assertFalse(hidden())
+        # Typed, it goes into the address and into the answer.
+        self.set_value("ncp", "2.5")
+        self.driver.find_element(By.ID, "calc").click()
+        self.assertIn("λ=2.5", self.result())
+        self.assertIn("&ncp=2.5&", self.js("return location.hash"))
+
+    def test_a_refused_noncentrality_says_why(self):
+        # A link's noncentrality for a test without the form is shown, with the core's reason.
+        cases = [
+            ("normal_has_none", "#test=normal&ncp=1&p=0.9",
+             "ncp is not for the normal test, which has no noncentral form"),
+            ("not_a_number", "#test=student&f1=10&ncp=two&p=0.9", "not 'two'"),
+            ("out_of_range", "#test=fisher&f1=3&f2=20&ncp=-1&p=0.9", "not '-1'"),
+            ("infinite_dofs", "#test=student&f1=inf&ncp=1&p=0.9", "finite degrees of freedom"),
+        ]
+        for name, hash_part, words in cases:
+            with self.subTest(name):
+                self.open(hash_part)
+                self.assertFalse(self.js("return document.getElementById('ncp').hidden"))
+                self.assertIn(words, self.field_error("ncp") or "")
+                self.assertNotIn("criterion value",
+                                 self.js("return document.getElementById('result').textContent"))
+                self.assertEqual(self.js("return location.hash"), hash_part)
 
 
 if __name__ == "__main__":

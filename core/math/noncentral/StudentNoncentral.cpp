@@ -24,8 +24,7 @@ constexpr double kNoValue = std::numeric_limits<double>::quiet_NaN();
 // normal's tail (density) at t S + m, each of positive terms, with Gauss-Kronrod in long
 // double over the integrand's body. The density needs no more than double's range and
 // digits (no tail to subtract from 1), and it is what a plot samples at every point.
-template <typename Real>
-Real AwayIntegral(double f, Real m, Real t, bool density) {
+template <typename Real> Real AwayIntegral(double f, Real m, Real t, bool density) {
     const Real h = Real(f) / 2;
     const Real logNorm = std::log(Real(2)) + h * std::log(h) - std::lgamma(h);
     const Real root2 = std::sqrt(Real(2));
