@@ -9,8 +9,10 @@ reader would paste it, through bash in a private scratch folder with the program
 test first on PATH; it must end with status 0 (a document shows another status with
 "; echo $?"). Other commands in such blocks (set-up, building) are shown, not run. A
 command that writes --output tests/data/NAME (a golden file) must write that file's bytes.
-Every document named must show at least one such command.
-Usage: check_commands.py --cli ZAVRILON_CLI [--plot ZAVRILON_PLOT] SOURCE_ROOT FILE..."""
+Every document named must show at least one such command. With --usage, the examples of
+zavrilon-cli --help and --help-all run too, each compared with the answer beside it.
+Usage: check_commands.py --cli ZAVRILON_CLI [--plot ZAVRILON_PLOT] [--usage] SOURCE_ROOT
+       FILE..."""
 import argparse
 import html
 import os
@@ -94,6 +96,28 @@ def commands(path):
     return found
 
 
+def usage_examples(cli, env):
+    """(where, command, expected output or None) of the examples in the tool's --help and
+    --help-all: a line of an "Examples:" paragraph from "zavrilon-cli" on, and after three
+    blanks, where given, the answer it prints."""
+    found = []
+    for option in ("--help", "--help-all"):
+        text = subprocess.run([cli, option], env=env, capture_output=True, text=True,
+                              timeout=60).stdout
+        examples = False
+        for line in text.split("\n"):
+            if line.startswith("Examples:"):
+                examples = True
+            elif not line.strip():
+                examples = False
+            at = line.find("zavrilon-cli ")
+            if examples and at >= 0:
+                parts = re.split(r"\s{3,}", line[at:].strip(), maxsplit=1)
+                found.append((f"zavrilon-cli {option}", parts[0],
+                              [parts[1]] if len(parts) > 1 else None))
+    return found
+
+
 def wrapper(folder, name, program):
     """A program of that name on PATH that runs the one under test."""
     path = os.path.join(folder, name)
@@ -106,6 +130,8 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--cli", required=True)
     parser.add_argument("--plot")
+    parser.add_argument("--usage", action="store_true",
+                        help="also run the examples of zavrilon-cli --help and --help-all")
     parser.add_argument("root")
     parser.add_argument("files", nargs="+")
     options = parser.parse_args()
@@ -115,9 +141,16 @@ def main():
         wrapper(programs, "zavrilon-cli", options.cli)
         if options.plot:
             wrapper(programs, "zavrilon-plot", options.plot)
-        for path in options.files:
+        env = dict(os.environ, LC_ALL="C.UTF-8", LANG="C.UTF-8",
+                   PATH=programs + os.pathsep + os.environ.get("PATH", ""))
+        shown = {path: [(f"{path}:{number}", command, expected)
+                        for number, command, expected in commands(path)]
+                 for path in options.files}
+        if options.usage:
+            shown["usage"] = usage_examples(options.cli, env)
+        for path, found in shown.items():
             shown_here = 0
-            for number, command, expected in commands(path):
+            for where, command, expected in found:
                 words = shlex.split(command, comments=True)
                 if not words or words[0] not in PROGRAMS:
                     continue
@@ -139,8 +172,6 @@ def main():
                         golden = target
                 with tempfile.TemporaryDirectory() as scratch:
                     os.makedirs(os.path.join(scratch, "tests", "data"))
-                    env = dict(os.environ, LC_ALL="C.UTF-8", LANG="C.UTF-8",
-                               PATH=programs + os.pathsep + os.environ.get("PATH", ""))
                     done = subprocess.run(["bash", "-c", command], cwd=scratch, env=env,
                                           capture_output=True, text=True, timeout=300)
                     if golden:
@@ -150,14 +181,15 @@ def main():
                                     open(written, "rb").read() == g.read())
                         if not same:
                             failures += 1
-                            print(f"{path}:{number}: $ {command}\n--- does not write {golden} "
+                            print(f"{where}: $ {command}\n--- does not write {golden} "
                                   f"as it is (status {done.returncode})\n{done.stderr}",
                                   file=sys.stderr)
-                shown = "\n".join(expected).rstrip("\n")
+                # A usage example without its answer shows no output to compare.
+                shown_output = "\n".join(expected).rstrip("\n") if expected is not None else None
                 printed = done.stdout.rstrip("\n")
-                if printed != shown or done.returncode != 0:
+                if (shown_output is not None and printed != shown_output) or done.returncode:
                     failures += 1
-                    print(f"{path}:{number}: $ {command}\n--- the document shows\n{shown}\n"
+                    print(f"{where}: $ {command}\n--- the document shows\n{shown_output}\n"
                           f"--- the program prints (status {done.returncode})\n{printed}\n"
                           f"{done.stderr}", file=sys.stderr)
             if shown_here == 0:
