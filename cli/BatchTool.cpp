@@ -85,15 +85,12 @@ int RunProbability(const std::vector<std::string>& args, std::ostream& out, std:
     if (options.count("--explain"))
         return Print(out, err, P + ExplainProbability(request, probability) + "\n", result);
     if (options.count("--p-value")) {
-        // One tail's p-value is its P; a two-sided one, twice the smaller tail, is printed
-        // from its double, as the window's label has it.
+        // One tail's p-value is its P; a two-sided one, twice the smaller tail, has four
+        // significant digits below 0.001.
         const double p = CriterionPValue(request);
-        CriterionRequest asIs = request;
-        if (request.tail == Tail::TwoSided)
-            asIs.test = nullptr;
-        std::string text = ProbabilityValueText(asIs, p, digits);
-        if (!asIs.test && digits < 0 && p > 0 && p < 0.001)
-            text = zavrilon::FormatC("%.3e", p);
+        const std::string text = request.tail == Tail::TwoSided
+                                     ? PValueNumberText(request, p, digits, 4)
+                                     : ProbabilityValueText(request, p, digits);
         return Print(out, err, text + "\n", result);
     }
     return Print(out, err, P, result);

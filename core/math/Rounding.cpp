@@ -166,13 +166,18 @@ bool InDoubt(const TrueValue& v, long double unit) {
 bool TrueDigits(const TrueValue& v, Decimal& d, double& nearest) {
     if (!v.digits)
         return false;
+    const double room =
+        std::max(2 * v.uncertainty, 4 * std::fabs(std::nextafter(v.value, 0.0) - v.value));
+    // The long double tells such a value at the cost of one tail, before the 50 digits.
+    long double near = 0;
+    long double error = 0;
+    if (v.nearer && v.nearer(near, error) && std::fabs(near - v.value) > room + error)
+        return false;
     const std::string digits = v.digits();
     if (digits.empty() || digits.find("inf") != std::string::npos || !ParseDecimal(digits, d))
         return false;
     std::size_t end = 0;
     nearest = zavrilon::StrtodC(digits, end);
-    const double room =
-        std::max(2 * v.uncertainty, 4 * std::fabs(std::nextafter(v.value, 0.0) - v.value));
     return std::isfinite(nearest) && std::fabs(nearest - v.value) <= room;
 }
 
@@ -387,6 +392,49 @@ TrueValue TrueProbability(const Criterion& test, double f1, double f2, double x,
         density *= 2;
     v.uncertainty = Uncertainty(probability, x, density);
     return v;
+}
+
+namespace {
+
+// Twice a decimal text of PreciseValue.h's, in the same form; any other text as it is.
+std::string TwiceDecimal(const std::string& text) {
+    Decimal d;
+    if (text.find_first_of("0123456789") == std::string::npos || !ParseDecimal(text, d))
+        return text;
+    std::string twice(d.digits.size(), '0');
+    int carry = 0;
+    for (std::size_t i = d.digits.size(); i-- > 0;) {
+        const int digit = 2 * (d.digits[i] - '0') + carry;
+        twice[i] = static_cast<char>('0' + digit % 10);
+        carry = digit / 10;
+    }
+    int exponent = d.exponent;
+    if (carry) {
+        twice.insert(0, "1");
+        ++exponent;
+    }
+    return (d.negative ? "-" : "") + twice.substr(0, 1) + "." + twice.substr(1) +
+           FormatC("e%+d", exponent);
+}
+
+} // namespace
+
+TrueValue Twice(const TrueValue& v) {
+    TrueValue t = AsIs(2 * v.value);
+    t.uncertainty = 2 * v.uncertainty;
+    if (v.tighter)
+        t.tighter = [tighter = v.tighter] { return 2 * tighter(); };
+    if (v.nearer)
+        t.nearer = [nearer = v.nearer](long double& near, long double& error) {
+            if (!nearer(near, error))
+                return false;
+            near *= 2;
+            error *= 2;
+            return true;
+        };
+    if (v.digits)
+        t.digits = [digits = v.digits] { return TwiceDecimal(digits()); };
+    return t;
 }
 
 std::string RoundedFixed(const TrueValue& v, int decimals) {

@@ -39,6 +39,9 @@ TrueValue TrueQuantile(const Criterion& test, double f1, double f2, double P, Ta
 TrueValue TrueProbability(const Criterion& test, double f1, double f2, double x, Tail tail,
                           double probability);
 
+// The true value of twice v: a two-sided p-value from its smaller tail's.
+TrueValue Twice(const TrueValue& v);
+
 // With decimals decimals ("%.*f"); infinities as "inf" and "-inf", any NaN as "nan".
 std::string RoundedFixed(const TrueValue& value, int decimals);
 // With significant significant digits, never in exponent form (a value that rounds up to the

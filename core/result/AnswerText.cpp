@@ -1,5 +1,6 @@
 #include "core/result/AnswerText.h"
 
+#include "core/math/Rounding.h"
 #include "core/result/CriterionText.h"
 #include "platform/CText.h"
 
@@ -93,13 +94,17 @@ std::string ValueMeaning(const CriterionRequest& request, double value,
     std::string P = Arg(request.probability);
     if (request.hasLevel && request.tail == Tail::TwoSided && P == "1" && request.level > 0)
         P = "1 \u2212 " + Arg(request.level);
-    const std::string x = Signed(FormatC("%.3f", value));
+    // The value as the result text rounds it, and its mirror below 0.
+    const std::string shown = CriterionValueText(request, value, 3);
+    const std::string x = Signed(shown);
+    const std::string mirror =
+        Signed(shown[0] == '-' ? shown.substr(1) : WithoutNegativeZero("-" + shown));
     const double alpha = LevelOf(request);
     switch (request.tail) {
     case Tail::TwoSided:
         //: What a two-sided critical value means: %1 is P, %2 and %3 the values, %4 alpha.
         return FillIn(words.Say("Result", "P = %1 between %2 and %3 (two-sided α = %4)"),
-                      {P, Signed(FormatC("%.3f", -value)), x, Arg(alpha)});
+                      {P, mirror, x, Arg(alpha)});
     case Tail::Lower:
         // P below the value: its complement above is the level of an upper-tail test.
         if (request.probability >= 0.5)
@@ -178,7 +183,7 @@ std::string ProbabilityMeaning(const CriterionRequest& request, double probabili
                                const zavrilon::Wording& words) {
     if (!request.test)
         return "";
-    const std::string P = FormatC("%.3f", probability);
+    const std::string P = ProbabilityValueText(request, probability, kProbabilityDigits);
     const std::string x = Signed(Arg(request.statistic));
     const std::string p = PValueText(request, words);
     switch (request.tail) {

@@ -171,9 +171,41 @@ double CriterionPValue(const CriterionRequest& request) {
     return std::isnan(p) ? p : std::min(p, 1.0);
 }
 
+namespace {
+
+// The p-value p with what it takes to print it right: the tail's own P, or twice the smaller
+// tail's (exactly twice its double, so the same digits doubled).
+TrueValue TruePValue(const CriterionRequest& request, double p) {
+    if (!request.test || request.ncp != 0 || !std::isfinite(request.statistic))
+        return AsIs(p);
+    const Criterion& test = *request.test;
+    const double x = request.statistic;
+    if (request.tail != Tail::TwoSided)
+        return TrueProbability(test, request.f1, request.f2, x, request.tail, p);
+    const double lower = ExactProbability(test.kind, request.f1, request.f2, x, Tail::Lower);
+    const double upper = ExactProbability(test.kind, request.f1, request.f2, x, Tail::Upper);
+    const Tail smaller = lower <= upper ? Tail::Lower : Tail::Upper;
+    const TrueValue twice =
+        Twice(TrueProbability(test, request.f1, request.f2, x, smaller, std::min(lower, upper)));
+    // Capped at 1 (both tails 0.5 to the last digit, or a noncentral p): as it is.
+    return twice.value == p ? twice : AsIs(p);
+}
+
+} // namespace
+
+std::string PValueNumberText(const CriterionRequest& request, double p, int decimals,
+                             int significant) {
+    const TrueValue v = TruePValue(request, p);
+    if (decimals == kShortestDigits)
+        return NearestDoubleText(v);
+    if (decimals >= 0)
+        return RoundedFixed(v, decimals);
+    return p > 0 && p < 0.001 ? RoundedScientific(v, significant) : RoundedFixed(v, 3);
+}
+
 std::string PValueText(const CriterionRequest& request, const zavrilon::Wording& words) {
     const double p = CriterionPValue(request);
-    const std::string shown = p > 0 && p < 0.001 ? FormatC("%.2e", p) : FormatC("%.3f", p);
+    const std::string shown = PValueNumberText(request, p, kProbabilityDigits, 3);
     //: A statistic's p-value; %1 is the p-value, %2 the tail ("two-sided", "upper tail").
     return FillIn(words.Say("Result", "p = %1, %2"),
                   {shown, request.test ? words.Say("Result", TailName(request.tail)) : ""});

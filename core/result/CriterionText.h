@@ -53,6 +53,13 @@ std::string CalculateProbability(const CriterionRequest& request);
 // as 1 minus the other. Not a number for no test or a statistic that is no number.
 double CriterionPValue(const CriterionRequest& request);
 
+// The p-value p of the request's statistic (CriterionPValue) as the texts print it,
+// correctly rounded for x as typed (a two-sided one is twice its smaller tail): with
+// decimals decimals, kShortestDigits, or by default (kProbabilityDigits) three decimals, and
+// significant significant digits in exponent form below 0.001 ("2.87e-07").
+std::string PValueNumberText(const CriterionRequest& request, double p, int decimals,
+                             int significant);
+
 // The p-value of the request's statistic as texts and the plot label it: "p = 0.044,
 // two-sided", three decimals, and three significant digits in scientific form below 0.001.
 std::string PValueText(const CriterionRequest& request, const zavrilon::Wording& words = {});

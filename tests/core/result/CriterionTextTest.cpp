@@ -253,6 +253,35 @@ TEST(PValue, TextNamesTheTailAndKeepsSmallValuesVisible) {
     EXPECT_EQ(PValueText(z), "p = 2.87e-07, upper tail");
 }
 
+// The p-value is the true one for x as typed, rounded to the digits shown: these x lie where
+// the double p is a hair on the other side of a rounding boundary ("%.3f" of the double
+// 0.0025000000000000001 shows 0.003; the true p is 0.00249999999999999981).
+TEST(PValue, TextsAreTheTruePValueRounded) {
+    const struct {
+        Tail tail;
+        double x;
+        const char* text;
+    } cases[] = {
+        {Tail::TwoSided, 254.6465999487478, "p = 0.002, two-sided"},
+        {Tail::Upper, 127.32133646887215, "p = 0.002, upper tail"},
+        {Tail::TwoSided, 97.93810002547168, "p = 0.007, two-sided"},
+        {Tail::TwoSided, 126690.5019610667, "p = 5.02e-06, two-sided"},
+        {Tail::Upper, 61867.81072032464, "p = 5.15e-06, upper tail"},
+    };
+    for (const auto& c : cases) {
+        CriterionRequest t = MakeRequest(Student, 1, 0);
+        t.tail = c.tail;
+        t.statistic = c.x;
+        EXPECT_EQ(PValueText(t), c.text) << c.x;
+    }
+    CriterionRequest t = MakeRequest(Student, 1, 0);
+    t.statistic = 254.6465999487478;
+    const double p = CriterionPValue(t);
+    EXPECT_EQ(PValueNumberText(t, p, kProbabilityDigits, 4), "0.002");
+    EXPECT_EQ(PValueNumberText(t, p, 5, 4), "0.00250");
+    EXPECT_EQ(PValueNumberText(t, p, kShortestDigits, 4), "0.0024999999999999996");
+}
+
 TEST(PValue, IsNotANumberForNoTest) {
     EXPECT_TRUE(std::isnan(CriterionPValue(MakeRequest(static_cast<CriterionKind>(-1)))));
 }
