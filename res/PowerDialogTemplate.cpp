@@ -180,9 +180,9 @@ std::vector<ControlTemplate> ResultControls() {
          kStyleDefaultButton | kStyleTabStop, 165, 146, 60, 14},
         {kPowerResultText, ControlKind::MultiLineEdit, "",
          kStyleReadOnly | kStyleTabStop | kStyleVScroll, 165, 164, 150, 87},
-        {kPowerPlotFrame, ControlKind::Static, "", kStyleSunken, 7, 256, 308, 90},
+        {kPowerPlotFrame, ControlKind::Static, "", kStyleSunken, 7, 256, 308, 122},
         {kPowerCloseButton, ControlKind::PushButton, TRANSLATABLE("PowerDialog", "C&lose"),
-         kStyleTabStop, 265, 352, 50, 14},
+         kStyleTabStop, 265, 384, 50, 14},
     };
 }
 
@@ -203,7 +203,7 @@ const DialogTemplate& PowerDialogTemplate() {
             "MS Sans Serif",
             8,
             322,
-            372,
+            404,
             kDialogSystemMenu,
             PowerControls(),
             "PowerDialog",

@@ -48,7 +48,9 @@ void CGView::Rescale(bool recomputeRanges, bool redraw, bool resample) {
     // go on with those the picture shows, so that a refused entry, which the source has
     // stored already, never reaches the picture. The shading stays only while it belongs
     // to the settings drawn.
-    if (recomputeRanges)
+    if (recomputeRanges && HasPower())
+        SetPower(m_power);
+    else if (recomputeRanges)
         Show(m_settingsSource->GetPlotSettings());
     else
         Refit(false, resample);
@@ -65,6 +67,18 @@ void CGView::ShowResult(const PlotResult& result) {
         return;
     }
     SetResult(result);
+    Refreshed(true);
+}
+
+void CGView::ShowPower(const PowerAnswer& answer) {
+    if (!m_settingsSource)
+        return;
+    if (m_firstPaint) {
+        m_pendingPower = answer;
+        m_hasPendingPower = true;
+        return;
+    }
+    SetPower(answer);
     Refreshed(true);
 }
 
@@ -97,7 +111,12 @@ void CGView::OnPaint() {
             SetResult(m_pendingResult);
             Refreshed(false);
         }
+        if (m_hasPendingPower) {
+            SetPower(m_pendingPower);
+            Refreshed(false);
+        }
         m_hasPendingResult = false;
+        m_hasPendingPower = false;
     }
     if (!m_settingsSource)
         return;
@@ -199,7 +218,9 @@ bool CGView::WritePictureFile(const std::string& path, std::string& error, int w
                               int height) const {
     // The picture's title in its file, as the plot's own title reads.
     std::string title = "Zavrilon";
-    if (m_shown.test)
+    if (HasPower())
+        title += ": " + Translate("PowerDialog", "Power and sample size");
+    else if (m_shown.test)
         title += ": " + FillIn(Translate("Plot", "%1 criterion"),
                                {Translate("Result", m_shown.test->resultName)});
     if (width <= 0 || height <= 0 || (width == m_width && height == m_height))
@@ -226,7 +247,7 @@ void CGView::SavePicture() {
         return;
     SaveFileRequest request;
     request.defaultExtension = "png";
-    request.initialName = "density.png";
+    request.initialName = HasPower() ? "power.png" : "density.png";
     request.filter = Translate("Plot", "PNG picture") + " (*.png)|*.png|" +
                      Translate("Plot", "SVG picture") + " (*.svg)|*.svg||";
     // The PNG's pixels; the picture is laid out at half of them, for print.

@@ -23,6 +23,9 @@ public:
     void Rescale(bool recomputeRanges, bool redraw, bool resample);
     // A computed value: its settings drawn, its area shaded and the value marked.
     void ShowResult(const PlotResult& result);
+    // A power answer: the test's density and the one with the effect, alpha and beta
+    // shaded; a fresh start from the shape draws it again, until other settings come.
+    void ShowPower(const PowerAnswer& answer);
 
 protected:
     void OnPaint() override;
@@ -41,6 +44,8 @@ private:
 
     bool m_hasPendingResult = false;
     PlotResult m_pendingResult;
+    bool m_hasPendingPower = false;
+    PowerAnswer m_pendingPower;
 
 public:
     // The context menu's commands.

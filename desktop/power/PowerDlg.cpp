@@ -2,6 +2,7 @@
 
 #include "core/power/Power.h"
 #include "core/request/PowerParser.h"
+#include "platform/gui/ChildWindow.h"
 #include "platform/language/Language.h"
 #include "res/Templates.h"
 
@@ -123,6 +124,14 @@ CPowerDlg::~CPowerDlg() {
 bool CPowerDlg::OnInitDialog() {
     Dialog::OnInitDialog();
     ShowDesign();
+    const std::string plotClass = RegisterWindowClass(0, Cursor{}, BackgroundBrush::White);
+    if (!plotClass.empty() && m_plot.Create(plotClass, "Zavrilon_CGView_PowerPictureWindow",
+                                            kWsChild | kWsBorder | kWsTabStop, Rect{}, this, 0)) {
+        PlaceOver(m_plot, kPowerPlotFrame);
+        // After the answer in words, before Close.
+        if (Control* result = GetDlgItem(kPowerResultText))
+            m_plot.SetTabOrderAfter(*result);
+    }
     return true;
 }
 
@@ -203,6 +212,7 @@ void CPowerDlg::OnCompute() {
     // Nothing is computed from a refused entry, and the last answer goes with it.
     m_resultText.clear();
     GetDlgItem(kPowerResultText)->SetWindowText("");
+    m_plot.ShowPower(PowerAnswer());
     if (!ParsePowerRequest(Parts(), "", request, unknown, message, &part)) {
         Refuse(kPowerMessage, BoxOf(part), message);
         return;
@@ -222,11 +232,12 @@ void CPowerDlg::OnCompute() {
                 return;
             m_busy = false;
             GetDlgItem(kComputeButton)->EnableWindow(true);
+            m_plot.ShowPower(answer);
             if (!answer.ok) {
                 GetDlgItem(kPowerMessage)->SetWindowText(answer.why);
                 return;
             }
-            m_resultText = WindowLines(PowerText(answer));
+            m_resultText = WindowLines(PowerText(answer, WindowWording()));
             GetDlgItem(kPowerResultText)->SetWindowText(m_resultText);
         });
     }).detach();

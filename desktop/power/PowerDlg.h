@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/math/Tail.h"
+#include "desktop/plot/GView.h"
 #include "platform/gui/Dialog.h"
 
 #include <map>
@@ -14,10 +15,13 @@ struct PowerWorkerState;
 // effect size and the sample size (and what the design takes besides); Compute finds the
 // fourth through the core and says it in the core's words. A converter gives d from two
 // groups' means and standard deviations.
-class CPowerDlg : public zavrilon::Dialog {
+class CPowerDlg : public zavrilon::Dialog, public PlotSettingsSource {
 public:
     explicit CPowerDlg(zavrilon::Window* parent = nullptr);
     ~CPowerDlg() override;
+
+    // The picture shows power answers only: blank settings before the first.
+    PlotSettings GetPlotSettings() const override { return PlotSettings(); }
 
     // The boxes' texts by the parser's names (design, tail, alpha, power, effect, n,
     // groups, dof, predictors, ratio), as the window last read or set them.
@@ -28,6 +32,9 @@ public:
     std::string m_resultText;
     // True while a computation runs.
     bool m_busy = false;
+    // The power picture: both densities, the critical value, alpha and beta shaded; its
+    // menu copies and saves it.
+    CGView m_plot;
 
 protected:
     bool OnInitDialog() override;

@@ -1,4 +1,5 @@
 #include "GuiFixture.h"
+#include "tests/ScratchFolder.h"
 
 #include "cli/BatchTool.h"
 #include "core/power/Power.h"
@@ -7,9 +8,13 @@
 #include "res/Templates.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -17,6 +22,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <filesystem>
 #include <sstream>
 
 namespace {
@@ -412,6 +418,68 @@ TEST_F(PowerWindowTest, MainWindowOpensItByButtonKeyAndMenu) {
         main.EndDialog(kIdOk);
     });
     EXPECT_EQ(titles.join(";").toStdString(), "Power and sample size;Power and sample size");
+}
+
+bool HasArea(const PlotScene& scene, PlotAreaKind kind) {
+    for (const PlotArea& area : scene.areas) {
+        if (area.kind == kind)
+            return true;
+    }
+    return false;
+}
+
+// The answer drawn: both densities, alpha and beta shaded; a refusal leaves it blank.
+TEST_F(PowerWindowTest, ThePictureShowsTheAnswerAndARefusalBlanksIt) {
+    CPowerDlg dialog;
+    RunModal(dialog, [&] {
+        // Before any answer the picture is blank.
+        WaitFor([&] { return !dialog.m_plot.m_firstPaint; });
+        EXPECT_FALSE(dialog.m_plot.HasPower());
+        EXPECT_TRUE(dialog.m_plot.Scene().curve.empty());
+        Click(dialog, kComputeButton);
+        WaitFor([&] { return !dialog.m_busy; });
+        ASSERT_TRUE(dialog.m_plot.HasPower());
+        const PlotScene& scene = dialog.m_plot.Scene();
+        EXPECT_FALSE(scene.curve.empty());
+        EXPECT_FALSE(scene.alternative.empty());
+        EXPECT_TRUE(HasArea(scene, PlotAreaKind::Alpha));
+        EXPECT_TRUE(HasArea(scene, PlotAreaKind::Beta));
+        EXPECT_EQ(dialog.m_plot.m_power.point.n, 64);
+
+        SetText(dialog, kEffectEdit, "abc");
+        Click(dialog, kComputeButton);
+        EXPECT_TRUE(dialog.m_plot.Scene().alternative.empty());
+        EXPECT_TRUE(dialog.m_plot.Scene().areas.empty());
+        dialog.EndDialog(kIdCancel);
+    });
+}
+
+// Copy and save as the plot window does: the picture at twice its pixels, PNG or SVG.
+TEST_F(PowerWindowTest, ThePictureIsCopiedAndSavedLikeThePlot) {
+    const std::filesystem::path folder = MakeScratchFolder("zavrilon-power-picture-");
+    ASSERT_FALSE(folder.empty());
+    CPowerDlg dialog;
+    RunModal(dialog, [&] {
+        Click(dialog, kComputeButton);
+        WaitFor([&] { return !dialog.m_busy && !dialog.m_plot.m_firstPaint; });
+        QGuiApplication::clipboard()->clear();
+        ASSERT_TRUE(dialog.m_plot.CopyPicture());
+        const QImage copied = QGuiApplication::clipboard()->image();
+        EXPECT_EQ(copied.size(), QSize(2 * dialog.m_plot.m_width, 2 * dialog.m_plot.m_height));
+
+        savePath = (folder / "power.svg").string();
+        dialog.m_plot.SavePicture();
+        ASSERT_EQ(saveRequests.size(), 1u);
+        EXPECT_EQ(saveRequests[0].initialName, "power.png");
+        QFile svg(QString::fromStdString(savePath));
+        ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
+        const QByteArray text = svg.readAll();
+        EXPECT_TRUE(text.contains("Power and sample size")) << "the title";
+        EXPECT_TRUE(text.contains("1.979")) << "the critical value";
+        dialog.EndDialog(kIdCancel);
+    });
+    EXPECT_TRUE(messages.empty());
+    std::filesystem::remove_all(folder);
 }
 
 } // namespace
