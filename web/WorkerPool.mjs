@@ -2,9 +2,10 @@
 // and the page stays usable meanwhile), and the table workers, started when a table first
 // needs them.
 
-// url: what a worker runs (null: none to be had); count: the table workers wanted.
-export function workerPool(url, count) {
-  // A started worker, ready once its module runs; null when this browser gives none.
+// url: what a worker runs (null: none to be had); count: the table workers wanted;
+// compiled: the core's compiled module, which each worker instantiates.
+export function workerPool(url, count, compiled) {
+  // A started worker, ready once its core runs; null when this browser gives none.
   function start() {
     if (!url || count === 0)
       return Promise.resolve(null);
@@ -12,6 +13,7 @@ export function workerPool(url, count) {
       let worker;
       try {
         worker = new Worker(url);
+        worker.postMessage({ type: "core", module: compiled });
       } catch (error) {
         resolve(null);
         return;

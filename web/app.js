@@ -20,7 +20,7 @@ import { workerCount as workersFor } from "./Workers.mjs";
 
 (async () => {
   const $ = (id) => document.getElementById(id);
-  const core = await loadCore();
+  const { core, compiled } = await loadCore();
   const query = new URLSearchParams(location.search);
   // Exact values by default, as the window finds them; the search alone under
   // ?method=search (or its box ticked).
@@ -40,7 +40,7 @@ import { workerCount as workersFor } from "./Workers.mjs";
   const { count: workerCount, refused: workersRefused } =
     workersFor(query.has("workers") ? query.get("workers") : null, navigator.hardwareConcurrency);
   const workerUrl = coreWorkerUrl();
-  const pool = workerPool(workerUrl, workerCount);
+  const pool = workerPool(workerUrl, workerCount, compiled);
   const valueWorker = pool.start().then((worker) => {
     if (worker && resultWords.length > 0)
       worker.postMessage({ type: "words", context: "Result", words: resultWords });

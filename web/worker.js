@@ -1,11 +1,25 @@
 "use strict";
 // A table worker: a module instance of its own, which computes the cells of the units it is
-// given and sends them back. It runs after the module's text in the same Blob. A job's
+// given and sends them back. Its first message is the page's compiled core. A job's
 // request comes as the core reads it: JSON of named parts, made by the page.
-const ready = ZavrilonModule();
+importScripts("core.js");
+let ready = null;
 self.onmessage = async (event) => {
-  const core = await ready;
   const job = event.data;
+  if (job.type === "core") {
+    ready = new Promise((resolve, reject) => {
+      ZavrilonModule({
+        instantiateWasm(imports, receive) {
+          WebAssembly.instantiate(job.module, imports).then((i) => receive(i, job.module), reject);
+          return {};
+        },
+      }).then(resolve, reject);
+    });
+    ready.then(() => self.postMessage({ type: "ready" }),
+               (error) => self.postMessage({ type: "failed", message: String(error) }));
+    return;
+  }
+  const core = await ready;
   if (job.type === "words") {
     for (const [source, translation] of job.words)
       core.ccall("zv_set_word", null, ["string", "string", "string"], [job.context, source, translation]);
@@ -28,5 +42,3 @@ self.onmessage = async (event) => {
     self.postMessage({ type: "units", begin: job.begin, end: job.end, cells }, [cells.buffer]);
   }
 };
-ready.then(() => self.postMessage({ type: "ready" }),
-           (error) => self.postMessage({ type: "failed", message: String(error) }));
