@@ -60,7 +60,7 @@ def time_tables(driver):
         times.append(driver.execute_async_script("""
             const done = arguments[arguments.length - 1];
             const t = performance.now();
-            zavrilon.computeTable(2, arguments[0], arguments[1], false, 0, () => {})
+            zavrilon.computeTable(2, arguments[0], arguments[1], false, 0, 0, () => {})
               .then(() => done(performance.now() - t));""", DEFAULT_DOFS, DEFAULT_P))
     return statistics.median(times)
 
@@ -87,7 +87,8 @@ def main():
                     const times = [];
                     for (let r = 0; r < runs; ++r) {
                       const t = performance.now();
-                      zavrilon.api.value(kind, f1, f2, p, false);
+                      zavrilon.api.resultText({ kind, f1, f2, probability: p, tail: -1,
+                                                search: true });
                       times.push(performance.now() - t);
                     }
                     times.sort((a, b) => a - b);
@@ -117,7 +118,7 @@ def main():
     nat_one = native_table(build, 1)
     print("| default Fisher table, 1 worker, 1 thread | %.0f | %.0f | %.2f |"
           % (tables_one, nat_one, tables_one / nat_one))
-    print("| page ready after loading from disk | %.0f | | |" % statistics.median(ready))
+    print("| page ready after loading over http | %.0f | | |" % statistics.median(ready))
 
 
 if __name__ == "__main__":

@@ -8,6 +8,7 @@ picture of the page.
 """
 
 import functools
+import gzip
 import http.server
 import re
 import os
@@ -844,6 +845,83 @@ class PageTest(unittest.TestCase):
         self.wait_text("result", lambda t: "=" in t)
         time.sleep(0.3)  # the plot redraws on its new size; a picture, not a check
         self.driver.save_screenshot(path)
+
+
+class OfflineTest(unittest.TestCase):
+    """The page after one visit, with its server gone: from the service worker's cache."""
+
+    def setUp(self):
+        self.downloads = tempfile.mkdtemp(prefix="zavrilon-web-offline-")
+        self.driver = start_browser(self.downloads)
+        # A server of its own: its origin has no worker from the other tests.
+        self.server, self.base = serve(SITE)
+
+    def tearDown(self):
+        self.driver.quit()
+        self.server.shutdown()
+        self.server.server_close()
+        shutil.rmtree(self.downloads, ignore_errors=True)
+
+    def ready(self):
+        WebDriverWait(self.driver, WAIT).until(
+            lambda d: d.execute_script("return document.documentElement.dataset.ready === '1'"))
+
+    def test_the_page_computes_offline_after_one_visit(self):
+        self.driver.get(self.base + "index.html")
+        self.ready()
+        # Installed once its files are cached and it controls the page.
+        WebDriverWait(self.driver, WAIT).until(lambda d: d.execute_script(
+            "return navigator.serviceWorker.controller !== null"))
+        self.server.shutdown()
+        self.server.server_close()
+        self.driver.get(self.base + "index.html?workers=2#test=fisher&f1=4&f2=5&p=0.95")
+        self.ready()
+        result = lambda: self.driver.execute_script(
+            "return document.getElementById('result').textContent")
+        WebDriverWait(self.driver, WAIT).until(lambda d: "=" in result())
+        self.assertEqual(result(), "The function is Fisher criterion\r\nP=0.95;  f1=4;  f2=5\r\n"
+                                   "The criterion value = 5.192")
+        # A table, by the workers, whose script and core also come from the cache.
+        self.driver.execute_script("""
+            const s = document.getElementById('test'); s.selectedIndex = 0;
+            s.dispatchEvent(new Event('change'));
+            document.getElementById('output-file').value = 'offline.html';
+            document.getElementById('generate').click();""")
+        path = os.path.join(self.downloads, "offline.html")
+        WebDriverWait(self.driver, WAIT).until(lambda d: os.path.exists(path))
+        with open(path, "rb") as f, open(os.path.join(GOLDEN, "student-default-exact.html"),
+                                         "rb") as g:
+            self.assertEqual(f.read(), g.read())
+        self.assertIn("by 2 workers", self.driver.execute_script(
+            "return document.getElementById('worker-mode').textContent"))
+
+
+class SizeTest(unittest.TestCase):
+    """What a visitor downloads, compressed as a server does (gzip -9)."""
+
+    @staticmethod
+    def compressed(names):
+        total = 0
+        for name in names:
+            with open(os.path.join(SITE, name), "rb") as f:
+                total += len(gzip.compress(f.read(), 9))
+        return total
+
+    def test_the_page_before_the_core_is_under_100_kb(self):
+        # The page is drawn and usable while core.wasm is still on its way.
+        names = [n for n in os.listdir(SITE) if n.endswith((".html", ".css", ".js", ".mjs"))]
+        self.assertIn("index.html", names)
+        self.assertLess(self.compressed(names), 100 * 1024)
+
+    def test_the_whole_site_stays_under_its_size(self):
+        # A guard against growth; 400 KB is the aim (see the README's web section).
+        self.assertLess(self.compressed(os.listdir(SITE)), 480 * 1024)
+
+    @unittest.expectedFailure
+    def test_the_whole_site_is_under_400_kb(self):
+        # Not met: the core's 50-digit path alone is about 40 % of core.wasm. Once it is,
+        # this test passes unexpectedly: drop the mark.
+        self.assertLess(self.compressed(os.listdir(SITE)), 400 * 1024)
 
 
 if __name__ == "__main__":
