@@ -184,7 +184,7 @@ TEST(PlotPower, ZIsTheShiftedNormalAndShowLeavesThePicture) {
     const PowerAnswer answer = Answer({"", PowerDesign::OneProportion, 0.3, 100, Tail::Upper});
     model.SetPower(answer);
     const double delta = answer.point.ncp;
-    EXPECT_DOUBLE_EQ(model.AlternativeDensity(delta), 1 / std::sqrt(2 * M_PI));
+    EXPECT_DOUBLE_EQ(model.AlternativeDensity(delta), 1 / std::sqrt(8 * std::atan(1.0)));
     EXPECT_DOUBLE_EQ(model.AlternativeDensity(delta + 1), model.AlternativeDensity(delta - 1));
 
     model.Show(MakeRequest(Student, 10, 0, 0.95));
