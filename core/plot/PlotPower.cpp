@@ -89,11 +89,11 @@ std::vector<std::pair<PlotKeyKind, std::string>> PlotModel::PowerLegend() const 
 std::string PlotModel::PowerTitle() const {
     //: The power picture's title; %1 is the design's test, as "two-sample t test".
     return FillIn(m_words.Say("Power", "Power: %1"),
-                  {m_words.Say("Power", DesignInfo(m_power.solved.design).testName)});
+                  {m_words.Say("PowerDialog", DesignInfo(m_power.solved.design).testName)});
 }
 
 std::string PlotModel::PowerSubtitle() const {
-    return PowerTailText(m_power.solved) + ", " + PowerSizeText(m_power);
+    return PowerTailText(m_power.solved, m_words) + ", " + PowerSizeText(m_power, m_words);
 }
 
 std::string PlotModel::PowerDescription() const {

@@ -71,8 +71,9 @@ std::string PowerCurveModel::AxisName() const {
 
 std::string PowerCurveModel::Title() const {
     //: The power curve's title; %1 the design's test, %2 what the curve runs against.
-    return FillIn(m_words.Say("Power", "Power against %2: %1"),
-                  {m_words.Say("Power", DesignInfo(m_curve.request.design).testName), AxisName()});
+    return FillIn(
+        m_words.Say("Power", "Power against %2: %1"),
+        {m_words.Say("PowerDialog", DesignInfo(m_curve.request.design).testName), AxisName()});
 }
 
 std::string PowerCurveModel::Subtitle() const {
@@ -80,8 +81,8 @@ std::string PowerCurveModel::Subtitle() const {
     const std::string held =
         m_curve.axis == PowerCurveAxis::SampleSize
             ? std::string(DesignInfo(r.design).effectSymbol) + " = " + PlotNumber("%.4g", r.effect)
-            : PowerSizeText(m_answer);
-    return PowerTailText(r) + ", \u03b1 = " + FormatC("%.4g", r.alpha) + ", " + held;
+            : PowerSizeText(m_answer, m_words);
+    return PowerTailText(r, m_words) + ", \u03b1 = " + FormatC("%.4g", r.alpha) + ", " + held;
 }
 
 std::string PowerCurveModel::PointLabel() const {

@@ -161,6 +161,28 @@ TEST_P(LanguagesTest, MainWindowSpeaksTheLanguageWithFullStopNumbers) {
     });
 }
 
+// The power window's answer and picture in the language: the design's name as the window's
+// list names it, the numbers with the full stop.
+TEST_P(LanguagesTest, PowerWindowAnswersInTheLanguage) {
+    CPowerDlg dialog;
+    RunModal(dialog, [&] {
+        qobject_cast<QPushButton*>(W(dialog, kComputeButton))->click();
+        ASSERT_TRUE(WaitFor([&] { return !dialog.m_busy && !dialog.m_plot.m_firstPaint; }));
+        const std::string name =
+            Translate("PowerDialog", "two-sample t test"); // the window's list item
+        EXPECT_NE(name, "two-sample t test");
+        const std::string text = dialog.GetDlgItem(kPowerResultText)->GetWindowText();
+        EXPECT_EQ(text.rfind(name, 0), 0u) << text;
+        EXPECT_NE(text.find("0.8015"), std::string::npos) << text;
+        EXPECT_EQ(text.find("per group"), std::string::npos) << text;
+        bool named = false;
+        for (const PlotText& t : dialog.m_plot.Scene().texts)
+            named = named || t.text.find(name) != std::string::npos;
+        EXPECT_TRUE(named) << "the picture's title names the design";
+        dialog.EndDialog(kIdCancel);
+    });
+}
+
 TEST_P(LanguagesTest, TestsAndTailsHaveTheTextbookNames) {
     const LanguageCase& c = GetParam();
     const auto firstLine = [](CriterionKind kind, Tail tail) {
