@@ -3,6 +3,7 @@
 #include "core/math/PreciseValue.h"
 #include "platform/CText.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -331,6 +332,45 @@ double Uncertainty(double value, double typed, double density) {
     return std::max(u, std::numeric_limits<double>::denorm_min());
 }
 
+// The fewest significant digits that read back as value, and the power of ten of the first:
+// std::to_chars's shortest form where the library has it (not emscripten's), otherwise a
+// search over printf's precisions, which gives the same count.
+void ShortestDigits(double value, int& digits, int& exponent) {
+#if defined(__cpp_lib_to_chars)
+    char buffer[64];
+    const std::to_chars_result r =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
+    const std::string text(buffer, r.ptr);
+    const std::size_t e = text.find('e');
+    digits = 0;
+    for (std::size_t i = 0; i < e; ++i)
+        digits += text[i] >= '0' && text[i] <= '9';
+    exponent = std::atoi(text.c_str() + e + 1);
+#else
+    const auto readsBack = [value](int count) {
+        std::size_t end = 0;
+        return zavrilon::StrtodC(FormatC("%.*e", count - 1, value), end) == value;
+    };
+    digits = 17;
+    if (readsBack(15)) {
+        int low = 1;
+        int high = 15;
+        while (low < high) {
+            const int mid = (low + high) / 2;
+            if (readsBack(mid))
+                high = mid;
+            else
+                low = mid + 1;
+        }
+        digits = low;
+    } else if (readsBack(16)) {
+        digits = 16;
+    }
+    const std::string text = FormatC("%.*e", digits - 1, value);
+    exponent = std::atoi(text.c_str() + text.find('e') + 1);
+#endif
+}
+
 } // namespace
 
 TrueValue AsIs(double value) {
@@ -505,29 +545,10 @@ std::string TypedDecimal(double value) {
         return "0";
     // The fewest significant digits that read back as value (most values need 15 to 17),
     // then "%g"'s style with them.
-    const auto readsBack = [value](int digits) {
-        std::size_t end = 0;
-        return zavrilon::StrtodC(FormatC("%.*e", digits - 1, value), end) == value;
-    };
-    int digits = 17;
-    if (readsBack(15)) {
-        int low = 1;
-        int high = 15;
-        while (low < high) {
-            const int mid = (low + high) / 2;
-            if (readsBack(mid))
-                high = mid;
-            else
-                low = mid + 1;
-        }
-        digits = low;
-    } else if (readsBack(16)) {
-        digits = 16;
-    }
-    const std::string text = FormatC("%.*e", digits - 1, value);
-    const std::size_t e = text.find('e');
+    int digits = 0;
+    int exponent = 0;
+    ShortestDigits(value, digits, exponent);
     // A whole number keeps its digits in fixed form (20, not 2e+01), as "%g" writes it.
-    const int exponent = std::atoi(text.c_str() + e + 1);
     if (exponent >= digits && exponent < 17)
         digits = exponent + 1;
     return FormatC("%.*g", digits, value);

@@ -62,7 +62,11 @@ bool WriteCsvTable(const TableLayout& layout, const PageSink& sink, int digits, 
             }
             return records;
         };
-        if (!SinkRows(layout.Rows(), layout.Columns(), threads, row, sink))
+        // A shortest text can cost a 50-digit evaluation (a few tenths of a millisecond, where
+        // the long double cannot tell the nearest double), a hundred times a fixed one's: the
+        // workers pay from a hundred times fewer cells.
+        const std::size_t weight = digits < 0 ? 100 : 1;
+        if (!SinkRows(layout.Rows(), layout.Columns() * weight, threads, row, sink))
             return false;
     }
     return true;

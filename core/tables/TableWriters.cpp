@@ -12,7 +12,7 @@ bool WriteTable(TableFormat format, const TableLayout& layout, const PageSink& s
     case TableFormat::Html:
         return WriteHtmlPage(layout, sink);
     case TableFormat::Csv:
-        return WriteCsvTable(layout, sink, options.digits);
+        return WriteCsvTable(layout, sink, options.digits, options.threads);
     case TableFormat::Markdown:
         return WriteMarkdownTable(layout, sink, options);
     case TableFormat::Latex:
