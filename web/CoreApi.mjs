@@ -75,6 +75,16 @@ export function coreApi(core, searchAlone) {
     plotStep: (which) => core._zv_plot_step(which) !== 0,
     plotPress: (x, y, narrow) => core._zv_plot_press(x, y, narrow ? 1 : 0) !== 0,
     plotScene: () => JSON.parse(core.UTF8ToString(core._zv_plot_scene())),
+    // The power section's picture of the last power answer, with the plot's calls, for a
+    // DensityPlot of its own (its show draws the answer, or nothing after a refusal).
+    powerPlot: {
+      plotMeasure: (measure) => { core.plotMeasure = measure; },
+      plotSize: (w, h, lineHeight) => core._zv_power_plot_size(w, h, lineHeight),
+      plotShow: () => core._zv_power_plot_show(),
+      plotStep: (which) => core._zv_power_plot_step(which) !== 0,
+      plotPress: (x, y, narrow) => core._zv_power_plot_press(x, y, narrow ? 1 : 0) !== 0,
+      plotScene: () => JSON.parse(core.UTF8ToString(core._zv_power_plot_scene())),
+    },
     // The table of a request ({kind, method, tail, dofList, probabilityList}): its units, 0
     // when refused (message()).
     tableSet: (table) => json("zv_table_set", "number", table),

@@ -93,11 +93,16 @@ export class DensityPlot {
     ctx.beginPath();
     ctx.rect(left, top, right - left, bottom - top);
     ctx.clip();
-    ctx.fillStyle = colour("--shade", "#c2dcef");
-    for (const area of scene.areas) {
+    // A power picture's alpha and beta in their own colours; any other area in the shade.
+    const shade = colour("--shade", "#c2dcef");
+    const areaColour = { alpha: colour("--alpha", "rgba(230, 159, 0, 0.45)"),
+                         beta: colour("--beta", "rgba(86, 180, 233, 0.45)") };
+    const kinds = scene.areaKinds || [];
+    scene.areas.forEach((area, i) => {
+      ctx.fillStyle = areaColour[kinds[i]] || shade;
       path(area, true);
       ctx.fill();
-    }
+    });
     ctx.restore();
     ctx.lineWidth = 1;
     ctx.strokeStyle = fg;
@@ -116,11 +121,39 @@ export class DensityPlot {
     ctx.beginPath();
     ctx.rect(left, top, right - left, bottom - top);
     ctx.clip();
-    ctx.strokeStyle = colour("--curve", "#0000ff");
+    const curve = colour("--curve", "#0000ff");
+    const alternative = colour("--alternative", "#d55e00");
+    ctx.strokeStyle = curve;
     ctx.lineJoin = "round";
     path(scene.curve, false);
     ctx.stroke();
+    // A power picture's second density, dashed as well as coloured, as the window draws it.
+    const dashed = (draw) => {
+      ctx.save();
+      ctx.strokeStyle = alternative;
+      ctx.lineWidth = 1.5;
+      ctx.setLineDash([6, 3]);
+      draw();
+      ctx.restore();
+    };
+    if (scene.alternative && scene.alternative.length > 0)
+      dashed(() => { path(scene.alternative, false); ctx.stroke(); });
     ctx.restore();
+    // The legend's keys: a line for each curve, a box of each area's colour.
+    for (const key of scene.keys || []) {
+      const [l, t, r, b] = key.box;
+      const middle = (t + b) / 2;
+      const line = () => { ctx.beginPath(); ctx.moveTo(l, middle); ctx.lineTo(r, middle); ctx.stroke(); };
+      if (key.kind === "curve") {
+        ctx.strokeStyle = curve;
+        line();
+      } else if (key.kind === "alternative") {
+        dashed(line);
+      } else {
+        ctx.fillStyle = areaColour[key.kind] || shade;
+        ctx.fillRect(l, t, r - l, b - t);
+      }
+    }
     ctx.font = kLabelFont;
     ctx.textBaseline = "top";
     for (const t of scene.texts) {

@@ -4,8 +4,9 @@
 
 import { clearFields, linkedText, markField, say, showLinked } from "./Fields.mjs";
 import { fill } from "./Language.mjs";
-import { designNamed, designTail, hashWithPower, kExtras, kPowerParts, offeredTails,
-         powerOfHash, powerParts, shownExtras } from "./Power.mjs";
+import { DensityPlot } from "./PlotView.mjs";
+import { designNamed, designTail, hashWithPower, kExtras, kPowerParts, kQuantities,
+         offeredTails, powerOfHash, powerParts, shownExtras } from "./Power.mjs";
 
 // api: CoreApi; tr: the page's language; designs: the registry's.
 export function startPower({ api, tr, designs }) {
@@ -16,6 +17,8 @@ export function startPower({ api, tr, designs }) {
   const result = $("power-result");
   const message = $("power-message");
   const conventions = $("power-conventions");
+  // The answer's picture: the core's model of it, drawn as the calculator's plot is.
+  const picture = new DensityPlot(api.powerPlot, $("power-plot"), $("power-plot-text"));
 
   for (const design of designs) {
     const option = document.createElement("option");
@@ -70,6 +73,8 @@ export function startPower({ api, tr, designs }) {
     const r = api.power(powerParts(texts(), design()));
     answer = r.ok ? r : null;
     result.textContent = r.ok ? r.text : "";
+    // A refusal leaves the picture blank: it shows no answer but the one in the words.
+    picture.show({});
     if (!r.ok && r.field) {
       const field = box[r.field] || box.design;
       markField(field, r.message);
@@ -99,10 +104,13 @@ export function startPower({ api, tr, designs }) {
       return false;
     if ("design" in parts)
       showLinked(box.design, parts.design, designNamed(designs, parts.design) ? parts.design : null);
-    // A link holds every setting: a box it leaves out starts as the page starts it.
+    // A link holds every setting: a quantity it leaves out is left out of the question, as
+    // the batch tool's option would be; another box starts as the page starts it.
     for (const part of kPowerParts) {
-      if (part !== "design" && part !== "tail")
-        box[part].value = part in parts ? parts[part] : box[part].defaultValue;
+      if (part !== "design" && part !== "tail") {
+        box[part].value = part in parts ? parts[part]
+            : kQuantities.includes(part) ? "" : box[part].defaultValue;
+      }
     }
     const tail = parts.tail ?? designTail(design());
     showLinked(box.tail, tail, offeredTails(design()).includes(tail) ? tail : null);
@@ -139,5 +147,5 @@ export function startPower({ api, tr, designs }) {
   if (readAddress())
     calculate({ focus: false });
 
-  return { calculate, answer: () => answer };
+  return { calculate, answer: () => answer, picture };
 }

@@ -93,6 +93,10 @@ zavrilon::Wording PageWording() {
 // The page's plot: the core's model, which the canvas only draws.
 PlotModel g_plot;
 
+// The power section's last answer, and its picture: the same model, drawn on its own canvas.
+PowerAnswer g_power;
+PlotModel g_powerPlot;
+
 // A text's width in the canvas's label font, as the page measures it.
 EM_JS(double, PageTextWidth, (const char* text), {
     const measure = Module["plotMeasure"];
@@ -127,6 +131,62 @@ std::string JsonPoints(const std::vector<PlotPoint>& points) {
     return out + "]";
 }
 
+const char* AreaKindName(PlotAreaKind kind) {
+    switch (kind) {
+    case PlotAreaKind::Probability:
+        return "probability";
+    case PlotAreaKind::PValue:
+        return "p-value";
+    case PlotAreaKind::Alpha:
+        return "alpha";
+    case PlotAreaKind::Beta:
+        return "beta";
+    }
+    return "probability";
+}
+
+const char* KeyKindName(PlotKeyKind kind) {
+    switch (kind) {
+    case PlotKeyKind::Curve:
+        return "curve";
+    case PlotKeyKind::Alternative:
+        return "alternative";
+    case PlotKeyKind::Alpha:
+        return "alpha";
+    case PlotKeyKind::Beta:
+        return "beta";
+    }
+    return "curve";
+}
+
+// The canvas's size in CSS pixels and its label font's line height, for a model.
+void SizePlot(PlotModel& model, int width, int height, double lineHeight) {
+    g_lineHeight = lineHeight;
+    model.SetTextMeasure([](const std::string& text) {
+        return PlotTextSize{PageTextWidth(text.c_str()), g_lineHeight};
+    });
+    model.SetWording(PageWording());
+    model.SetSize(width, height);
+    model.Refit(false, true);
+}
+
+// which: 0 widen x, 1 narrow x, 2 raise the top, 3 lower it, 4 home; 1 when a step was made.
+int StepPlot(PlotModel& model, int which) {
+    switch (which) {
+    case 0:
+        return model.WidenX() ? 1 : 0;
+    case 1:
+        return model.NarrowX() ? 1 : 0;
+    case 2:
+        return model.RaiseY() ? 1 : 0;
+    case 3:
+        return model.LowerY() ? 1 : 0;
+    default:
+        model.RestoreHome();
+        return 1;
+    }
+}
+
 // The scene as JSON: every coordinate in the canvas's CSS pixels.
 std::string SceneJson(const PlotModel& model) {
     const PlotScene& s = model.Scene();
@@ -141,7 +201,19 @@ std::string SceneJson(const PlotModel& model) {
     out += "],\"areas\":[";
     for (std::size_t i = 0; i < s.areas.size(); ++i)
         out += (i ? "," : "") + JsonPoints(s.areas[i].outline);
-    out += "],\"curve\":" + JsonPoints(s.curve) + ",\"marks\":[";
+    // What each area is, in the order of areas: its colour is the renderer's.
+    out += "],\"areaKinds\":[";
+    for (std::size_t i = 0; i < s.areas.size(); ++i)
+        out += std::string(i ? "," : "") + "\"" + AreaKindName(s.areas[i].kind) + "\"";
+    out += "],\"curve\":" + JsonPoints(s.curve) + ",\"alternative\":" + JsonPoints(s.alternative);
+    out += ",\"keys\":[";
+    for (std::size_t i = 0; i < s.keys.size(); ++i) {
+        const PlotRect& b = s.keys[i].box;
+        out += std::string(i ? "," : "") + "{\"kind\":\"" + KeyKindName(s.keys[i].kind) +
+               "\",\"box\":[" + std::to_string(b.left) + "," + std::to_string(b.top) + "," +
+               std::to_string(b.right) + "," + std::to_string(b.bottom) + "]}";
+    }
+    out += "],\"marks\":[";
     bool first = true;
     for (const PlotMark& m : s.marks) {
         if (!m.hasLine)
@@ -467,9 +539,11 @@ EMSCRIPTEN_KEEPALIVE const char* zv_power(const char* partsJson) {
     PowerRequest request;
     PowerUnknown unknown = PowerUnknown::Power;
     std::string message;
+    g_power = PowerAnswer();
     if (!ParsePowerRequest(parts, "", request, unknown, message))
         return Give(PowerRefusalJson(message));
     const PowerAnswer answer = SolvePower(request, unknown);
+    g_power = answer;
     if (!answer.ok)
         return Give("{\"ok\":false,\"field\":\"\",\"message\":" + JsonText(answer.why) + "}");
     const PowerRequest& r = answer.solved;
@@ -642,13 +716,7 @@ EMSCRIPTEN_KEEPALIVE double zv_peak(int kind, double f1, double f2) {
 // The canvas's size in CSS pixels and its label font's line height; the page measures the
 // widths (Module.plotMeasure).
 EMSCRIPTEN_KEEPALIVE void zv_plot_size(int width, int height, double lineHeight) {
-    g_lineHeight = lineHeight;
-    g_plot.SetTextMeasure([](const std::string& text) {
-        return PlotTextSize{PageTextWidth(text.c_str()), g_lineHeight};
-    });
-    g_plot.SetWording(PageWording());
-    g_plot.SetSize(width, height);
-    g_plot.Refit(false, true);
+    SizePlot(g_plot, width, height, lineHeight);
 }
 
 // New settings, from their shape: the request's JSON (its method and x are not drawn).
@@ -679,19 +747,7 @@ EMSCRIPTEN_KEEPALIVE void zv_plot_result(const char* resultJson) {
 
 // which: 0 widen x, 1 narrow x, 2 raise the top, 3 lower it, 4 home; 1 when a step was made.
 EMSCRIPTEN_KEEPALIVE int zv_plot_step(int which) {
-    switch (which) {
-    case 0:
-        return g_plot.WidenX() ? 1 : 0;
-    case 1:
-        return g_plot.NarrowX() ? 1 : 0;
-    case 2:
-        return g_plot.RaiseY() ? 1 : 0;
-    case 3:
-        return g_plot.LowerY() ? 1 : 0;
-    default:
-        g_plot.RestoreHome();
-        return 1;
-    }
+    return StepPlot(g_plot, which);
 }
 
 // A press at (x, y) in CSS pixels: a zoom step on an axis's strip; 1 when it made one.
@@ -701,6 +757,30 @@ EMSCRIPTEN_KEEPALIVE int zv_plot_press(int x, int y, int narrow) {
 
 EMSCRIPTEN_KEEPALIVE const char* zv_plot_scene() {
     return Give(SceneJson(g_plot));
+}
+
+// --- The power picture: the last power answer (zv_power) in a model of its own ---
+
+EMSCRIPTEN_KEEPALIVE void zv_power_plot_size(int width, int height, double lineHeight) {
+    SizePlot(g_powerPlot, width, height, lineHeight);
+}
+
+// Both densities, the critical value(s), alpha and beta shaded; blank after a refusal.
+EMSCRIPTEN_KEEPALIVE void zv_power_plot_show() {
+    g_powerPlot.SetWording(PageWording());
+    g_powerPlot.SetPower(g_power);
+}
+
+EMSCRIPTEN_KEEPALIVE int zv_power_plot_step(int which) {
+    return StepPlot(g_powerPlot, which);
+}
+
+EMSCRIPTEN_KEEPALIVE int zv_power_plot_press(int x, int y, int narrow) {
+    return g_powerPlot.Press(x, y, narrow != 0) ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE const char* zv_power_plot_scene() {
+    return Give(SceneJson(g_powerPlot));
 }
 
 // --- Tables ---

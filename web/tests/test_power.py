@@ -222,6 +222,63 @@ class PowerTest(Page):
         self.assertEqual(self.value("p"), "0.99")
         self.assertEqual(self.js("return location.hash"), hash_part)
 
+    def scene(self):
+        return self.js("return window.zavrilon.power.picture.scene")
+
+    def test_the_picture_shades_alpha_and_beta_on_their_sides(self):
+        # (name, address, whether the test is two-sided)
+        cases = [
+            ("one_sample_upper", "#power-design=one-sample&power-effect=0.4&power-n=30"
+             "&power-tail=upper", False),
+            ("two_samples_two_sided", "#power-design=two-sample&power-effect=0.5"
+             "&power-power=0.8", True),
+            ("anova", "#power-design=anova&power-effect=0.25&power-groups=4&power-n=20", False),
+            ("chi_square", "#power-design=goodness-of-fit&power-effect=0.3&power-dof=2"
+             "&power-n=100", False),
+        ]
+        for name, hash_part, two_sided in cases:
+            with self.subTest(name):
+                self.open(hash_part)
+                scene = self.scene()
+                self.assertTrue(scene["usable"])
+                self.assertGreater(len(scene["alternative"]), 10)
+                self.assertEqual([k["kind"] for k in scene["keys"]],
+                                 ["curve", "alternative", "alpha", "beta"])
+                # The critical values' columns, and each area's columns against them.
+                marks = sorted(m[0] for m in scene["marks"])
+                self.assertEqual(len(marks), 2 if two_sided else 1)
+                inner, outer = marks[0], marks[-1]
+                for kind, outline in zip(scene["areaKinds"], scene["areas"]):
+                    xs = outline[0::2]
+                    if kind == "alpha" and two_sided:
+                        self.assertTrue(max(xs) <= inner + 0.5 or min(xs) >= outer - 0.5, name)
+                    elif kind == "alpha":
+                        self.assertGreaterEqual(min(xs), outer - 0.5, name)
+                    else:
+                        self.assertEqual(kind, "beta")
+                        self.assertLessEqual(max(xs), outer + 0.5, name)
+                        if two_sided:
+                            self.assertGreaterEqual(min(xs), inner - 0.5, name)
+                # Drawn in their colours: alpha's orange right of the (upper) critical value,
+                # beta's blue left of it, just above the axis.
+                rgb = lambda x: self.js(
+                    "const c = document.getElementById('power-plot');"
+                    "const s = c.width / c.clientWidth;"
+                    "const y = window.zavrilon.power.picture.scene.axes[3] - 2;"
+                    "return Array.from(c.getContext('2d').getImageData(Math.round(arguments[0] * s),"
+                    " Math.round(y * s), 1, 1).data)", x)
+                r, g, b, _ = rgb(outer + 3)
+                self.assertGreater(r, b + 60, (name, r, g, b))
+                r, g, b, _ = rgb(outer - 3)
+                self.assertGreater(b, r + 60, (name, r, g, b))
+                words = self.js("return document.getElementById('power-plot-text').textContent")
+                self.assertIn("β = ", words)
+                self.assertEqual(self.js("return document.getElementById('power-plot')"
+                                         ".getAttribute('aria-label')"), words)
+        # A refused question leaves it blank.
+        self.open("#power-design=two-sample&power-effect=x&power-power=0.8")
+        self.assertFalse(self.scene()["usable"])
+
     def test_a_calculators_link_stays_as_it_was(self):
         self.open("#test=student&f1=10&p=0.95")
         self.assertEqual(self.js("return location.hash"), "#test=student&f1=10&p=0.95")
@@ -282,6 +339,7 @@ class NoncentralityTest(Page):
         self.assertFalse(hidden())
         # Typed, it goes into the address and into the answer.
         self.set_value("ncp", "2.5")
+        self.js("document.getElementById('result').textContent = ''")
         self.driver.find_element(By.ID, "calc").click()
         self.assertIn("λ=2.5", self.result())
         self.assertIn("&ncp=2.5&", self.js("return location.hash"))
