@@ -192,6 +192,8 @@ __attribute__((target("avx2,fma"))) DoubleDouble Avx2Loop(const Series& s) {
     double hi[4], lo[4];
     _mm256_storeu_pd(hi, sumHi);
     _mm256_storeu_pd(lo, sumLo);
+    // Clean upper halves: the caller's SSE code would otherwise pay for every instruction.
+    _mm256_zeroupper();
     return Lanes(hi, lo);
 }
 
