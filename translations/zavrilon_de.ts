@@ -213,6 +213,14 @@
         <extracomment>Opens the power and sample size window; w is its key.</extracomment>
         <translation>Teststä&amp;rke...</translation>
     </message>
+    <message>
+        <source>Level α is empty: type the level of the test, for example 0.05.</source>
+        <translation>Signifikanzniveau α ist leer: Geben Sie das Niveau des Tests ein, zum Beispiel 0.05.</translation>
+    </message>
+    <message>
+        <source>Probability P is empty: type the probability whose critical value you want, for example 0.95.</source>
+        <translation>Wahrscheinlichkeit P ist leer: Geben Sie die Wahrscheinlichkeit ein, deren kritischen Wert Sie suchen, zum Beispiel 0.95.</translation>
+    </message>
 </context>
 <context>
     <name>Plot</name>

@@ -213,6 +213,14 @@
         <extracomment>Opens the power and sample size window; w is its key.</extracomment>
         <translation>P&amp;otencia...</translation>
     </message>
+    <message>
+        <source>Level α is empty: type the level of the test, for example 0.05.</source>
+        <translation>El nivel de significación α está vacío: introduzca el nivel de la prueba, por ejemplo 0.05.</translation>
+    </message>
+    <message>
+        <source>Probability P is empty: type the probability whose critical value you want, for example 0.95.</source>
+        <translation>La probabilidad P está vacía: introduzca la probabilidad cuyo valor crítico busca, por ejemplo 0.95.</translation>
+    </message>
 </context>
 <context>
     <name>Plot</name>

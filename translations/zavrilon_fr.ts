@@ -213,6 +213,14 @@
         <extracomment>Opens the power and sample size window; w is its key.</extracomment>
         <translation>P&amp;uissance...</translation>
     </message>
+    <message>
+        <source>Level α is empty: type the level of the test, for example 0.05.</source>
+        <translation>Le seuil α est vide : saisissez le seuil du test, par exemple 0.05.</translation>
+    </message>
+    <message>
+        <source>Probability P is empty: type the probability whose critical value you want, for example 0.95.</source>
+        <translation>La probabilité P est vide : saisissez la probabilité dont vous cherchez la valeur critique, par exemple 0.95.</translation>
+    </message>
 </context>
 <context>
     <name>Plot</name>

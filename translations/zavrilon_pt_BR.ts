@@ -213,6 +213,14 @@
         <extracomment>Opens the power and sample size window; w is its key.</extracomment>
         <translation>P&amp;oder...</translation>
     </message>
+    <message>
+        <source>Level α is empty: type the level of the test, for example 0.05.</source>
+        <translation>O nível de significância α está vazio: digite o nível do teste, por exemplo 0.05.</translation>
+    </message>
+    <message>
+        <source>Probability P is empty: type the probability whose critical value you want, for example 0.95.</source>
+        <translation>A probabilidade P está vazia: digite a probabilidade cujo valor crítico você procura, por exemplo 0.95.</translation>
+    </message>
 </context>
 <context>
     <name>Plot</name>

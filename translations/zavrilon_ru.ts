@@ -213,6 +213,14 @@
         <extracomment>Opens the power and sample size window; w is its key.</extracomment>
         <translation>&amp;Мощность...</translation>
     </message>
+    <message>
+        <source>Level α is empty: type the level of the test, for example 0.05.</source>
+        <translation>Уровень значимости α не задан: введите уровень значимости критерия, например 0.05.</translation>
+    </message>
+    <message>
+        <source>Probability P is empty: type the probability whose critical value you want, for example 0.95.</source>
+        <translation>Вероятность P не задана: введите вероятность, критическое значение для которой нужно, например 0.95.</translation>
+    </message>
 </context>
 <context>
     <name>Plot</name>

@@ -213,6 +213,14 @@
         <extracomment>Opens the power and sample size window; w is its key.</extracomment>
         <translation>功效(&amp;W)...</translation>
     </message>
+    <message>
+        <source>Level α is empty: type the level of the test, for example 0.05.</source>
+        <translation>显著性水平 α 为空：请输入检验的显著性水平，例如 0.05。</translation>
+    </message>
+    <message>
+        <source>Probability P is empty: type the probability whose critical value you want, for example 0.95.</source>
+        <translation>概率 P 为空：请输入要求其临界值的概率，例如 0.95。</translation>
+    </message>
 </context>
 <context>
     <name>Plot</name>

@@ -67,6 +67,9 @@ FieldError ParseReal(const std::string& text, double& value, bool infinite) {
 } // namespace
 
 FieldError ParseProbability(const std::string& text, double& value) {
+    // A probability left out is no number: read as 0 it would answer a question not asked.
+    if (text.empty())
+        return FieldError::NotANumber;
     double parsed = 0;
     const FieldError error = ParseReal(text, parsed, false);
     if (error == FieldError::NotANumber)
@@ -77,7 +80,7 @@ FieldError ParseProbability(const std::string& text, double& value) {
 }
 
 FieldError ParseStatistic(const std::string& text, double& value) {
-    // A statistic left out is no number; only P keeps the window's old reading of empty as 0.
+    // A statistic left out is no number, as a probability left out is none.
     if (text.empty())
         return FieldError::NotANumber;
     double parsed = 0;
@@ -220,7 +223,7 @@ bool ParseNumberPart(const std::map<std::string, std::string>& parts, const std:
         message = field + " is required: " + missing;
         return false;
     }
-    // The empty text reads as 0 in the window's box; here it is no number.
+    // Said apart from a mistyped number: a step left out.
     const std::string& text = it->second;
     if (text.empty()) {
         message = field + " is empty: " + missing;

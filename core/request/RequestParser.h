@@ -32,9 +32,9 @@ FieldError ParseDof(const Criterion& test, int k, const std::string& text, doubl
 // or inf".
 std::string DofRangeText(const Criterion& test, int k);
 
-// A probability P as typed: a number from 0 to 1 (the empty text is 0, as the window has
-// always read it). value is written when the text is a number; one beyond the double range
-// (1e400) is out of range, as its infinity.
+// A probability P as typed: a number from 0 to 1; the empty text is no number (a
+// probability left out is not 0). value is written when the text is a number; one beyond
+// the double range (1e400) is out of range, as its infinity.
 FieldError ParseProbability(const std::string& text, double& value);
 
 // A statistic x as typed: a number, or inf and -inf; the empty text is no number (a

@@ -219,18 +219,32 @@ void CMainDlg::DoDataExchange(DataExchange& dx) {
     // number like it), not f2, which may have been exchanged after it: a refusal puts the
     // focus on that box.
     dx.PrepareControl(m_exchangeStatistic ? kStatisticEdit : kProbabilityCombo);
+    const std::string& typed = m_exchangeStatistic ? m_statisticText : m_probabilityText;
     double value = 0;
-    // Read as the core reads them (an empty P is 0, an empty x is refused); the range is
-    // checked below, with the window's own prompt.
-    const FieldError error = m_exchangeStatistic ? ParseStatistic(m_statisticText, value)
-                                                 : ParseProbability(m_probabilityText, value);
+    // Read as the core reads them (an empty box is refused); the range is checked below,
+    // with the window's own prompt.
+    FieldError error =
+        m_exchangeStatistic ? ParseStatistic(typed, value) : ParseProbability(typed, value);
+    // The loading exchange at the start reads the box before anything is put in it: that
+    // is no one's refusal, and P starts at 0 until the first saving exchange, as it always
+    // has.
+    if (!dx.Saving() && typed.empty()) {
+        error = FieldError::None;
+        value = 0;
+    }
     if (error == FieldError::NotANumber) {
         // An empty box is a step left out, not a mistyped number: say which.
-        if (m_exchangeStatistic && m_statisticText.empty())
+        if (!typed.empty())
+            MessageBoxPrompt(kPromptNotANumber);
+        else if (m_exchangeStatistic)
             MessageBox(Translate("MainDialog", "Statistic x is empty: type the statistic whose "
                                                "probability you want, for example 2.3."));
+        else if (m_byLevel)
+            MessageBox(Translate("MainDialog", "Level \u03b1 is empty: type the level of the "
+                                               "test, for example 0.05."));
         else
-            MessageBoxPrompt(kPromptNotANumber);
+            MessageBox(Translate("MainDialog", "Probability P is empty: type the probability "
+                                               "whose critical value you want, for example 0.95."));
         dx.Fail();
         return;
     }

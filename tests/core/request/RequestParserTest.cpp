@@ -160,8 +160,8 @@ TEST(Request, AlphaIsTheLevelWhereTheTestRejects) {
     }
 }
 
-// The window keeps a number out of range, then refuses it; the empty P is 0, as ever, but
-// an empty statistic is no number, in every front end.
+// The window keeps a number out of range, then refuses it; an empty P or statistic is no
+// number, in every front end, and leaves the value as it was.
 TEST(Request, FieldsAsTheWindowReadsThem) {
     const Criterion& t = *FindCriterion(Student);
     double value = 4;
@@ -170,7 +170,11 @@ TEST(Request, FieldsAsTheWindowReadsThem) {
     EXPECT_EQ(ParseDof(t, 0, "", value), FieldError::NotANumber);
     EXPECT_EQ(ParseDof(t, 0, " INF", value), FieldError::None);
     EXPECT_TRUE(std::isinf(value));
-    EXPECT_EQ(ParseProbability("", value), FieldError::None);
+    value = 0.5;
+    EXPECT_EQ(ParseProbability("", value), FieldError::NotANumber);
+    EXPECT_EQ(value, 0.5) << "not read as 0";
+    EXPECT_EQ(ParseProbability(" ", value), FieldError::NotANumber);
+    EXPECT_EQ(ParseProbability("0", value), FieldError::None);
     EXPECT_EQ(value, 0);
     EXPECT_EQ(ParseProbability("0.95 ", value), FieldError::NotANumber);
     EXPECT_EQ(ParseProbability("1.0001", value), FieldError::OutOfRange);

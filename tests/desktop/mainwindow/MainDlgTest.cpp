@@ -75,7 +75,8 @@ TEST_F(MainWindowTest, FirstStartShowsTheDefaults) {
             EXPECT_FALSE(dialog.GetDlgItem(id)->IsVisible()) << id;
         EXPECT_EQ(dialog.GetDlgItem(kResultText)->GetWindowText(),
                   "Enter value in Probability editbox and click Calc button");
-        EXPECT_EQ(dialog.m_probability, 0.0) << "the loading exchange parsed the empty text";
+        EXPECT_EQ(dialog.m_probability, 0.0) << "the loading exchange read the empty box";
+        EXPECT_TRUE(messages.empty()) << "the start refuses nothing";
         // The plot stands where the hidden placeholder is.
         EXPECT_FALSE(dialog.GetDlgItem(kPlotFrame)->IsVisible());
         EXPECT_TRUE(dialog.m_plot.IsVisible());
@@ -103,7 +104,9 @@ TEST_F(MainWindowTest, ExchangeRefusalsAndWhatTheyLeave) {
     };
     const Case cases[] = {
         {"defaults", 0, "4", "5", "0.95", true, 4, 5, 0.95},
-        {"empty_probability_is_0", 0, "4", "5", "", true, 4, 5, 0.0},
+        // Left out is not 0: a value for P = 0 would answer a question never asked.
+        {"empty_probability_refused", 0, "4", "5", "", false, 4, 5, 0.5},
+        {"blank_probability_refused", 0, "4", "5", " ", false, 4, 5, 0.5},
         {"probability_0", 0, "4", "5", "0", true, 4, 5, 0.0},
         {"probability_1", 0, "4", "5", "1", true, 4, 5, 1.0},
         {"above_1", 0, "4", "5", "1.0001", false, 4, 5, 0.5},
@@ -1033,6 +1036,50 @@ namespace {
 // The normal test has no degrees of freedom: its boxes are hidden and not read, its value
 // is exact, and its plot starts from its peak at 0 as Student's does.
 // alpha beside P: the level where the test rejects, and the tail follows the choice.
+// An empty probability box is refused by every button that reads it, with a prompt that
+// says what is missing (P or the level alpha) and the cursor back in the box; nothing is
+// computed or drawn.
+TEST_F(MainWindowTest, EmptyProbabilityIsRefusedAndNamed) {
+    const struct {
+        const char* name;
+        int button;
+        int level; // 0: P, 1: alpha
+        const char* prompt;
+    } cases[] = {
+        {"calc", kCalcButton, 0, "Probability P is empty: type the probability"},
+        {"plot", kPlotButton, 0, "Probability P is empty: type the probability"},
+        {"calc_alpha", kCalcButton, 1, "Level \u03b1 is empty: type the level of the test"},
+    };
+    CMainDlg dialog;
+    RunModal(dialog, [&] {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.name);
+            Combo(dialog, kLevelCombo)->setCurrentIndex(c.level);
+            emit Combo(dialog, kLevelCombo)->activated(c.level);
+            Combo(dialog, kProbabilityCombo)->setEditText("");
+            Edit(dialog, kF1Edit)->setFocus();
+            dialog.m_probability = 0.5;
+            const std::string before = dialog.GetDlgItem(kResultText)->GetWindowText();
+            messages.clear();
+            Click(dialog, c.button);
+            ASSERT_EQ(messages.size(), 1u);
+            EXPECT_EQ(messages[0].rfind(c.prompt, 0), 0u) << messages[0];
+            EXPECT_TRUE(dialog.GetDlgItem(kProbabilityCombo)->HasFocus());
+            EXPECT_FALSE(dialog.m_busy) << "nothing computed";
+            EXPECT_EQ(dialog.m_probability, 0.5);
+            EXPECT_EQ(dialog.GetDlgItem(kResultText)->GetWindowText(), before);
+        }
+        // Typed again, it is read.
+        Combo(dialog, kProbabilityCombo)->setEditText("0.05");
+        messages.clear();
+        Click(dialog, kCalcButton);
+        EXPECT_TRUE(WaitFor([&] { return !dialog.m_busy; }));
+        EXPECT_TRUE(messages.empty());
+        EXPECT_EQ(dialog.m_probability, 0.05);
+        dialog.EndDialog(kIdOk);
+    });
+}
+
 TEST_F(MainWindowTest, AlphaBesideProbabilityIsTheLevelOfTheTest) {
     CMainDlg dialog;
     RunModal(dialog, [&] {
