@@ -2,6 +2,7 @@
 // worker where there is one) and shown with its picture.
 
 import { clearFields, linkedText, markField, say, showLinked } from "./Fields.mjs";
+import { accessLabel } from "./Language.mjs";
 import { requestJson } from "./Request.mjs";
 
 const $ = (id) => document.getElementById(id);
@@ -106,7 +107,7 @@ export function calculator({ api, plot, valueWorker, registry, searchAlone, tr }
     form.ncp.hidden = $("ncp-label").hidden = !showsNcp();
     const symbol = test ? api.noncentralSymbol(test.kind) : "";
     $("ncp-label").textContent =
-        (tr("MainDialog", "Noncentrality") + (symbol ? " " + symbol : "")).replace(/&(.)/g, "$1");
+        accessLabel(tr("MainDialog", "&Noncentrality")).text + (symbol ? " " + symbol : "");
     if (!test || linkedText(form.tail) !== null)
       return;
     for (const option of form.tail.options)

@@ -30,3 +30,20 @@ export function translator(words) {
 export function fill(pattern, args) {
   return pattern.replace(/%([1-9])/g, (all, n) => (n <= args.length ? String(args[n - 1]) : all));
 }
+
+// A window's label as the page shows it: the text without its access-key mark, and the key
+// (lower case; "" for none). "&Tail" is Tail with t; a Chinese label's key follows it in
+// brackets, "检验方向(&T)", which the page shows as 检验方向 alone; "&&" is one &.
+export function accessLabel(label) {
+  let key = "";
+  let text = String(label).replace(/[ \t]*\(&([^&\s])\)/, (all, k) => {
+    key = k;
+    return "";
+  });
+  text = text.replace(/&(.)/g, (all, c) => {
+    if (c !== "&" && !key)
+      key = c;
+    return c;
+  });
+  return { text, key: key.toLowerCase() };
+}

@@ -3,7 +3,7 @@
 
 import { saveBytes } from "./Downloads.mjs";
 import { clearFields, linkedText, markField, say } from "./Fields.mjs";
-import { fill } from "./Language.mjs";
+import { accessLabel, fill } from "./Language.mjs";
 import { methodCode } from "./Request.mjs";
 import { kTypes, withExtension } from "./TablePlan.mjs";
 
@@ -106,7 +106,8 @@ export function tableGenerator({ api, calc, jobs, searchAlone, tr }) {
     const columns = textbook && api.hasSecondDof(kind);
     table.columnList.hidden = !columns;
     $("column-label").hidden = !columns;
-    table.probabilityList.labels[0].textContent = textbook ? "Upper-tail areas" : "Probabilities";
+    table.probabilityList.labels[0].textContent =
+        accessLabel(tr("WebPage", textbook ? "Upper-tail areas" : "Probabilities")).text;
   }
 
   $("table-form").addEventListener("submit", (e) => { e.preventDefault(); generate(); });

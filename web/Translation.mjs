@@ -1,5 +1,29 @@
 // The page in its language: the windows' translations handed to the core (for its result
-// and plot texts) and put into the page's marked elements (data-tr="context|source").
+// and plot texts) and put into the page's marked elements (data-tr="context|source" for the
+// text, data-tr-label for an accessible name alone), with the windows' access keys.
+
+import { accessLabel } from "./Language.mjs";
+
+// The marked elements' texts and access keys from tr; a key another element has already
+// is left out, so that each key reaches one control.
+export function translatePage(tr, root = document) {
+  const taken = new Set();
+  for (const element of root.querySelectorAll("[data-tr]")) {
+    const [context, source] = element.dataset.tr.split("|");
+    const { text, key } = accessLabel(tr(context, source));
+    element.textContent = text;
+    // A label's key goes to its control; an option takes none.
+    const control = element.control || element;
+    if (key && !taken.has(key) && control.tagName !== "OPTION" && control.tagName !== "PRE") {
+      control.accessKey = key;
+      taken.add(key);
+    }
+  }
+  for (const element of root.querySelectorAll("[data-tr-label]")) {
+    const [context, source] = element.dataset.trLabel.split("|");
+    element.setAttribute("aria-label", accessLabel(tr(context, source)).text);
+  }
+}
 
 // api: CoreApi; words: the language's translations ({} for English); language: its key.
 // The result's words, which the value worker is given too.
@@ -9,19 +33,8 @@ export function applyLanguage(api, tr, words, language) {
     api.setWord("Result", source, translation);
   for (const [source, translation] of Object.entries(words.Plot || {}))
     api.setWord("Plot", source, translation);
-  if (language) {
+  if (language)
     document.documentElement.lang = language.replace("_", "-");
-    for (const element of document.querySelectorAll("[data-tr]")) {
-      const [context, source] = element.dataset.tr.split("|");
-      const translation = tr(context, source);
-      if (translation !== source)
-        element.textContent = translation.replace(/&(.)/g, "$1");
-    }
-    // A control named by its accessible name alone (data-tr-label).
-    for (const element of document.querySelectorAll("[data-tr-label]")) {
-      const [context, source] = element.dataset.trLabel.split("|");
-      element.setAttribute("aria-label", tr(context, source));
-    }
-  }
+  translatePage(tr);
   return resultWords;
 }

@@ -1,7 +1,9 @@
 "use strict";
-// Build step: the windows' translations (translations/*.ts) as one script for the page,
+// Build step: the windows' translations (translations/*.ts) and the page's own words
+// (PageWords.json: { context: { source: { language: translation } } }) as one script,
 //   self.ZAVRILON_TRANSLATIONS = { "de": { "Result": { source: translation } } }.
-// Usage: node Translations.js OUT TS...
+// The languages are those of the windows: the page's words add none.
+// Usage: node Translations.js OUT PAGE_WORDS TS...
 const fs = require("fs");
 const path = require("path");
 
@@ -10,7 +12,7 @@ const text = (s) => s.replace(/&(amp|lt|gt|quot|apos|#(\d+)|#x([0-9a-fA-F]+));/g
                               (_, name, dec, hex) => dec ? String.fromCodePoint(Number(dec))
                                   : hex ? String.fromCodePoint(parseInt(hex, 16)) : entities[name]);
 
-const [out, ...files] = process.argv.slice(2);
+const [out, pageWords, ...files] = process.argv.slice(2);
 const all = {};
 for (const file of files) {
   const language = path.basename(file, ".ts").replace(/^zavrilon_/, "");
@@ -27,5 +29,15 @@ for (const file of files) {
     }
   }
   all[language] = contexts;
+}
+for (const [context, sources] of Object.entries(JSON.parse(fs.readFileSync(pageWords, "utf8")))) {
+  if (context === "//")
+    continue;
+  for (const [source, byLanguage] of Object.entries(sources)) {
+    for (const [language, translation] of Object.entries(byLanguage)) {
+      if (Object.hasOwn(all, language))
+        (all[language][context] ||= {})[source] = translation;
+    }
+  }
 }
 fs.writeFileSync(out, "self.ZAVRILON_TRANSLATIONS = " + JSON.stringify(all) + ";\n");

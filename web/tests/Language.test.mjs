@@ -1,7 +1,7 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 
-import { fill, pickLanguage, translator } from "../Language.mjs";
+import { accessLabel, fill, pickLanguage, translator } from "../Language.mjs";
 
 const translations = { de: { Result: { "The criterion value": "Der kritische Wert" } },
                        zh_CN: {}, ru: {} };
@@ -33,4 +33,21 @@ test("texts fall back to the English source", () => {
 test("fill replaces each %n once, from the arguments given", () => {
   assert.equal(fill("between %1 and %2", [1, 1000]), "between 1 and 1000");
   assert.equal(fill("%1 %2 %3", ["%2", "b"]), "%2 b %3");
+});
+
+test("a window's label shows without its access-key mark", async (t) => {
+  const cases = [
+    ["first_letter", "&Tail", "Tail", "t"],
+    ["inside", "C&alc", "Calc", "a"],
+    ["digit", "f&1", "f1", "1"],
+    ["none", "Degrees of freedom", "Degrees of freedom", ""],
+    ["escaped_ampersand", "Save && close", "Save & close", ""],
+    ["chinese_key_in_brackets", "检验方向(&T)", "检验方向", "t"],
+    ["chinese_after_a_symbol", "统计量 x(&X)", "统计量 x", "x"],
+    ["chinese_with_dots", "关于(&A)...", "关于...", "a"],
+    ["non_latin_key", "&Сторона", "Сторона", "с"],
+    ["accented_key", "Á&reas", "Áreas", "r"],
+  ];
+  for (const [name, label, text, key] of cases)
+    await t.test(name, () => assert.deepEqual(accessLabel(label), { text, key }));
 });

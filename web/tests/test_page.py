@@ -331,6 +331,95 @@ class PageTest(unittest.TestCase):
         self.assertEqual(self.generate(2, "1;2;3;4;5;6;7;8;9;10;12;15;20;24;30;40;60;120",
                                        "0.99;0.95;0.90;0.50;0.10", name="de.html"), expected)
 
+    def page_labels(self, lang):
+        """The visible labels, buttons, options, section titles and section links of the
+        calculator and the table generator: where each is, its text, its mark (context|source)
+        and the language's translation of that mark (None where it has none)."""
+        return self.js("""
+            const w = (self.ZAVRILON_TRANSLATIONS || {})[arguments[0]] || {};
+            const shown = (e) => e.getClientRects().length > 0;
+            const parts = "#calculator, #tables, #accuracy, #downloads, #licence";
+            const found = [...document.querySelectorAll("header nav a, .skip")];
+            for (const e of document.querySelectorAll(
+                     parts.split(", ").map((p) => p + " :is(label, button, h2)").join(", ")))
+              if (shown(e)) found.push(e);
+            for (const select of document.querySelectorAll(
+                     parts.split(", ").map((p) => p + " select").join(", ")))
+              if (shown(select))
+                found.push(...[...select.options].filter((o) => !o.dataset.linked));
+            return found.map((e) => {
+              const mark = e.dataset.tr || null;
+              const [context, source] = (mark || "|").split("|");
+              const at = e.tagName === "OPTION" ? e.parentElement.id + "[" + e.index + "]"
+                  : e.id || e.htmlFor || e.getAttribute("href");
+              return { where: at + " " + e.tagName.toLowerCase(),
+                       text: e.textContent.trim(), mark, select: e.closest("select")?.id,
+                       translation: mark && w[context] && Object.hasOwn(w[context], source)
+                           ? w[context][source] : null };
+            });""", lang)
+
+    @staticmethod
+    def shown_label(label):
+        """A window's label without its access-key mark, as the page shows it."""
+        label = re.sub(r"[ \t]*\(&[^&\s]\)", "", label, count=1)
+        return re.sub(r"&(.)", r"\1", label)
+
+    def test_every_label_and_button_is_in_the_pages_language(self):
+        # Names that are the same in every language.
+        names = {"CSV", "Markdown", "LaTeX"}
+        self.open()
+        languages = self.js("return Object.keys(self.ZAVRILON_TRANSLATIONS).sort()")
+        self.assertEqual(languages, ["de", "es", "fr", "pt_BR", "ru", "zh_CN"])
+        english = {row["where"]: row["text"] for row in self.page_labels("en")}
+        for lang in languages:
+            with self.subTest(lang):
+                self.open(query="?lang=" + lang)
+                menu = self.js("return self.ZAVRILON_TRANSLATIONS[arguments[0]].MainDialog", lang)
+                for row in self.page_labels(lang):
+                    where, text = row["where"], row["text"]
+                    # No window markup: no & and no Chinese (T) left over.
+                    self.assertNotRegex(text, r"&|\([A-Za-z0-9]\)$", where)
+                    if row["select"] == "test":
+                        # The tests' menu names, from the registry, in the windows' words.
+                        self.assertIn(text, menu.values(), where)
+                    elif row["mark"] is None:
+                        self.assertIn(text, names, where + " has no translation")
+                    else:
+                        self.assertIsNotNone(row["translation"], row["mark"])
+                        shown = self.shown_label(row["translation"])
+                        # The noncentrality's label ends in the test's symbol for it.
+                        if where == "ncp-label label":
+                            text = text[:len(shown)]
+                        self.assertEqual(text, shown, where)
+                        if self.shown_label(row["translation"]) != english.get(where):
+                            continue
+                        # Only words that are the same in both languages stay as in English.
+                        self.assertIn(text, {"Format", "Tables", "Sections", "Licence", "f1",
+                                             "f2", "OK", "Downloads", "Statistic x"}, where)
+                keys = self.js("return [...document.querySelectorAll('[accesskey]')]"
+                               ".map((e) => e.accessKey)")
+                self.assertEqual(len(keys), len(set(keys)), keys)
+        # The Chinese tail: its key is t, its label without "(T)".
+        self.open(query="?lang=zh_CN")
+        self.assertEqual(self.text("tail").strip()[:2], "双侧")
+        self.assertEqual(self.js("return document.querySelector('label[for=tail]').textContent"),
+                         "检验方向")
+        self.assertEqual(self.js("return document.getElementById('tail').accessKey"), "t")
+
+    def test_access_keys_reach_their_controls(self):
+        self.open()
+        self.assertEqual(self.js("return document.querySelector('label[for=tail]').textContent"),
+                         "Tail")
+        cases = [("tail", "t"), ("test", "c"), ("p", "p"), ("calc", "a"), ("ncp", "n"),
+                 ("x", "x")]
+        for control, key in cases:
+            with self.subTest(control):
+                self.assertEqual(self.js("return document.getElementById(arguments[0]).accessKey",
+                                         control), key)
+        # Alt+T in Chromium on Linux: the tail box takes the focus.
+        ActionChains(self.driver).key_down(Keys.ALT).send_keys("t").key_up(Keys.ALT).perform()
+        self.assertEqual(self.js("return document.activeElement.id"), "tail")
+
     def test_address_follows_the_inputs(self):
         self.open()
         self.pick("test", 2)
