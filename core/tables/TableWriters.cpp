@@ -10,7 +10,7 @@ bool WriteTable(TableFormat format, const TableLayout& layout, const PageSink& s
                 const TableWriteOptions& options) {
     switch (format) {
     case TableFormat::Html:
-        return WriteHtmlPage(layout, sink);
+        return WriteHtmlPage(layout, sink, options.threads);
     case TableFormat::Csv:
         return WriteCsvTable(layout, sink, options.digits, options.threads);
     case TableFormat::Markdown:
