@@ -43,14 +43,14 @@ const PreciseForm* FormOf(CriterionKind kind) {
 }
 
 // Newton's steps on tail(x) = P from near; false where they do not settle in a few (a start
-// that is not close, a flat density). Each step's error is of the order of the square of the
-// one before, so one below 1e-24 of x leaves the 45 digits right.
+// more than a percent off, a flat density). Each step's error is of the order of the square
+// of the one before, so one below 1e-24 of x leaves the 45 digits right.
 bool Newton(const PreciseForm& form, double f1, double f2, const Fifty& P, Tail tail, double near,
             Fifty& x) {
     if (!std::isfinite(near) || (tail == Tail::TwoSided && near < 0))
         return false;
     x = near;
-    for (int step = 0; step < 6; ++step) {
+    for (int step = 0; step < 10; ++step) {
         const Fifty t = form.probability(f1, f2, x, tail);
         Fifty slope = form.density(f1, f2, boost::multiprecision::abs(x));
         if (tail == Tail::TwoSided)
@@ -65,7 +65,7 @@ bool Newton(const PreciseForm& form, double f1, double f2, const Fifty& P, Tail 
         if (boost::multiprecision::abs(move) <= boost::multiprecision::abs(x) * Fifty(1e-24))
             return boost::multiprecision::isfinite(x);
         // A start this far off is no start.
-        if (boost::multiprecision::abs(move) > boost::multiprecision::abs(x) * Fifty(1e-6))
+        if (boost::multiprecision::abs(move) > boost::multiprecision::abs(x) * Fifty(1e-2))
             return false;
     }
     return false;
@@ -79,10 +79,13 @@ std::string PreciseQuantile(CriterionKind kind, double f1, double f2, const std:
     Fifty p;
     if (!form || !Parse(P, p) || p < 0 || p > 1)
         return "";
+    // From a start, only its steps: a start they cannot finish is no value of this P (made-up
+    // bits), and the inverse's cost at 50 digits has no useful bound (many milliseconds at P
+    // near the smallest double).
     Fifty x;
-    if (p > 0 && p < 1 && Newton(*form, f1, f2, p, tail, near, x))
-        return Text(x);
-    return Text(form->quantile(f1, f2, p, tail));
+    if (std::isnan(near) || p == 0 || p == 1)
+        return Text(form->quantile(f1, f2, p, tail));
+    return Newton(*form, f1, f2, p, tail, near, x) ? Text(x) : "";
 }
 
 std::string PreciseProbability(CriterionKind kind, double f1, double f2, const std::string& x,

@@ -14,8 +14,8 @@
 // ("1.83070380...e+01"), "inf", "-inf", or empty where there is no value (or no test).
 //
 // near, where it is a number, is a value close to the quantile (the exact double): Newton's
-// steps at 50 digits from there take a few tails, several times cheaper than the inverse,
-// which is taken where they do not settle.
+// steps at 50 digits from there take a few tails, several times cheaper than the inverse.
+// Where they do not settle (a start more than a percent off) the result is empty.
 std::string PreciseQuantile(CriterionKind kind, double f1, double f2, const std::string& P,
                             Tail tail, double near = std::numeric_limits<double>::quiet_NaN());
 std::string PreciseProbability(CriterionKind kind, double f1, double f2, const std::string& x,

@@ -136,6 +136,7 @@ TEST(PreciseValue, StepsFromTheDoubleGiveTheInversesDigits) {
         {Fisher, 4, 5, "0.95", Tail::Lower},
         {Fisher, 2, 1, "0.0001", Tail::Upper},
         {Fisher, 30, HUGE_VAL, "0.05", Tail::Upper},
+        {Fisher, HUGE_VAL, 1, "0.1", Tail::Upper},
     };
     for (const auto& cell : cells) {
         double P = 0;
