@@ -291,12 +291,16 @@ void PlotModel::FitAlternative() {
         return form && ncp != 0 ? form->quantile(m_shown.f1, m_shown.f2, ncp, P, tail)
                                 : ncp + ExactQuantile(Normal, 0, 0, P, tail);
     };
-    const double high = quantile(kAlternativeTail, Tail::Upper);
-    const double low = quantile(kAlternativeTail, Tail::Lower);
-    if (std::isfinite(high))
-        right = std::max(right, high);
-    if (std::isfinite(low))
-        left = std::min(left, negative ? low : std::max(low, 0.0));
+    const double atZero = AlternativeDensity(0);
+    const bool unbounded = !negative && !(std::isfinite(atZero) && atZero <= 1000);
+    if (unbounded || !(std::isfinite(peak) && peak > 0)) {
+        const double high = quantile(kAlternativeTail, Tail::Upper);
+        const double low = quantile(kAlternativeTail, Tail::Lower);
+        if (std::isfinite(high))
+            right = std::max(right, high);
+        if (std::isfinite(low))
+            left = std::min(left, std::max(low, 0.0));
+    }
     m_xMin = std::min(m_xMin, left);
     m_xMax = std::max(m_xMax, right);
     // A cut top low enough that the density with the effect shows, though the test's own
