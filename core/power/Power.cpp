@@ -579,8 +579,15 @@ std::vector<PowerCurvePoint> EffectCurve(const PowerRequest& r) {
     const double step = EvenStep(last, kCurveEffects);
     const double sign = DesignInfo(r.design).tails && r.tail == Tail::Lower ? -1 : 1;
     std::vector<PowerCurvePoint> points;
+    bool answered = false;
     for (int k = 0;; ++k) {
         const double e = k * step;
+        // The answer's own effect in its place, where the steps pass it by.
+        if (!answered && std::abs(r.effect) <= e) {
+            answered = true;
+            if (std::abs(r.effect) < e)
+                points.push_back({r.effect, PowerAt(r).power});
+        }
         PowerRequest q = r;
         q.effect = sign * e;
         points.push_back({q.effect == 0 ? 0.0 : q.effect, PowerAt(q).power});

@@ -147,7 +147,7 @@ struct PowerCurve {
 // The curve through the answer: n from the design's smallest to where the power reaches
 // 0.99 (at least twice the answer's n), whole numbers only, at most about 200 of them and
 // the answer's n among them; or the effect from 0 to where the power reaches 0.99 at the
-// answer's n (negative for a lower tail), in about 100 even steps.
+// answer's n (negative for a lower tail), in about 100 even steps and the answer's effect.
 PowerCurve MakePowerCurve(const PowerAnswer& answer, PowerCurveAxis axis);
 
 // The curve as CSV: a header line ("n,power" or the effect's name, "d,power"), then one line

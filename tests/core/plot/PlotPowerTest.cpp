@@ -4,6 +4,7 @@
 // words.
 
 #include "core/plot/PlotModel.h"
+#include "core/plot/PowerCurveModel.h"
 
 #include <gtest/gtest.h>
 
@@ -192,6 +193,54 @@ TEST(PlotPower, ZIsTheShiftedNormalAndShowLeavesThePicture) {
     EXPECT_TRUE(model.Scene().alternative.empty());
     EXPECT_TRUE(model.Scene().keys.empty());
     EXPECT_TRUE(model.Scene().areas.empty());
+}
+
+// The power curve: the answer's point marked where its curve passes, power from 0 at the
+// axis to 1 under the top, the ends and the point in words.
+TEST(PowerCurve, MarksTheAnswerOnItsCurve) {
+    struct Case {
+        const char* name;
+        PowerCase question;
+        PowerCurveAxis axis;
+    };
+    for (const Case& c : {Case{"n",
+                               {"", PowerDesign::TwoSample, 0.5, 64, Tail::TwoSided},
+                               PowerCurveAxis::SampleSize},
+                          Case{"effect_lower",
+                               {"", PowerDesign::Paired, -0.333, 20, Tail::Lower},
+                               PowerCurveAxis::Effect}}) {
+        SCOPED_TRACE(c.name);
+        const PowerAnswer answer = Answer(c.question);
+        const PowerCurve curve = MakePowerCurve(answer, c.axis);
+        PowerCurveModel model;
+        model.SetSize(600, 400);
+        model.SetCurve(answer, curve);
+        const PlotScene& scene = model.Scene();
+        ASSERT_TRUE(scene.usable);
+        ASSERT_EQ(scene.curve.size(), curve.points.size());
+        EXPECT_DOUBLE_EQ(model.Row(0), scene.origin.y);
+        EXPECT_GT(model.Row(1), scene.plotArea.top);
+        ASSERT_EQ(scene.marks.size(), 1u);
+        const double at =
+            c.axis == PowerCurveAxis::SampleSize ? double(answer.point.n) : answer.solved.effect;
+        EXPECT_NEAR(scene.marks[0].from.x, model.Column(at), 0.5);
+        // The curve passes the mark at the answer's power.
+        const auto point = std::find_if(curve.points.begin(), curve.points.end(),
+                                        [&](const PowerCurvePoint& p) { return p.at == at; });
+        ASSERT_NE(point, curve.points.end()) << "the answer's own point";
+        EXPECT_DOUBLE_EQ(point->power, answer.point.power);
+        const std::string words = model.Description();
+        EXPECT_NE(words.find("marked: "), std::string::npos) << words;
+        EXPECT_NE(
+            words.find("power " +
+                       std::string(c.axis == PowerCurveAxis::SampleSize ? "0.8015" : "0.4173")),
+            std::string::npos)
+            << words;
+    }
+    PowerCurveModel blank;
+    blank.SetSize(600, 400);
+    blank.SetCurve(PowerAnswer(), PowerCurve());
+    EXPECT_FALSE(blank.Scene().usable);
 }
 
 // A refused answer draws nothing.
