@@ -4,6 +4,16 @@
 import { requestJson } from "./Request.mjs";
 import { chunkOf, firstUndone, tablePieces } from "./TablePlan.mjs";
 
+// A turn of the page's event loop, for its input and paint between pieces; setTimeout(0)
+// waits at least 4 ms once nested, longer than a piece takes.
+function nextTask() {
+  return new Promise((resolve) => {
+    const channel = new MessageChannel();
+    channel.port1.onmessage = () => resolve();
+    channel.port2.postMessage(0);
+  });
+}
+
 // api: CoreApi; pool: WorkerPool; setMode(text): says where the table is computed.
 export function tableJobs(api, pool, setMode) {
   let job = null; // the running job: { cancelled, stop, failed }
@@ -47,14 +57,16 @@ export function tableJobs(api, pool, setMode) {
         const end = Math.min(units, next + chunk);
         store(next, end, api.tableCompute(next, end));
         next = end;
-        await new Promise((r) => setTimeout(r, 0));
+        await nextTask();
         if (mine.cancelled)
           return null;
       }
     } else {
       setMode(`Tables are computed by ${workers.length} worker${workers.length > 1 ? "s" : ""}, ` +
               "each with its own copy of the core.");
-      const planned = api.tablePlannedUnits();
+      // One worker gains nothing from the plan, as one thread of the batch tool's job: runs
+      // of units in list order, far fewer messages than single units.
+      const planned = workers.length > 1 ? api.tablePlannedUnits() : 0;
       const pieces = tablePieces(units, units <= planned ? api.tableCosts(units) : null, planned,
                                  chunk);
       let next = 0;
@@ -90,6 +102,9 @@ export function tableJobs(api, pool, setMode) {
             if (mine.cancelled)
               return;
             if (d.type === "table") {
+              // Two pieces at a time, so that a worker has the next at hand when it sends
+              // one back rather than waiting for the page's answer.
+              feed(worker);
               feed(worker);
             } else if (d.type === "units") {
               --running;

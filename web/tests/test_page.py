@@ -19,6 +19,7 @@ import tempfile
 import threading
 import time
 import unittest
+import urllib.request
 
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
@@ -290,6 +291,20 @@ class PageTest(unittest.TestCase):
         self.assertTrue(self.js("return document.querySelector('link[rel=icon]') !== null"))
         self.assertTrue(self.js("return document.querySelector('meta[name=description]')"
                                 ".content.length > 50"))
+
+    def test_every_link_into_the_site_is_there(self):
+        # Nothing is offered that the site does not hold (no downloads that are not there).
+        self.open()
+        links = self.js("""
+            return [...document.querySelectorAll('a[href], link[href], script[src]')]
+              .map((e) => new URL(e.href || e.src, location.href))
+              .filter((u) => u.origin === location.origin)
+              .map((u) => u.pathname);""")
+        self.assertIn("/manifest.webmanifest", links)
+        for path in sorted(set(links)):
+            with self.subTest(path):
+                with urllib.request.urlopen(self.base.rstrip("/") + path) as response:
+                    self.assertEqual(response.status, 200)
 
     def test_a_link_with_x_computes_p_of_x(self):
         self.open("#test=student&f1=10&x=2.228")
