@@ -177,6 +177,28 @@ TEST(PlotPower, LegendAndDescriptionNameBothDensitiesAlphaAndBeta) {
         << words;
 }
 
+// The zoom keeps the power picture: both curves sampled anew over the new range, alpha and
+// beta still shaded, and home is the range the answer was drawn over.
+TEST(PlotPower, ZoomKeepsBothCurvesAndTheirAreas) {
+    PlotModel model;
+    model.SetSize(600, 400);
+    model.SetPower(Answer({"", PowerDesign::Anova, 0.25, 45, Tail::Upper, 4}));
+    const double xMax = model.m_xMax;
+    ASSERT_TRUE(model.WidenX());
+    ASSERT_TRUE(model.WidenX());
+    EXPECT_GT(model.m_xMax, xMax);
+    const PlotScene& scene = model.Scene();
+    EXPECT_EQ(scene.alternative.size(), scene.curve.size());
+    EXPECT_DOUBLE_EQ(model.m_sampleX.back(), model.m_xMax);
+    EXPECT_DOUBLE_EQ(model.m_alternativeSamples.back(), model.AlternativeDensity(model.m_xMax));
+    ASSERT_EQ(scene.areas.size(), 2u);
+    EXPECT_EQ(scene.areas[0].kind, PlotAreaKind::Alpha);
+    EXPECT_EQ(scene.areas[1].kind, PlotAreaKind::Beta);
+    model.RestoreHome();
+    EXPECT_DOUBLE_EQ(model.m_xMax, xMax);
+    EXPECT_TRUE(model.HasPower());
+}
+
 // The z designs' second density is the normal moved by delta, and a plot shown afterwards
 // leaves the power picture.
 TEST(PlotPower, ZIsTheShiftedNormalAndShowLeavesThePicture) {
