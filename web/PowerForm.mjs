@@ -52,11 +52,12 @@ export function startPower({ api, tr, designs }) {
       option.disabled = !option.dataset.linked && !tails.includes(option.value);
     if (linkedText(box.tail) === null && !tails.includes(box.tail.value))
       box.tail.value = designTail(d);
+    // The window's labels, in the page's language, without their access keys' marks.
+    const label = (source) => tr("PowerDialog", source).replace(/&(.)/g, "$1");
     $("power-effect-label").textContent =
-        fill(tr("PowerDialog", "Effect size %1"), [d ? d.effectSymbol : ""]).trim();
-    $("power-n-label").textContent = d && d.nMeaning
-        ? fill(tr("PowerDialog", "Sample size n, %1"), [tr("PowerDialog", d.nMeaning)])
-        : tr("PowerDialog", "Sample size n");
+        label("&Effect size") + (d ? " " + d.effectSymbol : "");
+    $("power-n-label").textContent =
+        label("Sample si&ze n") + (d && d.nMeaning ? ", " + label(d.nMeaning) : "");
     conventions.textContent = d
         ? fill(tr("PowerDialog", "Effect size %1: small %2, medium %3, large %4."),
                [d.effectSymbol, d.small, d.medium, d.large]) + " " + d.effectFormula
