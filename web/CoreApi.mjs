@@ -39,6 +39,10 @@ export function coreApi(core, searchAlone) {
     // {ok: false, field: "", message} when the question has no answer.
     power: (parts) =>
       JSON.parse(core.ccall("zv_power", "string", ["string"], [JSON.stringify(parts)])),
+    // An answer of power() made by another copy of the core (a worker), as this one's last,
+    // for the power picture; a refusal leaves none.
+    powerAnswer: (answer) =>
+      core.ccall("zv_power_answer", null, ["string"], [requestJson(answer)]),
     // A table's list as the batch tool checks it (kind 0 degrees of freedom, 1 P, 2 upper-tail
     // areas): {ok: true, count} or {ok: false, position, message}.
     checkTableList: (text, kind, infinity) =>

@@ -8,8 +8,9 @@ import { DensityPlot } from "./PlotView.mjs";
 import { designNamed, designTail, hashWithPower, kExtras, kPowerParts, kQuantities,
          offeredTails, powerOfHash, powerParts, shownExtras } from "./Power.mjs";
 
-// api: CoreApi; tr: the page's language; designs: the registry's.
-export function startPower({ api, tr, designs }) {
+// api: CoreApi; tr: the page's language; designs: the registry's; worker: a promise of the
+// value worker (or of null).
+export function startPower({ api, tr, designs, worker }) {
   const $ = (id) => document.getElementById(id);
   const box = {};
   for (const part of kPowerParts)
@@ -66,12 +67,44 @@ export function startPower({ api, tr, designs }) {
 
   let answer = null;
 
+  // The core's answer to the question, found in the worker where there is one: a t test's
+  // sample size or smallest effect takes seconds in the browser, and the page stays usable.
+  let asked = 0;
+  async function solve(parts) {
+    const w = await worker;
+    if (!w)
+      return api.power(parts);
+    const id = ++asked;
+    const r = await new Promise((resolve) => {
+      const listener = (event) => {
+        if (event.data.type === "power" && event.data.id === id) {
+          w.removeEventListener("message", listener);
+          resolve(JSON.parse(event.data.answer));
+        }
+      };
+      w.addEventListener("message", listener);
+      w.postMessage({ type: "power", id, request: JSON.stringify(parts) });
+    });
+    api.powerAnswer(r);
+    return r;
+  }
+
   // The question as the core reads it; a refused part's message under its box, which takes
-  // the focus, and nothing computed. The answer, or null.
-  function calculate({ focus = true } = {}) {
+  // the focus, and nothing computed. The answer, or null; an answer overtaken by a later
+  // question is dropped.
+  let latest = 0;
+  let busy = false;
+  async function calculate({ focus = true } = {}) {
     clearFields(Object.values(box));
     say(message, "");
-    const r = api.power(powerParts(texts(), design()));
+    const mine = ++latest;
+    busy = true;
+    result.setAttribute("aria-busy", "true");
+    const r = await solve(powerParts(texts(), design()));
+    if (mine !== latest)
+      return null;
+    busy = false;
+    result.removeAttribute("aria-busy");
     answer = r.ok ? r : null;
     result.textContent = r.ok ? r.text : "";
     // A refusal leaves the picture blank: it shows no answer but the one in the words.
@@ -148,5 +181,5 @@ export function startPower({ api, tr, designs }) {
   if (readAddress())
     calculate({ focus: false });
 
-  return { calculate, answer: () => answer, picture };
+  return { calculate, answer: () => answer, busy: () => busy, picture };
 }

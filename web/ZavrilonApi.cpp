@@ -95,6 +95,8 @@ PlotModel g_plot;
 
 // The power section's last answer, and its picture: the same model, drawn on its own canvas.
 PowerAnswer g_power;
+// The unknowns by PowerUnknown, as the answer's JSON names them.
+const char* const kUnknowns[] = {"power", "n", "effect", "alpha"};
 PlotModel g_powerPlot;
 
 // A text's width in the canvas's label font, as the page measures it.
@@ -548,17 +550,66 @@ EMSCRIPTEN_KEEPALIVE const char* zv_power(const char* partsJson) {
         return Give("{\"ok\":false,\"field\":\"\",\"message\":" + JsonText(answer.why) + "}");
     const PowerRequest& r = answer.solved;
     const PowerPoint& at = answer.point;
-    const char* const unknowns[] = {"power", "n", "effect", "alpha"};
-    return Give("{\"ok\":true,\"unknown\":" + JsonText(unknowns[static_cast<int>(answer.unknown)]) +
-                ",\"text\":" + JsonText(PowerText(answer)) +
-                ",\"number\":" + JsonText(PowerNumber(answer)) +
-                ",\"design\":" + JsonText(DesignInfo(r.design).option) +
-                ",\"tail\":" + JsonText(TailOption(r.tail)) + ",\"effect\":" + JsonReal(r.effect) +
-                ",\"alpha\":" + JsonReal(r.alpha) + ",\"power\":" + JsonReal(at.power) +
-                ",\"n\":" + std::to_string(at.n) + ",\"n2\":" + std::to_string(at.n2) +
-                ",\"total\":" + std::to_string(at.total) + ",\"df1\":" + JsonReal(at.df1) +
-                ",\"df2\":" + JsonReal(at.df2) + ",\"ncp\":" + JsonReal(at.ncp) +
-                ",\"critical\":" + JsonReal(at.critical) + "}");
+    return Give(
+        "{\"ok\":true,\"unknown\":" + JsonText(kUnknowns[static_cast<int>(answer.unknown)]) +
+        ",\"text\":" + JsonText(PowerText(answer)) + ",\"number\":" +
+        JsonText(PowerNumber(answer)) + ",\"design\":" + JsonText(DesignInfo(r.design).option) +
+        ",\"tail\":" + JsonText(TailOption(r.tail)) + ",\"effect\":" + JsonReal(r.effect) +
+        ",\"alpha\":" + JsonReal(r.alpha) + ",\"power\":" + JsonReal(at.power) +
+        ",\"n\":" + std::to_string(at.n) + ",\"n2\":" + std::to_string(at.n2) + ",\"total\":" +
+        std::to_string(at.total) + ",\"df1\":" + JsonReal(at.df1) + ",\"df2\":" + JsonReal(at.df2) +
+        ",\"ncp\":" + JsonReal(at.ncp) + ",\"critical\":" + JsonReal(at.critical) +
+        // The rest of the answer, for zv_power_answer in another copy of the core.
+        ",\"askedPower\":" + JsonReal(r.power) + ",\"askedN\":" + std::to_string(r.n) +
+        ",\"groups\":" + std::to_string(r.groups) + ",\"dof\":" + std::to_string(r.dof) +
+        ",\"predictors\":" + std::to_string(r.predictors) + ",\"ratio\":" + JsonReal(r.ratio) +
+        "}");
+}
+
+// An answer of zv_power as JSON, made by another copy of the core (a worker), as this copy's
+// last answer, for the power picture: nothing is computed again. Anything but an answer
+// ({"ok":false,...}) leaves no answer.
+EMSCRIPTEN_KEEPALIVE void zv_power_answer(const char* answerJson) {
+    const Parts parts = PartsOf(answerJson);
+    g_power = PowerAnswer();
+    if (!Flag(parts, "ok"))
+        return;
+    PowerAnswer answer;
+    const std::string unknown = Text(parts, "unknown");
+    for (int k = 0; k < 4; ++k) {
+        if (unknown == kUnknowns[k])
+            answer.unknown = static_cast<PowerUnknown>(k);
+    }
+    PowerRequest& r = answer.solved;
+    const std::string design = Text(parts, "design");
+    for (const PowerDesignInfo& info : PowerDesigns()) {
+        if (design == info.option)
+            r.design = info.design;
+    }
+    const std::string tail = Text(parts, "tail");
+    for (Tail t : {Tail::TwoSided, Tail::Lower, Tail::Upper}) {
+        if (tail == TailOption(t))
+            r.tail = t;
+    }
+    r.effect = Real(parts, "effect");
+    r.alpha = Real(parts, "alpha");
+    r.power = Real(parts, "askedPower");
+    r.n = static_cast<long long>(Real(parts, "askedN"));
+    r.groups = Whole(parts, "groups", 0);
+    r.dof = Whole(parts, "dof", 0);
+    r.predictors = Whole(parts, "predictors", 0);
+    r.ratio = Real(parts, "ratio", 1);
+    PowerPoint& at = answer.point;
+    at.n = static_cast<long long>(Real(parts, "n"));
+    at.n2 = static_cast<long long>(Real(parts, "n2"));
+    at.total = static_cast<long long>(Real(parts, "total"));
+    at.df1 = Real(parts, "df1");
+    at.df2 = Real(parts, "df2");
+    at.ncp = Real(parts, "ncp");
+    at.critical = Real(parts, "critical");
+    at.power = Real(parts, "power");
+    answer.ok = true;
+    g_power = answer;
 }
 
 // A table's list as the batch tool checks it (kind 0 degrees of freedom, 1 probabilities,

@@ -54,7 +54,8 @@ import { workerCount as workersFor } from "./Workers.mjs";
   const address = linkAddress(api, calc);
   const jobs = tableJobs(api, pool, setMode);
   tableGenerator({ api, calc, jobs, searchAlone, tr });
-  const power = startPower({ api, tr, designs: self.ZAVRILON_REGISTRY.powerDesigns });
+  const power = startPower({ api, tr, designs: self.ZAVRILON_REGISTRY.powerDesigns,
+                            worker: valueWorker });
 
   $("copy-value").addEventListener("click", () => copy(calc.result.textContent, $("copy-status")));
   $("copy-link").addEventListener("click", () => {

@@ -27,6 +27,9 @@ self.onmessage = async (event) => {
     const text = core.ccall("zv_result_text", "string", ["string"], [job.request]);
     const value = core._zv_number();
     self.postMessage({ type: "value", id: job.id, text, value });
+  } else if (job.type === "power") {
+    const answer = core.ccall("zv_power", "string", ["string"], [job.request]);
+    self.postMessage({ type: "power", id: job.id, answer });
   } else if (job.type === "textbook") {
     const at = core.ccall("zv_textbook_table", "number", ["string"], [job.request]);
     const bytes = core.HEAPU8.slice(at, at + core._zv_count());

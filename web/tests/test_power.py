@@ -102,11 +102,18 @@ class Page(unittest.TestCase):
         if value:
             box.send_keys(value)
 
+    def settle(self):
+        """Waits for the power section's question in the worker to be answered."""
+        WebDriverWait(self.driver, WAIT).until(
+            lambda d: d.execute_script("return !window.zavrilon.power.busy()"))
+
     def answer(self):
+        self.settle()
         return self.js("return window.zavrilon.power.answer()")
 
     def field_error(self, element_id):
         """The message under a refused box, or None when it is not marked refused."""
+        self.settle()
         return self.js(
             "const b = document.getElementById(arguments[0]);"
             "if (b.getAttribute('aria-invalid') !== 'true') return null;"
@@ -183,8 +190,15 @@ class PowerTest(Page):
         self.assertEqual(self.field_error("power-effect"), None)
         self.assertEqual(self.answer()["number"], "64")
 
+    def test_without_workers_the_page_answers_itself(self):
+        self.open("#power-design=anova&power-effect=0.25&power-groups=4&power-power=0.8",
+                  query="?workers=0")
+        self.assertEqual(self.answer()["number"], "45")
+        self.assertTrue(self.scene()["usable"])
+
     def test_a_question_without_answer_is_said(self):
         self.open("#power-design=two-sample&power-effect=0&power-power=0.8&power-n=")
+        self.settle()
         message = self.js("return document.getElementById('power-message').textContent")
         self.assertIn("no n reaches power 0.8", message)
         self.assertEqual(self.answer(), None)
@@ -223,6 +237,7 @@ class PowerTest(Page):
         self.assertEqual(self.js("return location.hash"), hash_part)
 
     def scene(self):
+        self.settle()
         return self.js("return window.zavrilon.power.picture.scene")
 
     def test_the_picture_shades_alpha_and_beta_on_their_sides(self):
