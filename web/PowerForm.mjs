@@ -3,7 +3,7 @@
 // the result. The section's settings live in the address beside the calculator's.
 
 import { clearFields, linkedText, markField, say, showLinked } from "./Fields.mjs";
-import { fill } from "./Language.mjs";
+import { accessLabel, fill } from "./Language.mjs";
 import { DensityPlot } from "./PlotView.mjs";
 import { designNamed, designTail, hashWithPower, kExtras, kPowerParts, kQuantities,
          offeredTails, powerOfHash, powerParts, shownExtras } from "./Power.mjs";
@@ -53,8 +53,9 @@ export function startPower({ api, tr, designs, worker }) {
       option.disabled = !option.dataset.linked && !tails.includes(option.value);
     if (linkedText(box.tail) === null && !tails.includes(box.tail.value))
       box.tail.value = designTail(d);
-    // The window's labels, in the page's language, without their access keys' marks.
-    const label = (source) => tr("PowerDialog", source).replace(/&(.)/g, "$1");
+    // The window's labels, in the page's language, without their access keys' marks (the
+    // page gave the boxes their keys).
+    const label = (source) => accessLabel(tr("PowerDialog", source)).text;
     $("power-effect-label").textContent =
         label("&Effect size") + (d ? " " + d.effectSymbol : "");
     $("power-n-label").textContent =
