@@ -230,6 +230,7 @@ constexpr const char* kShortUsage =
     "  plot --test T [--f1 N [--f2 N]] [--alpha A|--p P|--x X] --output FILE.png|FILE.svg\n"
     "  accuracy\n"
     "  power --design D [--effect E] [--alpha A] [--power P|--n N] [--number]\n"
+    "        [--picture FILE.png|FILE.svg] [--curve FILE.csv|FILE.png|FILE.svg|-]\n"
     "\n"
     "  --test T    @TESTS@\n"
     "  --f1 N      degrees of freedom (fisher: of the numerator); --f2 N fisher's second\n"
