@@ -17,16 +17,21 @@ using zavrilon::exact::DoubleDouble;
 using zavrilon::exact::kLargestBetaSeries;
 using zavrilon::exact::kLargestSeriesDof;
 
-// a * b - p exactly, for p the rounded a * b (Dekker's splitting): the same number an FMA gives.
-double ProductError(double a, double b, double p) {
-    constexpr double kSplitter = 134217729.0; // 2^27 + 1
-    const double ca = kSplitter * a;
-    const double aHi = ca - (ca - a);
-    const double aLo = a - aHi;
-    const double cb = kSplitter * b;
-    const double bHi = cb - (cb - b);
-    const double bLo = b - bHi;
-    return ((aHi * bHi - p) + aHi * bLo + aLo * bHi) + aLo * bLo;
+// a * b - p exactly, for p the rounded a * b: by FMA where the caller runs with it, otherwise
+// by Dekker's splitting, which gives the same number.
+template <bool kFma = false> double ProductError(double a, double b, double p) {
+    if constexpr (kFma) {
+        return std::fma(a, b, -p);
+    } else {
+        constexpr double kSplitter = 134217729.0; // 2^27 + 1
+        const double ca = kSplitter * a;
+        const double aHi = ca - (ca - a);
+        const double aLo = a - aHi;
+        const double cb = kSplitter * b;
+        const double bHi = cb - (cb - b);
+        const double bLo = b - bHi;
+        return ((aHi * bHi - p) + aHi * bLo + aLo * bHi) + aLo * bLo;
+    }
 }
 
 DoubleDouble Normalised(double s, double e) {
@@ -41,22 +46,24 @@ DoubleDouble Add(DoubleDouble a, DoubleDouble b) {
     return Normalised(s, e + (a.lo + b.lo));
 }
 
-DoubleDouble Multiply(DoubleDouble a, DoubleDouble b) {
+template <bool kFma = false> DoubleDouble Multiply(DoubleDouble a, DoubleDouble b) {
     const double p = a.hi * b.hi;
-    return Normalised(p, ProductError(a.hi, b.hi, p) + (a.hi * b.lo + a.lo * b.hi));
+    return Normalised(p, ProductError<kFma>(a.hi, b.hi, p) + (a.hi * b.lo + a.lo * b.hi));
 }
 
-DoubleDouble SquareRoot(DoubleDouble a) {
+template <bool kFma = false> DoubleDouble SquareRoot(DoubleDouble a) {
     const double r = std::sqrt(a.hi);
     const double p = r * r;
-    return Normalised(r, (((a.hi - p) - ProductError(r, r, p)) + a.lo) / (2 * r));
+    return Normalised(r, (((a.hi - p) - ProductError<kFma>(r, r, p)) + a.lo) / (2 * r));
 }
 
-DoubleDouble Divide(DoubleDouble a, DoubleDouble b) {
+// Inlined, so that FMA callers get the instruction rather than a call.
+template <bool kFma = false>
+[[gnu::always_inline]] inline DoubleDouble Divide(DoubleDouble a, DoubleDouble b) {
     const double q = a.hi / b.hi;
     const double p = q * b.hi;
     // a - q b: a.hi - p is exact, the two lie within a unit of each other.
-    const double r = (((a.hi - p) - ProductError(q, b.hi, p)) + a.lo) - q * b.lo;
+    const double r = (((a.hi - p) - ProductError<kFma>(q, b.hi, p)) + a.lo) - q * b.lo;
     return Normalised(q, r / b.hi);
 }
 
@@ -210,15 +217,15 @@ bool HasAvx2() {
 constexpr double kNoSeries = 1e100;
 
 // t^2 from the exact square of t's high part.
-DoubleDouble Square(double tHi, double tLo) {
+template <bool kFma = false> DoubleDouble Square(double tHi, double tLo) {
     const double square = tHi * tHi;
-    return Normalised(square, ProductError(tHi, tHi, square) + 2 * tHi * tLo);
+    return Normalised(square, ProductError<kFma>(tHi, tHi, square) + 2 * tHi * tLo);
 }
 
 // The lanes' start w^1 .. w^4 and their step w^4.
-void Powers(DoubleDouble w, Series& s) {
-    const DoubleDouble w2 = Multiply(w, w);
-    const DoubleDouble powers[4] = {w, w2, Multiply(w2, w), Multiply(w2, w2)};
+template <bool kFma = false> void Powers(DoubleDouble w, Series& s) {
+    const DoubleDouble w2 = Multiply<kFma>(w, w);
+    const DoubleDouble powers[4] = {w, w2, Multiply<kFma>(w2, w), Multiply<kFma>(w2, w2)};
     for (int j = 0; j < 4; ++j) {
         s.wHi[j] = powers[j].hi;
         s.wLo[j] = powers[j].lo;
@@ -234,7 +241,7 @@ template <bool kFalling> DoubleDouble SumOf(const Series& s) {
     return PortableLoop<kFalling>(s);
 }
 
-bool Prepare(int f, double tHi, double tLo, Series& s) {
+template <bool kFma = false> bool Prepare(int f, double tHi, double tLo, Series& s) {
     if (!(tHi < kNoSeries))
         return false;
     const bool odd = f % 2 == 1;
@@ -245,8 +252,8 @@ bool Prepare(int f, double tHi, double tLo, Series& s) {
     s.hi = c.hi[odd];
     s.lo = c.lo[odd];
     const DoubleDouble fd{static_cast<double>(f), 0};
-    const DoubleDouble c2 = Divide(fd, Add(fd, Square(tHi, tLo)));
-    Powers(c2, s);
+    const DoubleDouble c2 = Divide<kFma>(fd, Add(fd, Square<kFma>(tHi, tLo)));
+    Powers<kFma>(c2, s);
     // Past term k the rest is below term k c2 / (1 - c2): the sum to about 32 digits, so that
     // 1 - s (1 + sum) keeps its own far out.
     s.drop = 1e-32 * (1 - c2.hi);
@@ -281,15 +288,44 @@ const BetaCoefficients& BetaCoefficientsOf(double p, int count) {
     return c;
 }
 
+// s (1 + sum), s = t / sqrt(f + t^2); far out 1 - f / (2 t^2), where t^2 is no double. t over
+// the root rather than the root of t^2 / (f + t^2): t^2 may be no normal number.
+template <bool kFma>
+DoubleDouble EvenCentral(int f, double tHi, double tLo, const DoubleDouble& sum) {
+    if (!(tHi < kNoSeries))
+        return {1, -0.5 * f / tHi / tHi};
+    const DoubleDouble s =
+        Divide<kFma>(Normalised(tHi, tLo),
+                     SquareRoot<kFma>(Add({static_cast<double>(f), 0}, Square<kFma>(tHi, tLo))));
+    return Multiply<kFma>(s, Add({1, 0}, sum));
+}
+
+#ifdef ZAVRILON_SERIES_AVX2
+// The same with the setup's exact products by FMA too: the same bits, fewer operations.
+__attribute__((target("avx2,fma"))) DoubleDouble Avx2StudentSeriesSum(int f, double tHi,
+                                                                      double tLo) {
+    Series s{};
+    if (!Prepare<true>(f, tHi, tLo, s))
+        return {};
+    return Avx2Loop<true>(s);
+}
+
+__attribute__((target("avx2,fma"))) DoubleDouble Avx2StudentEvenCentral(int f, double tHi,
+                                                                        double tLo) {
+    return EvenCentral<true>(f, tHi, tLo, Avx2StudentSeriesSum(f, tHi, tLo));
+}
+#endif
+
 } // namespace
 
 namespace zavrilon::exact {
 
 DoubleDouble StudentSeriesSum(int f, double tHi, double tLo) {
-    Series s{};
-    if (!Prepare(f, tHi, tLo, s))
-        return {};
-    return SumOf<true>(s);
+#ifdef ZAVRILON_SERIES_AVX2
+    if (HasAvx2())
+        return Avx2StudentSeriesSum(f, tHi, tLo);
+#endif
+    return StudentSeriesSumPortable(f, tHi, tLo);
 }
 
 DoubleDouble StudentSeriesSumPortable(int f, double tHi, double tLo) {
@@ -313,13 +349,11 @@ DoubleDouble BetaSeriesSum(double p, int n, double wHi, double wLo, bool portabl
 }
 
 DoubleDouble StudentEvenCentral(int f, double tHi, double tLo) {
-    // s = t / sqrt(f + t^2); far out 1 - f / (2 t^2), where t^2 is no double.
-    if (!(tHi < kNoSeries))
-        return {1, -0.5 * f / tHi / tHi};
-    // t over the root rather than the root of t^2 / (f + t^2): t^2 may be no normal number.
-    const DoubleDouble s = Divide(Normalised(tHi, tLo),
-                                  SquareRoot(Add({static_cast<double>(f), 0}, Square(tHi, tLo))));
-    return Multiply(s, Add({1, 0}, StudentSeriesSum(f, tHi, tLo)));
+#ifdef ZAVRILON_SERIES_AVX2
+    if (HasAvx2())
+        return Avx2StudentEvenCentral(f, tHi, tLo);
+#endif
+    return EvenCentral<false>(f, tHi, tLo, StudentSeriesSumPortable(f, tHi, tLo));
 }
 
 void FisherRatios(double f1, double f2, double xHi, double xLo, DoubleDouble& z, DoubleDouble& w) {
