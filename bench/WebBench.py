@@ -1,11 +1,13 @@
 #!/usr/bin/python3
 """The web page against the native build on the same machine: one search, the default
-Fisher table on all cores, and the time until the page is ready.
+Fisher table (exact, and by the search) on all cores and on one, the time until the page is
+ready, and the size of what it downloads.
 
 Usage: bench/WebBench.py [build/web/site] [build/default]   (after both presets are built)
 Prints a Markdown table of medians in ms.
 """
 
+import gzip
 import json
 import os
 import statistics
@@ -39,9 +41,9 @@ def native_searches(build):
     return [b["real_time"] for b in medians]  # in ms, in the order of the cases
 
 
-def native_table(build, threads=0):
+def native_table(build, threads=0, search=False):
     cli = os.path.join(build, "cli", "zavrilon-cli")
-    more = ["--threads", str(threads)] if threads else []
+    more = (["--threads", str(threads)] if threads else []) + (["--method", "search"] if search else [])
     times = []
     with tempfile.TemporaryDirectory() as folder:
         for _ in range(RUNS):
@@ -54,15 +56,27 @@ def native_table(build, threads=0):
     return statistics.median(times)
 
 
-def time_tables(driver):
+def time_tables(driver, search=False):
     times = []
     for _ in range(RUNS):
         times.append(driver.execute_async_script("""
             const done = arguments[arguments.length - 1];
             const t = performance.now();
-            zavrilon.computeTable(2, arguments[0], arguments[1], false, 0, 0, () => {})
-              .then(() => done(performance.now() - t));""", DEFAULT_DOFS, DEFAULT_P))
+            zavrilon.computeTable(2, arguments[0], arguments[1], arguments[2], 0, 0, () => {})
+              .then(() => done(performance.now() - t));""", DEFAULT_DOFS, DEFAULT_P, search))
     return statistics.median(times)
+
+
+def compressed(site):
+    """gzip -9 of the page before the core (HTML, CSS, JavaScript) and of the whole site."""
+    before = whole = 0
+    for name in os.listdir(site):
+        with open(os.path.join(site, name), "rb") as f:
+            size = len(gzip.compress(f.read(), 9))
+        whole += size
+        if name.endswith((".html", ".css", ".js", ".mjs")):
+            before += size
+    return before, whole
 
 
 def main():
@@ -96,6 +110,7 @@ def main():
             cores = driver.execute_script("return navigator.hardwareConcurrency")
             driver.execute_script("return zavrilon.workers().then(() => 0)")
             tables = time_tables(driver)
+            tables_search = time_tables(driver, True)
             # One worker against one thread: the same work, less at the mercy of a busy
             # machine.
             driver.get("about:blank")
@@ -104,6 +119,7 @@ def main():
                 "return document.documentElement.dataset.ready === '1'"))
             driver.execute_script("return zavrilon.workers().then(() => 0)")
             tables_one = time_tables(driver)
+            tables_one_search = time_tables(driver, True)
         finally:
             driver.quit()
             server.shutdown()
@@ -112,13 +128,19 @@ def main():
     print("|---|---|---|---|")
     for (_, _, _, _, name), web, nat in zip(SEARCHES, web_searches, native):
         print("| one search, %s | %.1f | %.1f | %.2f |" % (name, web, nat, web / nat))
-    nat_table = native_table(build)
-    print("| default Fisher table, %d cores | %.0f | %.0f | %.2f |"
-          % (cores, tables, nat_table, tables / nat_table))
-    nat_one = native_table(build, 1)
-    print("| default Fisher table, 1 worker, 1 thread | %.0f | %.0f | %.2f |"
-          % (tables_one, nat_one, tables_one / nat_one))
+    for label, search, web_all, web_one in (("exact", False, tables, tables_one),
+                                            ("by the search", True, tables_search,
+                                             tables_one_search)):
+        nat_all = native_table(build, 0, search)
+        print("| default Fisher table %s, %d cores | %.0f | %.0f | %.2f |"
+              % (label, cores, web_all, nat_all, web_all / nat_all))
+        nat_one = native_table(build, 1, search)
+        print("| default Fisher table %s, 1 worker, 1 thread | %.0f | %.0f | %.2f |"
+              % (label, web_one, nat_one, web_one / nat_one))
     print("| page ready after loading over http | %.0f | | |" % statistics.median(ready))
+    before, whole = compressed(site)
+    print("| compressed (gzip -9): the page before the core, the whole site | %.0f KB, %.0f KB"
+          " | | |" % (before / 1024, whole / 1024))
 
 
 if __name__ == "__main__":
