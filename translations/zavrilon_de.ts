@@ -677,6 +677,114 @@
     </message>
 </context>
 <context>
+    <name>Request</name>
+    <message>
+        <source>or</source>
+        <extracomment>Joins the last two names of a list: &quot;student, chi-square, fisher or normal&quot;.</extracomment>
+        <translation>oder</translation>
+    </message>
+    <message>
+        <source>a number from %1 to %2, or inf</source>
+        <translation>eine Zahl von %1 bis %2 oder inf</translation>
+    </message>
+    <message>
+        <source>a number from %1 to %2</source>
+        <translation>eine Zahl von %1 bis %2</translation>
+    </message>
+    <message>
+        <source>%1 must be %2, not &apos;%3&apos;</source>
+        <translation>%1 muss %2 sein, nicht &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>%1 %2 is not one of the %3 test&apos;s: %4</source>
+        <extracomment>%1 is the part&apos;s name (tail), %2 the tail as typed, %3 the test&apos;s name and %4 its tails: &quot;tail two-sided is not one of the fisher test&apos;s: lower or upper&quot;.</extracomment>
+        <translation>%1 %2 gibt es beim %3-Test nicht; er hat: %4</translation>
+    </message>
+    <message>
+        <source>%1 must be two-sided (or both), lower or upper, not &apos;%2&apos;</source>
+        <extracomment>The tails&apos; names stay as they are typed.</extracomment>
+        <translation>%1 muss two-sided (oder both), lower oder upper sein, nicht &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>%1 must be default, search or exact, not &apos;%2&apos;</source>
+        <extracomment>The methods&apos; names stay as they are typed.</extracomment>
+        <translation>%1 muss default, search oder exact sein, nicht &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>%1 is not for the %2 test, which has no noncentral form</source>
+        <translation>%1 gilt nicht für den %2-Test, der keine nichtzentrale Form hat</translation>
+    </message>
+    <message>
+        <source>%1 must be a number from %2 to %3, not &apos;%4&apos;</source>
+        <translation>%1 muss eine Zahl von %2 bis %3 sein, nicht &apos;%4&apos;</translation>
+    </message>
+    <message>
+        <source>%1 needs finite degrees of freedom: the noncentral %2 has no limit at inf</source>
+        <translation>%1 braucht endliche Freiheitsgrade: die nichtzentrale %2-Verteilung hat keinen Grenzfall bei inf</translation>
+    </message>
+    <message>
+        <source>%1 is required: %2</source>
+        <translation>%1 fehlt: %2</translation>
+    </message>
+    <message>
+        <source>%1 is empty: %2</source>
+        <translation>%1 ist leer: %2</translation>
+    </message>
+    <message>
+        <source>%1 must be a decimal number with a full stop (0.95 or 1e-5), not &apos;%2&apos;</source>
+        <translation>%1 muss eine Dezimalzahl mit Punkt sein (0.95 oder 1e-5), nicht &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>%1 must be a decimal number with a full stop (2.3, 1e-5 or inf), not &apos;%2&apos;</source>
+        <translation>%1 muss eine Dezimalzahl mit Punkt sein (2.3, 1e-5 oder inf), nicht &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>%1 is out of range: &apos;%2&apos; lies beyond the largest number (about 1.8e308)</source>
+        <translation>%1 liegt außerhalb des Bereichs: &apos;%2&apos; ist größer als die größte Zahl (etwa 1.8e308)</translation>
+    </message>
+    <message>
+        <source>%1 must be a level from 0 to 1, not &apos;%2&apos;</source>
+        <translation>%1 muss ein Signifikanzniveau von 0 bis 1 sein, nicht &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>%1 must be a probability from 0 to 1, not &apos;%2&apos;</source>
+        <translation>%1 muss eine Wahrscheinlichkeit von 0 bis 1 sein, nicht &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>a probability from 0 to 1 (or %1, the level of a test)</source>
+        <extracomment>What a missing p is for; %1 is the name of the other part (alpha).</extracomment>
+        <translation>eine Wahrscheinlichkeit von 0 bis 1 (oder %1, das Signifikanzniveau eines Tests)</translation>
+    </message>
+    <message>
+        <source>%1 and %2 are two ways to say one area: give one of them</source>
+        <translation>%1 und %2 sind zwei Arten, dieselbe Fläche anzugeben: geben Sie eines von beiden an</translation>
+    </message>
+    <message>
+        <source>the level of the test, from 0 to 1</source>
+        <translation>das Signifikanzniveau des Tests, von 0 bis 1</translation>
+    </message>
+    <message>
+        <source>%1 is not for the %2 test, which takes %3 alone</source>
+        <translation>%1 gilt nicht für den %2-Test, der nur %3 hat</translation>
+    </message>
+    <message>
+        <source>%1 is not for the %2 test, which takes no degrees of freedom</source>
+        <translation>%1 gilt nicht für den %2-Test, der keine Freiheitsgrade hat</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 test must be %3</source>
+        <translation>%1 des %2-Tests muss %3 sein</translation>
+    </message>
+    <message>
+        <source>%1 must be %2</source>
+        <translation>%1 muss %2 sein</translation>
+    </message>
+    <message>
+        <source>the statistic whose probability is wanted</source>
+        <translation>die Statistik, deren Wahrscheinlichkeit gesucht ist</translation>
+    </message>
+</context>
+<context>
     <name>Result</name>
     <message>
         <source>X2</source>

@@ -677,6 +677,114 @@
     </message>
 </context>
 <context>
+    <name>Request</name>
+    <message>
+        <source>or</source>
+        <extracomment>Joins the last two names of a list: &quot;student, chi-square, fisher or normal&quot;.</extracomment>
+        <translation>ou</translation>
+    </message>
+    <message>
+        <source>a number from %1 to %2, or inf</source>
+        <translation>un nombre de %1 à %2, ou inf</translation>
+    </message>
+    <message>
+        <source>a number from %1 to %2</source>
+        <translation>un nombre de %1 à %2</translation>
+    </message>
+    <message>
+        <source>%1 must be %2, not &apos;%3&apos;</source>
+        <translation>%1 doit être %2, et non &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>%1 %2 is not one of the %3 test&apos;s: %4</source>
+        <extracomment>%1 is the part&apos;s name (tail), %2 the tail as typed, %3 the test&apos;s name and %4 its tails: &quot;tail two-sided is not one of the fisher test&apos;s: lower or upper&quot;.</extracomment>
+        <translation>%1 %2 n&apos;est pas une queue du test %3 : %4</translation>
+    </message>
+    <message>
+        <source>%1 must be two-sided (or both), lower or upper, not &apos;%2&apos;</source>
+        <extracomment>The tails&apos; names stay as they are typed.</extracomment>
+        <translation>%1 doit être two-sided (ou both), lower ou upper, et non &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>%1 must be default, search or exact, not &apos;%2&apos;</source>
+        <extracomment>The methods&apos; names stay as they are typed.</extracomment>
+        <translation>%1 doit être default, search ou exact, et non &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>%1 is not for the %2 test, which has no noncentral form</source>
+        <translation>%1 ne s&apos;applique pas au test %2, qui n&apos;a pas de forme non centrée</translation>
+    </message>
+    <message>
+        <source>%1 must be a number from %2 to %3, not &apos;%4&apos;</source>
+        <translation>%1 doit être un nombre de %2 à %3, et non &apos;%4&apos;</translation>
+    </message>
+    <message>
+        <source>%1 needs finite degrees of freedom: the noncentral %2 has no limit at inf</source>
+        <translation>%1 demande des degrés de liberté finis : la loi %2 non centrée n&apos;a pas de limite en inf</translation>
+    </message>
+    <message>
+        <source>%1 is required: %2</source>
+        <translation>%1 manque : %2</translation>
+    </message>
+    <message>
+        <source>%1 is empty: %2</source>
+        <translation>%1 est vide : %2</translation>
+    </message>
+    <message>
+        <source>%1 must be a decimal number with a full stop (0.95 or 1e-5), not &apos;%2&apos;</source>
+        <translation>%1 doit être un nombre décimal avec un point (0.95 ou 1e-5), et non &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>%1 must be a decimal number with a full stop (2.3, 1e-5 or inf), not &apos;%2&apos;</source>
+        <translation>%1 doit être un nombre décimal avec un point (2.3, 1e-5 ou inf), et non &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>%1 is out of range: &apos;%2&apos; lies beyond the largest number (about 1.8e308)</source>
+        <translation>%1 est hors limites : &apos;%2&apos; dépasse le plus grand nombre (environ 1.8e308)</translation>
+    </message>
+    <message>
+        <source>%1 must be a level from 0 to 1, not &apos;%2&apos;</source>
+        <translation>%1 doit être un seuil de 0 à 1, et non &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>%1 must be a probability from 0 to 1, not &apos;%2&apos;</source>
+        <translation>%1 doit être une probabilité de 0 à 1, et non &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>a probability from 0 to 1 (or %1, the level of a test)</source>
+        <extracomment>What a missing p is for; %1 is the name of the other part (alpha).</extracomment>
+        <translation>une probabilité de 0 à 1 (ou %1, le seuil d&apos;un test)</translation>
+    </message>
+    <message>
+        <source>%1 and %2 are two ways to say one area: give one of them</source>
+        <translation>%1 et %2 sont deux façons de donner la même aire : donnez-en une seule</translation>
+    </message>
+    <message>
+        <source>the level of the test, from 0 to 1</source>
+        <translation>le seuil du test, de 0 à 1</translation>
+    </message>
+    <message>
+        <source>%1 is not for the %2 test, which takes %3 alone</source>
+        <translation>%1 ne s&apos;applique pas au test %2, qui n&apos;a que %3</translation>
+    </message>
+    <message>
+        <source>%1 is not for the %2 test, which takes no degrees of freedom</source>
+        <translation>%1 ne s&apos;applique pas au test %2, qui n&apos;a pas de degrés de liberté</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 test must be %3</source>
+        <translation>%1 du test %2 doit être %3</translation>
+    </message>
+    <message>
+        <source>%1 must be %2</source>
+        <translation>%1 doit être %2</translation>
+    </message>
+    <message>
+        <source>the statistic whose probability is wanted</source>
+        <translation>la statistique dont on cherche la probabilité</translation>
+    </message>
+</context>
+<context>
     <name>Result</name>
     <message>
         <source>X2</source>

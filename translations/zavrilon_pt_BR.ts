@@ -677,6 +677,114 @@
     </message>
 </context>
 <context>
+    <name>Request</name>
+    <message>
+        <source>or</source>
+        <extracomment>Joins the last two names of a list: &quot;student, chi-square, fisher or normal&quot;.</extracomment>
+        <translation>ou</translation>
+    </message>
+    <message>
+        <source>a number from %1 to %2, or inf</source>
+        <translation>um número de %1 a %2, ou inf</translation>
+    </message>
+    <message>
+        <source>a number from %1 to %2</source>
+        <translation>um número de %1 a %2</translation>
+    </message>
+    <message>
+        <source>%1 must be %2, not &apos;%3&apos;</source>
+        <translation>%1 deve ser %2, não &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>%1 %2 is not one of the %3 test&apos;s: %4</source>
+        <extracomment>%1 is the part&apos;s name (tail), %2 the tail as typed, %3 the test&apos;s name and %4 its tails: &quot;tail two-sided is not one of the fisher test&apos;s: lower or upper&quot;.</extracomment>
+        <translation>%1 %2 não é uma das caudas do teste %3: %4</translation>
+    </message>
+    <message>
+        <source>%1 must be two-sided (or both), lower or upper, not &apos;%2&apos;</source>
+        <extracomment>The tails&apos; names stay as they are typed.</extracomment>
+        <translation>%1 deve ser two-sided (ou both), lower ou upper, não &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>%1 must be default, search or exact, not &apos;%2&apos;</source>
+        <extracomment>The methods&apos; names stay as they are typed.</extracomment>
+        <translation>%1 deve ser default, search ou exact, não &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>%1 is not for the %2 test, which has no noncentral form</source>
+        <translation>%1 não se aplica ao teste %2, que não tem forma não central</translation>
+    </message>
+    <message>
+        <source>%1 must be a number from %2 to %3, not &apos;%4&apos;</source>
+        <translation>%1 deve ser um número de %2 a %3, não &apos;%4&apos;</translation>
+    </message>
+    <message>
+        <source>%1 needs finite degrees of freedom: the noncentral %2 has no limit at inf</source>
+        <translation>%1 exige graus de liberdade finitos: a %2 não central não tem limite em inf</translation>
+    </message>
+    <message>
+        <source>%1 is required: %2</source>
+        <translation>falta %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is empty: %2</source>
+        <translation>%1 está vazio: %2</translation>
+    </message>
+    <message>
+        <source>%1 must be a decimal number with a full stop (0.95 or 1e-5), not &apos;%2&apos;</source>
+        <translation>%1 deve ser um número decimal com ponto (0.95 ou 1e-5), não &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>%1 must be a decimal number with a full stop (2.3, 1e-5 or inf), not &apos;%2&apos;</source>
+        <translation>%1 deve ser um número decimal com ponto (2.3, 1e-5 ou inf), não &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>%1 is out of range: &apos;%2&apos; lies beyond the largest number (about 1.8e308)</source>
+        <translation>%1 está fora do intervalo: &apos;%2&apos; passa do maior número (cerca de 1.8e308)</translation>
+    </message>
+    <message>
+        <source>%1 must be a level from 0 to 1, not &apos;%2&apos;</source>
+        <translation>%1 deve ser um nível de significância de 0 a 1, não &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>%1 must be a probability from 0 to 1, not &apos;%2&apos;</source>
+        <translation>%1 deve ser uma probabilidade de 0 a 1, não &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>a probability from 0 to 1 (or %1, the level of a test)</source>
+        <extracomment>What a missing p is for; %1 is the name of the other part (alpha).</extracomment>
+        <translation>uma probabilidade de 0 a 1 (ou %1, o nível de significância de um teste)</translation>
+    </message>
+    <message>
+        <source>%1 and %2 are two ways to say one area: give one of them</source>
+        <translation>%1 e %2 são duas formas de indicar a mesma área: indique só uma</translation>
+    </message>
+    <message>
+        <source>the level of the test, from 0 to 1</source>
+        <translation>o nível de significância do teste, de 0 a 1</translation>
+    </message>
+    <message>
+        <source>%1 is not for the %2 test, which takes %3 alone</source>
+        <translation>%1 não se aplica ao teste %2, que só tem %3</translation>
+    </message>
+    <message>
+        <source>%1 is not for the %2 test, which takes no degrees of freedom</source>
+        <translation>%1 não se aplica ao teste %2, que não tem graus de liberdade</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 test must be %3</source>
+        <translation>%1 do teste %2 deve ser %3</translation>
+    </message>
+    <message>
+        <source>%1 must be %2</source>
+        <translation>%1 deve ser %2</translation>
+    </message>
+    <message>
+        <source>the statistic whose probability is wanted</source>
+        <translation>a estatística cuja probabilidade se procura</translation>
+    </message>
+</context>
+<context>
     <name>Result</name>
     <message>
         <source>X2</source>

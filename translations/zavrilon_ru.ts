@@ -677,6 +677,114 @@
     </message>
 </context>
 <context>
+    <name>Request</name>
+    <message>
+        <source>or</source>
+        <extracomment>Joins the last two names of a list: &quot;student, chi-square, fisher or normal&quot;.</extracomment>
+        <translation>или</translation>
+    </message>
+    <message>
+        <source>a number from %1 to %2, or inf</source>
+        <translation>числом от %1 до %2 или inf</translation>
+    </message>
+    <message>
+        <source>a number from %1 to %2</source>
+        <translation>числом от %1 до %2</translation>
+    </message>
+    <message>
+        <source>%1 must be %2, not &apos;%3&apos;</source>
+        <translation>%1 должно быть одним из: %2, а не «%3»</translation>
+    </message>
+    <message>
+        <source>%1 %2 is not one of the %3 test&apos;s: %4</source>
+        <extracomment>%1 is the part&apos;s name (tail), %2 the tail as typed, %3 the test&apos;s name and %4 its tails: &quot;tail two-sided is not one of the fisher test&apos;s: lower or upper&quot;.</extracomment>
+        <translation>%1 %2 не входит в хвосты критерия %3: %4</translation>
+    </message>
+    <message>
+        <source>%1 must be two-sided (or both), lower or upper, not &apos;%2&apos;</source>
+        <extracomment>The tails&apos; names stay as they are typed.</extracomment>
+        <translation>%1 должно быть two-sided (или both), lower или upper, а не «%2»</translation>
+    </message>
+    <message>
+        <source>%1 must be default, search or exact, not &apos;%2&apos;</source>
+        <extracomment>The methods&apos; names stay as they are typed.</extracomment>
+        <translation>%1 должно быть default, search или exact, а не «%2»</translation>
+    </message>
+    <message>
+        <source>%1 is not for the %2 test, which has no noncentral form</source>
+        <translation>%1 не относится к критерию %2: у него нет нецентральной формы</translation>
+    </message>
+    <message>
+        <source>%1 must be a number from %2 to %3, not &apos;%4&apos;</source>
+        <translation>%1 должно быть числом от %2 до %3, а не «%4»</translation>
+    </message>
+    <message>
+        <source>%1 needs finite degrees of freedom: the noncentral %2 has no limit at inf</source>
+        <translation>%1 требует конечных степеней свободы: у нецентрального %2 нет предела при inf</translation>
+    </message>
+    <message>
+        <source>%1 is required: %2</source>
+        <translation>%1 не задано: %2</translation>
+    </message>
+    <message>
+        <source>%1 is empty: %2</source>
+        <translation>%1 пусто: %2</translation>
+    </message>
+    <message>
+        <source>%1 must be a decimal number with a full stop (0.95 or 1e-5), not &apos;%2&apos;</source>
+        <translation>%1 должно быть десятичным числом с точкой (0.95 или 1e-5), а не «%2»</translation>
+    </message>
+    <message>
+        <source>%1 must be a decimal number with a full stop (2.3, 1e-5 or inf), not &apos;%2&apos;</source>
+        <translation>%1 должно быть десятичным числом с точкой (2.3, 1e-5 или inf), а не «%2»</translation>
+    </message>
+    <message>
+        <source>%1 is out of range: &apos;%2&apos; lies beyond the largest number (about 1.8e308)</source>
+        <translation>%1 вне диапазона: «%2» больше наибольшего числа (около 1.8e308)</translation>
+    </message>
+    <message>
+        <source>%1 must be a level from 0 to 1, not &apos;%2&apos;</source>
+        <translation>%1 должно быть уровнем значимости от 0 до 1, а не «%2»</translation>
+    </message>
+    <message>
+        <source>%1 must be a probability from 0 to 1, not &apos;%2&apos;</source>
+        <translation>%1 должно быть вероятностью от 0 до 1, а не «%2»</translation>
+    </message>
+    <message>
+        <source>a probability from 0 to 1 (or %1, the level of a test)</source>
+        <extracomment>What a missing p is for; %1 is the name of the other part (alpha).</extracomment>
+        <translation>вероятность от 0 до 1 (или %1, уровень значимости критерия)</translation>
+    </message>
+    <message>
+        <source>%1 and %2 are two ways to say one area: give one of them</source>
+        <translation>%1 и %2 — два способа задать одну площадь: задайте что-то одно</translation>
+    </message>
+    <message>
+        <source>the level of the test, from 0 to 1</source>
+        <translation>уровень значимости критерия, от 0 до 1</translation>
+    </message>
+    <message>
+        <source>%1 is not for the %2 test, which takes %3 alone</source>
+        <translation>%1 не относится к критерию %2: у него только %3</translation>
+    </message>
+    <message>
+        <source>%1 is not for the %2 test, which takes no degrees of freedom</source>
+        <translation>%1 не относится к критерию %2: у него нет степеней свободы</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 test must be %3</source>
+        <translation>%1 критерия %2 должно быть %3</translation>
+    </message>
+    <message>
+        <source>%1 must be %2</source>
+        <translation>%1 должно быть %2</translation>
+    </message>
+    <message>
+        <source>the statistic whose probability is wanted</source>
+        <translation>статистика, вероятность которой нужна</translation>
+    </message>
+</context>
+<context>
     <name>Result</name>
     <message>
         <source>X2</source>

@@ -677,6 +677,114 @@
     </message>
 </context>
 <context>
+    <name>Request</name>
+    <message>
+        <source>or</source>
+        <extracomment>Joins the last two names of a list: &quot;student, chi-square, fisher or normal&quot;.</extracomment>
+        <translation>或</translation>
+    </message>
+    <message>
+        <source>a number from %1 to %2, or inf</source>
+        <translation>%1 到 %2 之间的数，或 inf</translation>
+    </message>
+    <message>
+        <source>a number from %1 to %2</source>
+        <translation>%1 到 %2 之间的数</translation>
+    </message>
+    <message>
+        <source>%1 must be %2, not &apos;%3&apos;</source>
+        <translation>%1 必须是 %2，而不是“%3”</translation>
+    </message>
+    <message>
+        <source>%1 %2 is not one of the %3 test&apos;s: %4</source>
+        <extracomment>%1 is the part&apos;s name (tail), %2 the tail as typed, %3 the test&apos;s name and %4 its tails: &quot;tail two-sided is not one of the fisher test&apos;s: lower or upper&quot;.</extracomment>
+        <translation>%1 %2 不是 %3 检验的尾部之一：%4</translation>
+    </message>
+    <message>
+        <source>%1 must be two-sided (or both), lower or upper, not &apos;%2&apos;</source>
+        <extracomment>The tails&apos; names stay as they are typed.</extracomment>
+        <translation>%1 必须是 two-sided（或 both）、lower 或 upper，而不是“%2”</translation>
+    </message>
+    <message>
+        <source>%1 must be default, search or exact, not &apos;%2&apos;</source>
+        <extracomment>The methods&apos; names stay as they are typed.</extracomment>
+        <translation>%1 必须是 default、search 或 exact，而不是“%2”</translation>
+    </message>
+    <message>
+        <source>%1 is not for the %2 test, which has no noncentral form</source>
+        <translation>%1 不适用于 %2 检验，它没有非中心形式</translation>
+    </message>
+    <message>
+        <source>%1 must be a number from %2 to %3, not &apos;%4&apos;</source>
+        <translation>%1 必须是 %2 到 %3 之间的数，而不是“%4”</translation>
+    </message>
+    <message>
+        <source>%1 needs finite degrees of freedom: the noncentral %2 has no limit at inf</source>
+        <translation>%1 需要有限的自由度：非中心 %2 在 inf 处没有极限</translation>
+    </message>
+    <message>
+        <source>%1 is required: %2</source>
+        <translation>缺少 %1：%2</translation>
+    </message>
+    <message>
+        <source>%1 is empty: %2</source>
+        <translation>%1 为空：%2</translation>
+    </message>
+    <message>
+        <source>%1 must be a decimal number with a full stop (0.95 or 1e-5), not &apos;%2&apos;</source>
+        <translation>%1 必须是带小数点的十进制数（0.95 或 1e-5），而不是“%2”</translation>
+    </message>
+    <message>
+        <source>%1 must be a decimal number with a full stop (2.3, 1e-5 or inf), not &apos;%2&apos;</source>
+        <translation>%1 必须是带小数点的十进制数（2.3、1e-5 或 inf），而不是“%2”</translation>
+    </message>
+    <message>
+        <source>%1 is out of range: &apos;%2&apos; lies beyond the largest number (about 1.8e308)</source>
+        <translation>%1 超出范围：“%2”超过了最大的数（约 1.8e308）</translation>
+    </message>
+    <message>
+        <source>%1 must be a level from 0 to 1, not &apos;%2&apos;</source>
+        <translation>%1 必须是 0 到 1 之间的显著性水平，而不是“%2”</translation>
+    </message>
+    <message>
+        <source>%1 must be a probability from 0 to 1, not &apos;%2&apos;</source>
+        <translation>%1 必须是 0 到 1 之间的概率，而不是“%2”</translation>
+    </message>
+    <message>
+        <source>a probability from 0 to 1 (or %1, the level of a test)</source>
+        <extracomment>What a missing p is for; %1 is the name of the other part (alpha).</extracomment>
+        <translation>0 到 1 之间的概率（或 %1，即检验的显著性水平）</translation>
+    </message>
+    <message>
+        <source>%1 and %2 are two ways to say one area: give one of them</source>
+        <translation>%1 和 %2 是同一面积的两种说法：请只给出一个</translation>
+    </message>
+    <message>
+        <source>the level of the test, from 0 to 1</source>
+        <translation>检验的显著性水平，0 到 1 之间</translation>
+    </message>
+    <message>
+        <source>%1 is not for the %2 test, which takes %3 alone</source>
+        <translation>%1 不适用于 %2 检验，它只有 %3</translation>
+    </message>
+    <message>
+        <source>%1 is not for the %2 test, which takes no degrees of freedom</source>
+        <translation>%1 不适用于 %2 检验，它没有自由度</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 test must be %3</source>
+        <translation>%2 检验的 %1 必须是 %3</translation>
+    </message>
+    <message>
+        <source>%1 must be %2</source>
+        <translation>%1 必须是 %2</translation>
+    </message>
+    <message>
+        <source>the statistic whose probability is wanted</source>
+        <translation>要求其概率的统计量</translation>
+    </message>
+</context>
+<context>
     <name>Result</name>
     <message>
         <source>X2</source>

@@ -31,8 +31,10 @@ export function applyLanguage(api, tr, words, language) {
   const resultWords = Object.entries(words.Result || {});
   for (const [source, translation] of resultWords)
     api.setWord("Result", source, translation);
-  for (const [source, translation] of Object.entries(words.Plot || {}))
-    api.setWord("Plot", source, translation);
+  // The core's messages on refused entries too (Request).
+  for (const context of ["Plot", "Request"])
+    for (const [source, translation] of Object.entries(words[context] || {}))
+      api.setWord(context, source, translation);
   if (language)
     document.documentElement.lang = language.replace("_", "-");
   translatePage(tr);

@@ -356,11 +356,15 @@ int TailCode(Tail tail) {
     return tail == Tail::Lower ? 1 : tail == Tail::Upper ? 2 : 0;
 }
 
-// A refusal for the page: the part it names (the message's first word, as the parser
-// names the part) and the message.
-std::string RefusalJson(const std::string& message) {
+// A refusal for the page: the part it names (the first word of the English message, as the
+// parser names the part) and the message in the page's language.
+std::string RefusalJson(const std::string& message, const std::string& said) {
     return "{\"ok\":false,\"field\":" + JsonText(message.substr(0, message.find(' '))) +
-           ",\"message\":" + JsonText(message) + "}";
+           ",\"message\":" + JsonText(said) + "}";
+}
+
+std::string RefusalJson(const std::string& message) {
+    return RefusalJson(message, message);
 }
 
 using Parts = std::map<std::string, std::string>;
@@ -511,13 +515,21 @@ EMSCRIPTEN_KEEPALIVE const char* zv_check_request(const char* partsJson, const c
     std::string message;
     const auto methodPart = parts.find("method");
     if (methodPart != parts.end()) {
-        if (!ParseMethodName("method", methodPart->second, method, message))
-            return Give(RefusalJson(message));
+        if (!ParseMethodName("method", methodPart->second, method, message)) {
+            std::string said;
+            ParseMethodName("method", methodPart->second, method, said, PageWording());
+            return Give(RefusalJson(message, said));
+        }
         parts.erase(methodPart);
     }
     CriterionRequest request;
-    if (!ParseRequest(parts, "", asked, request, message))
-        return Give(RefusalJson(message));
+    if (!ParseRequest(parts, "", asked, request, message)) {
+        // Read again for the words alone: a translation need not begin with the part's name.
+        CriterionRequest again;
+        std::string said;
+        ParseRequest(parts, "", asked, again, said, PageWording());
+        return Give(RefusalJson(message, said));
+    }
     const int methodCode = method == Method::Exact ? 1 : method == Method::Search ? 2 : 0;
     return Give("{\"ok\":true,\"kind\":" + std::to_string(static_cast<int>(request.test->kind)) +
                 ",\"f1\":" + JsonReal(request.f1) + ",\"f2\":" + JsonReal(request.f2) +

@@ -9,6 +9,23 @@
 #include <limits>
 #include <vector>
 
+using zavrilon::FillIn;
+using zavrilon::Wording;
+
+namespace {
+
+// Joins the last two names of a list, in words' language.
+std::string Or(const Wording& words) {
+    //: Joins the last two names of a list: "student, chi-square, fisher or normal".
+    return " " + words.Say("Request", "or") + " ";
+}
+
+std::string Shown(double v) {
+    return zavrilon::FormatC("%g", v);
+}
+
+} // namespace
+
 FieldError ParseDof(const Criterion& test, int k, const std::string& text, double& value) {
     if (k < 0 || k >= test.dofCount)
         return FieldError::OutOfRange;
@@ -22,12 +39,13 @@ FieldError ParseDof(const Criterion& test, int k, const std::string& text, doubl
     return InDofRange(test, k, parsed) ? FieldError::None : FieldError::OutOfRange;
 }
 
-std::string DofRangeText(const Criterion& test, int k) {
+std::string DofRangeText(const Criterion& test, int k, const Wording& words) {
     if (k < 0 || k >= test.dofCount)
         return "";
     const DofRange& range = test.dofs[k];
-    return zavrilon::FormatC("a number from %g to %g", range.minimum, range.maximum) +
-           (range.infinite ? ", or inf" : "");
+    return FillIn(range.infinite ? words.Say("Request", "a number from %1 to %2, or inf")
+                                 : words.Say("Request", "a number from %1 to %2"),
+                  {Shown(range.minimum), Shown(range.maximum)});
 }
 
 namespace {
@@ -101,22 +119,23 @@ std::string TestNames(const char* separator, const char* last) {
     return names;
 }
 
-std::string TailNames(const Criterion& test) {
+std::string TailNames(const Criterion& test, const Wording& words) {
     const std::vector<Tail> tails = OfferedTails(test);
     std::string names;
     for (std::size_t i = 0; i < tails.size(); ++i) {
         if (i > 0)
-            names += i + 1 == tails.size() ? " or " : ", ";
+            names += i + 1 == tails.size() ? Or(words) : ", ";
         names += TailOption(tails[i]);
     }
     return names;
 }
 
 bool ParseTestName(const std::string& field, const std::string& text, CriterionRequest& request,
-                   std::string& message) {
+                   std::string& message, const Wording& words) {
     const Criterion* test = FindCriterionByOption(text);
     if (!test) {
-        message = field + " must be " + TestNames(", ", " or ") + ", not '" + text + "'";
+        message = FillIn(words.Say("Request", "%1 must be %2, not '%3'"),
+                         {field, TestNames(", ", Or(words).c_str()), text});
         return false;
     }
     request = MakeRequest(test->kind);
@@ -124,21 +143,26 @@ bool ParseTestName(const std::string& field, const std::string& text, CriterionR
 }
 
 bool ParseTailName(const std::string& field, const std::string& text, CriterionRequest& request,
-                   std::string& message) {
+                   std::string& message, const Wording& words) {
     for (Tail tail : {Tail::TwoSided, Tail::Lower, Tail::Upper}) {
         // The window's word for two-sided.
         if (text != TailOption(tail) && !(tail == Tail::TwoSided && text == "both"))
             continue;
         if (!request.test || !OffersTail(*request.test, tail)) {
-            message = field + " " + text + " is not one of the " +
-                      (request.test ? request.test->option : "") +
-                      " test's: " + (request.test ? TailNames(*request.test) : "");
+            //: %1 is the part's name (tail), %2 the tail as typed, %3 the test's name and %4
+            //: its tails: "tail two-sided is not one of the fisher test's: lower or upper".
+            message = FillIn(words.Say("Request", "%1 %2 is not one of the %3 test's: %4"),
+                             {field, text, request.test ? request.test->option : "",
+                              request.test ? TailNames(*request.test, words) : ""});
             return false;
         }
         request.tail = tail;
         return true;
     }
-    message = field + " must be two-sided (or both), lower or upper, not '" + text + "'";
+    //: The tails' names stay as they are typed.
+    message =
+        FillIn(words.Say("Request", "%1 must be two-sided (or both), lower or upper, not '%2'"),
+               {field, text});
     return false;
 }
 
@@ -167,14 +191,16 @@ std::vector<std::string> MethodNames() {
 }
 
 bool ParseMethodName(const std::string& field, const std::string& text, Method& method,
-                     std::string& message) {
+                     std::string& message, const Wording& words) {
     for (const auto& m : kMethods) {
         if (text == m.name) {
             method = m.method;
             return true;
         }
     }
-    message = field + " must be default, search or exact, not '" + text + "'";
+    //: The methods' names stay as they are typed.
+    message = FillIn(words.Say("Request", "%1 must be default, search or exact, not '%2'"),
+                     {field, text});
     return false;
 }
 
@@ -191,24 +217,26 @@ bool ParseFormatName(const std::string& field, const std::string& text, TableFor
 }
 
 bool ParseNoncentrality(const std::string& field, const std::string& text,
-                        CriterionRequest& request, std::string& message) {
+                        CriterionRequest& request, std::string& message, const Wording& words) {
     const Criterion& test = *request.test;
     if (!test.noncentral) {
-        message = field + " is not for the " + test.option + " test, which has no noncentral form";
+        message =
+            FillIn(words.Say("Request", "%1 is not for the %2 test, which has no noncentral form"),
+                   {field, test.option});
         return false;
     }
     const NoncentralForm& form = *test.noncentral;
     double value = 0;
     if (text.empty() || !ParseTypedNumber(value, text, ListInfinity::Refused) ||
         !(value >= form.minimum && value <= form.maximum)) {
-        message = field + " must be " +
-                  zavrilon::FormatC("a number from %g to %g", form.minimum, form.maximum) +
-                  ", not '" + text + "'";
+        message = FillIn(words.Say("Request", "%1 must be a number from %2 to %3, not '%4'"),
+                         {field, Shown(form.minimum), Shown(form.maximum), text});
         return false;
     }
     if (value != 0 && (std::isinf(request.f1) || (test.dofCount == 2 && std::isinf(request.f2)))) {
-        message = field + " needs finite degrees of freedom: the noncentral " + test.option +
-                  " has no limit at inf";
+        message = FillIn(words.Say("Request", "%1 needs finite degrees of freedom: the "
+                                              "noncentral %2 has no limit at inf"),
+                         {field, test.option});
         return false;
     }
     request.ncp = value;
@@ -217,35 +245,39 @@ bool ParseNoncentrality(const std::string& field, const std::string& text,
 
 bool ParseNumberPart(const std::map<std::string, std::string>& parts, const std::string& field,
                      const std::string& missing, bool probability, double& value,
-                     std::string& message) {
+                     std::string& message, const Wording& words) {
     const auto it = parts.find(field);
     if (it == parts.end()) {
-        message = field + " is required: " + missing;
+        message = FillIn(words.Say("Request", "%1 is required: %2"), {field, missing});
         return false;
     }
     // Said apart from a mistyped number: a step left out.
     const std::string& text = it->second;
     if (text.empty()) {
-        message = field + " is empty: " + missing;
+        message = FillIn(words.Say("Request", "%1 is empty: %2"), {field, missing});
         return false;
     }
     const FieldError error =
         probability ? ParseProbability(text, value) : ParseStatistic(text, value);
     if (error == FieldError::NotANumber) {
         // Exponents are numbers too (1e-100); only the decimal comma is meant here.
-        message = field + " must be a decimal number with a full stop (" +
-                  (probability ? "0.95 or 1e-5" : "2.3, 1e-5 or inf") + "), not '" + text + "'";
+        message = FillIn(
+            probability
+                ? words.Say("Request",
+                            "%1 must be a decimal number with a full stop (0.95 or 1e-5), not '%2'")
+                : words.Say("Request", "%1 must be a decimal number with a full stop (2.3, 1e-5 "
+                                       "or inf), not '%2'"),
+            {field, text});
         return false;
     }
     if (error == FieldError::OutOfRange) {
-        message = !probability
-                      ? field + " is out of range: '" + text +
-                            "' lies beyond the largest number (about 1.8e308)"
-                      : field + " must be " +
-                            (field.size() >= 5 && field.compare(field.size() - 5, 5, "alpha") == 0
-                                 ? "a level"
-                                 : "a probability") +
-                            " from 0 to 1, not '" + text + "'";
+        const bool level = field.size() >= 5 && field.compare(field.size() - 5, 5, "alpha") == 0;
+        message = FillIn(
+            !probability ? words.Say("Request", "%1 is out of range: '%2' lies beyond the largest "
+                                                "number (about 1.8e308)")
+            : level      ? words.Say("Request", "%1 must be a level from 0 to 1, not '%2'")
+                         : words.Say("Request", "%1 must be a probability from 0 to 1, not '%2'"),
+            {field, text});
         return false;
     }
     return true;
@@ -253,39 +285,47 @@ bool ParseNumberPart(const std::map<std::string, std::string>& parts, const std:
 
 bool ParseProbabilityOrLevel(const std::map<std::string, std::string>& parts,
                              const std::string& prefix, CriterionRequest& request,
-                             std::string& message) {
+                             std::string& message, const Wording& words) {
     const std::string p = prefix + "p";
     const std::string alpha = prefix + "alpha";
     if (parts.count(alpha) == 0)
-        return ParseNumberPart(parts, p,
-                               "a probability from 0 to 1 (or " + alpha + ", the level of a test)",
-                               true, request.probability, message);
+        return ParseNumberPart(
+            parts, p,
+            //: What a missing p is for; %1 is the name of the other part (alpha).
+            FillIn(words.Say("Request", "a probability from 0 to 1 (or %1, the level of a test)"),
+                   {alpha}),
+            true, request.probability, message, words);
     if (parts.count(p)) {
-        message = p + " and " + alpha + " are two ways to say one area: give one of them";
+        message = FillIn(words.Say("Request", "%1 and %2 are two ways to say one area: give one "
+                                              "of them"),
+                         {p, alpha});
         return false;
     }
     double level = 0;
-    if (!ParseNumberPart(parts, alpha, "the level of the test, from 0 to 1", true, level, message))
+    if (!ParseNumberPart(parts, alpha, words.Say("Request", "the level of the test, from 0 to 1"),
+                         true, level, message, words))
         return false;
     SetLevel(request, level);
     return true;
 }
 
 bool ParseRequest(const std::map<std::string, std::string>& parts, const std::string& prefix,
-                  RequestAsks asks, CriterionRequest& request, std::string& message) {
+                  RequestAsks asks, CriterionRequest& request, std::string& message,
+                  const Wording& words) {
     const auto text = [&](const char* name) -> const std::string* {
         const auto it = parts.find(prefix + name);
         return it == parts.end() ? nullptr : &it->second;
     };
     const std::string* testName = text("test");
     if (!testName) {
-        message = prefix + "test is required: " + TestNames(", ", " or ");
+        message = FillIn(words.Say("Request", "%1 is required: %2"),
+                         {prefix + "test", TestNames(", ", Or(words).c_str())});
         return false;
     }
-    if (!ParseTestName(prefix + "test", *testName, request, message))
+    if (!ParseTestName(prefix + "test", *testName, request, message, words))
         return false;
     if (const std::string* tail = text("tail")) {
-        if (!ParseTailName(prefix + "tail", *tail, request, message))
+        if (!ParseTailName(prefix + "tail", *tail, request, message, words))
             return false;
     } else if (text("alpha")) {
         // alpha is where the test rejects: two-sided for t and z, upper for chi-square and F.
@@ -296,9 +336,13 @@ bool ParseRequest(const std::map<std::string, std::string>& parts, const std::st
     const char* const dofNames[] = {"f1", "f2"};
     for (int k = test.dofCount; k < 2; ++k) {
         if (text(dofNames[k])) {
-            message = prefix + dofNames[k] + " is not for the " + test.option +
-                      " test, which takes " +
-                      (test.dofCount == 1 ? prefix + "f1 alone" : "no degrees of freedom");
+            message = test.dofCount == 1
+                          ? FillIn(words.Say("Request", "%1 is not for the %2 test, which takes "
+                                                        "%3 alone"),
+                                   {prefix + dofNames[k], test.option, prefix + "f1"})
+                          : FillIn(words.Say("Request", "%1 is not for the %2 test, which takes "
+                                                        "no degrees of freedom"),
+                                   {prefix + dofNames[k], test.option});
             return false;
         }
     }
@@ -306,22 +350,25 @@ bool ParseRequest(const std::map<std::string, std::string>& parts, const std::st
     for (int k = 0; k < test.dofCount; ++k) {
         const std::string* dof = text(dofNames[k]);
         if (!dof || ParseDof(test, k, *dof, *values[k]) != FieldError::None) {
-            message = prefix + dofNames[k] +
-                      (k == 1 ? std::string(" of the ") + test.option + " test" : "") +
-                      " must be " + DofRangeText(test, k);
+            message =
+                k == 1 ? FillIn(words.Say("Request", "%1 of the %2 test must be %3"),
+                                {prefix + dofNames[k], test.option, DofRangeText(test, k, words)})
+                       : FillIn(words.Say("Request", "%1 must be %2"),
+                                {prefix + dofNames[k], DofRangeText(test, k, words)});
             return false;
         }
     }
     if (const std::string* ncp = text("ncp")) {
-        if (!ParseNoncentrality(prefix + "ncp", *ncp, request, message))
+        if (!ParseNoncentrality(prefix + "ncp", *ncp, request, message, words))
             return false;
     }
     switch (asks) {
     case RequestAsks::Value:
-        return ParseProbabilityOrLevel(parts, prefix, request, message);
+        return ParseProbabilityOrLevel(parts, prefix, request, message, words);
     case RequestAsks::Probability:
-        return ParseNumberPart(parts, prefix + "x", "the statistic whose probability is wanted",
-                               false, request.statistic, message);
+        return ParseNumberPart(parts, prefix + "x",
+                               words.Say("Request", "the statistic whose probability is wanted"),
+                               false, request.statistic, message, words);
     case RequestAsks::Distribution:
         break;
     }

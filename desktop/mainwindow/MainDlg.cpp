@@ -405,10 +405,11 @@ bool CMainDlg::ExchangeNoncentrality(DataExchange& dx, const Criterion* test) {
         return true;
     }
     // Read by the core's parser, as the batch tool reads --ncp, with the test's degrees of
-    // freedom; its message names the parameter by its symbol.
+    // freedom; its message names the parameter by its symbol, in the window's language.
     CriterionRequest request = MakeRequest(m_kind, m_f1, m_f2, m_probability);
     std::string message;
-    if (!ParseNoncentrality(test->noncentral->symbol, m_ncpText, request, message)) {
+    if (!ParseNoncentrality(test->noncentral->symbol, m_ncpText, request, message,
+                            WindowWording())) {
         dx.PrepareControl(kNcpEdit);
         MessageBox(message);
         dx.Fail();

@@ -183,6 +183,30 @@ TEST_P(LanguagesTest, PowerWindowAnswersInTheLanguage) {
     });
 }
 
+// A refusal speaks the language: the window's own prompt for an empty probability, and the
+// core's message for a noncentrality, from the same translations the page uses.
+TEST_P(LanguagesTest, RefusalsSpeakTheLanguage) {
+    CMainDlg dialog;
+    RunModal(dialog, [&] {
+        qobject_cast<QComboBox*>(W(dialog, kProbabilityCombo))->setEditText("");
+        messages.clear();
+        qobject_cast<QPushButton*>(W(dialog, kCalcButton))->click();
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].find("Probability P is empty"), std::string::npos) << messages[0];
+        EXPECT_NE(messages[0].find("0.95"), std::string::npos) << messages[0];
+        qobject_cast<QComboBox*>(W(dialog, kProbabilityCombo))->setEditText("0.95");
+        qobject_cast<QLineEdit*>(W(dialog, kNcpEdit))->setText("abc");
+        messages.clear();
+        qobject_cast<QPushButton*>(W(dialog, kCalcButton))->click();
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].rfind("\u03b4 ", 0), 0u) << "the symbol first: " << messages[0];
+        EXPECT_EQ(messages[0].find("must be"), std::string::npos) << messages[0];
+        EXPECT_NE(messages[0].find("-1000"), std::string::npos) << messages[0];
+        EXPECT_NE(messages[0].find("abc"), std::string::npos) << messages[0];
+        dialog.EndDialog(kIdOk);
+    });
+}
+
 TEST_P(LanguagesTest, TestsAndTailsHaveTheTextbookNames) {
     const LanguageCase& c = GetParam();
     const auto firstLine = [](CriterionKind kind, Tail tail) {

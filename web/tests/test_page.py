@@ -337,8 +337,19 @@ class PageTest(unittest.TestCase):
         self.assertEqual(self.js("return document.documentElement.lang"), "de")
         self.set_value("f1", "0")
         self.driver.find_element(By.ID, "calc").click()
-        # The core's message, as the batch tool's (not yet translated).
-        self.assertEqual(self.field_error("f1"), "f1 must be a number from 1 to 1000, or inf")
+        # The core's message, in the page's language from the windows' translations; the
+        # part's name stays as the address spells it.
+        self.assertEqual(self.field_error("f1"), "f1 muss eine Zahl von 1 bis 1000 oder inf sein")
+        self.set_value("f1", "4")
+        self.set_value("p", "")
+        self.driver.find_element(By.ID, "calc").click()
+        self.assertEqual(self.field_error("p"),
+                         "p ist leer: eine Wahrscheinlichkeit von 0 bis 1 (oder alpha, das "
+                         "Signifikanzniveau eines Tests)")
+        self.set_value("f1", "0")
+        self.set_value("p", "0.95")
+        self.driver.find_element(By.ID, "calc").click()
+        self.field_error("f1")
         # The address and the tables are data: they stay as they are in every language.
         self.assertEqual(self.js("return location.hash"), "#test=fisher&f1=0&f2=5&p=0.95")
         with open(os.path.join(GOLDEN, "fisher-default.html"), "rb") as f:

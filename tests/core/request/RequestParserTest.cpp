@@ -11,10 +11,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <limits>
 #include <map>
 #include <ostream>
+#include <set>
 #include <string>
 
 namespace {
@@ -38,6 +40,44 @@ TEST_P(RequestRefusal, NamesThePartAsTheCallerSpellsIt) {
     std::string message;
     EXPECT_FALSE(ParseRequest(c.parts, "", c.asks, request, message));
     EXPECT_EQ(message, c.message);
+}
+
+// A wording that keeps only the places of a pattern: what is left of a message is what no
+// translation touches.
+std::string PlacesOnly(const char*, const char* source) {
+    std::string places;
+    for (const char* c = source; *c; ++c) {
+        if (c[0] == '%' && c[1] >= '1' && c[1] <= '9')
+            places += std::string(places.empty() ? "" : "|") + c[0] + c[1];
+    }
+    return places;
+}
+
+// Every word of a refusal comes from its translation, but for the names of the parts, the
+// tests, tails and methods, and the text as typed (a page in German says it all in German).
+TEST_P(RequestRefusal, SaysEveryWordInTheCallersLanguage) {
+    const Refused& c = GetParam();
+    CriterionRequest request;
+    std::string message;
+    EXPECT_FALSE(
+        ParseRequest(c.parts, "", c.asks, request, message, zavrilon::Wording(PlacesOnly)));
+    std::set<std::string> names = {"student", "chi-square", "fisher", "normal", "two-sided",
+                                   "lower",   "upper",      "test",   "tail",   "f1",
+                                   "f2",      "p",          "alpha",  "x",      "ncp"};
+    for (const auto& [name, text] : c.parts)
+        names.insert(text);
+    std::string word;
+    for (const char ch : message + " ") {
+        if (std::isalnum(static_cast<unsigned char>(ch)) || ch == '-') {
+            word += ch;
+            continue;
+        }
+        const bool number =
+            !word.empty() && word.find_first_not_of("0123456789-.") == std::string::npos;
+        EXPECT_TRUE(word.empty() || number || names.count(word))
+            << "'" << word << "' not translated in: " << message;
+        word.clear();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -103,7 +143,34 @@ INSTANTIATE_TEST_SUITE_P(
                     Refused{"x_empty",
                             {{"test", "normal"}, {"x", ""}},
                             RequestAsks::Probability,
-                            "x is empty: the statistic whose probability is wanted"}),
+                            "x is empty: the statistic whose probability is wanted"},
+                    Refused{"tail_unknown",
+                            {{"test", "student"}, {"tail", "left"}},
+                            RequestAsks::Value,
+                            "tail must be two-sided (or both), lower or upper, not 'left'"},
+                    Refused{"f1_for_normal",
+                            {{"test", "normal"}, {"f1", "4"}},
+                            RequestAsks::Value,
+                            "f1 is not for the normal test, which takes no degrees of freedom"},
+                    Refused{"p_empty",
+                            {{"test", "normal"}, {"p", ""}},
+                            RequestAsks::Value,
+                            "p is empty: a probability from 0 to 1 (or alpha, the level of a "
+                            "test)"},
+                    Refused{"alpha_empty",
+                            {{"test", "normal"}, {"alpha", ""}},
+                            RequestAsks::Value,
+                            "alpha is empty: the level of the test, from 0 to 1"},
+                    Refused{"p_two_commas",
+                            {{"test", "normal"}, {"p", "0,9,5"}},
+                            RequestAsks::Value,
+                            "p must be a decimal number with a full stop (0.95 or 1e-5), not "
+                            "'0,9,5'"},
+                    Refused{"x_beyond_the_doubles",
+                            {{"test", "normal"}, {"x", "1e400"}},
+                            RequestAsks::Probability,
+                            "x is out of range: '1e400' lies beyond the largest number (about "
+                            "1.8e308)"}),
     [](const testing::TestParamInfo<Refused>& info) { return std::string(info.param.name); });
 
 TEST(Request, ReadsEveryPartFromItsName) {
