@@ -25,6 +25,8 @@ export class DensityPlot {
     canvas.addEventListener("mousedown", (e) => this.onPress(e));
     canvas.addEventListener("contextmenu", (e) => e.preventDefault());
     canvas.addEventListener("keydown", (e) => this.onKey(e));
+    // Its colours are the page's theme's, read when it paints.
+    document.addEventListener("themechange", () => this.paint());
     this.onSize();
     new ResizeObserver(() => this.onSize()).observe(canvas);
   }

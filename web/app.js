@@ -14,12 +14,15 @@ import { probabilityOfX } from "./ProbabilityOfX.mjs";
 import { methodCode } from "./Request.mjs";
 import { tableGenerator } from "./TableGenerator.mjs";
 import { tableJobs } from "./TableJob.mjs";
+import { themeSwitch } from "./Theme.mjs";
 import { applyLanguage } from "./Translation.mjs";
 import { workerPool } from "./WorkerPool.mjs";
 import { workerCount as workersFor } from "./Workers.mjs";
 
 (async () => {
   const $ = (id) => document.getElementById(id);
+  // The theme before anything is drawn, while the core loads.
+  themeSwitch($("theme"));
   const { core, compiled } = await loadCore();
   const query = new URLSearchParams(location.search);
   // Exact values by default, as the window finds them; the search alone under

@@ -365,12 +365,12 @@ class PageTest(unittest.TestCase):
             const w = (self.ZAVRILON_TRANSLATIONS || {})[arguments[0]] || {};
             const shown = (e) => e.getClientRects().length > 0;
             const parts = "#calculator, #tables, #accuracy, #downloads, #licence";
-            const found = [...document.querySelectorAll("header nav a, .skip")];
+            const found = [...document.querySelectorAll("header nav a, header label, .skip")];
             for (const e of document.querySelectorAll(
                      parts.split(", ").map((p) => p + " :is(label, button, h2)").join(", ")))
               if (shown(e)) found.push(e);
             for (const select of document.querySelectorAll(
-                     parts.split(", ").map((p) => p + " select").join(", ")))
+                     "header select, " + parts.split(", ").map((p) => p + " select").join(", ")))
               if (shown(select))
                 found.push(...[...select.options].filter((o) => !o.dataset.linked));
             return found.map((e) => {
@@ -642,6 +642,65 @@ class PageTest(unittest.TestCase):
         self.assertAlmostEqual(span()[1] - span()[0], hi - lo, places=2)
         canvas.send_keys(Keys.ARROW_DOWN)
         self.assertAlmostEqual(top(), y, places=2)
+
+    def plot_background(self, canvas="plot"):
+        """The canvas's commonest colour, its background, as [r, g, b]."""
+        return self.js("""
+            const c = document.getElementById(arguments[0]);
+            const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+            const counts = new Map();
+            for (let i = 0; i < d.length; i += 4) {
+              const key = (d[i] << 16) | (d[i + 1] << 8) | d[i + 2];
+              counts.set(key, (counts.get(key) || 0) + 1);
+            }
+            const [key] = [...counts.entries()].sort((a, b) => b[1] - a[1])[0];
+            return [key >> 16, (key >> 8) & 255, key & 255];""", canvas)
+
+    def wait_plot(self, dark):
+        is_dark = lambda rgb: max(rgb) < 80
+        is_light = lambda rgb: min(rgb) > 200
+        WebDriverWait(self.driver, WAIT).until(
+            lambda d: (is_dark if dark else is_light)(self.plot_background()))
+
+    def system_scheme(self, value):
+        self.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {
+            "features": [{"name": "prefers-color-scheme", "value": value}]})
+
+    def test_the_plot_follows_the_theme_of_the_system_and_of_the_switch(self):
+        self.addCleanup(self.driver.execute_cdp_cmd, "Emulation.setEmulatedMedia", {"features": []})
+        self.system_scheme("light")
+        self.open("#test=student&f1=4&p=0.95")
+        self.addCleanup(self.js, "localStorage.clear()")
+        self.wait_text("result", lambda t: "=" in t)
+        self.wait_plot(dark=False)
+        curve = lambda: self.js("""
+            const c = document.getElementById('plot');
+            const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+            let n = 0;
+            for (let i = 0; i < d.length; i += 4)
+              if (d[i] > 100 && d[i] < 160 && d[i + 1] > 140 && d[i + 1] < 200 && d[i + 2] > 230) ++n;
+            return n;""")
+        # The system turns dark with the page open: the plot paints itself again, the curve
+        # in the dark theme's colour.
+        self.system_scheme("dark")
+        self.wait_plot(dark=True)
+        self.assertGreater(curve(), 100)
+        # The page's switch over the system's, and kept for the next visit.
+        self.pick("theme", 1)
+        self.wait_plot(dark=False)
+        self.assertEqual(self.js("return document.documentElement.dataset.theme"), "light")
+        self.open("#test=student&f1=4&p=0.95")
+        self.assertEqual(self.js("return document.getElementById('theme').value"), "light")
+        self.wait_plot(dark=False)
+        self.system_scheme("light")
+        self.pick("theme", 2)
+        self.wait_plot(dark=True)
+        self.assertNotEqual(self.js("return getComputedStyle(document.body).backgroundColor"),
+                            "rgb(255, 255, 255)")
+        # Back to the system's.
+        self.pick("theme", 0)
+        self.wait_plot(dark=False)
+        self.assertIsNone(self.js("return localStorage.getItem('zavrilon-theme')"))
 
     def test_plot_words_follow_the_value(self):
         cases = [
