@@ -61,6 +61,8 @@ const char* NameOf(PowerControl id) {
         return "kPowerResultText";
     case kPowerPlotFrame:
         return "kPowerPlotFrame";
+    case kPictureCombo:
+        return "kPictureCombo";
     }
     return "";
 }
@@ -177,7 +179,23 @@ std::vector<ControlTemplate> ConverterControls() {
 std::vector<ControlTemplate> ResultControls() {
     return {
         {kComputeButton, ControlKind::PushButton, TRANSLATABLE("PowerDialog", "&Compute"),
-         kStyleDefaultButton | kStyleTabStop, 165, 146, 60, 14},
+         kStyleDefaultButton | kStyleTabStop, 165, 146, 50, 14},
+        // Which picture the answer is drawn in; the items' order is the window's.
+        {kPictureCombo,
+         ControlKind::ComboDropList,
+         "",
+         kStyleTabStop | kStyleVScroll,
+         219,
+         146,
+         96,
+         50,
+         {TRANSLATABLE("PowerDialog", "Densities, \u03b1 and \u03b2"),
+          TRANSLATABLE("PowerDialog", "Power against n"),
+          TRANSLATABLE("PowerDialog", "Power against the effect")},
+         0,
+         //: The choice of the picture under the answer.
+         TRANSLATABLE("PowerDialog", "The picture: both densities with \u03b1 and \u03b2, or "
+                                     "the power curve")},
         {kPowerResultText, ControlKind::MultiLineEdit, "",
          kStyleReadOnly | kStyleTabStop | kStyleVScroll, 165, 164, 150, 87},
         {kPowerPlotFrame, ControlKind::Static, "", kStyleSunken, 7, 256, 308, 122},

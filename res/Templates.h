@@ -84,6 +84,7 @@ enum PowerControl : int {
     kComputeButton = 1121,
     kPowerResultText = 1122,
     kPowerPlotFrame = 1123, // placeholder the power picture takes the place of
+    kPictureCombo = 1124,   // the densities, or the power curve against n or the effect
 };
 
 const zavrilon::DialogTemplate& MainDialogTemplate();

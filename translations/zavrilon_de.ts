@@ -442,6 +442,18 @@
         <extracomment>The power curve for screen readers; %1 the title, %2 what is held, %3 to %6 the ends, %7 the answer&apos;s point.</extracomment>
         <translation>%1, %2: Teststärke %3 bei %4 bis %5 bei %6; markiert: %7</translation>
     </message>
+    <message>
+        <source>pairs</source>
+        <translation>Paare</translation>
+    </message>
+    <message>
+        <source>per group</source>
+        <translation>je Gruppe</translation>
+    </message>
+    <message>
+        <source>in all</source>
+        <translation>insgesamt</translation>
+    </message>
 </context>
 <context>
     <name>PowerDialog</name>
@@ -674,6 +686,35 @@
     <message>
         <source>Power and sample size</source>
         <translation>Teststärke und Stichprobenumfang</translation>
+    </message>
+    <message>
+        <source>Power curve</source>
+        <translation>Teststärkekurve</translation>
+    </message>
+    <message>
+        <source>Save the curve as CS&amp;V...</source>
+        <translation>Kurve als CS&amp;V speichern...</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the curve</source>
+        <translation>Die Kurve kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>Densities, α and β</source>
+        <translation>Dichten, α und β</translation>
+    </message>
+    <message>
+        <source>Power against n</source>
+        <translation>Teststärke nach n</translation>
+    </message>
+    <message>
+        <source>Power against the effect</source>
+        <translation>Teststärke nach Effekt</translation>
+    </message>
+    <message>
+        <source>The picture: both densities with α and β, or the power curve</source>
+        <extracomment>The choice of the picture under the answer.</extracomment>
+        <translation>Das Bild: beide Dichten mit α und β, oder die Teststärkekurve</translation>
     </message>
 </context>
 <context>

@@ -442,6 +442,18 @@
         <extracomment>The power curve for screen readers; %1 the title, %2 what is held, %3 to %6 the ends, %7 the answer&apos;s point.</extracomment>
         <translation>%1, %2: potencia %3 en %4 a %5 en %6; marcado: %7</translation>
     </message>
+    <message>
+        <source>pairs</source>
+        <translation>pares</translation>
+    </message>
+    <message>
+        <source>per group</source>
+        <translation>por grupo</translation>
+    </message>
+    <message>
+        <source>in all</source>
+        <translation>en total</translation>
+    </message>
 </context>
 <context>
     <name>PowerDialog</name>
@@ -674,6 +686,35 @@
     <message>
         <source>Power and sample size</source>
         <translation>Potencia y tamaño muestral</translation>
+    </message>
+    <message>
+        <source>Power curve</source>
+        <translation>Curva de potencia</translation>
+    </message>
+    <message>
+        <source>Save the curve as CS&amp;V...</source>
+        <translation>Guardar la curva como CS&amp;V...</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the curve</source>
+        <translation>No se puede escribir la curva</translation>
+    </message>
+    <message>
+        <source>Densities, α and β</source>
+        <translation>Densidades, α y β</translation>
+    </message>
+    <message>
+        <source>Power against n</source>
+        <translation>Potencia según n</translation>
+    </message>
+    <message>
+        <source>Power against the effect</source>
+        <translation>Potencia según el efecto</translation>
+    </message>
+    <message>
+        <source>The picture: both densities with α and β, or the power curve</source>
+        <extracomment>The choice of the picture under the answer.</extracomment>
+        <translation>La imagen: ambas densidades con α y β, o la curva de potencia</translation>
     </message>
 </context>
 <context>

@@ -442,6 +442,18 @@
         <extracomment>The power curve for screen readers; %1 the title, %2 what is held, %3 to %6 the ends, %7 the answer&apos;s point.</extracomment>
         <translation>%1, %2 : puissance %3 à %4 jusqu’à %5 à %6 ; marqué : %7</translation>
     </message>
+    <message>
+        <source>pairs</source>
+        <translation>paires</translation>
+    </message>
+    <message>
+        <source>per group</source>
+        <translation>par groupe</translation>
+    </message>
+    <message>
+        <source>in all</source>
+        <translation>en tout</translation>
+    </message>
 </context>
 <context>
     <name>PowerDialog</name>
@@ -674,6 +686,35 @@
     <message>
         <source>Power and sample size</source>
         <translation>Puissance et taille d&apos;échantillon</translation>
+    </message>
+    <message>
+        <source>Power curve</source>
+        <translation>Courbe de puissance</translation>
+    </message>
+    <message>
+        <source>Save the curve as CS&amp;V...</source>
+        <translation>Enregistrer la courbe en CS&amp;V...</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the curve</source>
+        <translation>Impossible d&apos;écrire la courbe</translation>
+    </message>
+    <message>
+        <source>Densities, α and β</source>
+        <translation>Densités, α et β</translation>
+    </message>
+    <message>
+        <source>Power against n</source>
+        <translation>Puissance selon n</translation>
+    </message>
+    <message>
+        <source>Power against the effect</source>
+        <translation>Puissance selon l&apos;effet</translation>
+    </message>
+    <message>
+        <source>The picture: both densities with α and β, or the power curve</source>
+        <extracomment>The choice of the picture under the answer.</extracomment>
+        <translation>L&apos;image : les deux densités avec α et β, ou la courbe de puissance</translation>
     </message>
 </context>
 <context>

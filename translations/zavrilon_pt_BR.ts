@@ -442,6 +442,18 @@
         <extracomment>The power curve for screen readers; %1 the title, %2 what is held, %3 to %6 the ends, %7 the answer&apos;s point.</extracomment>
         <translation>%1, %2: poder %3 em %4 a %5 em %6; marcado: %7</translation>
     </message>
+    <message>
+        <source>pairs</source>
+        <translation>pares</translation>
+    </message>
+    <message>
+        <source>per group</source>
+        <translation>por grupo</translation>
+    </message>
+    <message>
+        <source>in all</source>
+        <translation>no total</translation>
+    </message>
 </context>
 <context>
     <name>PowerDialog</name>
@@ -674,6 +686,35 @@
     <message>
         <source>Power and sample size</source>
         <translation>Poder e tamanho amostral</translation>
+    </message>
+    <message>
+        <source>Power curve</source>
+        <translation>Curva de poder</translation>
+    </message>
+    <message>
+        <source>Save the curve as CS&amp;V...</source>
+        <translation>Salvar a curva como CS&amp;V...</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the curve</source>
+        <translation>Não é possível gravar a curva</translation>
+    </message>
+    <message>
+        <source>Densities, α and β</source>
+        <translation>Densidades, α e β</translation>
+    </message>
+    <message>
+        <source>Power against n</source>
+        <translation>Poder por n</translation>
+    </message>
+    <message>
+        <source>Power against the effect</source>
+        <translation>Poder pelo efeito</translation>
+    </message>
+    <message>
+        <source>The picture: both densities with α and β, or the power curve</source>
+        <extracomment>The choice of the picture under the answer.</extracomment>
+        <translation>A imagem: as duas densidades com α e β, ou a curva de poder</translation>
     </message>
 </context>
 <context>

@@ -442,6 +442,18 @@
         <extracomment>The power curve for screen readers; %1 the title, %2 what is held, %3 to %6 the ends, %7 the answer&apos;s point.</extracomment>
         <translation>%1, %2: мощность %3 при %4 до %5 при %6; отмечено: %7</translation>
     </message>
+    <message>
+        <source>pairs</source>
+        <translation>пар</translation>
+    </message>
+    <message>
+        <source>per group</source>
+        <translation>в каждой группе</translation>
+    </message>
+    <message>
+        <source>in all</source>
+        <translation>всего</translation>
+    </message>
 </context>
 <context>
     <name>PowerDialog</name>
@@ -674,6 +686,35 @@
     <message>
         <source>Power and sample size</source>
         <translation>Мощность и объём выборки</translation>
+    </message>
+    <message>
+        <source>Power curve</source>
+        <translation>Кривая мощности</translation>
+    </message>
+    <message>
+        <source>Save the curve as CS&amp;V...</source>
+        <translation>Сохранить кривую как CS&amp;V...</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the curve</source>
+        <translation>Не удаётся записать кривую</translation>
+    </message>
+    <message>
+        <source>Densities, α and β</source>
+        <translation>Плотности, α и β</translation>
+    </message>
+    <message>
+        <source>Power against n</source>
+        <translation>Мощность от n</translation>
+    </message>
+    <message>
+        <source>Power against the effect</source>
+        <translation>Мощность от эффекта</translation>
+    </message>
+    <message>
+        <source>The picture: both densities with α and β, or the power curve</source>
+        <extracomment>The choice of the picture under the answer.</extracomment>
+        <translation>Рисунок: обе плотности с α и β или кривая мощности</translation>
     </message>
 </context>
 <context>

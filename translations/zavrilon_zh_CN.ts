@@ -442,6 +442,18 @@
         <extracomment>The power curve for screen readers; %1 the title, %2 what is held, %3 to %6 the ends, %7 the answer&apos;s point.</extracomment>
         <translation>%1，%2：功效在 %4 处为 %3，在 %6 处为 %5；标记：%7</translation>
     </message>
+    <message>
+        <source>pairs</source>
+        <translation>对</translation>
+    </message>
+    <message>
+        <source>per group</source>
+        <translation>每组</translation>
+    </message>
+    <message>
+        <source>in all</source>
+        <translation>总计</translation>
+    </message>
 </context>
 <context>
     <name>PowerDialog</name>
@@ -674,6 +686,35 @@
     <message>
         <source>Power and sample size</source>
         <translation>检验功效与样本量</translation>
+    </message>
+    <message>
+        <source>Power curve</source>
+        <translation>功效曲线</translation>
+    </message>
+    <message>
+        <source>Save the curve as CS&amp;V...</source>
+        <translation>将曲线另存为 CSV(&amp;V)...</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the curve</source>
+        <translation>无法写入曲线</translation>
+    </message>
+    <message>
+        <source>Densities, α and β</source>
+        <translation>密度, α 与 β</translation>
+    </message>
+    <message>
+        <source>Power against n</source>
+        <translation>功效与 n</translation>
+    </message>
+    <message>
+        <source>Power against the effect</source>
+        <translation>功效与效应量</translation>
+    </message>
+    <message>
+        <source>The picture: both densities with α and β, or the power curve</source>
+        <extracomment>The choice of the picture under the answer.</extracomment>
+        <translation>图: 两条密度曲线及 α 与 β, 或功效曲线</translation>
     </message>
 </context>
 <context>

@@ -22,7 +22,8 @@ const char* const kTwoMeans =
     TRANSLATABLE("PowerDialog", "d = (mean1 - mean2) / SD, SD = sqrt(((n1 - 1) SD1^2 + (n2 - 1) "
                                 "SD2^2) / (n1 + n2 - 2)), the pooled standard deviation");
 
-// The test names are also the window's design list (its context).
+// The test names are also the window's design list (its context); what n counts names the
+// power curve's axis.
 const std::vector<PowerDesignInfo> kDesigns = {
     {PowerDesign::OneSample, "one-sample", TRANSLATABLE("PowerDialog", "one-sample t test"), "d",
      0.2, 0.5, 0.8,
@@ -30,40 +31,41 @@ const std::vector<PowerDesignInfo> kDesigns = {
      false, false, false, false, true, ""},
     {PowerDesign::Paired, "paired", TRANSLATABLE("PowerDialog", "paired t test"), "d", 0.2, 0.5,
      0.8, TRANSLATABLE("PowerDialog", "d = mean of the differences / SD of the differences"), false,
-     false, false, false, true, "pairs"},
+     false, false, false, true, TRANSLATABLE("Power", "pairs")},
     {PowerDesign::TwoSample, "two-sample", TRANSLATABLE("PowerDialog", "two-sample t test"), "d",
-     0.2, 0.5, 0.8, kTwoMeans, false, false, false, true, true, "per group"},
+     0.2, 0.5, 0.8, kTwoMeans, false, false, false, true, true, TRANSLATABLE("Power", "per group")},
     {PowerDesign::GoodnessOfFit, "goodness-of-fit",
      TRANSLATABLE("PowerDialog", "chi-square goodness-of-fit test"), "w", 0.1, 0.3, 0.5,
      TRANSLATABLE("PowerDialog",
                   "w = sqrt(sum of (p1 - p0)^2 / p0 over the cells), p0 the null proportions"),
-     false, true, false, false, false, "in all"},
+     false, true, false, false, false, TRANSLATABLE("Power", "in all")},
     {PowerDesign::Contingency, "contingency",
      TRANSLATABLE("PowerDialog", "chi-square test of a contingency table"), "w", 0.1, 0.3, 0.5,
      TRANSLATABLE(
          "PowerDialog",
          "w = sqrt(sum of (p1 - p0)^2 / p0 over the cells), p0 the products of the margins; "
          "degrees of freedom (rows - 1) (columns - 1)"),
-     false, true, false, false, false, "in all"},
+     false, true, false, false, false, TRANSLATABLE("Power", "in all")},
     {PowerDesign::Anova, "anova", TRANSLATABLE("PowerDialog", "one-way ANOVA F test"), "f", 0.1,
      0.25, 0.4,
      TRANSLATABLE("PowerDialog",
                   "f = SD of the group means / SD within the groups, SD of the means = sqrt(sum of "
                   "(mean_i - mean)^2 / k)"),
-     true, false, false, false, false, "per group"},
+     true, false, false, false, false, TRANSLATABLE("Power", "per group")},
     {PowerDesign::Regression, "regression",
      TRANSLATABLE("PowerDialog", "multiple regression F test"), "f²", 0.02, 0.15, 0.35,
-     TRANSLATABLE("PowerDialog", "f² = R² / (1 - R²)"), false, false, true, false, false, "in all"},
+     TRANSLATABLE("PowerDialog", "f² = R² / (1 - R²)"), false, false, true, false, false,
+     TRANSLATABLE("Power", "in all")},
     {PowerDesign::OneProportion, "one-proportion",
      TRANSLATABLE("PowerDialog", "z test of one proportion"), "h", 0.2, 0.5, 0.8,
      TRANSLATABLE(
          "PowerDialog",
          "h = 2 asin(sqrt(p1)) - 2 asin(sqrt(p0)), p0 the proportion under the null hypothesis"),
-     false, false, false, false, true, "in all"},
+     false, false, false, false, true, TRANSLATABLE("Power", "in all")},
     {PowerDesign::TwoProportions, "two-proportions",
      TRANSLATABLE("PowerDialog", "z test of two proportions"), "h", 0.2, 0.5, 0.8,
      TRANSLATABLE("PowerDialog", "h = 2 asin(sqrt(p1)) - 2 asin(sqrt(p2))"), false, false, false,
-     true, true, "per group"},
+     true, true, TRANSLATABLE("Power", "per group")},
 };
 
 enum class Statistic { T, ChiSquare, F, Z };

@@ -114,6 +114,7 @@ CPowerDlg::CPowerDlg(Window* parent) : Dialog(PowerDialogTemplate(), parent) {
     OnSelChange(kDesignCombo, [this] { OnDesignChanged(); });
     OnClicked(kComputeButton, [this] { OnCompute(); });
     OnClicked(kConvertButton, [this] { OnConvert(); });
+    OnSelChange(kPictureCombo, [this] { ShowPicture(); });
 }
 
 CPowerDlg::~CPowerDlg() {
@@ -132,6 +133,14 @@ bool CPowerDlg::OnInitDialog() {
         if (Control* result = GetDlgItem(kPowerResultText))
             m_plot.SetTabOrderAfter(*result);
     }
+    if (!plotClass.empty() && m_curve.Create(plotClass, "Zavrilon_PowerCurveWindow",
+                                             kWsChild | kWsBorder | kWsTabStop, Rect{}, this, 0)) {
+        PlaceOver(m_curve, kPowerPlotFrame);
+        m_curve.SetTabOrderAfter(m_plot);
+    }
+    if (Control* pictures = GetDlgItem(kPictureCombo))
+        pictures->SetCurSel(0);
+    ShowPicture();
     return true;
 }
 
@@ -212,7 +221,8 @@ void CPowerDlg::OnCompute() {
     // Nothing is computed from a refused entry, and the last answer goes with it.
     m_resultText.clear();
     GetDlgItem(kPowerResultText)->SetWindowText("");
-    m_plot.ShowPower(PowerAnswer());
+    m_answer = PowerAnswer();
+    ShowPicture();
     if (!ParsePowerRequest(Parts(), "", request, unknown, message, &part)) {
         Refuse(kPowerMessage, BoxOf(part), message);
         return;
@@ -232,7 +242,8 @@ void CPowerDlg::OnCompute() {
                 return;
             m_busy = false;
             GetDlgItem(kComputeButton)->EnableWindow(true);
-            m_plot.ShowPower(answer);
+            m_answer = answer;
+            ShowPicture();
             if (!answer.ok) {
                 GetDlgItem(kPowerMessage)->SetWindowText(answer.why);
                 return;
@@ -241,6 +252,41 @@ void CPowerDlg::OnCompute() {
             GetDlgItem(kPowerResultText)->SetWindowText(m_resultText);
         });
     }).detach();
+}
+
+void CPowerDlg::ShowPicture() {
+    const Control* pictures = GetDlgItem(kPictureCombo);
+    const int chosen = pictures ? pictures->GetCurSel() : 0;
+    const bool curve = chosen == 1 || chosen == 2;
+    const int generation = ++m_curveGeneration;
+    m_curveBusy = false;
+    if (curve) {
+        // Blank until the curve is there: its hundreds of powers take up to seconds.
+        m_curve.ShowCurve(PowerAnswer(), PowerCurve());
+        if (m_answer.ok) {
+            m_curveBusy = true;
+            const PowerAnswer answer = m_answer;
+            const PowerCurveAxis axis =
+                chosen == 1 ? PowerCurveAxis::SampleSize : PowerCurveAxis::Effect;
+            const std::shared_ptr<PowerWorkerState> state = m_worker;
+            const UiPoster poster = Poster();
+            std::thread([state, poster, answer, axis, generation, this] {
+                const PowerCurve made = MakePowerCurve(answer, axis);
+                poster.Post([state, answer, made, generation, this] {
+                    if ((state && state->stopRequested) || generation != m_curveGeneration)
+                        return;
+                    m_curveBusy = false;
+                    m_curve.ShowCurve(answer, made);
+                });
+            }).detach();
+        }
+    } else {
+        m_plot.ShowPower(m_answer);
+    }
+    if (m_curve.IsCreated())
+        m_curve.ShowWindow(curve ? kSwShow : kSwHide);
+    if (m_plot.IsCreated())
+        m_plot.ShowWindow(curve ? kSwHide : kSwShow);
 }
 
 void CPowerDlg::OnConvert() {

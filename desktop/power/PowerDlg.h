@@ -2,6 +2,7 @@
 
 #include "core/math/Tail.h"
 #include "desktop/plot/GView.h"
+#include "desktop/power/PowerCurveView.h"
 #include "platform/gui/Dialog.h"
 
 #include <map>
@@ -35,6 +36,14 @@ public:
     // The power picture: both densities, the critical value, alpha and beta shaded; its
     // menu copies and saves it.
     CGView m_plot;
+    // The power curve through the answer, in the same place, when the picture choice asks.
+    CPowerCurveView m_curve;
+    // The last answer, which the picture choice draws again.
+    PowerAnswer m_answer;
+    // True while a curve is computed; each answer or choice counts up, so that a curve
+    // computed for an earlier one is dropped.
+    bool m_curveBusy = false;
+    int m_curveGeneration = 0;
 
 protected:
     bool OnInitDialog() override;
@@ -46,6 +55,8 @@ private:
     void OnDesignChanged();
     void OnCompute();
     void OnConvert();
+    // The chosen picture of m_answer shown, the other hidden.
+    void ShowPicture();
     // The boxes the design takes enabled, the others disabled; its tails and symbol.
     void ShowDesign();
     // A refusal: the message beside the entries and the focus in the refused box.

@@ -23,6 +23,7 @@
 #include <QTimer>
 
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 
 namespace {
@@ -476,6 +477,68 @@ TEST_F(PowerWindowTest, ThePictureIsCopiedAndSavedLikeThePlot) {
         const QByteArray text = svg.readAll();
         EXPECT_TRUE(text.contains("Power and sample size")) << "the title";
         EXPECT_TRUE(text.contains("1.979")) << "the critical value";
+        dialog.EndDialog(kIdCancel);
+    });
+    EXPECT_TRUE(messages.empty());
+    std::filesystem::remove_all(folder);
+}
+
+// The picture choice: the power curve against n or the effect through the answer, in the
+// picture's place; its points as CSV are the core's, byte for byte.
+TEST_F(PowerWindowTest, ThePowerCurveReplacesThePictureAndSavesItsPointsAsCsv) {
+    const std::filesystem::path folder = MakeScratchFolder("zavrilon-power-curve-");
+    ASSERT_FALSE(folder.empty());
+    CPowerDlg dialog;
+    RunModal(dialog, [&] {
+        // A chi-square design: its curve takes milliseconds (the noncentral t's, seconds).
+        Choose(dialog, kDesignCombo, DesignIndex("goodness-of-fit"));
+        SetText(dialog, kEffectEdit, "0.3");
+        SetText(dialog, kPowerDofEdit, "1");
+        Click(dialog, kComputeButton);
+        WaitFor([&] { return !dialog.m_busy; });
+        PowerRequest request;
+        request.design = PowerDesign::GoodnessOfFit;
+        request.tail = Tail::Upper;
+        request.dof = 1;
+        request.effect = 0.3;
+        request.power = 0.8;
+        const PowerAnswer answer = SolvePower(request, PowerUnknown::SampleSize);
+        for (const auto& [item, axis] :
+             {std::pair{1, PowerCurveAxis::SampleSize}, std::pair{2, PowerCurveAxis::Effect}}) {
+            Choose(dialog, kPictureCombo, item);
+            ASSERT_TRUE(WaitFor([&] { return !dialog.m_curveBusy; }));
+            EXPECT_TRUE(dialog.m_curve.Widget()->isVisibleTo(dialog.Widget())) << item;
+            EXPECT_FALSE(dialog.m_plot.Widget()->isVisibleTo(dialog.Widget())) << item;
+            EXPECT_EQ(dialog.m_curve.m_curve.axis, axis);
+            EXPECT_FALSE(dialog.m_curve.Scene().curve.empty()) << item;
+
+            savePath = (folder / ("curve" + std::to_string(item) + ".csv")).string();
+            dialog.m_curve.SaveCsv();
+            std::ifstream in(savePath, std::ios::binary);
+            std::ostringstream bytes;
+            bytes << in.rdbuf();
+            EXPECT_EQ(bytes.str(), PowerCurveCsv(MakePowerCurve(answer, axis))) << item;
+        }
+        // Back to the densities, which show the answer still.
+        Choose(dialog, kPictureCombo, 0);
+        EXPECT_TRUE(dialog.m_plot.Widget()->isVisibleTo(dialog.Widget()));
+        EXPECT_FALSE(dialog.m_curve.Widget()->isVisibleTo(dialog.Widget()));
+        EXPECT_TRUE(dialog.m_plot.HasPower());
+
+        // A refusal leaves the curve blank, and there is nothing to save.
+        Choose(dialog, kPictureCombo, 1);
+        SetText(dialog, kEffectEdit, "abc");
+        Click(dialog, kComputeButton);
+        EXPECT_FALSE(dialog.m_curveBusy);
+        // The curve begun before the refusal does not come back.
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 300)
+            QApplication::processEvents(QEventLoop::AllEvents, 20);
+        EXPECT_TRUE(dialog.m_curve.Scene().curve.empty());
+        const std::size_t asked = saveRequests.size();
+        dialog.m_curve.SaveCsv();
+        EXPECT_EQ(saveRequests.size(), asked);
         dialog.EndDialog(kIdCancel);
     });
     EXPECT_TRUE(messages.empty());
