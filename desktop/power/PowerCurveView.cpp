@@ -29,10 +29,10 @@ bool CPowerCurveView::Create(const std::string& className, const std::string& wi
                              unsigned style, const Rect& rect, Window* parent, int id) {
     const bool created = ChildWindow::Create(className, windowName, style, rect, parent, id);
     if (created) {
-        SetContextMenu({{kCopyPicture, Translate("Plot", "&Copy picture"), "Ctrl+C", false},
-                        {kSavePicture, Translate("Plot", "&Save picture..."), "Ctrl+S", true},
-                        {kSaveCsv, Translate("PowerDialog", "Save the curve as CS&V..."), "",
-                         true}});
+        SetContextMenu(
+            {{kCopyPicture, Translate("Plot", "&Copy picture"), "Ctrl+C", false},
+             {kSavePicture, Translate("Plot", "&Save picture..."), "Ctrl+S", true},
+             {kSaveCsv, Translate("PowerDialog", "Save the curve as CS&V..."), "", true}});
         SetAccessibleText(CurveName(), Description());
     }
     return created;
