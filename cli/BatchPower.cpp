@@ -87,13 +87,12 @@ int RunPower(const std::vector<std::string>& args, std::ostream& out, std::ostre
         err << "zavrilon-cli: " << Escaped(answer.why) << "\n";
         return kBatchFailureValue;
     }
+    // --curve - prints the curve in place of the answer; a picture is drawn all the same.
     const bool curveOut = command.curve == zavrilon::kStandardOutputPath;
-    if (curveOut) {
-        const PowerCurve curve = MakePowerCurve(answer, command.against);
-        return Print(out, err, PowerCurveCsv(curve), kBatchOk);
-    }
-    const int printed =
-        Print(out, err, command.number ? PowerNumber(answer) + "\n" : PowerText(answer), kBatchOk);
+    const std::string text =
+        curveOut ? PowerCurveCsv(MakePowerCurve(answer, command.against))
+                 : (command.number ? PowerNumber(answer) + "\n" : PowerText(answer));
+    const int printed = Print(out, err, text, kBatchOk);
     if (printed != kBatchOk)
         return printed;
     if (!command.picture.empty()) {
@@ -108,7 +107,7 @@ int RunPower(const std::vector<std::string>& args, std::ostream& out, std::ostre
         drawing.insert(drawing.end(), args.begin(), args.end());
         return RunPlotProgram(drawing, command.curve, "--curve's picture", out, err, refuse);
     }
-    if (!command.curve.empty()) {
+    if (!command.curve.empty() && !curveOut) {
         const PowerCurve curve = MakePowerCurve(answer, command.against);
         std::string error;
         if (!zavrilon::WriteFileContents(command.curve, PowerCurveCsv(curve), error)) {

@@ -189,6 +189,13 @@ TEST_F(PowerFiles, CurvePictureAndCsv) {
     ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
     EXPECT_TRUE(svg.readAll().contains("F(2, 156)"));
 
+    // The curve on standard output in place of the answer, and the picture beside it.
+    const CliOutcome both =
+        RunCli(question + QStringList{"--curve", "-", "--picture", Path("b.png")});
+    ASSERT_EQ(both.status, 0) << both.err;
+    EXPECT_EQ(both.out.rfind("n,power\n2,", 0), 0u) << both.out.substr(0, 30);
+    EXPECT_EQ(QImage(Path("b.png")).size(), QSize(600, 400));
+
     const CliOutcome none =
         RunCli({"power", "--design", "paired", "--effect", "0", "--power", "0.8", "--picture",
                 Path("none.png"), "--curve", Path("none.csv")});
