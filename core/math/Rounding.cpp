@@ -373,6 +373,13 @@ void ShortestDigits(double value, int& digits, int& exponent) {
 
 } // namespace
 
+int ShortestDigitCount(double value) {
+    int digits = 0;
+    int exponent = 0;
+    ShortestDigits(value, digits, exponent);
+    return digits;
+}
+
 TrueValue AsIs(double value) {
     TrueValue v;
     v.value = value;

@@ -53,6 +53,9 @@ std::string RoundedScientific(const TrueValue& value, int significant);
 // (49.5, never 49.49999999999999).
 std::string NearestDoubleText(const TrueValue& value);
 
+// The fewest significant digits whose "%.*e" text reads back as the finite value (1 to 17).
+int ShortestDigitCount(double value);
+
 // The shortest text in "%g"'s style that reads back as value: 0.9999999, 0.0001, 1e-05.
 // A decimal the user typed with at most 15 significant digits is this text of its double.
 std::string TypedDecimal(double value);

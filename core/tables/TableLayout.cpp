@@ -144,13 +144,8 @@ std::string TableNumber(double value, int digits) {
         return zavrilon::FormatC("%.*f", digits, value);
     if (!std::isfinite(value))
         return zavrilon::FormatC("%g", value);
-    for (int precision = 1; precision < 17; ++precision) {
-        const std::string text = zavrilon::FormatC("%.*g", precision, value);
-        std::size_t end = 0;
-        if (zavrilon::StrtodC(text, end) == value)
-            return text;
-    }
-    return zavrilon::FormatC("%.17g", value);
+    // The fewest significant digits that read back as value, in "%g"'s form.
+    return zavrilon::FormatC("%.*g", ShortestDigitCount(value), value);
 }
 
 std::string TableProbabilityText(const TableLayout& layout, double probability) {

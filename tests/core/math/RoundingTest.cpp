@@ -3,10 +3,14 @@
 #include "core/math/CriterionRegistry.h"
 #include "core/math/ExactQuantile.h"
 #include "core/math/PreciseValue.h"
+#include "platform/CText.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <vector>
 
 namespace {
 
@@ -106,6 +110,44 @@ TEST(Rounding, TypedDecimalsReadBackAsTyped) {
     EXPECT_EQ(TypedDecimal(1e20), "1e+20");
     EXPECT_EQ(TypedDecimal(-1.5e-7), "-1.5e-07");
     EXPECT_EQ(TypedDecimal(HUGE_VAL), "inf");
+}
+
+// The count std::to_chars gives is the one printf's precisions give: the fewest that read
+// back, over doubles of every kind (a fixed sequence of random bits among them).
+TEST(Rounding, ShortestDigitCountIsTheFewestThatReadBack) {
+    std::vector<double> values = {0.0,
+                                  -0.0,
+                                  0.95,
+                                  0.1 + 0.2,
+                                  1e-5,
+                                  20,
+                                  2147483647.0,
+                                  4.9e-324,
+                                  2.2250738585072014e-308,
+                                  1.7976931348623157e308,
+                                  49999999.5,
+                                  -2.2281388519862744};
+    std::uint64_t bits = 0x9e3779b97f4a7c15u;
+    for (int i = 0; i < 2000; ++i) {
+        bits ^= bits << 13;
+        bits ^= bits >> 7;
+        bits ^= bits << 17;
+        double v = 0;
+        std::memcpy(&v, &bits, sizeof v);
+        if (std::isfinite(v))
+            values.push_back(v);
+    }
+    for (const double v : values) {
+        int fewest = 17;
+        for (int count = 1; count < 17; ++count) {
+            std::size_t end = 0;
+            if (zavrilon::StrtodC(zavrilon::FormatC("%.*e", count - 1, v), end) == v) {
+                fewest = count;
+                break;
+            }
+        }
+        EXPECT_EQ(ShortestDigitCount(v), fewest) << zavrilon::FormatC("%.17g", v);
+    }
 }
 
 TEST(Rounding, ScientificTextsOfSmallProbabilities) {
