@@ -18,7 +18,8 @@ using zavrilon::exact::kLargestBetaSeries;
 using zavrilon::exact::kLargestSeriesDof;
 
 // a * b - p exactly, for p the rounded a * b: by FMA where the caller runs with it, otherwise
-// by Dekker's splitting, which gives the same number.
+// by Dekker's splitting, which gives the same number. The helpers that take it are inlined,
+// so that FMA callers get the instruction rather than a call.
 template <bool kFma = false> double ProductError(double a, double b, double p) {
     if constexpr (kFma) {
         return std::fma(a, b, -p);
@@ -46,18 +47,18 @@ DoubleDouble Add(DoubleDouble a, DoubleDouble b) {
     return Normalised(s, e + (a.lo + b.lo));
 }
 
-template <bool kFma = false> DoubleDouble Multiply(DoubleDouble a, DoubleDouble b) {
+template <bool kFma = false>
+[[gnu::always_inline]] inline DoubleDouble Multiply(DoubleDouble a, DoubleDouble b) {
     const double p = a.hi * b.hi;
     return Normalised(p, ProductError<kFma>(a.hi, b.hi, p) + (a.hi * b.lo + a.lo * b.hi));
 }
 
-template <bool kFma = false> DoubleDouble SquareRoot(DoubleDouble a) {
+template <bool kFma = false> [[gnu::always_inline]] inline DoubleDouble SquareRoot(DoubleDouble a) {
     const double r = std::sqrt(a.hi);
     const double p = r * r;
     return Normalised(r, (((a.hi - p) - ProductError<kFma>(r, r, p)) + a.lo) / (2 * r));
 }
 
-// Inlined, so that FMA callers get the instruction rather than a call.
 template <bool kFma = false>
 [[gnu::always_inline]] inline DoubleDouble Divide(DoubleDouble a, DoubleDouble b) {
     const double q = a.hi / b.hi;
@@ -316,6 +317,43 @@ __attribute__((target("avx2,fma"))) DoubleDouble Avx2StudentEvenCentral(int f, d
 }
 #endif
 
+template <bool kFma>
+void Ratios(double f1, double f2, double xHi, double xLo, DoubleDouble& z, DoubleDouble& w) {
+    const double product = f1 * xHi;
+    const DoubleDouble f1x = Normalised(product, ProductError<kFma>(f1, xHi, product) + f1 * xLo);
+    const DoubleDouble sum = Add(f1x, {f2, 0});
+    z = Divide<kFma>(f1x, sum);
+    w = Divide<kFma>({f2, 0}, sum);
+}
+
+// u^p (1 + sum) for a p that is a whole number or a half: u^p by squaring, and its root for a
+// half, since p ln u would lose the digits of a large p.
+template <bool kFma> DoubleDouble TimesPower(DoubleDouble u, double p, const DoubleDouble& sum) {
+    DoubleDouble power{1, 0};
+    DoubleDouble base = u;
+    for (long e = static_cast<long>(p); e > 0; e >>= 1) {
+        if (e & 1)
+            power = Multiply<kFma>(power, base);
+        if (e > 1)
+            base = Multiply<kFma>(base, base);
+    }
+    if (2 * p != 2 * std::floor(p))
+        power = Multiply<kFma>(power, SquareRoot<kFma>(u));
+    return Multiply<kFma>(power, Add({1, 0}, sum));
+}
+
+#ifdef ZAVRILON_SERIES_AVX2
+__attribute__((target("avx2,fma"))) void
+Avx2FisherRatios(double f1, double f2, double xHi, double xLo, DoubleDouble& z, DoubleDouble& w) {
+    Ratios<true>(f1, f2, xHi, xLo, z, w);
+}
+
+__attribute__((target("avx2,fma"))) DoubleDouble Avx2TimesPower(DoubleDouble u, double p,
+                                                                const DoubleDouble& sum) {
+    return TimesPower<true>(u, p, sum);
+}
+#endif
+
 } // namespace
 
 namespace zavrilon::exact {
@@ -357,32 +395,28 @@ DoubleDouble StudentEvenCentral(int f, double tHi, double tLo) {
 }
 
 void FisherRatios(double f1, double f2, double xHi, double xLo, DoubleDouble& z, DoubleDouble& w) {
-    const double product = f1 * xHi;
-    const DoubleDouble f1x = Normalised(product, ProductError(f1, xHi, product) + f1 * xLo);
-    const DoubleDouble sum = Add(f1x, {f2, 0});
-    z = Divide(f1x, sum);
-    w = Divide({f2, 0}, sum);
+#ifdef ZAVRILON_SERIES_AVX2
+    if (HasAvx2())
+        return Avx2FisherRatios(f1, f2, xHi, xLo, z, w);
+#endif
+    Ratios<false>(f1, f2, xHi, xLo, z, w);
 }
 
 bool SummedBeta(double p, int n, DoubleDouble u, DoubleDouble w, DoubleDouble& value) {
-    // u^p by squaring, and its root for a half: p ln u would lose the digits of a large p.
+    // Below this u^p (and its double-double's low part) would leave the normal doubles; above
+    // it 1 + sum, below u^-p, stays a double.
     const double twice = 2 * p;
     if (!(p > 0) || twice != std::floor(twice) || p + n > kLargestBetaSeries || !(u.hi > 0) ||
-        // Below this u^p (and its double-double's low part) would leave the normal doubles;
-        // above it 1 + sum, below u^-p, stays a double.
         p * std::log(u.hi) < -660)
         return false;
-    DoubleDouble power{1, 0};
-    DoubleDouble base = u;
-    for (long e = static_cast<long>(p); e > 0; e >>= 1) {
-        if (e & 1)
-            power = Multiply(power, base);
-        if (e > 1)
-            base = Multiply(base, base);
+    const DoubleDouble sum = BetaSeriesSum(p, n, w.hi, w.lo);
+#ifdef ZAVRILON_SERIES_AVX2
+    if (HasAvx2()) {
+        value = Avx2TimesPower(u, p, sum);
+        return true;
     }
-    if (twice != 2 * std::floor(p))
-        power = Multiply(power, SquareRoot(u));
-    value = Multiply(power, Add({1, 0}, BetaSeriesSum(p, n, w.hi, w.lo)));
+#endif
+    value = TimesPower<false>(u, p, sum);
     return true;
 }
 
