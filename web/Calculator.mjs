@@ -45,11 +45,12 @@ export function calculator({ api, plot, valueWorker, registry, searchAlone, tr }
                       alpha: form.p, x: form.x, tail: form.tail, method: form.search };
   const boxes = [form.test, form.f1, form.f2, form.ncp, form.p, form.x, form.tail, form.search];
 
-  // The noncentrality's box: for a test with a noncentral form, or holding what a link gave
-  // for another (the core then says why); empty is the test itself.
+  // The noncentrality's box: for a test whose description has a noncentral form (the
+  // registry's), or holding what a link gave for another (the core then says why); empty
+  // is the test itself.
   const showsNcp = () => {
     const test = testNamed(form.test.value);
-    return !test || api.hasNoncentral(test.kind) || form.ncp.dataset.linked === "1";
+    return !test || Boolean(test.noncentral) || form.ncp.dataset.linked === "1";
   };
 
   // The form's texts as the core's parser names the parts: the degrees of freedom the
@@ -105,7 +106,7 @@ export function calculator({ api, plot, valueWorker, registry, searchAlone, tr }
     form.f1.hidden = $("f1-label").hidden = dofs < 1;
     form.f2.hidden = $("f2-label").hidden = dofs < 2;
     form.ncp.hidden = $("ncp-label").hidden = !showsNcp();
-    const symbol = test ? api.noncentralSymbol(test.kind) : "";
+    const symbol = test && test.noncentral ? test.noncentral.symbol : "";
     $("ncp-label").textContent =
         accessLabel(tr("MainDialog", "&Noncentrality")).text + (symbol ? " " + symbol : "");
     if (!test || linkedText(form.tail) !== null)

@@ -58,9 +58,6 @@ export function coreApi(core, searchAlone) {
     hasSecondDof: (kind) => (core._zv_test_flags(kind) & 1) !== 0,
     hasDofs: (kind) => (core._zv_test_flags(kind) & 8) === 0,
     offersTail: (kind, tail) => (core._zv_test_flags(kind) & (16 << tail)) !== 0,
-    // Whether the test has a noncentral form, and the symbol of its noncentrality (δ, λ).
-    hasNoncentral: (kind) => core._zv_test_flags(kind) > 0 && (core._zv_test_flags(kind) & 128) !== 0,
-    noncentralSymbol: (kind) => str("zv_test_name", [kind, 4]),
     // The area P means for the test: 0 two-sided, 1 below x, 2 above x.
     tail: (kind) => core._zv_test_tail(kind),
     // The tail α means for the test where none is picked: where the test rejects.

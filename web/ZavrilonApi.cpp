@@ -691,8 +691,7 @@ EMSCRIPTEN_KEEPALIVE int zv_test_count() {
 }
 
 // 1 a second degrees of freedom, 2 two-sided, 4 unbounded at 0, 8 no degrees of freedom;
-// 16, 32 and 64 for the tails it offers (two-sided, lower, upper); 128 a noncentral form;
-// -1 for no test.
+// 16, 32 and 64 for the tails it offers (two-sided, lower, upper); -1 for no test.
 EMSCRIPTEN_KEEPALIVE int zv_test_flags(int kind) {
     const Criterion* c = FindCriterion(Kind(kind));
     if (!c)
@@ -701,12 +700,11 @@ EMSCRIPTEN_KEEPALIVE int zv_test_flags(int kind) {
                 (c->mayBeUnboundedAtZero ? 4 : 0) | (c->dofCount == 0 ? 8 : 0);
     for (int code = 0; code < 3; ++code)
         flags |= OffersTail(*c, TailOfCode(code)) ? 16 << code : 0;
-    flags |= c->noncentral ? 128 : 0;
     return flags;
 }
 
-// which: 0 the plot's title, 1 the batch tool's --test, 3 the report's name, 4 the symbol
-// of its noncentrality (empty without a noncentral form), else the result text's.
+// which: 0 the plot's title, 1 the batch tool's --test, 3 the report's name, else the
+// result text's.
 EMSCRIPTEN_KEEPALIVE const char* zv_test_name(int kind, int which) {
     const Criterion* c = FindCriterion(Kind(kind));
     if (!c)
@@ -718,8 +716,6 @@ EMSCRIPTEN_KEEPALIVE const char* zv_test_name(int kind, int which) {
         return Give(c->option);
     case 3:
         return Give(c->reportName);
-    case 4:
-        return Give(c->noncentral ? c->noncentral->symbol : "");
     default:
         return Give(c->resultName);
     }
