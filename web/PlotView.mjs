@@ -2,8 +2,13 @@
 // words) drawn on a canvas. This file decides nothing of the picture: it hands the core the
 // canvas's size and the label font's widths, and draws the scene it gets back.
 
+import { PinchTracker } from "./Pinch.mjs";
+
 const kLabelFont = "12px ui-monospace, monospace";
 const kLabelHeight = 12;
+// The model's steps of the figure's zoom buttons: in narrows the x axis, out widens it,
+// home shows the whole curve again.
+const kZoomSteps = { in: 1, out: 0, home: 4 };
 
 export class DensityPlot {
   // api: the core's functions (CoreApi.mjs); canvas: where to draw; text: the element that
@@ -27,6 +32,22 @@ export class DensityPlot {
     canvas.addEventListener("keydown", (e) => this.onKey(e));
     // Its colours are the page's theme's, read when it paints.
     document.addEventListener("themechange", () => this.paint());
+    // A touch screen has no right click: two fingers pinch the x axis, and the figure's
+    // buttons step it.
+    this.pinch = new PinchTracker();
+    canvas.addEventListener("pointerdown", (e) => {
+      if (e.pointerType === "touch")
+        this.pinch.down(e.pointerId, e.clientX, e.clientY);
+    });
+    canvas.addEventListener("pointermove", (e) => {
+      if (e.pointerType === "touch")
+        this.zoom(this.pinch.move(e.pointerId, e.clientX, e.clientY));
+    });
+    for (const type of ["pointerup", "pointercancel", "pointerleave"])
+      canvas.addEventListener(type, (e) => this.pinch.up(e.pointerId));
+    const buttons = canvas.closest("figure")?.querySelectorAll(".zoom button[data-zoom]") ?? [];
+    for (const button of buttons)
+      button.addEventListener("click", () => this.step(kZoomSteps[button.dataset.zoom]));
     this.onSize();
     new ResizeObserver(() => this.onSize()).observe(canvas);
   }
@@ -175,6 +196,17 @@ export class DensityPlot {
 
   step(which) {
     if (this.shown && this.api.plotStep(which))
+      this.paint();
+  }
+
+  // steps in (> 0) or out (< 0) on the x axis, painted once.
+  zoom(steps) {
+    if (!this.shown || steps === 0)
+      return;
+    let moved = false;
+    for (let i = 0; i < Math.abs(steps); ++i)
+      moved = this.api.plotStep(steps > 0 ? kZoomSteps.in : kZoomSteps.out) || moved;
+    if (moved)
       this.paint();
   }
 

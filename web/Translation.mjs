@@ -21,7 +21,10 @@ export function translatePage(tr, root = document) {
   }
   for (const element of root.querySelectorAll("[data-tr-label]")) {
     const [context, source] = element.dataset.trLabel.split("|");
-    element.setAttribute("aria-label", accessLabel(tr(context, source)).text);
+    const text = accessLabel(tr(context, source)).text;
+    element.setAttribute("aria-label", text);
+    if (element.hasAttribute("title"))
+      element.title = text;
   }
 }
 

@@ -392,7 +392,7 @@ class PageTest(unittest.TestCase):
 
     def test_every_label_and_button_is_in_the_pages_language(self):
         # Names that are the same in every language.
-        names = {"CSV", "Markdown", "LaTeX"}
+        names = {"CSV", "Markdown", "LaTeX", "+", "\u2212"}
         self.open()
         languages = self.js("return Object.keys(self.ZAVRILON_TRANSLATIONS).sort()")
         self.assertEqual(languages, ["de", "es", "fr", "pt_BR", "ru", "zh_CN"])
@@ -701,6 +701,62 @@ class PageTest(unittest.TestCase):
         self.pick("theme", 0)
         self.wait_plot(dark=False)
         self.assertIsNone(self.js("return localStorage.getItem('zavrilon-theme')"))
+
+    def x_span(self, words_id="plot-text"):
+        lo, hi = re.search(r"x from (\S+) to (\S+),", self.text(words_id)).groups()
+        return float(hi.replace("\u2212", "-")) - float(lo.replace("\u2212", "-"))
+
+    def touch(self, kind, points):
+        self.driver.execute_cdp_cmd("Input.dispatchTouchEvent", {
+            "type": kind, "touchPoints": [{"x": x, "y": y, "id": i} for i, (x, y) in points]})
+
+    def test_the_plot_zooms_by_pinch_and_by_its_buttons(self):
+        self.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled",
+                                    {"enabled": True, "maxTouchPoints": 5})
+        self.addCleanup(self.driver.execute_cdp_cmd, "Emulation.setTouchEmulationEnabled",
+                        {"enabled": False})
+        self.open("#test=student&f1=4&p=0.95")
+        self.wait_text("result", lambda t: "=" in t)
+        self.js("document.getElementById('plot').scrollIntoView({block: 'center'})")
+        whole = self.x_span()
+        box = self.js("const r = document.getElementById('plot').getBoundingClientRect();"
+                      "return [r.left + r.width / 2, r.top + r.height / 2]")
+        cx, cy = box
+
+        def pinch(start, end):
+            self.touch("touchStart", [(0, (cx - start, cy)), (1, (cx + start, cy))])
+            for k in range(1, 11):
+                half = start + (end - start) * k / 10
+                self.touch("touchMove", [(0, (cx - half, cy)), (1, (cx + half, cy))])
+            self.touch("touchEnd", [])
+
+        # Fingers apart: the x axis narrows; together: it widens again.
+        pinch(40, 120)
+        narrowed = self.x_span()
+        self.assertLess(narrowed, whole)
+        pinch(120, 30)
+        self.assertGreater(self.x_span(), narrowed)
+        # One finger alone does not zoom (it scrolls the page).
+        before = self.x_span()
+        self.touch("touchStart", [(0, (cx, cy))])
+        self.touch("touchMove", [(0, (cx + 80, cy))])
+        self.touch("touchEnd", [])
+        self.assertEqual(self.x_span(), before)
+        # The buttons: in, out, and the whole curve again.
+        buttons = {b.get_attribute("data-zoom"): b for b in self.driver.find_elements(
+            By.CSS_SELECTOR, "#calculator .zoom button")}
+        buttons["home"].click()
+        self.assertEqual(self.x_span(), whole)
+        buttons["in"].click()
+        self.assertLess(self.x_span(), whole)
+        buttons["out"].click()
+        buttons["out"].click()
+        self.assertGreater(self.x_span(), whole)
+        buttons["home"].click()
+        self.assertEqual(self.x_span(), whole)
+        self.assertEqual(buttons["in"].get_attribute("aria-label"), "Zoom in")
+        # Big enough for a finger.
+        self.assertGreaterEqual(buttons["in"].size["height"], 44)
 
     def test_plot_words_follow_the_value(self):
         cases = [
