@@ -49,8 +49,10 @@ void BM_ShortestCellText(benchmark::State& state) {
     CellTexts(state, -1);
 }
 
-BENCHMARK(BM_PageCellText)->DenseRange(Student, Fisher)->ArgName("kind")->Unit(
-    benchmark::kMillisecond);
+BENCHMARK(BM_PageCellText)
+    ->DenseRange(Student, Fisher)
+    ->ArgName("kind")
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ShortestCellText)
     ->DenseRange(Student, Fisher)
     ->ArgName("kind")

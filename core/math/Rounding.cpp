@@ -241,6 +241,11 @@ long double StepError(long double step, double x) {
     return curvature + kDensityError * std::fabs(step);
 }
 
+// Whether the long double is the format whose tails' error kLongTailUlps was measured in:
+// x87's extended (gcc and MinGW on x86). emscripten's is IEEE quad, whose musl functions
+// (expl, logl, powl, lgammal) are the double ones: there the 50 digits decide.
+constexpr bool kMeasuredLongDouble = std::numeric_limits<long double>::digits == 64;
+
 // How far a long double tail t may lie from the truth: relative to the smaller of t and its
 // complement, which the tails compute themselves, and a few units of 1 minus that.
 long double TailError(long double t) {
@@ -252,7 +257,7 @@ long double TailError(long double t) {
 // the long double tail: the digits that tell which double is nearest the true value.
 bool NearerQuantile(const Criterion& test, double f1, double f2, double P, Tail tail, double value,
                     long double& near, long double& error) {
-    if (!test.longProbability || !std::isfinite(value))
+    if (!kMeasuredLongDouble || !test.longProbability || !std::isfinite(value))
         return false;
     const long double slope = TailSlope(test, f1, f2, value, tail);
     const long double decimal = LongDecimal(TypedDecimal(P));
@@ -271,7 +276,7 @@ bool NearerQuantile(const Criterion& test, double f1, double f2, double P, Tail 
 // one linear step on to the decimal.
 bool NearerProbability(const Criterion& test, double f1, double f2, double x, Tail tail,
                        long double& near, long double& error) {
-    if (!test.longProbability || !std::isfinite(x))
+    if (!kMeasuredLongDouble || !test.longProbability || !std::isfinite(x))
         return false;
     const long double t = test.longProbability(f1, f2, x, tail);
     const long double shift = LongDecimal(TypedDecimal(x)) - x;
