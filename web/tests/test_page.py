@@ -1102,6 +1102,9 @@ class OfflineTest(unittest.TestCase):
         # Installed once its files are cached and it controls the page.
         WebDriverWait(self.driver, WAIT).until(lambda d: d.execute_script(
             "return navigator.serviceWorker.controller !== null"))
+        # With its manifest, the browser can install it as an app.
+        self.assertEqual(self.driver.execute_cdp_cmd("Page.getInstallabilityErrors", {}),
+                         {"installabilityErrors": []})
         self.server.shutdown()
         self.server.server_close()
         self.driver.get(self.base + "index.html?workers=2#test=fisher&f1=4&f2=5&p=0.95")
@@ -1152,6 +1155,55 @@ class SizeTest(unittest.TestCase):
         # Not met: the core's 50-digit path alone is about 40 % of core.wasm. Once it is,
         # this test passes unexpectedly: drop the mark.
         self.assertLess(self.compressed(os.listdir(SITE)), 400 * 1024)
+
+
+class HeldCoreHandler(QuietHandler):
+    """Holds core.wasm back until its event is set, as a slow network would."""
+    release = None
+
+    def do_GET(self):
+        if self.path.split("?")[0].endswith("/core.wasm"):
+            self.release.wait(WAIT)
+        super().do_GET()
+
+
+class LoadingTest(unittest.TestCase):
+    """The page is drawn before its core has arrived, and computes once it has."""
+
+    def test_the_page_is_drawn_while_the_core_is_on_its_way(self):
+        release = threading.Event()
+        held = type("Held", (HeldCoreHandler,), {"release": release})
+        server = http.server.ThreadingHTTPServer(("127.0.0.1", 0),
+                                                 functools.partial(held, directory=SITE))
+        threading.Thread(target=server.serve_forever, daemon=True).start()
+        downloads = tempfile.mkdtemp(prefix="zavrilon-web-loading-")
+        driver = start_browser(downloads)
+        try:
+            base = "http://127.0.0.1:%d/" % server.server_address[1]
+            # Not driver.get: the preloaded core holds back the load event, by design.
+            driver.execute_cdp_cmd("Page.navigate",
+                                   {"url": base + "index.html#test=student&f1=4&p=0.95"})
+            WebDriverWait(driver, WAIT).until(lambda d: d.execute_script(
+                "return performance.getEntriesByName('first-contentful-paint').length > 0"))
+            state = driver.execute_script("""
+                const loading = document.getElementById('loading');
+                return [document.documentElement.dataset.ready || '', loading.hidden,
+                        loading.textContent,
+                        document.getElementById('calc').getBoundingClientRect().height > 0];""")
+            self.assertEqual(state, ["", False, "Loading the calculator\u2026", True])
+            release.set()
+            WebDriverWait(driver, WAIT).until(lambda d: d.execute_script(
+                "return document.documentElement.dataset.ready === '1'"))
+            WebDriverWait(driver, WAIT).until(lambda d: "=" in d.execute_script(
+                "return document.getElementById('result').textContent"))
+            self.assertIn("The criterion value = 2.776", driver.execute_script(
+                "return document.getElementById('result').textContent"))
+        finally:
+            release.set()
+            driver.quit()
+            server.shutdown()
+            server.server_close()
+            shutil.rmtree(downloads, ignore_errors=True)
 
 
 if __name__ == "__main__":
