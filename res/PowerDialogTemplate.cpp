@@ -128,7 +128,7 @@ std::vector<ControlTemplate> EntryControls() {
             all.push_back({kEffectSymbol, ControlKind::Static, "", kStyleNone, 140, y + 2, 17, 9});
         y += 16;
     }
-    all.push_back({kPowerMessage, ControlKind::Static, "", kStyleNone, 7, y + 1, 150, 34});
+    all.push_back({kPowerMessage, ControlKind::Static, "", kStyleNone, 7, y + 1, 150, 60});
     return all;
 }
 

@@ -716,6 +716,116 @@
         <extracomment>The choice of the picture under the answer.</extracomment>
         <translation>Das Bild: beide Dichten mit α und β, oder die Teststärkekurve</translation>
     </message>
+    <message>
+        <source>%1 must be %2, not &apos;%3&apos;</source>
+        <extracomment>A refusal: %1 the part, %2 what it takes, %3 the text as typed.</extracomment>
+        <translation>%1 muss %2 sein, nicht „%3“</translation>
+    </message>
+    <message>
+        <source>%1 is required: %2</source>
+        <translation>%1 ist nötig: %2</translation>
+    </message>
+    <message>
+        <source>the number of groups k, a whole number from 2</source>
+        <translation>die Zahl der Gruppen k, eine ganze Zahl ab 2</translation>
+    </message>
+    <message>
+        <source>the test&apos;s degrees of freedom, a whole number from 1</source>
+        <translation>die Freiheitsgrade des Tests, eine ganze Zahl ab 1</translation>
+    </message>
+    <message>
+        <source>the number of predictors u, a whole number from 1</source>
+        <translation>die Zahl der Prädiktoren u, eine ganze Zahl ab 1</translation>
+    </message>
+    <message>
+        <source>n2 / n1, a number from 0.001 to 1000</source>
+        <translation>n2 / n1, eine Zahl von 0.001 bis 1000</translation>
+    </message>
+    <message>
+        <source>%1 is not for the %2 design</source>
+        <translation>%1 gehört nicht zum Versuchsplan %2</translation>
+    </message>
+    <message>
+        <source>%1 is required for the %2 design: %3</source>
+        <translation>%1 ist für den Versuchsplan %2 nötig: %3</translation>
+    </message>
+    <message>
+        <source>%1 must be %2 (up to 100000), not &apos;%3&apos;</source>
+        <translation>%1 muss %2 sein (bis 100000), nicht „%3“</translation>
+    </message>
+    <message>
+        <source>%1 %2 is not for the %3 design: its test rejects in the upper tail only</source>
+        <translation>%1 %2 gehört nicht zum Versuchsplan %3: sein Test verwirft nur rechtsseitig</translation>
+    </message>
+    <message>
+        <source>%1 must be %2, the effect size %3, not &apos;%4&apos;</source>
+        <translation>%1 muss %2 sein, die Effektstärke %3, nicht „%4“</translation>
+    </message>
+    <message>
+        <source>a number (its sign is the side of the effect)</source>
+        <translation>eine Zahl (ihr Vorzeichen ist die Seite des Effekts)</translation>
+    </message>
+    <message>
+        <source>a number from 0 up</source>
+        <translation>eine Zahl ab 0</translation>
+    </message>
+    <message>
+        <source>the level of the test, from 0 to 1</source>
+        <translation>das Niveau des Tests, von 0 bis 1</translation>
+    </message>
+    <message>
+        <source>%1 must be a level between 0 and 1, not &apos;%2&apos;</source>
+        <translation>%1 muss ein Niveau zwischen 0 und 1 sein, nicht „%2“</translation>
+    </message>
+    <message>
+        <source>the power, between 0 and 1</source>
+        <translation>die Teststärke, zwischen 0 und 1</translation>
+    </message>
+    <message>
+        <source>%1 must be a power between 0 and 1, not &apos;%2&apos;</source>
+        <translation>%1 muss eine Teststärke zwischen 0 und 1 sein, nicht „%2“</translation>
+    </message>
+    <message>
+        <source>%1 must be a whole number from %2 (%3) to 1000000000, not &apos;%4&apos;</source>
+        <extracomment>%2 the smallest n, %3 what n counts (per group, pairs, in all, subjects).</extracomment>
+        <translation>%1 muss eine ganze Zahl von %2 (%3) bis 1000000000 sein, nicht „%4“</translation>
+    </message>
+    <message>
+        <source>subjects</source>
+        <translation>Personen</translation>
+    </message>
+    <message>
+        <source>%1 is required, unless %2 and %3 are both given to find the smallest detectable effect</source>
+        <translation>%1 ist nötig, außer %2 und %3 sind beide gegeben, um den kleinsten nachweisbaren Effekt zu finden</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3 and %4 are all given: leave out the one to find</source>
+        <translation>%1, %2, %3 und %4 sind alle gegeben: lassen Sie den gesuchten Wert leer</translation>
+    </message>
+    <message>
+        <source>give %1 to find the power, or %2 to find the sample size</source>
+        <translation>geben Sie %1 an, um die Teststärke zu finden, oder %2, um den Stichprobenumfang zu finden</translation>
+    </message>
+    <message>
+        <source>above 0</source>
+        <translation>größer als 0</translation>
+    </message>
+    <message>
+        <source>a number</source>
+        <translation>eine Zahl</translation>
+    </message>
+    <message>
+        <source>a whole number from 1 (both empty: equal groups)</source>
+        <translation>eine ganze Zahl ab 1 (beide leer: gleich große Gruppen)</translation>
+    </message>
+    <message>
+        <source>such that n1 + n2 is at least 3</source>
+        <translation>so, dass n1 + n2 mindestens 3 ist</translation>
+    </message>
+    <message>
+        <source>d is beyond the range of numbers</source>
+        <translation>d liegt außerhalb des Zahlenbereichs</translation>
+    </message>
 </context>
 <context>
     <name>Request</name>

@@ -716,6 +716,116 @@
         <extracomment>The choice of the picture under the answer.</extracomment>
         <translation>La imagen: ambas densidades con α y β, o la curva de potencia</translation>
     </message>
+    <message>
+        <source>%1 must be %2, not &apos;%3&apos;</source>
+        <extracomment>A refusal: %1 the part, %2 what it takes, %3 the text as typed.</extracomment>
+        <translation>%1 debe ser %2, no «%3»</translation>
+    </message>
+    <message>
+        <source>%1 is required: %2</source>
+        <translation>%1 es obligatorio: %2</translation>
+    </message>
+    <message>
+        <source>the number of groups k, a whole number from 2</source>
+        <translation>el número de grupos k, un entero desde 2</translation>
+    </message>
+    <message>
+        <source>the test&apos;s degrees of freedom, a whole number from 1</source>
+        <translation>los grados de libertad de la prueba, un entero desde 1</translation>
+    </message>
+    <message>
+        <source>the number of predictors u, a whole number from 1</source>
+        <translation>el número de predictores u, un entero desde 1</translation>
+    </message>
+    <message>
+        <source>n2 / n1, a number from 0.001 to 1000</source>
+        <translation>n2 / n1, un número de 0.001 a 1000</translation>
+    </message>
+    <message>
+        <source>%1 is not for the %2 design</source>
+        <translation>%1 no es para el diseño %2</translation>
+    </message>
+    <message>
+        <source>%1 is required for the %2 design: %3</source>
+        <translation>%1 es obligatorio para el diseño %2: %3</translation>
+    </message>
+    <message>
+        <source>%1 must be %2 (up to 100000), not &apos;%3&apos;</source>
+        <translation>%1 debe ser %2 (hasta 100000), no «%3»</translation>
+    </message>
+    <message>
+        <source>%1 %2 is not for the %3 design: its test rejects in the upper tail only</source>
+        <translation>%1 %2 no es para el diseño %3: su prueba rechaza solo a la derecha</translation>
+    </message>
+    <message>
+        <source>%1 must be %2, the effect size %3, not &apos;%4&apos;</source>
+        <translation>%1 debe ser %2, el tamaño del efecto %3, no «%4»</translation>
+    </message>
+    <message>
+        <source>a number (its sign is the side of the effect)</source>
+        <translation>un número (su signo es el lado del efecto)</translation>
+    </message>
+    <message>
+        <source>a number from 0 up</source>
+        <translation>un número desde 0</translation>
+    </message>
+    <message>
+        <source>the level of the test, from 0 to 1</source>
+        <translation>el nivel de la prueba, de 0 a 1</translation>
+    </message>
+    <message>
+        <source>%1 must be a level between 0 and 1, not &apos;%2&apos;</source>
+        <translation>%1 debe ser un nivel entre 0 y 1, no «%2»</translation>
+    </message>
+    <message>
+        <source>the power, between 0 and 1</source>
+        <translation>la potencia, entre 0 y 1</translation>
+    </message>
+    <message>
+        <source>%1 must be a power between 0 and 1, not &apos;%2&apos;</source>
+        <translation>%1 debe ser una potencia entre 0 y 1, no «%2»</translation>
+    </message>
+    <message>
+        <source>%1 must be a whole number from %2 (%3) to 1000000000, not &apos;%4&apos;</source>
+        <extracomment>%2 the smallest n, %3 what n counts (per group, pairs, in all, subjects).</extracomment>
+        <translation>%1 debe ser un entero de %2 (%3) a 1000000000, no «%4»</translation>
+    </message>
+    <message>
+        <source>subjects</source>
+        <translation>sujetos</translation>
+    </message>
+    <message>
+        <source>%1 is required, unless %2 and %3 are both given to find the smallest detectable effect</source>
+        <translation>%1 es obligatorio, salvo que se den %2 y %3 para hallar el menor efecto detectable</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3 and %4 are all given: leave out the one to find</source>
+        <translation>%1, %2, %3 y %4 están todos dados: deje vacío el que se busca</translation>
+    </message>
+    <message>
+        <source>give %1 to find the power, or %2 to find the sample size</source>
+        <translation>dé %1 para hallar la potencia, o %2 para hallar el tamaño muestral</translation>
+    </message>
+    <message>
+        <source>above 0</source>
+        <translation>mayor que 0</translation>
+    </message>
+    <message>
+        <source>a number</source>
+        <translation>un número</translation>
+    </message>
+    <message>
+        <source>a whole number from 1 (both empty: equal groups)</source>
+        <translation>un entero desde 1 (ambos vacíos: grupos iguales)</translation>
+    </message>
+    <message>
+        <source>such that n1 + n2 is at least 3</source>
+        <translation>tal que n1 + n2 sea al menos 3</translation>
+    </message>
+    <message>
+        <source>d is beyond the range of numbers</source>
+        <translation>d está fuera del rango de los números</translation>
+    </message>
 </context>
 <context>
     <name>Request</name>

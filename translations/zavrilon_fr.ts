@@ -716,6 +716,116 @@
         <extracomment>The choice of the picture under the answer.</extracomment>
         <translation>L&apos;image : les deux densités avec α et β, ou la courbe de puissance</translation>
     </message>
+    <message>
+        <source>%1 must be %2, not &apos;%3&apos;</source>
+        <extracomment>A refusal: %1 the part, %2 what it takes, %3 the text as typed.</extracomment>
+        <translation>%1 doit être %2, pas « %3 »</translation>
+    </message>
+    <message>
+        <source>%1 is required: %2</source>
+        <translation>%1 est requis : %2</translation>
+    </message>
+    <message>
+        <source>the number of groups k, a whole number from 2</source>
+        <translation>le nombre de groupes k, un entier à partir de 2</translation>
+    </message>
+    <message>
+        <source>the test&apos;s degrees of freedom, a whole number from 1</source>
+        <translation>les degrés de liberté du test, un entier à partir de 1</translation>
+    </message>
+    <message>
+        <source>the number of predictors u, a whole number from 1</source>
+        <translation>le nombre de prédicteurs u, un entier à partir de 1</translation>
+    </message>
+    <message>
+        <source>n2 / n1, a number from 0.001 to 1000</source>
+        <translation>n2 / n1, un nombre de 0.001 à 1000</translation>
+    </message>
+    <message>
+        <source>%1 is not for the %2 design</source>
+        <translation>%1 ne convient pas au plan %2</translation>
+    </message>
+    <message>
+        <source>%1 is required for the %2 design: %3</source>
+        <translation>%1 est requis pour le plan %2 : %3</translation>
+    </message>
+    <message>
+        <source>%1 must be %2 (up to 100000), not &apos;%3&apos;</source>
+        <translation>%1 doit être %2 (jusqu&apos;à 100000), pas « %3 »</translation>
+    </message>
+    <message>
+        <source>%1 %2 is not for the %3 design: its test rejects in the upper tail only</source>
+        <translation>%1 %2 ne convient pas au plan %3 : son test rejette à droite seulement</translation>
+    </message>
+    <message>
+        <source>%1 must be %2, the effect size %3, not &apos;%4&apos;</source>
+        <translation>%1 doit être %2, la taille d&apos;effet %3, pas « %4 »</translation>
+    </message>
+    <message>
+        <source>a number (its sign is the side of the effect)</source>
+        <translation>un nombre (son signe est le côté de l&apos;effet)</translation>
+    </message>
+    <message>
+        <source>a number from 0 up</source>
+        <translation>un nombre à partir de 0</translation>
+    </message>
+    <message>
+        <source>the level of the test, from 0 to 1</source>
+        <translation>le seuil du test, de 0 à 1</translation>
+    </message>
+    <message>
+        <source>%1 must be a level between 0 and 1, not &apos;%2&apos;</source>
+        <translation>%1 doit être un seuil entre 0 et 1, pas « %2 »</translation>
+    </message>
+    <message>
+        <source>the power, between 0 and 1</source>
+        <translation>la puissance, entre 0 et 1</translation>
+    </message>
+    <message>
+        <source>%1 must be a power between 0 and 1, not &apos;%2&apos;</source>
+        <translation>%1 doit être une puissance entre 0 et 1, pas « %2 »</translation>
+    </message>
+    <message>
+        <source>%1 must be a whole number from %2 (%3) to 1000000000, not &apos;%4&apos;</source>
+        <extracomment>%2 the smallest n, %3 what n counts (per group, pairs, in all, subjects).</extracomment>
+        <translation>%1 doit être un entier de %2 (%3) à 1000000000, pas « %4 »</translation>
+    </message>
+    <message>
+        <source>subjects</source>
+        <translation>sujets</translation>
+    </message>
+    <message>
+        <source>%1 is required, unless %2 and %3 are both given to find the smallest detectable effect</source>
+        <translation>%1 est requis, sauf si %2 et %3 sont donnés tous deux pour trouver le plus petit effet détectable</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3 and %4 are all given: leave out the one to find</source>
+        <translation>%1, %2, %3 et %4 sont tous donnés : laissez vide celui à trouver</translation>
+    </message>
+    <message>
+        <source>give %1 to find the power, or %2 to find the sample size</source>
+        <translation>donnez %1 pour trouver la puissance, ou %2 pour trouver la taille d&apos;échantillon</translation>
+    </message>
+    <message>
+        <source>above 0</source>
+        <translation>supérieur à 0</translation>
+    </message>
+    <message>
+        <source>a number</source>
+        <translation>un nombre</translation>
+    </message>
+    <message>
+        <source>a whole number from 1 (both empty: equal groups)</source>
+        <translation>un entier à partir de 1 (tous deux vides : groupes égaux)</translation>
+    </message>
+    <message>
+        <source>such that n1 + n2 is at least 3</source>
+        <translation>tel que n1 + n2 vaille au moins 3</translation>
+    </message>
+    <message>
+        <source>d is beyond the range of numbers</source>
+        <translation>d dépasse l&apos;étendue des nombres</translation>
+    </message>
 </context>
 <context>
     <name>Request</name>

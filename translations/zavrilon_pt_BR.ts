@@ -716,6 +716,116 @@
         <extracomment>The choice of the picture under the answer.</extracomment>
         <translation>A imagem: as duas densidades com α e β, ou a curva de poder</translation>
     </message>
+    <message>
+        <source>%1 must be %2, not &apos;%3&apos;</source>
+        <extracomment>A refusal: %1 the part, %2 what it takes, %3 the text as typed.</extracomment>
+        <translation>%1 deve ser %2, não “%3”</translation>
+    </message>
+    <message>
+        <source>%1 is required: %2</source>
+        <translation>%1 é obrigatório: %2</translation>
+    </message>
+    <message>
+        <source>the number of groups k, a whole number from 2</source>
+        <translation>o número de grupos k, um inteiro a partir de 2</translation>
+    </message>
+    <message>
+        <source>the test&apos;s degrees of freedom, a whole number from 1</source>
+        <translation>os graus de liberdade do teste, um inteiro a partir de 1</translation>
+    </message>
+    <message>
+        <source>the number of predictors u, a whole number from 1</source>
+        <translation>o número de preditores u, um inteiro a partir de 1</translation>
+    </message>
+    <message>
+        <source>n2 / n1, a number from 0.001 to 1000</source>
+        <translation>n2 / n1, um número de 0.001 a 1000</translation>
+    </message>
+    <message>
+        <source>%1 is not for the %2 design</source>
+        <translation>%1 não é para o delineamento %2</translation>
+    </message>
+    <message>
+        <source>%1 is required for the %2 design: %3</source>
+        <translation>%1 é obrigatório para o delineamento %2: %3</translation>
+    </message>
+    <message>
+        <source>%1 must be %2 (up to 100000), not &apos;%3&apos;</source>
+        <translation>%1 deve ser %2 (até 100000), não “%3”</translation>
+    </message>
+    <message>
+        <source>%1 %2 is not for the %3 design: its test rejects in the upper tail only</source>
+        <translation>%1 %2 não é para o delineamento %3: seu teste rejeita só à direita</translation>
+    </message>
+    <message>
+        <source>%1 must be %2, the effect size %3, not &apos;%4&apos;</source>
+        <translation>%1 deve ser %2, o tamanho do efeito %3, não “%4”</translation>
+    </message>
+    <message>
+        <source>a number (its sign is the side of the effect)</source>
+        <translation>um número (seu sinal é o lado do efeito)</translation>
+    </message>
+    <message>
+        <source>a number from 0 up</source>
+        <translation>um número a partir de 0</translation>
+    </message>
+    <message>
+        <source>the level of the test, from 0 to 1</source>
+        <translation>o nível do teste, de 0 a 1</translation>
+    </message>
+    <message>
+        <source>%1 must be a level between 0 and 1, not &apos;%2&apos;</source>
+        <translation>%1 deve ser um nível entre 0 e 1, não “%2”</translation>
+    </message>
+    <message>
+        <source>the power, between 0 and 1</source>
+        <translation>o poder, entre 0 e 1</translation>
+    </message>
+    <message>
+        <source>%1 must be a power between 0 and 1, not &apos;%2&apos;</source>
+        <translation>%1 deve ser um poder entre 0 e 1, não “%2”</translation>
+    </message>
+    <message>
+        <source>%1 must be a whole number from %2 (%3) to 1000000000, not &apos;%4&apos;</source>
+        <extracomment>%2 the smallest n, %3 what n counts (per group, pairs, in all, subjects).</extracomment>
+        <translation>%1 deve ser um inteiro de %2 (%3) a 1000000000, não “%4”</translation>
+    </message>
+    <message>
+        <source>subjects</source>
+        <translation>sujeitos</translation>
+    </message>
+    <message>
+        <source>%1 is required, unless %2 and %3 are both given to find the smallest detectable effect</source>
+        <translation>%1 é obrigatório, a menos que %2 e %3 sejam dados para achar o menor efeito detectável</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3 and %4 are all given: leave out the one to find</source>
+        <translation>%1, %2, %3 e %4 foram todos dados: deixe vazio o que se procura</translation>
+    </message>
+    <message>
+        <source>give %1 to find the power, or %2 to find the sample size</source>
+        <translation>dê %1 para achar o poder, ou %2 para achar o tamanho amostral</translation>
+    </message>
+    <message>
+        <source>above 0</source>
+        <translation>maior que 0</translation>
+    </message>
+    <message>
+        <source>a number</source>
+        <translation>um número</translation>
+    </message>
+    <message>
+        <source>a whole number from 1 (both empty: equal groups)</source>
+        <translation>um inteiro a partir de 1 (ambos vazios: grupos iguais)</translation>
+    </message>
+    <message>
+        <source>such that n1 + n2 is at least 3</source>
+        <translation>tal que n1 + n2 seja pelo menos 3</translation>
+    </message>
+    <message>
+        <source>d is beyond the range of numbers</source>
+        <translation>d está fora do intervalo dos números</translation>
+    </message>
 </context>
 <context>
     <name>Request</name>

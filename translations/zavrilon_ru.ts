@@ -716,6 +716,116 @@
         <extracomment>The choice of the picture under the answer.</extracomment>
         <translation>Рисунок: обе плотности с α и β или кривая мощности</translation>
     </message>
+    <message>
+        <source>%1 must be %2, not &apos;%3&apos;</source>
+        <extracomment>A refusal: %1 the part, %2 what it takes, %3 the text as typed.</extracomment>
+        <translation>%1 должно быть: %2, а не «%3»</translation>
+    </message>
+    <message>
+        <source>%1 is required: %2</source>
+        <translation>нужно указать %1: %2</translation>
+    </message>
+    <message>
+        <source>the number of groups k, a whole number from 2</source>
+        <translation>число групп k, целое от 2</translation>
+    </message>
+    <message>
+        <source>the test&apos;s degrees of freedom, a whole number from 1</source>
+        <translation>степени свободы критерия, целое от 1</translation>
+    </message>
+    <message>
+        <source>the number of predictors u, a whole number from 1</source>
+        <translation>число предикторов u, целое от 1</translation>
+    </message>
+    <message>
+        <source>n2 / n1, a number from 0.001 to 1000</source>
+        <translation>n2 / n1, число от 0.001 до 1000</translation>
+    </message>
+    <message>
+        <source>%1 is not for the %2 design</source>
+        <translation>%1 не подходит для плана %2</translation>
+    </message>
+    <message>
+        <source>%1 is required for the %2 design: %3</source>
+        <translation>для плана %2 нужно указать %1: %3</translation>
+    </message>
+    <message>
+        <source>%1 must be %2 (up to 100000), not &apos;%3&apos;</source>
+        <translation>%1 должно быть: %2 (до 100000), а не «%3»</translation>
+    </message>
+    <message>
+        <source>%1 %2 is not for the %3 design: its test rejects in the upper tail only</source>
+        <translation>%1 %2 не подходит для плана %3: его критерий отвергает только справа</translation>
+    </message>
+    <message>
+        <source>%1 must be %2, the effect size %3, not &apos;%4&apos;</source>
+        <translation>%1 должно быть: %2, размер эффекта %3, а не «%4»</translation>
+    </message>
+    <message>
+        <source>a number (its sign is the side of the effect)</source>
+        <translation>число (его знак — сторона эффекта)</translation>
+    </message>
+    <message>
+        <source>a number from 0 up</source>
+        <translation>число от 0</translation>
+    </message>
+    <message>
+        <source>the level of the test, from 0 to 1</source>
+        <translation>уровень критерия, от 0 до 1</translation>
+    </message>
+    <message>
+        <source>%1 must be a level between 0 and 1, not &apos;%2&apos;</source>
+        <translation>%1 должно быть уровнем от 0 до 1, а не «%2»</translation>
+    </message>
+    <message>
+        <source>the power, between 0 and 1</source>
+        <translation>мощность, от 0 до 1</translation>
+    </message>
+    <message>
+        <source>%1 must be a power between 0 and 1, not &apos;%2&apos;</source>
+        <translation>%1 должно быть мощностью от 0 до 1, а не «%2»</translation>
+    </message>
+    <message>
+        <source>%1 must be a whole number from %2 (%3) to 1000000000, not &apos;%4&apos;</source>
+        <extracomment>%2 the smallest n, %3 what n counts (per group, pairs, in all, subjects).</extracomment>
+        <translation>%1 должно быть целым от %2 (%3) до 1000000000, а не «%4»</translation>
+    </message>
+    <message>
+        <source>subjects</source>
+        <translation>наблюдений</translation>
+    </message>
+    <message>
+        <source>%1 is required, unless %2 and %3 are both given to find the smallest detectable effect</source>
+        <translation>нужно указать %1, если не заданы оба %2 и %3 для поиска наименьшего обнаружимого эффекта</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3 and %4 are all given: leave out the one to find</source>
+        <translation>заданы все четыре: %1, %2, %3 и %4; оставьте пустым искомое</translation>
+    </message>
+    <message>
+        <source>give %1 to find the power, or %2 to find the sample size</source>
+        <translation>укажите %1, чтобы найти мощность, или %2, чтобы найти объём выборки</translation>
+    </message>
+    <message>
+        <source>above 0</source>
+        <translation>больше 0</translation>
+    </message>
+    <message>
+        <source>a number</source>
+        <translation>число</translation>
+    </message>
+    <message>
+        <source>a whole number from 1 (both empty: equal groups)</source>
+        <translation>целое от 1 (оба пусты: равные группы)</translation>
+    </message>
+    <message>
+        <source>such that n1 + n2 is at least 3</source>
+        <translation>таким, чтобы n1 + n2 было не меньше 3</translation>
+    </message>
+    <message>
+        <source>d is beyond the range of numbers</source>
+        <translation>d выходит за пределы чисел</translation>
+    </message>
 </context>
 <context>
     <name>Request</name>

@@ -716,6 +716,116 @@
         <extracomment>The choice of the picture under the answer.</extracomment>
         <translation>图: 两条密度曲线及 α 与 β, 或功效曲线</translation>
     </message>
+    <message>
+        <source>%1 must be %2, not &apos;%3&apos;</source>
+        <extracomment>A refusal: %1 the part, %2 what it takes, %3 the text as typed.</extracomment>
+        <translation>%1 须为%2, 而不是“%3”</translation>
+    </message>
+    <message>
+        <source>%1 is required: %2</source>
+        <translation>需要 %1: %2</translation>
+    </message>
+    <message>
+        <source>the number of groups k, a whole number from 2</source>
+        <translation>组数 k, 从 2 起的整数</translation>
+    </message>
+    <message>
+        <source>the test&apos;s degrees of freedom, a whole number from 1</source>
+        <translation>检验的自由度, 从 1 起的整数</translation>
+    </message>
+    <message>
+        <source>the number of predictors u, a whole number from 1</source>
+        <translation>预测变量数 u, 从 1 起的整数</translation>
+    </message>
+    <message>
+        <source>n2 / n1, a number from 0.001 to 1000</source>
+        <translation>n2 / n1, 0.001 到 1000 之间的数</translation>
+    </message>
+    <message>
+        <source>%1 is not for the %2 design</source>
+        <translation>%1 不适用于设计 %2</translation>
+    </message>
+    <message>
+        <source>%1 is required for the %2 design: %3</source>
+        <translation>设计 %2 需要 %1: %3</translation>
+    </message>
+    <message>
+        <source>%1 must be %2 (up to 100000), not &apos;%3&apos;</source>
+        <translation>%1 须为%2 (至多 100000), 而不是“%3”</translation>
+    </message>
+    <message>
+        <source>%1 %2 is not for the %3 design: its test rejects in the upper tail only</source>
+        <translation>%1 %2 不适用于设计 %3: 其检验只在右侧拒绝</translation>
+    </message>
+    <message>
+        <source>%1 must be %2, the effect size %3, not &apos;%4&apos;</source>
+        <translation>%1 须为%2, 即效应量 %3, 而不是“%4”</translation>
+    </message>
+    <message>
+        <source>a number (its sign is the side of the effect)</source>
+        <translation>一个数 (其符号为效应的方向)</translation>
+    </message>
+    <message>
+        <source>a number from 0 up</source>
+        <translation>不小于 0 的数</translation>
+    </message>
+    <message>
+        <source>the level of the test, from 0 to 1</source>
+        <translation>检验的水平, 0 到 1</translation>
+    </message>
+    <message>
+        <source>%1 must be a level between 0 and 1, not &apos;%2&apos;</source>
+        <translation>%1 须为 0 到 1 之间的水平, 而不是“%2”</translation>
+    </message>
+    <message>
+        <source>the power, between 0 and 1</source>
+        <translation>功效, 0 到 1 之间</translation>
+    </message>
+    <message>
+        <source>%1 must be a power between 0 and 1, not &apos;%2&apos;</source>
+        <translation>%1 须为 0 到 1 之间的功效, 而不是“%2”</translation>
+    </message>
+    <message>
+        <source>%1 must be a whole number from %2 (%3) to 1000000000, not &apos;%4&apos;</source>
+        <extracomment>%2 the smallest n, %3 what n counts (per group, pairs, in all, subjects).</extracomment>
+        <translation>%1 须为 %2 (%3) 到 1000000000 之间的整数, 而不是“%4”</translation>
+    </message>
+    <message>
+        <source>subjects</source>
+        <translation>受试者</translation>
+    </message>
+    <message>
+        <source>%1 is required, unless %2 and %3 are both given to find the smallest detectable effect</source>
+        <translation>需要 %1, 除非同时给出 %2 与 %3 以求最小可检测效应</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3 and %4 are all given: leave out the one to find</source>
+        <translation>%1, %2, %3 与 %4 都已给出: 请留空要求的那一个</translation>
+    </message>
+    <message>
+        <source>give %1 to find the power, or %2 to find the sample size</source>
+        <translation>给出 %1 以求功效, 或给出 %2 以求样本量</translation>
+    </message>
+    <message>
+        <source>above 0</source>
+        <translation>大于 0</translation>
+    </message>
+    <message>
+        <source>a number</source>
+        <translation>一个数</translation>
+    </message>
+    <message>
+        <source>a whole number from 1 (both empty: equal groups)</source>
+        <translation>从 1 起的整数 (两者都空: 各组相等)</translation>
+    </message>
+    <message>
+        <source>such that n1 + n2 is at least 3</source>
+        <translation>使 n1 + n2 至少为 3</translation>
+    </message>
+    <message>
+        <source>d is beyond the range of numbers</source>
+        <translation>d 超出数的范围</translation>
+    </message>
 </context>
 <context>
     <name>Request</name>

@@ -6,9 +6,14 @@
 
 #include <cmath>
 
+using zavrilon::FillIn;
 using zavrilon::FormatC;
+using zavrilon::Wording;
 
 namespace {
+
+//: A refusal: %1 the part, %2 what it takes, %3 the text as typed.
+const char* const kMustBe = TRANSLATABLE("PowerDialog", "%1 must be %2, not '%3'");
 
 // The largest whole number a part takes: far beyond any study, and exact in a double.
 constexpr long long kLargestWhole = 1000000000LL;
@@ -37,7 +42,10 @@ std::string PowerDesignNames() {
 
 bool ParsePowerRequest(const std::map<std::string, std::string>& parts, const std::string& prefix,
                        PowerRequest& request, PowerUnknown& unknown, std::string& message,
-                       std::string* part) {
+                       std::string* part, const Wording& words) {
+    const auto say = [&](const char* pattern, const std::vector<std::string>& args) {
+        return FillIn(words.Say("PowerDialog", pattern), args);
+    };
     const auto blame = [&](const char* name) {
         if (part)
             *part = name;
@@ -51,7 +59,8 @@ bool ParsePowerRequest(const std::map<std::string, std::string>& parts, const st
     request = PowerRequest();
     const std::string* design = text("design");
     if (!design) {
-        message = name("design") + " is required: " + PowerDesignNames();
+        message = say(TRANSLATABLE("PowerDialog", "%1 is required: %2"),
+                      {name("design"), PowerDesignNames()});
         return blame("design");
     }
     const PowerDesignInfo* info = nullptr;
@@ -60,7 +69,7 @@ bool ParsePowerRequest(const std::map<std::string, std::string>& parts, const st
             info = &d;
     }
     if (!info) {
-        message = name("design") + " must be " + PowerDesignNames() + ", not '" + *design + "'";
+        message = say(kMustBe, {name("design"), PowerDesignNames(), *design});
         return blame("design");
     }
     request.design = info->design;
@@ -74,20 +83,25 @@ bool ParsePowerRequest(const std::map<std::string, std::string>& parts, const st
         const char* what;
     };
     const Extra extras[] = {
-        {"groups", info->groups, true, "the number of groups k, a whole number from 2"},
-        {"dof", info->dof, true, "the test's degrees of freedom, a whole number from 1"},
-        {"predictors", info->predictors, true, "the number of predictors u, a whole number from 1"},
-        {"ratio", info->ratio, false, "n2 / n1, a number from 0.001 to 1000"},
+        {"groups", info->groups, true,
+         TRANSLATABLE("PowerDialog", "the number of groups k, a whole number from 2")},
+        {"dof", info->dof, true,
+         TRANSLATABLE("PowerDialog", "the test's degrees of freedom, a whole number from 1")},
+        {"predictors", info->predictors, true,
+         TRANSLATABLE("PowerDialog", "the number of predictors u, a whole number from 1")},
+        {"ratio", info->ratio, false,
+         TRANSLATABLE("PowerDialog", "n2 / n1, a number from 0.001 to 1000")},
     };
     for (const Extra& extra : extras) {
         const std::string* value = text(extra.part);
         if (value && !extra.takes) {
-            message = name(extra.part) + " is not for the " + info->option + " design";
+            message = say(TRANSLATABLE("PowerDialog", "%1 is not for the %2 design"),
+                          {name(extra.part), info->option});
             return blame(extra.part);
         }
         if (!value && extra.takes && extra.required) {
-            message = name(extra.part) + " is required for the " + info->option +
-                      " design: " + extra.what;
+            message = say(TRANSLATABLE("PowerDialog", "%1 is required for the %2 design: %3"),
+                          {name(extra.part), info->option, words.Say("PowerDialog", extra.what)});
             return blame(extra.part);
         }
         if (!value)
@@ -108,10 +122,12 @@ bool ParsePowerRequest(const std::map<std::string, std::string>& parts, const st
             request.ratio = real;
         }
         if (!fine) {
-            message = name(extra.part) + " must be " + extra.what + " (up to 100000), not '" +
-                      *value + "'";
-            if (part == "ratio")
-                message = name(extra.part) + " must be " + extra.what + ", not '" + *value + "'";
+            const std::string what = words.Say("PowerDialog", extra.what);
+            message =
+                part == "ratio"
+                    ? say(kMustBe, {name(extra.part), what, *value})
+                    : say(TRANSLATABLE("PowerDialog", "%1 must be %2 (up to 100000), not '%3'"),
+                          {name(extra.part), what, *value});
             return blame(extra.part);
         }
     }
@@ -125,12 +141,13 @@ bool ParsePowerRequest(const std::map<std::string, std::string>& parts, const st
         else if (*tail == "lower")
             chosen = Tail::Lower;
         else {
-            message = name("tail") + " must be two-sided, upper or lower, not '" + *tail + "'";
+            message = say(kMustBe, {name("tail"), "two-sided, upper or lower", *tail});
             return blame("tail");
         }
         if (!info->tails && chosen != Tail::Upper) {
-            message = name("tail") + " " + *tail + " is not for the " + info->option +
-                      " design: its test rejects in the upper tail only";
+            message = say(TRANSLATABLE("PowerDialog", "%1 %2 is not for the %3 design: its test "
+                                                      "rejects in the upper tail only"),
+                          {name("tail"), *tail, info->option});
             return blame("tail");
         }
         request.tail = chosen;
@@ -144,32 +161,43 @@ bool ParsePowerRequest(const std::map<std::string, std::string>& parts, const st
         double value = 0;
         const bool number = ParseTypedNumber(value, *effect, ListInfinity::Refused);
         if (!number || (!info->tails && value < 0) || std::fabs(value) > 1e6) {
-            message = name("effect") + " must be " +
-                      (info->tails ? std::string("a number (its sign is the side of the effect)")
-                                   : std::string("a number from 0 up")) +
-                      ", the effect size " + info->effectSymbol + ", not '" + *effect + "'";
+            message = say(
+                TRANSLATABLE("PowerDialog", "%1 must be %2, the effect size %3, not '%4'"),
+                {name("effect"),
+                 info->tails ? say(TRANSLATABLE("PowerDialog",
+                                                "a number (its sign is the side of the effect)"),
+                                   {})
+                             : say(TRANSLATABLE("PowerDialog", "a number from 0 up"), {}),
+                 info->effectSymbol, *effect});
             return blame("effect");
         }
         request.effect = value;
     }
     if (alpha) {
         std::string why;
-        if (!ParseNumberPart(parts, name("alpha"), "the level of the test, from 0 to 1", true,
-                             request.alpha, why) ||
+        if (!ParseNumberPart(
+                parts, name("alpha"),
+                say(TRANSLATABLE("PowerDialog", "the level of the test, from 0 to 1"), {}), true,
+                request.alpha, why, words) ||
             !(request.alpha > 0 && request.alpha < 1)) {
             message = why.empty()
-                          ? name("alpha") + " must be a level between 0 and 1, not '" + *alpha + "'"
+                          ? say(TRANSLATABLE("PowerDialog",
+                                             "%1 must be a level between 0 and 1, not '%2'"),
+                                {name("alpha"), *alpha})
                           : why;
             return blame("alpha");
         }
     }
     if (power) {
         std::string why;
-        if (!ParseNumberPart(parts, name("power"), "the power, between 0 and 1", true,
-                             request.power, why) ||
+        if (!ParseNumberPart(parts, name("power"),
+                             say(TRANSLATABLE("PowerDialog", "the power, between 0 and 1"), {}),
+                             true, request.power, why, words) ||
             !(request.power > 0 && request.power < 1)) {
             message = why.empty()
-                          ? name("power") + " must be a power between 0 and 1, not '" + *power + "'"
+                          ? say(TRANSLATABLE("PowerDialog",
+                                             "%1 must be a power between 0 and 1, not '%2'"),
+                                {name("power"), *power})
                           : why;
             return blame("power");
         }
@@ -178,9 +206,14 @@ bool ParsePowerRequest(const std::map<std::string, std::string>& parts, const st
         const long long minimum = MinimumN(request);
         long long value = 0;
         if (!Whole(*n, minimum, kLargestWhole, value)) {
-            message = name("n") + " must be a whole number from " + FormatC("%lld", minimum) +
-                      " (" + (info->nMeaning[0] ? info->nMeaning : "subjects") +
-                      ") to 1000000000, not '" + *n + "'";
+            //: %2 the smallest n, %3 what n counts (per group, pairs, in all, subjects).
+            message = say(TRANSLATABLE("PowerDialog",
+                                       "%1 must be a whole number from %2 (%3) to 1000000000, "
+                                       "not '%4'"),
+                          {name("n"), FormatC("%lld", minimum),
+                           info->nMeaning[0] ? words.Say("Power", info->nMeaning)
+                                             : say(TRANSLATABLE("PowerDialog", "subjects"), {}),
+                           *n});
             return blame("n");
         }
         request.n = value;
@@ -188,15 +221,19 @@ bool ParsePowerRequest(const std::map<std::string, std::string>& parts, const st
     // The one left out is found.
     if (!effect) {
         if (!power || !n) {
-            message = name("effect") + " is required, unless " + name("power") + " and " +
-                      name("n") + " are both given to find the smallest detectable effect";
+            message =
+                say(TRANSLATABLE("PowerDialog", "%1 is required, unless %2 and %3 are both "
+                                                "given to find the smallest detectable effect"),
+                    {name("effect"), name("power"), name("n")});
             return blame("effect");
         }
         unknown = PowerUnknown::Effect;
     } else if (power && n) {
         if (alpha) {
-            message = name("alpha") + ", " + name("power") + ", " + name("effect") + " and " +
-                      name("n") + " are all given: leave out the one to find";
+            message =
+                say(TRANSLATABLE("PowerDialog",
+                                 "%1, %2, %3 and %4 are all given: leave out the one to find"),
+                    {name("alpha"), name("power"), name("effect"), name("n")});
             return blame("alpha");
         }
         unknown = PowerUnknown::Alpha;
@@ -205,8 +242,9 @@ bool ParsePowerRequest(const std::map<std::string, std::string>& parts, const st
     } else if (n) {
         unknown = PowerUnknown::Power;
     } else {
-        message = "give " + name("n") + " to find the power, or " + name("power") +
-                  " to find the sample size";
+        message = say(
+            TRANSLATABLE("PowerDialog", "give %1 to find the power, or %2 to find the sample size"),
+            {name("n"), name("power")});
         return blame("power");
     }
     return true;
@@ -214,14 +252,15 @@ bool ParsePowerRequest(const std::map<std::string, std::string>& parts, const st
 
 bool ParseEffectFromMeans(const std::map<std::string, std::string>& parts,
                           const std::string& prefix, EffectFromMeans& result, std::string& part,
-                          std::string& message) {
+                          std::string& message, const Wording& words) {
     const auto text = [&](const char* name) -> std::string {
         const auto it = parts.find(prefix + name);
         return it == parts.end() ? std::string() : it->second;
     };
-    const auto refuse = [&](const char* name, const std::string& what) {
+    const auto refuse = [&](const char* name, const char* what) {
         part = name;
-        message = prefix + name + " must be " + what + ", not '" + text(name) + "'";
+        message = FillIn(words.Say("PowerDialog", kMustBe),
+                         {prefix + name, words.Say("PowerDialog", what), text(name)});
         return false;
     };
     result = EffectFromMeans();
@@ -242,7 +281,8 @@ bool ParseEffectFromMeans(const std::map<std::string, std::string>& parts,
         if (TrimmedItem(typed).empty() ||
             !ParseTypedNumber(*real.value, typed, ListInfinity::Refused) ||
             (real.positive && !(*real.value > 0)))
-            return refuse(real.name, real.positive ? "above 0" : "a number");
+            return refuse(real.name, real.positive ? TRANSLATABLE("PowerDialog", "above 0")
+                                                   : TRANSLATABLE("PowerDialog", "a number"));
     }
     const std::string n1 = text("n1");
     const std::string n2 = text("n2");
@@ -250,15 +290,17 @@ bool ParseEffectFromMeans(const std::map<std::string, std::string>& parts,
         for (const char* name : {"n1", "n2"}) {
             long long whole = 0;
             if (!Whole(text(name), 1, kLargestWhole, whole))
-                return refuse(name, "a whole number from 1 (both empty: equal groups)");
+                return refuse(name,
+                              TRANSLATABLE("PowerDialog",
+                                           "a whole number from 1 (both empty: equal groups)"));
             (name[1] == '1' ? result.n1 : result.n2) = whole;
         }
         if (result.n1 + result.n2 < 3)
-            return refuse("n2", "such that n1 + n2 is at least 3");
+            return refuse("n2", TRANSLATABLE("PowerDialog", "such that n1 + n2 is at least 3"));
     }
     if (!CohensD(result)) {
         part = "mean1";
-        message = "d is beyond the range of numbers";
+        message = words.Say("PowerDialog", "d is beyond the range of numbers");
         return false;
     }
     return true;

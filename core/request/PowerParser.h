@@ -10,11 +10,12 @@
 // design's: two-sided for t and z, upper for chi-square and F), and what the design takes
 // of groups, dof, predictors and ratio. The unknown is the part left out of effect, alpha,
 // power and n: alpha only when the other three are given, the effect when power and n are.
-// False with the message of the first refusal, one line, naming the part as spelled; part,
+// False with the message of the first refusal, one line, in words' language (English by
+// default), naming the part as spelled; part,
 // where given, is then the refused part's name without prefix (a window marks its box).
 bool ParsePowerRequest(const std::map<std::string, std::string>& parts, const std::string& prefix,
                        PowerRequest& request, PowerUnknown& unknown, std::string& message,
-                       std::string* part = nullptr);
+                       std::string* part = nullptr, const zavrilon::Wording& words = {});
 
 // The designs' names ("one-sample, paired, ... or two-proportions").
 std::string PowerDesignNames();
@@ -25,4 +26,4 @@ std::string PowerDesignNames();
 // the first refusal, naming the part as spelled; part is then its name without prefix.
 bool ParseEffectFromMeans(const std::map<std::string, std::string>& parts,
                           const std::string& prefix, EffectFromMeans& result, std::string& part,
-                          std::string& message);
+                          std::string& message, const zavrilon::Wording& words = {});

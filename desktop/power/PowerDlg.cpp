@@ -223,7 +223,7 @@ void CPowerDlg::OnCompute() {
     GetDlgItem(kPowerResultText)->SetWindowText("");
     m_answer = PowerAnswer();
     ShowPicture();
-    if (!ParsePowerRequest(Parts(), "", request, unknown, message, &part)) {
+    if (!ParsePowerRequest(Parts(), "", request, unknown, message, &part, WindowWording())) {
         Refuse(kPowerMessage, BoxOf(part), message);
         return;
     }
@@ -298,7 +298,7 @@ void CPowerDlg::OnConvert() {
     EffectFromMeans effect;
     std::string part;
     std::string message;
-    if (!ParseEffectFromMeans(parts, "", effect, part, message)) {
+    if (!ParseEffectFromMeans(parts, "", effect, part, message, WindowWording())) {
         Refuse(kConverterText, BoxOf(part), message);
         return;
     }

@@ -179,6 +179,14 @@ TEST_P(LanguagesTest, PowerWindowAnswersInTheLanguage) {
         for (const PlotText& t : dialog.m_plot.Scene().texts)
             named = named || t.text.find(name) != std::string::npos;
         EXPECT_TRUE(named) << "the picture's title names the design";
+        // A refusal in the language, the part named as the parser names it.
+        qobject_cast<QLineEdit*>(W(dialog, kSizeEdit))->setText(QStringLiteral("1"));
+        qobject_cast<QLineEdit*>(W(dialog, kPowerEdit))->clear();
+        qobject_cast<QPushButton*>(W(dialog, kComputeButton))->click();
+        const std::string refused = dialog.GetDlgItem(kPowerMessage)->GetWindowText();
+        EXPECT_NE(refused.rfind("n ", 0), std::string::npos) << refused;
+        EXPECT_NE(refused.find("1000000000"), std::string::npos) << refused;
+        EXPECT_EQ(refused.find("must be"), std::string::npos) << refused;
         dialog.EndDialog(kIdCancel);
     });
 }
