@@ -1,8 +1,11 @@
-// Copy: a text to the clipboard, what happened said in status.
-export async function copy(text, status) {
+import { fill } from "./Language.mjs";
+
+// Copy: a text to the clipboard, what happened said in status in the page's words (tr).
+export async function copy(text, status, tr = (context, source) => source) {
+  const copiedText = tr("WebPage", "Copied.");
   try {
     await navigator.clipboard.writeText(text);
-    status.textContent = "Copied.";
+    status.textContent = copiedText;
   } catch (error) {
     // Without the clipboard (no permission, say), the text selected to copy by hand.
     const box = document.createElement("textarea");
@@ -11,6 +14,6 @@ export async function copy(text, status) {
     box.select();
     const copied = document.execCommand && document.execCommand("copy");
     box.remove();
-    status.textContent = copied ? "Copied." : "Could not copy: " + error;
+    status.textContent = copied ? copiedText : fill(tr("WebPage", "Could not copy: %1"), [error]);
   }
 }

@@ -74,7 +74,7 @@ export function tableGenerator({ api, calc, jobs, searchAlone, tr }) {
         return refuse(out.refused, table.dofList);
       // The browser saves into its own downloads folder, under the name alone.
       const saved = saveBytes(out.bytes, name, kTypes[format]);
-      table.status.textContent = `Saved ${saved}, ${out.bytes.length} bytes.`;
+      table.status.textContent = fill(tr("WebPage", "Saved %1, %2 bytes."), [saved, out.bytes.length]);
     } finally {
       jobs.finished();
       table.generate.disabled = false;
@@ -84,7 +84,7 @@ export function tableGenerator({ api, calc, jobs, searchAlone, tr }) {
 
   function cancel() {
     if (jobs.cancel())
-      table.status.textContent = "Cancelled: nothing was saved.";
+      table.status.textContent = tr("WebPage", "Cancelled: nothing was saved.");
   }
 
   // A textbook's own lists while its layout is chosen; the lists typed before come back

@@ -60,10 +60,10 @@ import { workerCount as workersFor } from "./Workers.mjs";
   const power = startPower({ api, tr, designs: self.ZAVRILON_REGISTRY.powerDesigns,
                             worker: valueWorker });
 
-  $("copy-value").addEventListener("click", () => copy(calc.result.textContent, $("copy-status")));
+  $("copy-value").addEventListener("click", () => copy(calc.result.textContent, $("copy-status"), tr));
   $("copy-link").addEventListener("click", () => {
     address.write();
-    copy(location.href, $("copy-status"));
+    copy(location.href, $("copy-status"), tr);
   });
   window.addEventListener("hashchange", () => { if (address.read()) calc.calculate(); });
 

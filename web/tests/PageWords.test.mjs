@@ -31,3 +31,11 @@ test("a translation keeps its source's access key, or has none where the source 
     }
   }
 });
+
+test("a translation fills in what its source fills in", () => {
+  const places = (text) => [...text.matchAll(/%[1-9]/g)].map((m) => m[0]).sort().join();
+  for (const [source, byLanguage] of Object.entries(words.WebPage)) {
+    for (const [language, translation] of Object.entries(byLanguage))
+      assert.equal(places(translation), places(source), `${language}: ${translation}`);
+  }
+});

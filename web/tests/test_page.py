@@ -284,6 +284,11 @@ class PageTest(unittest.TestCase):
         self.driver.find_element(By.ID, "copy-link").click()
         self.assertEqual(self.driver.execute_async_script(read),
                          self.base + "index.html#test=fisher&f1=7&f2=5&p=0.95")
+        self.assertEqual(self.text("copy-status"), "Copied.")
+        # What happened, in the page's language.
+        self.open("#test=fisher&f1=4&f2=5&p=0.95", query="?lang=de")
+        self.driver.find_element(By.ID, "copy-link").click()
+        self.assertEqual(self.wait_text("copy-status", bool), "Kopiert.")
 
     def test_the_accuracy_section_shows_no_markup(self):
         self.open()
