@@ -826,6 +826,38 @@
         <source>d is beyond the range of numbers</source>
         <translation>d liegt außerhalb des Zahlenbereichs</translation>
     </message>
+    <message>
+        <source>an effect of 0 has power alpha = %1 at every n: no n reaches power %2</source>
+        <translation>ein Effekt von 0 hat bei jedem n die Teststärke α = %1: kein n erreicht die Teststärke %2</translation>
+    </message>
+    <message>
+        <source>the effect %1 = %2 lies on the side the upper tail does not reject: its power stays below alpha at every n</source>
+        <translation>der Effekt %1 = %2 liegt auf der Seite, auf der der rechtsseitige Test nicht verwirft: seine Teststärke bleibt bei jedem n unter α</translation>
+    </message>
+    <message>
+        <source>the effect %1 = %2 lies on the side the lower tail does not reject: its power stays below alpha at every n</source>
+        <translation>der Effekt %1 = %2 liegt auf der Seite, auf der der linksseitige Test nicht verwirft: seine Teststärke bleibt bei jedem n unter α</translation>
+    </message>
+    <message>
+        <source>no n up to %1 reaches power %2 with %3 = %4: the effect is too small</source>
+        <translation>kein n bis %1 erreicht die Teststärke %2 bei %3 = %4: der Effekt ist zu klein</translation>
+    </message>
+    <message>
+        <source>power %1 is not above alpha = %2, which an effect of 0 already has</source>
+        <translation>die Teststärke %1 liegt nicht über α = %2, die schon ein Effekt von 0 hat</translation>
+    </message>
+    <message>
+        <source>no effect reaches power %1 at this n</source>
+        <translation>kein Effekt erreicht die Teststärke %1 bei diesem n</translation>
+    </message>
+    <message>
+        <source>no alpha below 1 reaches power %1 at this n and effect</source>
+        <translation>kein α unter 1 erreicht die Teststärke %1 bei diesem n und Effekt</translation>
+    </message>
+    <message>
+        <source>unforeseen question</source>
+        <translation>unvorhergesehene Frage</translation>
+    </message>
 </context>
 <context>
     <name>Request</name>

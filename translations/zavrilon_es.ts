@@ -826,6 +826,38 @@
         <source>d is beyond the range of numbers</source>
         <translation>d está fuera del rango de los números</translation>
     </message>
+    <message>
+        <source>an effect of 0 has power alpha = %1 at every n: no n reaches power %2</source>
+        <translation>un efecto de 0 tiene potencia α = %1 con todo n: ningún n alcanza la potencia %2</translation>
+    </message>
+    <message>
+        <source>the effect %1 = %2 lies on the side the upper tail does not reject: its power stays below alpha at every n</source>
+        <translation>el efecto %1 = %2 está del lado en que la prueba unilateral derecha no rechaza: su potencia queda bajo α con todo n</translation>
+    </message>
+    <message>
+        <source>the effect %1 = %2 lies on the side the lower tail does not reject: its power stays below alpha at every n</source>
+        <translation>el efecto %1 = %2 está del lado en que la prueba unilateral izquierda no rechaza: su potencia queda bajo α con todo n</translation>
+    </message>
+    <message>
+        <source>no n up to %1 reaches power %2 with %3 = %4: the effect is too small</source>
+        <translation>ningún n hasta %1 alcanza la potencia %2 con %3 = %4: el efecto es demasiado pequeño</translation>
+    </message>
+    <message>
+        <source>power %1 is not above alpha = %2, which an effect of 0 already has</source>
+        <translation>la potencia %1 no supera α = %2, que ya tiene un efecto de 0</translation>
+    </message>
+    <message>
+        <source>no effect reaches power %1 at this n</source>
+        <translation>ningún efecto alcanza la potencia %1 con este n</translation>
+    </message>
+    <message>
+        <source>no alpha below 1 reaches power %1 at this n and effect</source>
+        <translation>ningún α menor que 1 alcanza la potencia %1 con este n y este efecto</translation>
+    </message>
+    <message>
+        <source>unforeseen question</source>
+        <translation>pregunta imprevista</translation>
+    </message>
 </context>
 <context>
     <name>Request</name>

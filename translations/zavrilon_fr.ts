@@ -826,6 +826,38 @@
         <source>d is beyond the range of numbers</source>
         <translation>d dépasse l&apos;étendue des nombres</translation>
     </message>
+    <message>
+        <source>an effect of 0 has power alpha = %1 at every n: no n reaches power %2</source>
+        <translation>un effet de 0 a la puissance α = %1 pour tout n : aucun n n&apos;atteint la puissance %2</translation>
+    </message>
+    <message>
+        <source>the effect %1 = %2 lies on the side the upper tail does not reject: its power stays below alpha at every n</source>
+        <translation>l&apos;effet %1 = %2 est du côté où le test unilatéral à droite ne rejette pas : sa puissance reste sous α pour tout n</translation>
+    </message>
+    <message>
+        <source>the effect %1 = %2 lies on the side the lower tail does not reject: its power stays below alpha at every n</source>
+        <translation>l&apos;effet %1 = %2 est du côté où le test unilatéral à gauche ne rejette pas : sa puissance reste sous α pour tout n</translation>
+    </message>
+    <message>
+        <source>no n up to %1 reaches power %2 with %3 = %4: the effect is too small</source>
+        <translation>aucun n jusqu&apos;à %1 n&apos;atteint la puissance %2 avec %3 = %4 : l&apos;effet est trop petit</translation>
+    </message>
+    <message>
+        <source>power %1 is not above alpha = %2, which an effect of 0 already has</source>
+        <translation>la puissance %1 ne dépasse pas α = %2, qu&apos;un effet de 0 a déjà</translation>
+    </message>
+    <message>
+        <source>no effect reaches power %1 at this n</source>
+        <translation>aucun effet n&apos;atteint la puissance %1 à ce n</translation>
+    </message>
+    <message>
+        <source>no alpha below 1 reaches power %1 at this n and effect</source>
+        <translation>aucun α inférieur à 1 n&apos;atteint la puissance %1 à ce n et cet effet</translation>
+    </message>
+    <message>
+        <source>unforeseen question</source>
+        <translation>question imprévue</translation>
+    </message>
 </context>
 <context>
     <name>Request</name>

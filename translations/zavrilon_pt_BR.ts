@@ -826,6 +826,38 @@
         <source>d is beyond the range of numbers</source>
         <translation>d está fora do intervalo dos números</translation>
     </message>
+    <message>
+        <source>an effect of 0 has power alpha = %1 at every n: no n reaches power %2</source>
+        <translation>um efeito de 0 tem poder α = %1 em todo n: nenhum n atinge o poder %2</translation>
+    </message>
+    <message>
+        <source>the effect %1 = %2 lies on the side the upper tail does not reject: its power stays below alpha at every n</source>
+        <translation>o efeito %1 = %2 está do lado em que o teste unilateral à direita não rejeita: seu poder fica abaixo de α em todo n</translation>
+    </message>
+    <message>
+        <source>the effect %1 = %2 lies on the side the lower tail does not reject: its power stays below alpha at every n</source>
+        <translation>o efeito %1 = %2 está do lado em que o teste unilateral à esquerda não rejeita: seu poder fica abaixo de α em todo n</translation>
+    </message>
+    <message>
+        <source>no n up to %1 reaches power %2 with %3 = %4: the effect is too small</source>
+        <translation>nenhum n até %1 atinge o poder %2 com %3 = %4: o efeito é pequeno demais</translation>
+    </message>
+    <message>
+        <source>power %1 is not above alpha = %2, which an effect of 0 already has</source>
+        <translation>o poder %1 não está acima de α = %2, que um efeito de 0 já tem</translation>
+    </message>
+    <message>
+        <source>no effect reaches power %1 at this n</source>
+        <translation>nenhum efeito atinge o poder %1 com este n</translation>
+    </message>
+    <message>
+        <source>no alpha below 1 reaches power %1 at this n and effect</source>
+        <translation>nenhum α abaixo de 1 atinge o poder %1 com este n e este efeito</translation>
+    </message>
+    <message>
+        <source>unforeseen question</source>
+        <translation>pergunta imprevista</translation>
+    </message>
 </context>
 <context>
     <name>Request</name>

@@ -826,6 +826,38 @@
         <source>d is beyond the range of numbers</source>
         <translation>d выходит за пределы чисел</translation>
     </message>
+    <message>
+        <source>an effect of 0 has power alpha = %1 at every n: no n reaches power %2</source>
+        <translation>при эффекте 0 мощность равна α = %1 при любом n: ни одно n не даёт мощность %2</translation>
+    </message>
+    <message>
+        <source>the effect %1 = %2 lies on the side the upper tail does not reject: its power stays below alpha at every n</source>
+        <translation>эффект %1 = %2 лежит на стороне, где правосторонний критерий не отвергает: его мощность ниже α при любом n</translation>
+    </message>
+    <message>
+        <source>the effect %1 = %2 lies on the side the lower tail does not reject: its power stays below alpha at every n</source>
+        <translation>эффект %1 = %2 лежит на стороне, где левосторонний критерий не отвергает: его мощность ниже α при любом n</translation>
+    </message>
+    <message>
+        <source>no n up to %1 reaches power %2 with %3 = %4: the effect is too small</source>
+        <translation>ни одно n до %1 не даёт мощность %2 при %3 = %4: эффект слишком мал</translation>
+    </message>
+    <message>
+        <source>power %1 is not above alpha = %2, which an effect of 0 already has</source>
+        <translation>мощность %1 не выше α = %2, которую уже даёт эффект 0</translation>
+    </message>
+    <message>
+        <source>no effect reaches power %1 at this n</source>
+        <translation>ни один эффект не даёт мощность %1 при этом n</translation>
+    </message>
+    <message>
+        <source>no alpha below 1 reaches power %1 at this n and effect</source>
+        <translation>ни одно α меньше 1 не даёт мощность %1 при этих n и эффекте</translation>
+    </message>
+    <message>
+        <source>unforeseen question</source>
+        <translation>непредвиденный вопрос</translation>
+    </message>
 </context>
 <context>
     <name>Request</name>

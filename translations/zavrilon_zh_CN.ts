@@ -826,6 +826,38 @@
         <source>d is beyond the range of numbers</source>
         <translation>d 超出数的范围</translation>
     </message>
+    <message>
+        <source>an effect of 0 has power alpha = %1 at every n: no n reaches power %2</source>
+        <translation>效应为 0 时任何 n 的功效都是 α = %1: 没有 n 能达到功效 %2</translation>
+    </message>
+    <message>
+        <source>the effect %1 = %2 lies on the side the upper tail does not reject: its power stays below alpha at every n</source>
+        <translation>效应 %1 = %2 位于右侧检验不拒绝的一侧: 任何 n 下其功效都低于 α</translation>
+    </message>
+    <message>
+        <source>the effect %1 = %2 lies on the side the lower tail does not reject: its power stays below alpha at every n</source>
+        <translation>效应 %1 = %2 位于左侧检验不拒绝的一侧: 任何 n 下其功效都低于 α</translation>
+    </message>
+    <message>
+        <source>no n up to %1 reaches power %2 with %3 = %4: the effect is too small</source>
+        <translation>在 %3 = %4 下, 直到 %1 的任何 n 都达不到功效 %2: 效应太小</translation>
+    </message>
+    <message>
+        <source>power %1 is not above alpha = %2, which an effect of 0 already has</source>
+        <translation>功效 %1 不高于 α = %2, 而效应为 0 时已有此功效</translation>
+    </message>
+    <message>
+        <source>no effect reaches power %1 at this n</source>
+        <translation>在此 n 下没有效应能达到功效 %1</translation>
+    </message>
+    <message>
+        <source>no alpha below 1 reaches power %1 at this n and effect</source>
+        <translation>在此 n 与效应下, 小于 1 的 α 都达不到功效 %1</translation>
+    </message>
+    <message>
+        <source>unforeseen question</source>
+        <translation>意外的问题</translation>
+    </message>
 </context>
 <context>
     <name>Request</name>

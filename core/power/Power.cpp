@@ -228,11 +228,14 @@ PowerAnswer Answer(const PowerRequest& r, PowerUnknown unknown) {
     return a;
 }
 
-PowerAnswer Refused(const PowerRequest& r, PowerUnknown unknown, const std::string& why) {
+PowerAnswer Refused(const PowerRequest& r, PowerUnknown unknown, const char* pattern,
+                    const std::vector<std::string>& args = {}) {
     PowerAnswer a;
     a.unknown = unknown;
     a.solved = r;
-    a.why = why;
+    a.whyPattern = pattern;
+    a.whyArgs = args;
+    a.why = FillIn(pattern, args);
     return a;
 }
 
@@ -252,14 +255,20 @@ PowerAnswer SolveN(PowerRequest r) {
     const long long minimum = MinimumN(r);
     if (r.effect == 0)
         return Refused(r, PowerUnknown::SampleSize,
-                       "an effect of 0 has power alpha = " + FormatC("%g", r.alpha) +
-                           " at every n: no n reaches power " + FormatC("%g", r.power));
+                       TRANSLATABLE("PowerDialog", "an effect of 0 has power alpha = %1 at every "
+                                                   "n: no n reaches power %2"),
+                       {FormatC("%g", r.alpha), FormatC("%g", r.power)});
     if (AgainstTheTail(r))
-        return Refused(r, PowerUnknown::SampleSize,
-                       std::string("the effect ") + info.effectSymbol + " = " +
-                           FormatC("%g", r.effect) + " lies on the side the " +
-                           (r.tail == Tail::Upper ? "upper" : "lower") +
-                           " tail does not reject: its power stays below alpha at every n");
+        return Refused(
+            r, PowerUnknown::SampleSize,
+            r.tail == Tail::Upper
+                ? TRANSLATABLE("PowerDialog",
+                               "the effect %1 = %2 lies on the side the upper tail "
+                               "does not reject: its power stays below alpha at every n")
+                : TRANSLATABLE("PowerDialog",
+                               "the effect %1 = %2 lies on the side the lower tail "
+                               "does not reject: its power stays below alpha at every n"),
+            {info.effectSymbol, FormatC("%g", r.effect)});
     long long lo = minimum;
     if (PowerOf(r, lo) >= r.power) {
         r.n = lo;
@@ -270,9 +279,10 @@ PowerAnswer SolveN(PowerRequest r) {
         lo = hi;
         if (hi >= kMaxN)
             return Refused(r, PowerUnknown::SampleSize,
-                           "no n up to " + FormatC("%lld", kMaxN) + " reaches power " +
-                               FormatC("%g", r.power) + " with " + info.effectSymbol + " = " +
-                               FormatC("%g", r.effect) + ": the effect is too small");
+                           TRANSLATABLE("PowerDialog", "no n up to %1 reaches power %2 with %3 = "
+                                                       "%4: the effect is too small"),
+                           {FormatC("%lld", kMaxN), FormatC("%g", r.power), info.effectSymbol,
+                            FormatC("%g", r.effect)});
         hi = std::min(kMaxN, hi * 2);
     }
     // lo falls short, hi reaches it.
@@ -294,8 +304,9 @@ PowerAnswer SolveEffect(PowerRequest r) {
     };
     if (!(power(0) < r.power))
         return Refused(r, PowerUnknown::Effect,
-                       "power " + FormatC("%g", r.power) + " is not above alpha = " +
-                           FormatC("%g", r.alpha) + ", which an effect of 0 already has");
+                       TRANSLATABLE("PowerDialog", "power %1 is not above alpha = %2, which an "
+                                                   "effect of 0 already has"),
+                       {FormatC("%g", r.power), FormatC("%g", r.alpha)});
     double lo = 0;
     double hi = 1;
     while (power(hi) < r.power) {
@@ -303,7 +314,8 @@ PowerAnswer SolveEffect(PowerRequest r) {
         hi *= 2;
         if (hi > 1e6)
             return Refused(r, PowerUnknown::Effect,
-                           "no effect reaches power " + FormatC("%g", r.power) + " at this n");
+                           TRANSLATABLE("PowerDialog", "no effect reaches power %1 at this n"),
+                           {FormatC("%g", r.power)});
     }
     for (int i = 0; i < 200 && hi - lo > 1e-13 * hi; ++i) {
         const double mid = (lo + hi) / 2;
@@ -323,9 +335,10 @@ PowerAnswer SolveAlpha(PowerRequest r) {
     double lo = -300 * std::log(10.0);
     double hi = std::log(0.999999);
     if (power(std::exp(hi)) < r.power)
-        return Refused(r, PowerUnknown::Alpha,
-                       "no alpha below 1 reaches power " + FormatC("%g", r.power) +
-                           " at this n and effect");
+        return Refused(
+            r, PowerUnknown::Alpha,
+            TRANSLATABLE("PowerDialog", "no alpha below 1 reaches power %1 at this n and effect"),
+            {FormatC("%g", r.power)});
     if (power(std::exp(lo)) >= r.power) {
         r.alpha = std::exp(lo);
         return Answer(r, PowerUnknown::Alpha);
@@ -351,7 +364,13 @@ PowerAnswer SolvePower(const PowerRequest& request, PowerUnknown unknown) {
     case PowerUnknown::Alpha:
         return SolveAlpha(request);
     }
-    return Refused(request, unknown, "unforeseen question");
+    return Refused(request, unknown, TRANSLATABLE("PowerDialog", "unforeseen question"));
+}
+
+std::string PowerWhyText(const PowerAnswer& answer, const Wording& words) {
+    if (answer.ok || !answer.whyPattern)
+        return answer.why;
+    return FillIn(words.Say("PowerDialog", answer.whyPattern), answer.whyArgs);
 }
 
 namespace {

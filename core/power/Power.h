@@ -89,8 +89,11 @@ enum class PowerUnknown { Power, SampleSize, Effect, Alpha };
 
 struct PowerAnswer {
     bool ok = false;
-    // Why there is no answer, in plain words, when ok is false.
+    // Why there is no answer, in plain words, when ok is false; and the same as its English
+    // pattern with the values for it, for a window to say in its language (PowerWhyText).
     std::string why;
+    const char* whyPattern = nullptr;
+    std::vector<std::string> whyArgs;
     PowerUnknown unknown = PowerUnknown::Power;
     // The request with the unknown filled in, and the test at its values (its power is
     // the power reached, at least the power asked for where n was found).
@@ -108,6 +111,10 @@ PowerPoint PowerAt(const PowerRequest& request);
 // power; the smallest effect the power detects at n; the alpha at which n and the effect
 // reach the power. The request's values are taken as checked by the parser.
 PowerAnswer SolvePower(const PowerRequest& request, PowerUnknown unknown);
+
+// Why an answer is missing, in words' language (its why in English by default).
+std::string PowerWhyText(const PowerAnswer& answer,
+                         const zavrilon::Wording& words = zavrilon::Wording());
 
 // The answer in words: the design, the tail, what was found and at what, the test's
 // degrees of freedom, critical value and noncentrality, and the effect size's conventions

@@ -245,7 +245,7 @@ void CPowerDlg::OnCompute() {
             m_answer = answer;
             ShowPicture();
             if (!answer.ok) {
-                GetDlgItem(kPowerMessage)->SetWindowText(answer.why);
+                GetDlgItem(kPowerMessage)->SetWindowText(PowerWhyText(answer, WindowWording()));
                 return;
             }
             m_resultText = WindowLines(PowerText(answer, WindowWording()));

@@ -187,6 +187,15 @@ TEST_P(LanguagesTest, PowerWindowAnswersInTheLanguage) {
         EXPECT_NE(refused.rfind("n ", 0), std::string::npos) << refused;
         EXPECT_NE(refused.find("1000000000"), std::string::npos) << refused;
         EXPECT_EQ(refused.find("must be"), std::string::npos) << refused;
+        // What no n reaches, too.
+        qobject_cast<QLineEdit*>(W(dialog, kSizeEdit))->clear();
+        qobject_cast<QLineEdit*>(W(dialog, kPowerEdit))->setText(QStringLiteral("0.8"));
+        qobject_cast<QLineEdit*>(W(dialog, kEffectEdit))->setText(QStringLiteral("0"));
+        qobject_cast<QPushButton*>(W(dialog, kComputeButton))->click();
+        ASSERT_TRUE(WaitFor([&] { return !dialog.m_busy; }));
+        const std::string why = dialog.GetDlgItem(kPowerMessage)->GetWindowText();
+        EXPECT_NE(why.find("0.05"), std::string::npos) << why;
+        EXPECT_EQ(why.find("no n reaches"), std::string::npos) << why;
         dialog.EndDialog(kIdCancel);
     });
 }
