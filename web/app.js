@@ -10,6 +10,7 @@ import { pickLanguage, translator } from "./Language.mjs";
 import { linkAddress } from "./LinkAddress.mjs";
 import { DensityPlot } from "./PlotView.mjs";
 import { startPower } from "./PowerForm.mjs";
+import { keepAddressOnSectionLinks } from "./SectionLinks.mjs";
 import { probabilityOfX } from "./ProbabilityOfX.mjs";
 import { methodCode } from "./Request.mjs";
 import { tableGenerator } from "./TableGenerator.mjs";
@@ -57,6 +58,7 @@ import { workerCount as workersFor } from "./Workers.mjs";
   const address = linkAddress(api, calc);
   const jobs = tableJobs(api, pool, setMode);
   tableGenerator({ api, calc, jobs, searchAlone, tr });
+  keepAddressOnSectionLinks();
   const power = startPower({ api, tr, designs: self.ZAVRILON_REGISTRY.powerDesigns,
                             worker: valueWorker });
 

@@ -294,6 +294,23 @@ class PowerTest(Page):
         self.open("#power-design=two-sample&power-effect=x&power-power=0.8")
         self.assertFalse(self.scene()["usable"])
 
+    def test_the_pages_section_links_keep_the_address(self):
+        hash_part = ("#test=fisher&f1=4&f2=5&p=0.95&power-design=anova&power-effect=0.25"
+                     "&power-groups=4&power-power=0.8")
+        self.open(hash_part)
+        self.settle()
+        for section in ("power", "tables", "calculator"):
+            with self.subTest(section):
+                self.driver.find_element(By.CSS_SELECTOR, 'nav a[href="#%s"]' % section).click()
+                self.assertEqual(self.js("return location.hash"), hash_part)
+                self.assertEqual(self.js("return document.activeElement.id"), section)
+                top = self.js("return document.getElementById(arguments[0])"
+                              ".getBoundingClientRect().top", section)
+                self.assertLess(abs(top), 2)
+        # A link of settings is still an address of its own.
+        self.driver.find_element(By.ID, "example-link").click()
+        self.assertEqual(self.js("return location.hash"), "#test=fisher&f1=4&f2=5&p=0.95")
+
     def test_a_calculators_link_stays_as_it_was(self):
         self.open("#test=student&f1=10&p=0.95")
         self.assertEqual(self.js("return location.hash"), "#test=student&f1=10&p=0.95")
