@@ -184,14 +184,14 @@ std::string ProbabilityMeaning(const CriterionRequest& request, double probabili
     if (!request.test)
         return "";
     const std::string P = ProbabilityValueText(request, probability, kProbabilityDigits);
-    const std::string x = Signed(Arg(request.statistic));
+    const std::string x = Signed(TypedDecimal(request.statistic));
     const std::string p = PValueText(request, words);
     switch (request.tail) {
     case Tail::TwoSided:
         //: The P of a statistic between -x and x (%2 and %3), then its p-value (%4).
         return FillIn(words.Say("Result", "P = %1 between %2 and %3; %4"),
-                      {P, Signed(Arg(-std::fabs(request.statistic))),
-                       Signed(Arg(std::fabs(request.statistic))), p});
+                      {P, Signed(TypedDecimal(-std::fabs(request.statistic))),
+                       Signed(TypedDecimal(std::fabs(request.statistic))), p});
     case Tail::Lower:
         //: The P of a statistic below x (%2), then its p-value (%3).
         return FillIn(words.Say("Result", "P = %1 below %2; %3"), {P, x, p});
@@ -214,9 +214,10 @@ std::string PValuePeers(const CriterionRequest& request, const zavrilon::Wording
     const std::string rDofs = DofArgs(request, "Inf") + RNoncentrality(request);
     const std::string pyDofs = DofArgs(request, "float('inf')") + PythonNoncentrality(request);
     const std::string sheetDofs = DofArgs(request, "inf");
+    // The statistic as typed (its shortest text): Arg's 15 digits would drop a 16th.
     const double x = request.statistic;
-    const std::string t = Arg(std::fabs(x));
-    const std::string minusT = Arg(-std::fabs(x));
+    const std::string t = TypedDecimal(std::fabs(x));
+    const std::string minusT = TypedDecimal(-std::fabs(x));
     std::string rText;
     std::string pyText;
     std::string sheetText;
@@ -228,15 +229,15 @@ std::string PValuePeers(const CriterionRequest& request, const zavrilon::Wording
                                       : "2*" + sheet + ".DIST(" + minusT + sheetDofs + ", TRUE)";
         break;
     case Tail::Lower:
-        rText = r + "(" + Arg(x) + rDofs + ")";
-        pyText = py + ".cdf(" + Arg(x) + pyDofs + ")";
-        sheetText = sheet + ".DIST(" + Arg(x) + sheetDofs + ", TRUE)";
+        rText = r + "(" + TypedDecimal(x) + rDofs + ")";
+        pyText = py + ".cdf(" + TypedDecimal(x) + pyDofs + ")";
+        sheetText = sheet + ".DIST(" + TypedDecimal(x) + sheetDofs + ", TRUE)";
         break;
     case Tail::Upper:
-        rText = r + "(" + Arg(x) + rDofs + ", lower.tail = FALSE)";
-        pyText = py + ".sf(" + Arg(x) + pyDofs + ")";
-        sheetText = c->sheetRightTail ? sheet + ".DIST.RT(" + Arg(x) + sheetDofs + ")"
-                                      : sheet + ".DIST(" + Arg(-x) + sheetDofs + ", TRUE)";
+        rText = r + "(" + TypedDecimal(x) + rDofs + ", lower.tail = FALSE)";
+        pyText = py + ".sf(" + TypedDecimal(x) + pyDofs + ")";
+        sheetText = c->sheetRightTail ? sheet + ".DIST.RT(" + TypedDecimal(x) + sheetDofs + ")"
+                                      : sheet + ".DIST(" + TypedDecimal(-x) + sheetDofs + ", TRUE)";
         break;
     }
     if (!SheetTakes(request) || std::isinf(x))

@@ -129,7 +129,14 @@ INSTANTIATE_TEST_SUITE_P(
         Explained{"normal_upper", Normal, 0, 0, kUpper, false, 1.96,
                   "P = 0.025 above 1.96; p = 0.025, upper tail; R: pnorm(1.96, lower.tail = "
                   "FALSE); spreadsheet: NORM.S.DIST(-1.96, TRUE); Python: "
-                  "scipy.stats.norm.sf(1.96)"}),
+                  "scipy.stats.norm.sf(1.96)"},
+        // x as typed, all 16 digits; P and p the true values rounded (the double of this p
+        // is 0.0025000000000000001, the true one 0.00249999999999999981).
+        Explained{"student_sixteen_digits", Student, 1, 0, -1, false, 254.6465999487478,
+                  "P = 0.998 between \u2212254.6465999487478 and 254.6465999487478; p = 0.002, "
+                  "two-sided; R: 2*pt(-254.6465999487478, 1); spreadsheet: "
+                  "T.DIST.2T(254.6465999487478, 1); Python: 2*scipy.stats.t.sf(254.6465999487478, "
+                  "1)"}),
     [](const testing::TestParamInfo<Explained>& info) { return std::string(info.param.name); });
 
 // A noncentral form: R's ncp = and SciPy's noncentral names, one tail at a time (each
