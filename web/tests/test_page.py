@@ -1134,6 +1134,52 @@ class OfflineTest(unittest.TestCase):
             "return document.getElementById('worker-mode').textContent"))
 
 
+class UpdateTest(unittest.TestCase):
+    """A new build replaces the offline copy at a visit once the old build's pages are shut."""
+
+    def test_a_new_build_is_taken_and_the_old_cache_dropped(self):
+        folder = tempfile.mkdtemp(prefix="zavrilon-web-update-")
+        site = os.path.join(folder, "site")
+        shutil.copytree(SITE, site)
+        driver = start_browser(os.path.join(folder, "downloads"))
+        server, base = serve(site)
+        caches = "const done = arguments[0]; caches.keys().then(done);"
+        try:
+            driver.get(base + "index.html")
+            WebDriverWait(driver, WAIT).until(lambda d: d.execute_script(
+                "return navigator.serviceWorker.controller !== null"))
+            [old] = driver.execute_async_script(caches)
+            # The next build: another page, and so another sw.js.
+            with open(os.path.join(site, "index.html"), "a", encoding="utf-8") as f:
+                f.write("<!-- the next build -->\n")
+            subprocess.run(["cmake", "-DSITE=" + site, "-DIN=" + os.path.join(HERE, "..", "sw.js.in"),
+                            "-DOUT=" + os.path.join(site, "sw.js"), "-P",
+                            os.path.join(HERE, "..", "OfflineCache.cmake")], check=True)
+            # A visit online fetches the new sw.js and caches the new build...
+            driver.get("about:blank")
+            driver.get(base + "index.html")
+            WebDriverWait(driver, WAIT).until(lambda d: d.execute_async_script(
+                "const done = arguments[0];"
+                "navigator.serviceWorker.getRegistration().then((r) => done(!!r.waiting));"))
+            # ...which takes over once no page of the old one is open, and drops its cache.
+            old_tab = driver.current_window_handle
+            driver.switch_to.new_window("tab")
+            new_tab = driver.current_window_handle
+            driver.switch_to.window(old_tab)
+            driver.close()
+            driver.switch_to.window(new_tab)
+            driver.get(base + "index.html")
+            WebDriverWait(driver, WAIT).until(lambda d: old not in d.execute_async_script(caches))
+            self.assertEqual(len(driver.execute_async_script(caches)), 1)
+            self.assertIn("the next build", driver.execute_async_script(
+                "const done = arguments[0];"
+                "fetch('index.html').then((r) => r.text()).then(done, (e) => done(String(e)));"))
+        finally:
+            driver.quit()
+            server.shutdown()
+            server.server_close()
+            shutil.rmtree(folder, ignore_errors=True)
+
 class SizeTest(unittest.TestCase):
     """What a visitor downloads, compressed as a server does (gzip -9)."""
 
