@@ -28,14 +28,18 @@ export function translatePage(tr, root = document) {
   }
 }
 
+// The contexts of the core's words beside Result: its plot, its refusals and its power
+// answers (which the value worker makes too).
+export const kCoreContexts = ["Plot", "Request", "Power", "PowerDialog"];
+
 // api: CoreApi; words: the language's translations ({} for English); language: its key.
 // The result's words, which the value worker is given too.
 export function applyLanguage(api, tr, words, language) {
   const resultWords = Object.entries(words.Result || {});
   for (const [source, translation] of resultWords)
     api.setWord("Result", source, translation);
-  // The core's messages on refused entries too (Request).
-  for (const context of ["Plot", "Request"])
+  // The core's messages on refused entries too (Request), and its power answers.
+  for (const context of kCoreContexts)
     for (const [source, translation] of Object.entries(words[context] || {}))
       api.setWord(context, source, translation);
   if (language)

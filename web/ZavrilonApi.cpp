@@ -369,9 +369,9 @@ std::string RefusalJson(const std::string& message) {
 
 using Parts = std::map<std::string, std::string>;
 
-// A refusal of the power question: the first part its message names (the message may begin
-// "give n ..." or "alpha, power, ..."), and the message.
-std::string PowerRefusalJson(const std::string& message) {
+// A refusal of the power question: the first part its English message names (the message
+// may begin "give n ..." or "alpha, power, ..."), and the message as said in the page's words.
+std::string PowerRefusalJson(const std::string& message, const std::string& said) {
     static const char* const names[] = {"design", "effect", "alpha", "power",      "n",
                                         "tail",   "groups", "dof",   "predictors", "ratio"};
     std::size_t from = 0;
@@ -381,13 +381,13 @@ std::string PowerRefusalJson(const std::string& message) {
         for (const char* name : names) {
             if (word == name)
                 return "{\"ok\":false,\"field\":" + JsonText(word) +
-                       ",\"message\":" + JsonText(message) + "}";
+                       ",\"message\":" + JsonText(said) + "}";
         }
         if (end == std::string::npos)
             break;
         from = end + 1;
     }
-    return RefusalJson(message);
+    return RefusalJson(message, said);
 }
 
 // A number of the parts; the page writes an infinity or not-a-number as the text Infinity,
@@ -554,17 +554,22 @@ EMSCRIPTEN_KEEPALIVE const char* zv_power(const char* partsJson) {
     PowerUnknown unknown = PowerUnknown::Power;
     std::string message;
     g_power = PowerAnswer();
-    if (!ParsePowerRequest(parts, "", request, unknown, message))
-        return Give(PowerRefusalJson(message));
+    if (!ParsePowerRequest(parts, "", request, unknown, message)) {
+        // Read again for the words alone: the box is found from the English message.
+        std::string said;
+        ParsePowerRequest(parts, "", request, unknown, said, nullptr, PageWording());
+        return Give(PowerRefusalJson(message, said));
+    }
     const PowerAnswer answer = SolvePower(request, unknown);
     g_power = answer;
     if (!answer.ok)
-        return Give("{\"ok\":false,\"field\":\"\",\"message\":" + JsonText(answer.why) + "}");
+        return Give("{\"ok\":false,\"field\":\"\",\"message\":" +
+                    JsonText(PowerWhyText(answer, PageWording())) + "}");
     const PowerRequest& r = answer.solved;
     const PowerPoint& at = answer.point;
     return Give(
         "{\"ok\":true,\"unknown\":" + JsonText(kUnknowns[static_cast<int>(answer.unknown)]) +
-        ",\"text\":" + JsonText(PowerText(answer)) + ",\"number\":" +
+        ",\"text\":" + JsonText(PowerText(answer, PageWording())) + ",\"number\":" +
         JsonText(PowerNumber(answer)) + ",\"design\":" + JsonText(DesignInfo(r.design).option) +
         ",\"tail\":" + JsonText(TailOption(r.tail)) + ",\"effect\":" + JsonReal(r.effect) +
         ",\"alpha\":" + JsonReal(r.alpha) + ",\"power\":" + JsonReal(at.power) +

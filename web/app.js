@@ -16,7 +16,7 @@ import { methodCode } from "./Request.mjs";
 import { tableGenerator } from "./TableGenerator.mjs";
 import { tableJobs } from "./TableJob.mjs";
 import { themeSwitch } from "./Theme.mjs";
-import { applyLanguage } from "./Translation.mjs";
+import { applyLanguage, kCoreContexts } from "./Translation.mjs";
 import { workerPool } from "./WorkerPool.mjs";
 import { workerCount as workersFor } from "./Workers.mjs";
 
@@ -48,6 +48,11 @@ import { workerCount as workersFor } from "./Workers.mjs";
   const valueWorker = pool.start().then((worker) => {
     if (worker && resultWords.length > 0)
       worker.postMessage({ type: "words", context: "Result", words: resultWords });
+    // The power answer and its refusals are made in the worker too.
+    for (const context of kCoreContexts) {
+      if (worker && words[context])
+        worker.postMessage({ type: "words", context, words: Object.entries(words[context]) });
+    }
     return worker;
   });
   const setMode = (text) => { $("worker-mode").textContent = text; };

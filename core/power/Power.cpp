@@ -472,7 +472,7 @@ std::string PowerTailText(const PowerRequest& request, const Wording& words) {
 
 std::string PowerText(const PowerAnswer& a, const Wording& words) {
     if (!a.ok)
-        return a.why + "\n";
+        return PowerWhyText(a, words) + "\n";
     const PowerRequest& r = a.solved;
     const PowerDesignInfo& info = DesignInfo(r.design);
     std::string name = words.Say("PowerDialog", info.testName);

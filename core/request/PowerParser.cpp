@@ -27,17 +27,25 @@ bool Whole(const std::string& text, long long minimum, long long maximum, long l
     return true;
 }
 
-} // namespace
-
-std::string PowerDesignNames() {
+// The names as typed, the last two joined in words' language.
+std::string NamesList(const std::vector<const char*>& all, const Wording& words) {
     std::string names;
-    const std::vector<PowerDesignInfo>& all = PowerDesigns();
     for (std::size_t i = 0; i < all.size(); ++i) {
         if (i > 0)
-            names += i + 1 == all.size() ? " or " : ", ";
-        names += all[i].option;
+            //: Joins the last two names of a list: "student, chi-square, fisher or normal".
+            names += i + 1 == all.size() ? " " + words.Say("Request", "or") + " " : ", ";
+        names += all[i];
     }
     return names;
+}
+
+} // namespace
+
+std::string PowerDesignNames(const Wording& words) {
+    std::vector<const char*> all;
+    for (const PowerDesignInfo& info : PowerDesigns())
+        all.push_back(info.option);
+    return NamesList(all, words);
 }
 
 bool ParsePowerRequest(const std::map<std::string, std::string>& parts, const std::string& prefix,
@@ -60,7 +68,7 @@ bool ParsePowerRequest(const std::map<std::string, std::string>& parts, const st
     const std::string* design = text("design");
     if (!design) {
         message = say(TRANSLATABLE("PowerDialog", "%1 is required: %2"),
-                      {name("design"), PowerDesignNames()});
+                      {name("design"), PowerDesignNames(words)});
         return blame("design");
     }
     const PowerDesignInfo* info = nullptr;
@@ -69,7 +77,7 @@ bool ParsePowerRequest(const std::map<std::string, std::string>& parts, const st
             info = &d;
     }
     if (!info) {
-        message = say(kMustBe, {name("design"), PowerDesignNames(), *design});
+        message = say(kMustBe, {name("design"), PowerDesignNames(words), *design});
         return blame("design");
     }
     request.design = info->design;
@@ -141,7 +149,8 @@ bool ParsePowerRequest(const std::map<std::string, std::string>& parts, const st
         else if (*tail == "lower")
             chosen = Tail::Lower;
         else {
-            message = say(kMustBe, {name("tail"), "two-sided, upper or lower", *tail});
+            message = say(kMustBe,
+                          {name("tail"), NamesList({"two-sided", "upper", "lower"}, words), *tail});
             return blame("tail");
         }
         if (!info->tails && chosen != Tail::Upper) {

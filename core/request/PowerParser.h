@@ -18,7 +18,7 @@ bool ParsePowerRequest(const std::map<std::string, std::string>& parts, const st
                        std::string* part = nullptr, const zavrilon::Wording& words = {});
 
 // The designs' names ("one-sample, paired, ... or two-proportions").
-std::string PowerDesignNames();
+std::string PowerDesignNames(const zavrilon::Wording& words = {});
 
 // The converter from means and standard deviations to d, from its parts' texts (prefix +
 // mean1, mean2, sd1, sd2, and n1 and n2 together or neither): means any numbers, SDs

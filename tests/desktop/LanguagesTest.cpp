@@ -200,6 +200,46 @@ TEST_P(LanguagesTest, PowerWindowAnswersInTheLanguage) {
     });
 }
 
+// The power window's refusals in the language: the core parser's for a mistyped effect and
+// the core solver's for a power no n reaches; names, symbols and the text as typed stay.
+TEST_P(LanguagesTest, PowerWindowRefusesInTheLanguage) {
+    const std::string language = GetParam().language;
+    CPowerDlg dialog;
+    std::string mistyped;
+    std::string unreachable;
+    std::string answer;
+    RunModal(dialog, [&] {
+        auto* effect = qobject_cast<QLineEdit*>(W(dialog, kEffectEdit));
+        auto* compute = qobject_cast<QPushButton*>(W(dialog, kComputeButton));
+        effect->setText("abc");
+        compute->click();
+        mistyped = dialog.GetDlgItem(kPowerMessage)->GetWindowText();
+        effect->setText("0");
+        compute->click();
+        ASSERT_TRUE(WaitFor([&] { return !dialog.m_busy; }));
+        unreachable = dialog.GetDlgItem(kPowerMessage)->GetWindowText();
+        effect->setText("0.5");
+        compute->click();
+        ASSERT_TRUE(WaitFor([&] { return !dialog.m_busy; }));
+        answer = dialog.GetDlgItem(kPowerResultText)->GetWindowText();
+        dialog.EndDialog(kIdCancel);
+    });
+    EXPECT_EQ(mistyped.rfind("effect ", 0), 0u) << mistyped;
+    EXPECT_NE(mistyped.find("abc"), std::string::npos) << mistyped;
+    EXPECT_EQ(mistyped.find("must be"), std::string::npos) << mistyped;
+    EXPECT_NE(unreachable.find("0.05"), std::string::npos) << unreachable;
+    EXPECT_EQ(unreachable.find("no n reaches"), std::string::npos) << unreachable;
+    EXPECT_EQ(answer.find("smallest"), std::string::npos) << answer;
+    if (language == "de") {
+        EXPECT_EQ(mistyped, "effect muss eine Zahl sein (ihr Vorzeichen ist die Seite des "
+                            "Effekts), die Effektstärke d, nicht 'abc'");
+        EXPECT_EQ(unreachable, "ein Effekt von 0 hat bei jedem n die Teststärke α = 0.05: kein "
+                               "n erreicht die Teststärke 0.8");
+        EXPECT_NE(answer.find("n = 64 je Gruppe (128 insgesamt)"), std::string::npos) << answer;
+        EXPECT_NE(answer.find("Teststärke 0.8"), std::string::npos) << answer;
+    }
+}
+
 // A refusal speaks the language: the window's own prompt for an empty probability, and the
 // core's message for a noncentrality, from the same translations the page uses.
 TEST_P(LanguagesTest, RefusalsSpeakTheLanguage) {

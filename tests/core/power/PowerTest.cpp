@@ -7,9 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -259,6 +261,33 @@ INSTANTIATE_TEST_SUITE_P(
         Parsed{"power_one",
                {{"--design", "one-sample"}, {"--effect", "1"}, {"--power", "1"}},
                "--power must be a power between 0 and 1, not '1'"},
+        Parsed{"design_unknown",
+               {{"--design", "t-test"}, {"--effect", "0.5"}},
+               "--design must be one-sample, paired, two-sample, goodness-of-fit, contingency, "
+               "anova, regression, one-proportion or two-proportions, not 't-test'"},
+        Parsed{"tail_unknown",
+               {{"--design", "paired"}, {"--tail", "left"}},
+               "--tail must be two-sided, upper or lower, not 'left'"},
+        Parsed{"groups_not_whole",
+               {{"--design", "anova"}, {"--groups", "2.5"}},
+               "--groups must be the number of groups k, a whole number from 2 (up to 100000), "
+               "not '2.5'"},
+        Parsed{"ratio_zero",
+               {{"--design", "two-sample"}, {"--ratio", "0"}},
+               "--ratio must be n2 / n1, a number from 0.001 to 1000, not '0'"},
+        Parsed{"negative_d_is_a_side",
+               {{"--design", "two-sample"}, {"--effect", "x"}},
+               "--effect must be a number (its sign is the side of the effect), the effect size "
+               "d, not 'x'"},
+        Parsed{"alpha_empty",
+               {{"--design", "paired"}, {"--effect", "1"}, {"--alpha", ""}, {"--n", "9"}},
+               "--alpha is empty: the level of the test, from 0 to 1"},
+        Parsed{"power_empty",
+               {{"--design", "paired"}, {"--effect", "1"}, {"--power", ""}},
+               "--power is empty: the power, between 0 and 1"},
+        Parsed{"alpha_one",
+               {{"--design", "paired"}, {"--effect", "1"}, {"--alpha", "1"}, {"--n", "9"}},
+               "--alpha must be a level between 0 and 1, not '1'"},
         Parsed{"two_sided_sample_size",
                {{"--design", "two-sample"}, {"--effect", "0.5"}, {"--power", "0.8"}},
                ""},
@@ -399,6 +428,125 @@ TEST(PowerParser, NamesTheRefusedPart) {
         EXPECT_FALSE(ParsePowerRequest(c.parts, "", request, unknown, message, &part)) << c.part;
         EXPECT_EQ(part, c.part) << message;
     }
+}
+
+} // namespace
+
+namespace {
+
+// A wording that keeps only the places of a pattern: what is left of a text is what no
+// translation touches.
+std::string PlacesOnly(const char*, const char* source) {
+    std::string places;
+    for (const char* c = source; *c; ++c) {
+        if (c[0] == '%' && c[1] >= '1' && c[1] <= '9')
+            places += std::string(places.empty() ? "" : "|") + c[0] + c[1];
+    }
+    return places;
+}
+
+const zavrilon::Wording kPlaces(PlacesOnly);
+
+// The words of text that are neither numbers nor among names: those a translation missed.
+std::string UntranslatedWords(const std::string& text, std::set<std::string> names) {
+    // Symbols and the names the user types stay as they are in every language.
+    for (const char* n : {"n", "N", "d", "w", "f", "h", "t", "F", "z", "n1", "n2", "k", "u"})
+        names.insert(n);
+    for (const PowerDesignInfo& info : PowerDesigns())
+        names.insert(info.option);
+    std::string left;
+    std::string word;
+    for (const char ch : text + " ") {
+        if (std::isalnum(static_cast<unsigned char>(ch)) || ch == '-') {
+            word += ch;
+            continue;
+        }
+        const bool number = !word.empty() &&
+                            word.find_first_not_of("0123456789-.e") == std::string::npos &&
+                            word.find_first_of("0123456789") != std::string::npos;
+        if (!word.empty() && !number && !names.count(word))
+            left += " '" + word + "'";
+        word.clear();
+    }
+    return left;
+}
+
+// Every word of a refusal comes from its translation, but for the parts' names, the
+// designs' and tails' names and the text as typed: a German window says it all in German.
+TEST_P(PowerParsing, SaysEveryWordInTheCallersLanguage) {
+    const Parsed& c = GetParam();
+    if (std::string(c.message).empty())
+        return;
+    PowerRequest request;
+    PowerUnknown unknown = PowerUnknown::Power;
+    std::string message;
+    EXPECT_FALSE(ParsePowerRequest(c.parts, "--", request, unknown, message, nullptr, kPlaces));
+    std::set<std::string> names = {"two-sided", "upper", "lower"};
+    for (const char* part : {"design", "effect", "alpha", "power", "n", "tail", "groups", "dof",
+                             "predictors", "ratio"})
+        names.insert(std::string("--") + part);
+    for (const auto& [name, text] : c.parts)
+        names.insert(text);
+    EXPECT_EQ(UntranslatedWords(message, names), "") << message;
+}
+
+TEST(EffectFromMeans, SaysEveryWordInTheCallersLanguage) {
+    const std::map<std::string, std::string> cases[] = {
+        {{"mean1", "x"}},
+        {{"mean1", "1"}, {"mean2", "2"}, {"sd1", "0"}},
+        {{"mean1", "1"}, {"mean2", "2"}, {"sd1", "1"}, {"sd2", "1"}, {"n1", "1"}},
+        {{"mean1", "1"}, {"mean2", "2"}, {"sd1", "1"}, {"sd2", "1"}, {"n1", "1"}, {"n2", "1"}},
+        {{"mean1", "1e308"}, {"mean2", "-1e308"}, {"sd1", "1e-300"}, {"sd2", "1e-300"}},
+    };
+    for (const auto& parts : cases) {
+        EffectFromMeans e;
+        std::string part;
+        std::string message;
+        EXPECT_FALSE(ParseEffectFromMeans(parts, "", e, part, message, kPlaces));
+        std::set<std::string> names = {"mean1", "mean2", "sd1", "sd2"};
+        for (const auto& [name, text] : parts)
+            names.insert(text);
+        EXPECT_EQ(UntranslatedWords(message, names), "") << message;
+    }
+}
+
+// The solver's reasons and the result's words, each design and unknown, come from the
+// translation: only symbols and numbers are left of them.
+TEST(Power, AnswersAndReasonsSayEveryWordInTheCallersLanguage) {
+    const auto check = [](const PowerRequest& r, PowerUnknown unknown, bool ok) {
+        const PowerAnswer answer = SolvePower(r, unknown);
+        ASSERT_EQ(answer.ok, ok) << answer.why;
+        const std::string text = PowerText(answer, kPlaces);
+        EXPECT_EQ(UntranslatedWords(text, {}), "") << text;
+        // The batch tool's English is what it was.
+        EXPECT_NE(PowerText(answer), text);
+    };
+    for (const PowerDesignInfo& info : PowerDesigns()) {
+        PowerRequest q =
+            Request(info.design, info.medium, info.tails ? Tail::TwoSided : Tail::Upper);
+        q.groups = 3;
+        q.dof = 2;
+        q.predictors = 2;
+        q.ratio = info.ratio ? 1.5 : 1;
+        q.n = 40;
+        check(q, PowerUnknown::Power, true);
+        q.power = 0.8;
+        check(q, PowerUnknown::Effect, true);
+        check(q, PowerUnknown::Alpha, true);
+        q.n = 0;
+        check(q, PowerUnknown::SampleSize, true);
+        q.effect = 0;
+        check(q, PowerUnknown::SampleSize, false);
+        q.n = 40;
+        q.power = 0.01;
+        check(q, PowerUnknown::Effect, false);
+    }
+    for (Tail tail : {Tail::Upper, Tail::Lower}) {
+        PowerRequest r =
+            WithPower(Request(PowerDesign::TwoSample, tail == Tail::Upper ? -0.5 : 0.5, tail), 0.8);
+        check(r, PowerUnknown::SampleSize, false);
+    }
+    check(WithPower(Request(PowerDesign::OneSample, 1e-6), 0.99), PowerUnknown::SampleSize, false);
 }
 
 } // namespace
