@@ -203,6 +203,31 @@ class PowerTest(Page):
         self.assertIn("no n reaches power 0.8", message)
         self.assertEqual(self.answer(), None)
 
+    def test_the_section_speaks_the_pages_language(self):
+        # The core's refusal, its reason for no answer and its answer, all in German, from
+        # the value worker and from the page itself.
+        for query in ("?lang=de", "?lang=de&workers=0"):
+            with self.subTest(query):
+                self.open("#power-design=two-sample&power-effect=abc&power-power=0.8", query)
+                self.assertEqual(self.field_error("power-effect"),
+                                 "effect muss eine Zahl sein (ihr Vorzeichen ist die Seite des "
+                                 "Effekts), die Effektstärke d, nicht 'abc'")
+                self.open("#power-design=two-sample&power-effect=0&power-power=0.8&power-n=",
+                          query)
+                self.settle()
+                self.assertEqual(
+                    self.js("return document.getElementById('power-message').textContent"),
+                    "ein Effekt von 0 hat bei jedem n die Teststärke α = 0.05: kein n erreicht "
+                    "die Teststärke 0.8")
+                self.open("#power-design=two-sample&power-effect=0.5&power-power=0.8&power-n=",
+                          query)
+                text = self.answer()["text"]
+                self.assertIn("n = 64 je Gruppe (128 insgesamt)", text)
+                self.assertIn("Teststärke 0.8", text)
+                self.assertNotIn("smallest", text)
+                self.assertEqual(
+                    self.js("return document.getElementById('power-result').textContent"), text)
+
     def test_a_design_shows_its_boxes_and_the_address_keeps_everything(self):
         self.open("#test=fisher&f1=4&f2=5&p=0.95")
         shown = lambda: self.js(
