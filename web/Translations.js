@@ -13,6 +13,8 @@ const text = (s) => s.replace(/&(amp|lt|gt|quot|apos|#(\d+)|#x([0-9a-fA-F]+));/g
                                   : hex ? String.fromCodePoint(parseInt(hex, 16)) : entities[name]);
 
 const [out, pageWords, ...files] = process.argv.slice(2);
+// The windows' own contexts, which no part of the page shows: left out, to keep the site small.
+const windowsOnly = new Set(["AboutDialog", "Dialog"]);
 const all = {};
 for (const file of files) {
   const language = path.basename(file, ".ts").replace(/^zavrilon_/, "");
@@ -20,6 +22,8 @@ for (const file of files) {
   const xml = fs.readFileSync(file, "utf8");
   for (const [, body] of xml.matchAll(/<context>([\s\S]*?)<\/context>/g)) {
     const name = text(/<name>([\s\S]*?)<\/name>/.exec(body)[1]);
+    if (windowsOnly.has(name))
+      continue;
     const words = contexts[name] || (contexts[name] = {});
     for (const [, message] of body.matchAll(/<message[^>]*>([\s\S]*?)<\/message>/g)) {
       const source = /<source>([\s\S]*?)<\/source>/.exec(message);
