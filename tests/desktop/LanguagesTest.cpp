@@ -231,8 +231,8 @@ TEST_P(LanguagesTest, PowerWindowRefusesInTheLanguage) {
     EXPECT_EQ(unreachable.find("no n reaches"), std::string::npos) << unreachable;
     EXPECT_EQ(answer.find("smallest"), std::string::npos) << answer;
     if (language == "de") {
-        EXPECT_EQ(mistyped, "effect muss eine Zahl sein (ihr Vorzeichen ist die Seite des "
-                            "Effekts), die Effektstärke d, nicht 'abc'");
+        EXPECT_EQ(mistyped, "effect muss eine Zahl (ihr Vorzeichen ist die Seite des Effekts) "
+                            "sein, die Effektstärke d, nicht „abc“");
         EXPECT_EQ(unreachable, "ein Effekt von 0 hat bei jedem n die Teststärke α = 0.05: kein "
                                "n erreicht die Teststärke 0.8");
         EXPECT_NE(answer.find("n = 64 je Gruppe (128 insgesamt)"), std::string::npos) << answer;

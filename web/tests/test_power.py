@@ -210,8 +210,8 @@ class PowerTest(Page):
             with self.subTest(query):
                 self.open("#power-design=two-sample&power-effect=abc&power-power=0.8", query)
                 self.assertEqual(self.field_error("power-effect"),
-                                 "effect muss eine Zahl sein (ihr Vorzeichen ist die Seite des "
-                                 "Effekts), die Effektstärke d, nicht 'abc'")
+                                 "effect muss eine Zahl (ihr Vorzeichen ist die Seite des "
+                                 "Effekts) sein, die Effektstärke d, nicht „abc“")
                 self.open("#power-design=two-sample&power-effect=0&power-power=0.8&power-n=",
                           query)
                 self.settle()
