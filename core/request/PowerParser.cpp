@@ -142,7 +142,8 @@ bool ParsePowerRequest(const std::map<std::string, std::string>& parts, const st
 
     if (const std::string* tail = text("tail")) {
         Tail chosen = Tail::TwoSided;
-        if (*tail == "two-sided")
+        // "both" as value and probability take it, the window's word for two-sided.
+        if (*tail == "two-sided" || *tail == "both")
             chosen = Tail::TwoSided;
         else if (*tail == "upper")
             chosen = Tail::Upper;

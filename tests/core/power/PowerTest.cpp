@@ -291,7 +291,17 @@ INSTANTIATE_TEST_SUITE_P(
         Parsed{"two_sided_sample_size",
                {{"--design", "two-sample"}, {"--effect", "0.5"}, {"--power", "0.8"}},
                ""},
-        Parsed{"smallest_effect", {{"--design", "paired"}, {"--n", "30"}, {"--power", "0.9"}}, ""}),
+        Parsed{"smallest_effect", {{"--design", "paired"}, {"--n", "30"}, {"--power", "0.9"}}, ""},
+        Parsed{"tail_both_is_two_sided",
+               {{"--design", "two-sample"},
+                {"--effect", "0.5"},
+                {"--power", "0.8"},
+                {"--tail", "both"}},
+               ""},
+        Parsed{"tail_both_for_chi_square",
+               {{"--design", "contingency"}, {"--dof", "2"}, {"--tail", "both"}},
+               "--tail both is not for the contingency design: its test rejects in the upper "
+               "tail only"}),
     [](const testing::TestParamInfo<Parsed>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -24,6 +24,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 
 namespace {
@@ -373,6 +374,36 @@ TEST_F(PowerWindowTest, EnterComputesAndEscapeCloses) {
     });
     EXPECT_EQ(code, kIdCancel);
     EXPECT_NE(result.find("n = 64 per group"), std::string::npos) << result;
+}
+
+// Closed while a worker computes an answer or a curve: the window goes at once, and what
+// the worker posts later finds no window to touch.
+TEST_F(PowerWindowTest, ClosesWhileAWorkerComputes) {
+    for (const int picture : {0, 2}) {
+        auto dialog = std::make_unique<CPowerDlg>();
+        bool busyAtClose = false;
+        RunModal(*dialog, [&] {
+            if (picture == 0) {
+                // No n up to the largest reaches it: about a second of searching.
+                SetText(*dialog, kEffectEdit, "0.000001");
+                Click(*dialog, kComputeButton);
+                busyAtClose = dialog->m_busy;
+            } else {
+                Click(*dialog, kComputeButton);
+                WaitFor([&] { return !dialog->m_busy; });
+                Choose(*dialog, kPictureCombo, picture);
+                busyAtClose = dialog->m_curveBusy;
+            }
+            Key(W(*dialog, kEffectEdit), Qt::Key_Escape);
+        });
+        dialog.reset();
+        EXPECT_TRUE(busyAtClose) << picture;
+        // The workers' late posts arrive meanwhile.
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 2500)
+            QApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
 }
 
 // Once a modal window other than main opens: its title, and Escape closes it.
