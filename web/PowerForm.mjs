@@ -58,11 +58,12 @@ export function startPower({ api, tr, designs, worker }) {
     const label = (source) => accessLabel(tr("PowerDialog", source)).text;
     $("power-effect-label").textContent =
         label("&Effect size") + (d ? " " + d.effectSymbol : "");
+    // What n counts and the conventions in the answer's own words and contexts.
     $("power-n-label").textContent =
-        label("Sample si&ze n") + (d && d.nMeaning ? ", " + label(d.nMeaning) : "");
+        label("Sample si&ze n") + (d && d.nMeaning ? ", " + tr("Power", d.nMeaning) : "");
     conventions.textContent = d
-        ? fill(tr("PowerDialog", "Effect size %1: small %2, medium %3, large %4."),
-               [d.effectSymbol, d.small, d.medium, d.large]) + " " + d.effectFormula
+        ? fill(tr("PowerDialog", "Effect size %1: small %2, medium %3, large %4; %5"),
+               [d.effectSymbol, d.small, d.medium, d.large, tr("PowerDialog", d.effectFormula)])
         : "";
   }
 

@@ -196,6 +196,27 @@ class PowerTest(Page):
         self.assertEqual(self.answer()["number"], "45")
         self.assertTrue(self.scene()["usable"])
 
+    def test_the_answer_and_its_picture_speak_the_pages_language(self):
+        # The window's translations, as the page has them.
+        for language in ("de", "zh_CN"):
+            for query in ("", "&workers=0"):
+                with self.subTest(language=language, workers=query):
+                    self.open("#power-design=two-sample&power-effect=0.5&power-power=0.8&power-n=",
+                              query="?lang=" + language + query)
+                    text = self.answer()["text"]
+                    words = self.js("return window.ZAVRILON_TRANSLATIONS[arguments[0]]", language)
+                    said = words["PowerDialog"]["n = %1 per group (%2 in all)"]
+                    self.assertIn(said.replace("%1", "64").replace("%2", "128"), text)
+                    self.assertIn(words["PowerDialog"][
+                        "Effect size %1: small %2, medium %3, large %4; %5"].split("%1")[0], text)
+                    self.assertIn(words["Power"]["per group"],
+                                  self.js("return document.getElementById('power-n-label')"
+                                          ".textContent"))
+                    self.assertNotIn("Effect size", self.js(
+                        "return document.getElementById('power-conventions').textContent"))
+                    self.assertNotIn("per group", self.js(
+                        "return document.getElementById('power-plot-text').textContent"))
+
     def test_a_question_without_answer_is_said(self):
         self.open("#power-design=two-sample&power-effect=0&power-power=0.8&power-n=")
         self.settle()
