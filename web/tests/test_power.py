@@ -216,6 +216,18 @@ class PowerTest(Page):
                         "return document.getElementById('power-conventions').textContent"))
                     self.assertNotIn("per group", self.js(
                         "return document.getElementById('power-plot-text').textContent"))
+                    # The core's refusal under its box, and why no n reaches the power.
+                    self.open("#power-design=two-sample&power-effect=abc&power-power=0.8",
+                              query="?lang=" + language + query)
+                    refused = self.field_error("power-effect")
+                    self.assertIn("abc", refused)
+                    self.assertNotIn("must be", refused)
+                    self.open("#power-design=two-sample&power-effect=0&power-power=0.8",
+                              query="?lang=" + language + query)
+                    self.settle()
+                    why = self.js("return document.getElementById('power-message').textContent")
+                    self.assertTrue(why)
+                    self.assertNotIn("no n reaches", why)
 
     def test_a_question_without_answer_is_said(self):
         self.open("#power-design=two-sample&power-effect=0&power-power=0.8&power-n=")
