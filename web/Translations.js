@@ -28,7 +28,8 @@ for (const file of files) {
     for (const [, message] of body.matchAll(/<message[^>]*>([\s\S]*?)<\/message>/g)) {
       const source = /<source>([\s\S]*?)<\/source>/.exec(message);
       const translation = /<translation(?![^>]*type="(?:unfinished|obsolete|vanished)")[^>]*>([\s\S]*?)<\/translation>/.exec(message);
-      if (source && translation && translation[1] !== "")
+      // A translation that is its source says nothing the source does not.
+      if (source && translation && translation[1] !== "" && translation[1] !== source[1])
         words[text(source[1])] = text(translation[1]);
     }
   }

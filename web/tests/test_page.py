@@ -398,6 +398,9 @@ class PageTest(unittest.TestCase):
     def test_every_label_and_button_is_in_the_pages_language(self):
         # Names that are the same in every language.
         names = {"CSV", "Markdown", "LaTeX", "+", "\u2212"}
+        # Words some languages write as English does.
+        same = {"Format", "Tables", "Sections", "Licence", "f1", "f2", "OK", "Downloads",
+                "Statistic x"}
         self.open()
         languages = self.js("return Object.keys(self.ZAVRILON_TRANSLATIONS).sort()")
         self.assertEqual(languages, ["de", "es", "fr", "pt_BR", "ru", "zh_CN"])
@@ -412,11 +415,15 @@ class PageTest(unittest.TestCase):
                     self.assertNotRegex(text, r"&|\([A-Za-z0-9]\)$", where)
                     if row["select"] == "test":
                         # The tests' menu names, from the registry, in the windows' words.
-                        self.assertIn(text, menu.values(), where)
+                        # (A name the language writes as English does is left out of them.)
+                        self.assertIn(text, list(menu.values()) + [english[where]], where)
                     elif row["mark"] is None:
                         self.assertIn(text, names, where + " has no translation")
                     else:
-                        self.assertIsNotNone(row["translation"], row["mark"])
+                        # Same as English: the translations leave out what says the same.
+                        if row["translation"] is None:
+                            self.assertIn(text, same, where)
+                            continue
                         shown = self.shown_label(row["translation"])
                         # The noncentrality's label ends in the test's symbol for it.
                         if where == "ncp-label label":
@@ -425,8 +432,7 @@ class PageTest(unittest.TestCase):
                         if self.shown_label(row["translation"]) != english.get(where):
                             continue
                         # Only words that are the same in both languages stay as in English.
-                        self.assertIn(text, {"Format", "Tables", "Sections", "Licence", "f1",
-                                             "f2", "OK", "Downloads", "Statistic x"}, where)
+                        self.assertIn(text, same, where)
                 keys = self.js("return [...document.querySelectorAll('[accesskey]')]"
                                ".map((e) => e.accessKey)")
                 self.assertEqual(len(keys), len(set(keys)), keys)
