@@ -2,13 +2,13 @@
 
 #include "core/power/Power.h"
 #include "core/request/PowerParser.h"
+#include "platform/BackgroundWork.h"
 #include "platform/gui/ChildWindow.h"
 #include "platform/language/Language.h"
 #include "res/Templates.h"
 
 #include <algorithm>
 #include <atomic>
-#include <thread>
 
 using namespace zavrilon;
 
@@ -235,7 +235,7 @@ void CPowerDlg::OnCompute() {
     const UiPoster poster = Poster();
     // A large n takes a moment: the window stays alive meanwhile, and the answer is
     // dropped once it has closed.
-    std::thread([state, poster, request, unknown, this] {
+    StartBackgroundWork([state, poster, request, unknown, this] {
         const PowerAnswer answer = SolvePower(request, unknown);
         poster.Post([state, answer, this] {
             if (state->stopRequested)
@@ -251,7 +251,7 @@ void CPowerDlg::OnCompute() {
             m_resultText = WindowLines(PowerText(answer, WindowWording()));
             GetDlgItem(kPowerResultText)->SetWindowText(m_resultText);
         });
-    }).detach();
+    });
 }
 
 void CPowerDlg::ShowPicture() {
@@ -270,7 +270,7 @@ void CPowerDlg::ShowPicture() {
                 chosen == 1 ? PowerCurveAxis::SampleSize : PowerCurveAxis::Effect;
             const std::shared_ptr<PowerWorkerState> state = m_worker;
             const UiPoster poster = Poster();
-            std::thread([state, poster, answer, axis, generation, this] {
+            StartBackgroundWork([state, poster, answer, axis, generation, this] {
                 const PowerCurve made = MakePowerCurve(answer, axis);
                 poster.Post([state, answer, made, generation, this] {
                     if ((state && state->stopRequested) || generation != m_curveGeneration)
@@ -278,7 +278,7 @@ void CPowerDlg::ShowPicture() {
                     m_curveBusy = false;
                     m_curve.ShowCurve(answer, made);
                 });
-            }).detach();
+            });
         }
     } else {
         m_plot.ShowPower(m_answer);

@@ -1,5 +1,6 @@
 #include "platform/gui/Application.h"
 
+#include "platform/BackgroundWork.h"
 #include "platform/Paths.h"
 #include "platform/language/Language.h"
 
@@ -47,9 +48,10 @@ int Application::Run(int& argc, char** argv) {
     // Modal dialogs carry the program; closing the last one must not end it by itself
     // while the start-up routine still runs.
     QApplication::setQuitOnLastWindowClosed(false);
-    if (!InitInstance())
-        return 0;
-    return QApplication::exec();
+    const int status = InitInstance() ? QApplication::exec() : 0;
+    // A worker a closed window left behind ends before the program's statics go.
+    WaitForBackgroundWork();
+    return status;
 }
 
 } // namespace zavrilon
