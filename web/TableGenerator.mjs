@@ -5,12 +5,13 @@ import { saveBytes } from "./Downloads.mjs";
 import { clearFields, linkedText, markField, say } from "./Fields.mjs";
 import { accessLabel, fill } from "./Language.mjs";
 import { methodCode } from "./Request.mjs";
-import { kTypes, withExtension } from "./TablePlan.mjs";
+import { withExtension } from "./TablePlan.mjs";
 
 const $ = (id) => document.getElementById(id);
 
-// api: CoreApi; calc: the Calculator (its test, tail and search box); jobs: TableJob's.
-export function tableGenerator({ api, calc, jobs, searchAlone, tr }) {
+// api: CoreApi; calc: the Calculator (its test, tail and search box); jobs: TableJob's;
+// formats: the core's registry of table formats.
+export function tableGenerator({ api, calc, jobs, formats, searchAlone, tr }) {
   const table = {
     dofList: $("dof-list"), probabilityList: $("probability-list"), format: $("table-format"),
     layout: $("table-layout"), columnList: $("column-list"),
@@ -18,6 +19,17 @@ export function tableGenerator({ api, calc, jobs, searchAlone, tr }) {
     generate: $("generate"), cancel: $("cancel"),
   };
   const { form } = calc;
+
+  // The core's formats in its order, each named in the page's language and valued by its
+  // name in the batch tool's --format.
+  for (const format of formats) {
+    const option = document.createElement("option");
+    option.value = format.name;
+    option.textContent = tr("WebPage", format.label);
+    option.dataset.tr = "WebPage|" + format.label;
+    table.format.append(option);
+  }
+  const chosenFormat = () => formats[table.format.selectedIndex];
 
   // A refusal: under its box, as the calculator's; the table's own message otherwise.
   function refuse(text, box) {
@@ -59,7 +71,8 @@ export function tableGenerator({ api, calc, jobs, searchAlone, tr }) {
       return refuse(tr("TableGenerator", "Parameter is empty"), table.file);
     table.generate.disabled = true;
     table.cancel.disabled = false;
-    const format = table.format.selectedIndex;
+    const chosen = chosenFormat();
+    const format = chosen.code;
     try {
       const out = textbook
           ? await jobs.computeTextbook(kind, table.dofList.value, table.columnList.value,
@@ -73,7 +86,7 @@ export function tableGenerator({ api, calc, jobs, searchAlone, tr }) {
       if (out.refused)
         return refuse(out.refused, table.dofList);
       // The browser saves into its own downloads folder, under the name alone.
-      const saved = saveBytes(out.bytes, name, kTypes[format]);
+      const saved = saveBytes(out.bytes, name, chosen.mimeType);
       table.status.textContent = fill(tr("WebPage", "Saved %1, %2 bytes."), [saved, out.bytes.length]);
     } finally {
       jobs.finished();
@@ -113,7 +126,7 @@ export function tableGenerator({ api, calc, jobs, searchAlone, tr }) {
   $("table-form").addEventListener("submit", (e) => { e.preventDefault(); generate(); });
   table.cancel.addEventListener("click", cancel);
   table.format.addEventListener("change", () => {
-    table.file.value = withExtension(table.file.value, table.format.selectedIndex);
+    table.file.value = withExtension(table.file.value, formats, chosenFormat());
   });
   table.layout.addEventListener("change", showLayout);
   form.test.addEventListener("change", () => {

@@ -1,13 +1,14 @@
 // How a table's units are handed to workers, and the table formats' files. Pure, so that
 // Node tests it.
 
-// The formats in the page's menu order: the batch tool's html, csv, md, tex, modern html.
-export const kExtensions = [".html", ".csv", ".md", ".tex", ".html"];
-export const kTypes = ["text/html", "text/csv", "text/markdown", "application/x-tex", "text/html"];
-
-// name with the extension of format in place of a format's extension it ends in.
-export function withExtension(name, format) {
-  return name.replace(/\.(html|csv|md|tex)$/i, kExtensions[format]);
+// name with format's extension in place of the extension of any of formats (the core's
+// registry) it ends in, in any case; another extension is the user's and stays.
+export function withExtension(name, formats, format) {
+  const dot = name.lastIndexOf(".");
+  const ending = name.slice(dot + 1).toLowerCase();
+  if (dot < 0 || !formats.some((f) => f.extension === ending))
+    return name;
+  return name.slice(0, dot + 1) + format.extension;
 }
 
 // Units per piece: small, so that long rows do not hold up the end.

@@ -62,7 +62,7 @@ import { workerCount as workersFor } from "./Workers.mjs";
   const probabilityFromX = probabilityOfX(api, calc, plot);
   const address = linkAddress(api, calc);
   const jobs = tableJobs(api, pool, setMode);
-  tableGenerator({ api, calc, jobs, searchAlone, tr });
+  tableGenerator({ api, calc, jobs, formats: self.ZAVRILON_REGISTRY.formats, searchAlone, tr });
   keepAddressOnSectionLinks();
   const power = startPower({ api, tr, designs: self.ZAVRILON_REGISTRY.powerDesigns,
                             worker: valueWorker });

@@ -5,6 +5,7 @@
 #include "core/math/Noncentral.h"
 #include "core/power/Power.h"
 #include "core/request/RequestParser.h"
+#include "core/tables/TableFormats.h"
 #include "platform/CText.h"
 
 namespace {
@@ -102,6 +103,16 @@ std::string Design(const PowerDesignInfo& d) {
            ", \"tails\": " + Flag(d.tails) + ", \"nMeaning\": " + Quoted(d.nMeaning) + "}";
 }
 
+// A table format: its name, the core's number, label, file extension and MIME type, for the
+// page's menu and downloads.
+std::string Format(const TableFormatEntry& f) {
+    return std::string("    {\"name\": ") + Quoted(f.name) +
+           ", \"code\": " + zavrilon::FormatC("%d", static_cast<int>(f.format)) +
+           ", \"label\": " + Quoted(f.label) + ", \"extension\": " + Quoted(f.extension) +
+           ", \"mimeType\": " + Quoted(f.mimeType) + ", \"classicPage\": " + Flag(f.classicPage) +
+           "}";
+}
+
 } // namespace
 
 std::string RegistryJson() {
@@ -121,5 +132,9 @@ std::string RegistryJson() {
     const std::vector<PowerDesignInfo>& designs = PowerDesigns();
     for (std::size_t i = 0; i < designs.size(); ++i)
         out += Design(designs[i]) + (i + 1 < designs.size() ? ",\n" : "\n");
+    out += "  ],\n  \"formats\": [\n";
+    const std::vector<TableFormatEntry>& formats = TableFormatEntries();
+    for (std::size_t i = 0; i < formats.size(); ++i)
+        out += Format(formats[i]) + (i + 1 < formats.size() ? ",\n" : "\n");
     return out + "  ]\n}\n";
 }

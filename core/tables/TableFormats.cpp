@@ -3,9 +3,11 @@
 const std::vector<TableFormatEntry>& TableFormatEntries() {
     // html and html5 share .html: the file dialog's type or --format tells them apart.
     static const std::vector<TableFormatEntry> entries = {
-        {TableFormat::Html, "html", "html", true},        {TableFormat::Html5, "html5", "", false},
-        {TableFormat::Latex, "latex", "tex", false},      {TableFormat::Csv, "csv", "csv", false},
-        {TableFormat::Markdown, "markdown", "md", false},
+        {TableFormat::Html, "html", "HTML page", "html", "text/html", true},
+        {TableFormat::Html5, "html5", "Modern HTML page", "html", "text/html", false},
+        {TableFormat::Latex, "latex", "LaTeX", "tex", "application/x-tex", false},
+        {TableFormat::Csv, "csv", "CSV", "csv", "text/csv", false},
+        {TableFormat::Markdown, "markdown", "Markdown", "md", "text/markdown", false},
     };
     return entries;
 }
@@ -30,13 +32,19 @@ bool TableFormatOfExtension(const std::string& extension, TableFormat& format) {
     std::string lower;
     for (char c : extension)
         lower += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    int found = 0;
+    TableFormat picked = format;
     for (const TableFormatEntry& entry : TableFormatEntries()) {
-        if (*entry.extension && lower == entry.extension && !entry.classicPage) {
-            format = entry.format;
-            return true;
+        if (lower == entry.extension) {
+            picked = entry.format;
+            ++found;
         }
     }
-    return false;
+    // A shared extension (.html) picks none: the caller's choice does.
+    if (found != 1)
+        return false;
+    format = picked;
+    return true;
 }
 
 TableFormat TableFormatForFile(const std::string& path, bool html5) {

@@ -6,12 +6,14 @@
 #include <vector>
 
 // Every format a table is written in, once: its name (the batch tool's --format, the page's
-// choice), the extension that picks it for a file, and whether it is the classic page, which
-// only the classic layout has.
+// choice), its label in menus, the extension and MIME type of its files, and whether it is the
+// classic page, which only the classic layout has.
 struct TableFormatEntry {
     TableFormat format;
     const char* name;
-    const char* extension; // without the dot; empty for none of its own
+    const char* label;
+    const char* extension; // without the dot; it picks the format where no other shares it
+    const char* mimeType;
     bool classicPage;
 };
 

@@ -113,6 +113,12 @@ class PageTest(unittest.TestCase):
         box.clear()
         box.send_keys(value)
 
+    def pick_format(self, name):
+        """The table format of the batch tool's --format name."""
+        self.js("const s = document.getElementById('table-format'); s.value = arguments[0];"
+                "s.dispatchEvent(new Event('change'));", name)
+        self.assertEqual(self.js("return document.getElementById('table-format').value"), name)
+
     def pick(self, element_id, index):
         self.js("const s = document.getElementById(arguments[0]); s.selectedIndex = arguments[1];"
                 "s.dispatchEvent(new Event('change'));", element_id, index)
@@ -123,13 +129,13 @@ class PageTest(unittest.TestCase):
         with open(path, "rb") as f:
             return f.read()
 
-    def generate(self, kind, dofs, probabilities, fmt=0, name="t.html", search=False, tail=None):
+    def generate(self, kind, dofs, probabilities, fmt="html", name="t.html", search=False, tail=None):
         self.pick("test", kind)
         if tail is not None:
             self.pick("tail", tail)
         if self.driver.find_element(By.ID, "search").is_selected() != search:
             self.driver.find_element(By.ID, "search").click()
-        self.pick("table-format", fmt)
+        self.pick_format(fmt)
         self.set_value("dof-list", dofs)
         self.set_value("probability-list", probabilities)
         self.set_value("output-file", name)
@@ -422,7 +428,7 @@ class PageTest(unittest.TestCase):
                     else:
                         # Same as English: the translations leave out what says the same.
                         if row["translation"] is None:
-                            self.assertIn(text, same, where)
+                            self.assertIn(text, same | names, where)
                             continue
                         shown = self.shown_label(row["translation"])
                         # The noncentrality's label ends in the test's symbol for it.
@@ -930,15 +936,31 @@ class PageTest(unittest.TestCase):
             elif query.endswith("workers=3"):
                 self.assertIn("by 3 workers", mode)
 
+    def test_format_menu_is_the_cores_formats(self):
+        # The choices and the names' extensions come from the core's registry.
+        self.open()
+        formats = self.js("return self.ZAVRILON_REGISTRY.formats")
+        self.assertEqual(self.js("return [...document.getElementById('table-format').options]"
+                                 ".map((o) => o.value)"), [f["name"] for f in formats])
+        self.assertEqual([f["name"] for f in formats], ["html", "html5", "latex", "csv", "markdown"])
+        self.assertEqual(self.js("return document.getElementById('output-file').value"),
+                         "default.html")
+        for name, file in [("csv", "default.csv"), ("latex", "default.tex"),
+                           ("markdown", "default.md"), ("html5", "default.html")]:
+            with self.subTest(name):
+                self.pick_format(name)
+                self.assertEqual(self.js("return document.getElementById('output-file').value"),
+                                 file)
+
     @unittest.skipUnless(CLI, "no native batch tool given")
     def test_text_formats_match_the_batch_tool(self):
         cases = [
-            ("csv_search", 2, "1;3;10", "0.99;0.5", 1, True, ["--format", "csv", "--method", "search"]),
-            ("markdown_default", 0, "1;2;30", "0.95;0.1", 2, False, ["--format", "markdown"]),
-            ("markdown_search", 1, "1;2;250", "0.95;0.1", 2, True,
+            ("csv_search", 2, "1;3;10", "0.99;0.5", "csv", True, ["--format", "csv", "--method", "search"]),
+            ("markdown_default", 0, "1;2;30", "0.95;0.1", "markdown", False, ["--format", "markdown"]),
+            ("markdown_search", 1, "1;2;250", "0.95;0.1", "markdown", True,
              ["--format", "markdown", "--method", "search"]),
-            ("latex_default", 2, "1;4;60", "0.99;0.9", 3, False, ["--format", "latex"]),
-            ("html5_default", 0, "1;5;30", "0.95;0.5", 4, False, ["--format", "html5"]),
+            ("latex_default", 2, "1;4;60", "0.99;0.9", "latex", False, ["--format", "latex"]),
+            ("html5_default", 0, "1;5;30", "0.95;0.5", "html5", False, ["--format", "html5"]),
         ]
         self.open()
         for name, kind, dofs, probabilities, fmt, search, flags in cases:
@@ -954,15 +976,15 @@ class PageTest(unittest.TestCase):
         # The tail of the form (0 both, 1 lower, 2 upper) is the table's, by the search or
         # exact, in every format; where a tail has no search P of its own the cell is exact.
         cases = [
-            ("student_upper_page_search", 0, "1;5;30;5", "0.05;0.01;0.5", 0, True, 2,
+            ("student_upper_page_search", 0, "1;5;30;5", "0.05;0.01;0.5", "html", True, 2,
              ["--method", "search", "--tail", "upper"]),
-            ("student_lower_markdown", 0, "2;7", "0.05;0.95;0.5", 2, False, 1,
+            ("student_lower_markdown", 0, "2;7", "0.05;0.95;0.5", "markdown", False, 1,
              ["--format", "markdown", "--tail", "lower"]),
-            ("chi_square_upper_page_search", 1, "1;4;60", "0.95;0.05;0.5", 0, True, 2,
+            ("chi_square_upper_page_search", 1, "1;4;60", "0.95;0.05;0.5", "html", True, 2,
              ["--method", "search", "--tail", "upper"]),
-            ("fisher_upper_csv_search", 2, "1;3;10", "0.05;0.01", 1, True, 2,
+            ("fisher_upper_csv_search", 2, "1;3;10", "0.05;0.01", "csv", True, 2,
              ["--format", "csv", "--method", "search", "--tail", "upper"]),
-            ("fisher_upper_html5", 2, "2;9", "0.05;0.01", 4, False, 2,
+            ("fisher_upper_html5", 2, "2;9", "0.05;0.01", "html5", False, 2,
              ["--format", "html5", "--tail", "upper"]),
         ]
         for query in ("", "?workers=3", "?workers=0"):
@@ -990,12 +1012,12 @@ class PageTest(unittest.TestCase):
         # modern one. Fisher's own lists are left out: F(2, 1) at .005 is 19999.5 exactly,
         # a tie that the last bit of the browser's exact value rounds down.
         cases = [
-            ("student_own_lists", 0, None, 0, ["--format", "html5"]),
-            ("chi_square_latex", 1, None, 3, ["--format", "latex"]),
-            ("fisher_markdown", 2, ("1;2;5;30;inf", "1;4;10;inf", "0.1;0.05;0.01"), 2,
+            ("student_own_lists", 0, None, "html", ["--format", "html5"]),
+            ("chi_square_latex", 1, None, "latex", ["--format", "latex"]),
+            ("fisher_markdown", 2, ("1;2;5;30;inf", "1;4;10;inf", "0.1;0.05;0.01"), "markdown",
              ["--format", "markdown", "--dof", "1;2;5;30;inf", "--f1-dof", "1;4;10;inf",
               "--p", "0.1;0.05;0.01"]),
-            ("fisher_typed", 2, ("1;10;inf", "2;inf", "0.05"), 4,
+            ("fisher_typed", 2, ("1;10;inf", "2;inf", "0.05"), "html5",
              ["--format", "html5", "--dof", "1;10;inf", "--f1-dof", "2;inf", "--p", "0.05"]),
         ]
         self.open()
@@ -1009,7 +1031,7 @@ class PageTest(unittest.TestCase):
                     self.set_value("dof-list", lists[0])
                     self.set_value("column-list", lists[1])
                     self.set_value("probability-list", lists[2])
-                self.pick("table-format", fmt)
+                self.pick_format(fmt)
                 self.set_value("output-file", name + ".txt")
                 self.driver.find_element(By.ID, "generate").click()
                 self.assertEqual(self.downloaded(name + ".txt"), expected)
@@ -1023,7 +1045,7 @@ class PageTest(unittest.TestCase):
                         "0.99;0.95;0.5", "--format", "csv", "--output", out], check=False)
         with open(out, "rb") as f:
             native = f.read().decode().splitlines()
-        web = self.generate(2, "1;5;30", "0.99;0.95;0.5", 1, "exact.csv").decode().splitlines()
+        web = self.generate(2, "1;5;30", "0.99;0.95;0.5", "csv", "exact.csv").decode().splitlines()
         self.assertEqual(len(web), len(native))
         self.assertEqual(web[0], native[0])
         for a, b in zip(web[1:], native[1:]):
@@ -1204,8 +1226,8 @@ class SizeTest(unittest.TestCase):
         self.assertLess(self.compressed(names), 100 * 1024)
 
     def test_the_whole_site_stays_under_its_size(self):
-        # A guard against growth (485 KB now, of which core.wasm 405 and the translations
-        # of every language 27); 400 KB is the aim (see the README's web section).
+        # A guard against growth (482 KB now, of which core.wasm 403 and the translations
+        # of every language 26); 400 KB is the aim (see the README's web section).
         self.assertLess(self.compressed(os.listdir(SITE)), 520 * 1024)
 
     @unittest.expectedFailure

@@ -8,6 +8,7 @@
 #include "core/power/Power.h"
 #include "core/request/RegistryJson.h"
 #include "core/result/CriterionText.h"
+#include "core/tables/TableFormats.h"
 
 #include <gtest/gtest.h>
 
@@ -316,6 +317,33 @@ TEST(Request, TheRegistryAsDataHasEveryPowerDesign) {
     EXPECT_NE(json.find("\"groups\": true, \"dof\": false, \"predictors\": false, "
                         "\"ratio\": false, \"tails\": false, \"nMeaning\": \"per group\"}"),
               std::string::npos);
+}
+
+// The page's format menu and downloads come from the formats as data: every format, in the
+// help's order, with its number, label, extension and MIME type.
+TEST(Request, TheRegistryAsDataHasEveryTableFormat) {
+    const std::string json = RegistryJson();
+    std::size_t at = json.find("\"formats\": [");
+    ASSERT_NE(at, std::string::npos);
+    for (const TableFormatEntry& format : TableFormatEntries()) {
+        const std::size_t found = json.find("{\"name\": \"" + std::string(format.name) + "\"", at);
+        ASSERT_NE(found, std::string::npos) << format.name;
+        at = found;
+    }
+    const char* const expected[] = {
+        "{\"name\": \"html\", \"code\": 0, \"label\": \"HTML page\", \"extension\": \"html\", "
+        "\"mimeType\": \"text/html\", \"classicPage\": true}",
+        "{\"name\": \"html5\", \"code\": 4, \"label\": \"Modern HTML page\", \"extension\": "
+        "\"html\", \"mimeType\": \"text/html\", \"classicPage\": false}",
+        "{\"name\": \"latex\", \"code\": 3, \"label\": \"LaTeX\", \"extension\": \"tex\", "
+        "\"mimeType\": \"application/x-tex\", \"classicPage\": false}",
+        "{\"name\": \"csv\", \"code\": 1, \"label\": \"CSV\", \"extension\": \"csv\", "
+        "\"mimeType\": \"text/csv\", \"classicPage\": false}",
+        "{\"name\": \"markdown\", \"code\": 2, \"label\": \"Markdown\", \"extension\": \"md\", "
+        "\"mimeType\": \"text/markdown\", \"classicPage\": false}",
+    };
+    for (const char* entry : expected)
+        EXPECT_NE(json.find(entry), std::string::npos) << entry;
 }
 
 } // namespace
