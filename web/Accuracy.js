@@ -34,7 +34,8 @@ for (const line of text.slice(begin, end).split("\n").slice(1)) {
   }
   flush();
   if (line.trim() !== "")
-    html.push(`<p>${escape(line.trim())}</p>`);
+    // The batch tool's own report, which speaks English in every language of the page.
+    html.push(`<p lang="en">${escape(line.trim())}</p>`);
 }
 flush();
 const page = fs.readFileSync(pageIn, "utf8");

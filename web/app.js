@@ -6,7 +6,7 @@ import { coreApi } from "./CoreApi.mjs";
 import { coreWorkerUrl, loadCore } from "./CoreLoader.mjs";
 import { calculator } from "./Calculator.mjs";
 import { copy } from "./Copy.mjs";
-import { pickLanguage, translator } from "./Language.mjs";
+import { fill, pickLanguage, translator } from "./Language.mjs";
 import { linkAddress } from "./LinkAddress.mjs";
 import { DensityPlot } from "./PlotView.mjs";
 import { startPower } from "./PowerForm.mjs";
@@ -16,27 +16,30 @@ import { methodCode } from "./Request.mjs";
 import { tableGenerator } from "./TableGenerator.mjs";
 import { tableJobs } from "./TableJob.mjs";
 import { themeSwitch } from "./Theme.mjs";
-import { applyLanguage, kCoreContexts } from "./Translation.mjs";
+import { applyLanguage, kCoreContexts, pluralText } from "./Translation.mjs";
 import { workerPool } from "./WorkerPool.mjs";
 import { workerCount as workersFor } from "./Workers.mjs";
+
+// The page's words, known before the core is: the loading and start-up lines need them.
+const query = new URLSearchParams(location.search);
+const translations = self.ZAVRILON_TRANSLATIONS || {};
+const language = pickLanguage(translations, query.has("lang") ? [query.get("lang")]
+                                            : (navigator.languages || [navigator.language]));
+const words = language ? translations[language] : {};
+const tr = translator(words);
 
 (async () => {
   const $ = (id) => document.getElementById(id);
   // The theme before anything is drawn, while the core loads.
   themeSwitch($("theme"));
+  $("loading").textContent = tr("WebPage", "Loading the calculator…");
   const { core, compiled } = await loadCore();
-  const query = new URLSearchParams(location.search);
   // Exact values by default, as the window finds them; the search alone under
   // ?method=search (or its box ticked).
   const searchAlone = query.get("method") === "search";
   const api = coreApi(core, searchAlone);
 
   // The windows' translations, for the browser's language (or ?lang=).
-  const translations = self.ZAVRILON_TRANSLATIONS || {};
-  const language = pickLanguage(translations, query.has("lang") ? [query.get("lang")]
-                                              : (navigator.languages || [navigator.language]));
-  const words = language ? translations[language] : {};
-  const tr = translator(words);
   const resultWords = applyLanguage(api, tr, words, language);
 
   const plot = new DensityPlot(api, $("plot"), $("plot-text"));
@@ -74,9 +77,13 @@ import { workerCount as workersFor } from "./Workers.mjs";
   });
   window.addEventListener("hashchange", () => { if (address.read()) calc.calculate(); });
 
-  setMode((workersRefused ? `workers=${query.get("workers")} is not a whole number: ` : "") +
-          (workerUrl && workerCount > 0 ? `Tables are computed by up to ${workerCount} workers.`
-                                        : "Tables are computed in this page itself."));
+  const refusedWorkers = workersRefused
+      ? fill(tr("WebPage", "workers=%1 is not a whole number: "), [query.get("workers")]) : "";
+  setMode(refusedWorkers +
+          (workerUrl && workerCount > 0
+              ? pluralText(tr, language, workerCount, "Tables are computed by up to %1 worker.",
+                           "Tables are computed by up to %1 workers.")
+              : tr("WebPage", "Tables are computed in this page itself.")));
   calc.showF2();
   $("loading").hidden = true;
   const linked = address.read();
@@ -101,5 +108,5 @@ import { workerCount as workersFor } from "./Workers.mjs";
 })().catch((error) => {
   const loading = document.getElementById("loading");
   loading.hidden = false;
-  loading.textContent = "The calculator could not start: " + error;
+  loading.textContent = fill(tr("WebPage", "The calculator could not start: %1"), [error]);
 });

@@ -449,6 +449,69 @@ class PageTest(unittest.TestCase):
                          "检验方向")
         self.assertEqual(self.js("return document.getElementById('tail').accessKey"), "t")
 
+    def test_every_paragraph_is_in_the_pages_language(self):
+        """The prose, the plots' help and the loading line: each its translation, the
+        paragraph's own code and links kept in place and no markup in its text."""
+        self.open()
+        unmarked = self.js("""
+            return [...document.querySelectorAll(
+                "header p, main p:not([id], [lang]), figcaption")]
+                .filter((e) => !e.hasAttribute("data-tr-prose")).map((e) => e.outerHTML)""")
+        self.assertEqual(unmarked, [])
+        english = self.js("""return [...document.querySelectorAll("[data-tr-prose]")]
+                                 .map((e) => e.textContent.replace(/\\s+/g, " ").trim())""")
+        for lang in ("de", "es", "fr", "pt_BR", "ru", "zh_CN"):
+            with self.subTest(lang):
+                self.open(query="?lang=" + lang)
+                rows = self.js("""
+                    const w = self.ZAVRILON_TRANSLATIONS[arguments[0]].WebPage;
+                    return [...document.querySelectorAll("[data-tr-prose]")].map((e) => ({
+                      where: e.id || e.textContent.slice(0, 30),
+                      source: e.dataset.trSource,
+                      translation: w[e.dataset.trSource] ?? null,
+                      children: [...e.children].map((c) => c.textContent),
+                      tags: [...e.children].map((c) => c.tagName),
+                      text: e.textContent.replace(/\\s+/g, " ").trim(),
+                    }));""", lang)
+                self.assertEqual(len(rows), len(english))
+                for row, before in zip(rows, english):
+                    where = row["where"]
+                    self.assertIsNotNone(row["translation"], where)
+                    self.assertNotIn(row["text"], english, where)
+                    self.assertNotRegex(row["text"], r"<|%[1-9]", where)
+                    expected = re.sub(r"%([1-9])", lambda m: row["children"][int(m[1]) - 1],
+                                      row["translation"])
+                    self.assertEqual(row["text"], re.sub(r"\s+", " ", expected).strip(), where)
+                    # The tool's name stays code, the address a link.
+                    self.assertEqual(len(row["tags"]), row["source"].count("%"), where)
+                words = self.js("return self.ZAVRILON_TRANSLATIONS[arguments[0]].WebPage", lang)
+                self.assertEqual(self.text("loading"), words["Loading the calculator…"])
+        # The search's box keeps its name, in the page's language, inside the paragraph.
+        self.assertIn("数值搜索", self.js(
+            "return document.querySelector('#accuracy strong').textContent"))
+
+    def test_the_worker_line_says_its_count_in_the_languages_plural(self):
+        cores = self.js("return navigator.hardwareConcurrency")
+        cases = [
+            ("en", "1", "Tables are computed by up to 1 worker."),
+            ("en", "3", "Tables are computed by up to 3 workers."),
+            ("de", "1", "Tabellen berechnet bis zu 1 Worker."),
+            ("de", "0", "Tabellen werden in dieser Seite selbst berechnet."),
+            ("de", "lots", "workers=lots ist keine ganze Zahl: Tabellen berechnen bis zu %d "
+                           "Worker." % min(cores, 16)),
+            ("fr", "2", "Les tables sont calculées par au plus 2 processus de travail."),
+            ("ru", "1", "Таблицы вычисляет до 1 рабочего потока."),
+            ("ru", "3", "Таблицы вычисляют до 3 рабочих потоков."),
+            ("ru", "5", "Таблицы вычисляют до 5 рабочих потоков."),
+            ("zh_CN", "2", "表格最多由 2 个工作线程计算。"),
+        ]
+        for lang, workers, expected in cases:
+            if workers.isdigit() and int(workers) > cores:
+                continue
+            with self.subTest(lang=lang, workers=workers):
+                self.open(query="?lang=%s&workers=%s" % (lang, workers))
+                self.assertEqual(self.text("worker-mode"), expected)
+
     def test_access_keys_reach_their_controls(self):
         self.open()
         self.assertEqual(self.js("return document.querySelector('label[for=tail]').textContent"),

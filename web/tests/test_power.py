@@ -123,6 +123,32 @@ class Page(unittest.TestCase):
 
 
 class PowerTest(Page):
+    def test_the_design_box_shows_its_longest_name_whole(self):
+        """On a laptop's width the design box is as wide as its longest name, in every
+        language (German's are the longest)."""
+        size = self.driver.get_window_size()
+        self.driver.set_window_size(1280, 800)
+        try:
+            for lang in ("en", "de", "es", "fr", "pt_BR", "ru", "zh_CN"):
+                with self.subTest(lang):
+                    self.open(query="?lang=" + lang)
+                    box = self.js("""
+                        const s = document.getElementById("power-design");
+                        const style = getComputedStyle(s);
+                        const g = document.createElement("canvas").getContext("2d");
+                        g.font = style.font;
+                        const longest = Math.max(...[...s.options].map(
+                            (o) => g.measureText(o.textContent).width));
+                        return { longest, inner: s.clientWidth - parseFloat(style.paddingLeft)
+                                                 - parseFloat(style.paddingRight),
+                                 right: s.getBoundingClientRect().right,
+                                 page: document.documentElement.clientWidth };""")
+                    # Room for the longest name beside the box's arrow, inside the page.
+                    self.assertGreaterEqual(box["inner"], box["longest"] + 16, box)
+                    self.assertLessEqual(box["right"], box["page"], box)
+        finally:
+            self.driver.set_window_size(size["width"], size["height"])
+
     def test_answers_are_the_batch_tools(self):
         self.open()
         for name, args, published in CASES:
