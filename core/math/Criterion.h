@@ -47,6 +47,10 @@ struct DofRange {
     bool infinite;
 };
 
+// The bound of Criterion::tightProbability's error, in units of long double's last place of
+// the smaller tail.
+constexpr long double kTightTailUlps = 64;
+
 // Everything the program knows of one test: its names wherever they are shown, its
 // parameters, its mathematics, its default lists and its textbook layout. Each test fills
 // one in its own file, math/criteria/<Name>.cpp, as the function <Name>Criterion(), which
@@ -133,6 +137,10 @@ struct Criterion {
     // The same probability before its rounding to a double, at a long double x: the digits
     // past a double's that tell which double lies nearest the true value (math/Rounding.h).
     long double (*longProbability)(double f1, double f2, long double x, Tail tail);
+    // Where it is not null and returns true, the same tail to within kTightTailUlps units of
+    // long double's last place of the smaller tail (double-double sums): far fewer digits
+    // are left in doubt than longProbability's.
+    bool (*tightProbability)(double f1, double f2, long double x, Tail tail, long double& p);
     // The density at x >= 0 (Boost.Math), which holds where the document's arithmetic
     // overflows (large degrees of freedom), and the abscissa of its highest point.
     double (*exactDensity)(double f1, double f2, double x);

@@ -248,9 +248,22 @@ constexpr bool kMeasuredLongDouble = std::numeric_limits<long double>::digits ==
 
 // How far a long double tail t may lie from the truth: relative to the smaller of t and its
 // complement, which the tails compute themselves, and a few units of 1 minus that.
-long double TailError(long double t) {
+long double TailError(long double t, long double ulps = kLongTailUlps) {
     const long double eps = std::numeric_limits<long double>::epsilon();
-    return kLongTailUlps * eps * std::min(t, 1 - t) + 4 * eps * t;
+    return ulps * eps * std::min(t, 1 - t) + 4 * eps * t;
+}
+
+// The tail at x in long double and the bound of its error in units of the smaller tail's last
+// place: the tighter tail where the test has one for x.
+long double LongTail(const Criterion& test, double f1, double f2, long double x, Tail tail,
+                     long double& ulps) {
+    long double p = 0;
+    if (test.tightProbability && test.tightProbability(f1, f2, x, tail, p)) {
+        ulps = kTightTailUlps;
+        return p;
+    }
+    ulps = kLongTailUlps;
+    return test.longProbability(f1, f2, x, tail);
 }
 
 // The critical value for the typed decimal P in long double, one linear step from value on
@@ -261,13 +274,14 @@ bool NearerQuantile(const Criterion& test, double f1, double f2, double P, Tail 
         return false;
     const long double slope = TailSlope(test, f1, f2, value, tail);
     const long double decimal = LongDecimal(TypedDecimal(P));
-    const long double t = test.longProbability(f1, f2, value, tail);
+    long double ulps = 0;
+    const long double t = LongTail(test, f1, f2, value, tail, ulps);
     if (slope == 0 || !std::isfinite(t) || !std::isfinite(decimal))
         return false;
     const long double eps = std::numeric_limits<long double>::epsilon();
     const long double step = (decimal - t) / slope;
     near = value + step;
-    error = TailError(t) / std::fabs(slope) + 2 * eps * decimal / std::fabs(slope) +
+    error = TailError(t, ulps) / std::fabs(slope) + 2 * eps * decimal / std::fabs(slope) +
             StepError(step, value) + 2 * eps * std::fabs(near);
     return std::isfinite(near) && std::isfinite(error);
 }
@@ -278,7 +292,8 @@ bool NearerProbability(const Criterion& test, double f1, double f2, double x, Ta
                        long double& near, long double& error) {
     if (!kMeasuredLongDouble || !test.longProbability || !std::isfinite(x))
         return false;
-    const long double t = test.longProbability(f1, f2, x, tail);
+    long double ulps = 0;
+    const long double t = LongTail(test, f1, f2, x, tail, ulps);
     const long double shift = LongDecimal(TypedDecimal(x)) - x;
     if (!std::isfinite(t) || !std::isfinite(shift))
         return false;
@@ -294,7 +309,7 @@ bool NearerProbability(const Criterion& test, double f1, double f2, double x, Ta
     }
     const long double eps = std::numeric_limits<long double>::epsilon();
     near = t + step;
-    error += TailError(t) + 2 * eps * std::fabs(near);
+    error += TailError(t, ulps) + 2 * eps * std::fabs(near);
     return std::isfinite(near) && std::isfinite(error);
 }
 

@@ -316,6 +316,29 @@ Real StudentLongProbability(double f, double, Real x, Tail tail) {
     return beyond ? outside / 2 : 1 - outside / 2;
 }
 
+// For an even f, the tails from the double-double central sum where the outside is at least
+// 1e-10: its 30 digits leave a few long double units in doubt, against Boost's hundreds.
+bool StudentTightProbability(double f, double, Real x, Tail tail, Real& p) {
+    if (!std::isfinite(f) || !Summable(f) || std::fmod(f, 2) != 0 || !std::isfinite(x))
+        return false;
+    const Real t = std::fabs(x);
+    const double tHi = static_cast<double>(t);
+    if (!(tHi >= kTiny))
+        return false;
+    const DoubleDouble central =
+        zavrilon::exact::StudentEvenCentral(static_cast<int>(f), tHi, static_cast<double>(t - tHi));
+    if (!(central.hi <= 1 - 1e-10))
+        return false;
+    const Real outside = (1 - static_cast<Real>(central.hi)) - central.lo;
+    if (tail == Tail::TwoSided) {
+        p = outside < Real(0.5) ? 1 - outside : static_cast<Real>(central.hi) + central.lo;
+        return true;
+    }
+    const bool beyond = (tail == Tail::Upper) == (x > 0);
+    p = beyond ? outside / 2 : 1 - outside / 2;
+    return true;
+}
+
 const std::string kTextbookDofs = std::string(kTextbookDof1To30) + ";40;60;80;100;120;inf";
 const TextbookConvention kTextbook{kTextbookDofs.c_str(),
                                    "",
@@ -366,6 +389,7 @@ const Criterion& StudentCriterion() {
         d.exactQuantile = StudentExactQuantile;
         d.exactProbability = StudentExactProbability;
         d.longProbability = StudentLongProbability;
+        d.tightProbability = StudentTightProbability;
         d.exactDensity = [](double f1, double, double x) {
             return std::isinf(f1) ? static_cast<double>(normal_tails::Density(x))
                                   : boost::math::pdf(boost::math::students_t(f1), x);

@@ -9,7 +9,11 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <limits>
+#include <string>
 #include <vector>
 
 namespace {
@@ -207,6 +211,44 @@ TEST(Rounding, DigitsOfAnotherValueAreNotTaken) {
     const Criterion& chi = *FindCriterion(ChiSquare);
     const TrueValue huge = TrueQuantile(chi, 2e9, 0, 0.5, Tail::Lower, 1999999999.3333335);
     EXPECT_FALSE(huge.digits);
+}
+
+// The tighter tails hold their stated bound against 50 digits, with room of three times the
+// largest error seen; where they do not apply they say so.
+TEST(TightTail, WithinItsBoundOfFiftyDigits) {
+    const Criterion& t = *FindCriterion(Student);
+    ASSERT_NE(t.tightProbability, nullptr);
+    const long double eps = std::numeric_limits<long double>::epsilon();
+    long double worst = 0;
+    int checked = 0;
+    for (const double f : {2.0, 4.0, 10.0, 30.0, 100.0, 1000.0, 2000.0}) {
+        for (const double P : {0.5, 0.4, 0.1, 0.05, 0.01, 1e-3, 1e-5, 1e-8, 2e-10, 1e-12}) {
+            for (const double sign : {1.0, -1.0}) {
+                const double x = sign * t.exactQuantile(f, 0, P, Tail::Upper);
+                char text[64];
+                std::snprintf(text, sizeof text, "%.40e", x);
+                for (const Tail tail : {Tail::Upper, Tail::Lower, Tail::TwoSided}) {
+                    long double p = 0;
+                    if (!t.tightProbability(f, 0, x, tail, p))
+                        continue;
+                    const std::string truth = PreciseProbability(Student, f, 0, text, tail);
+                    ASSERT_FALSE(truth.empty()) << f << " " << text;
+                    const long double exact = std::strtold(truth.c_str(), nullptr);
+                    const long double ulps =
+                        std::fabs(p - exact) / (eps * std::min(exact, 1 - exact));
+                    EXPECT_LE(3 * ulps, kTightTailUlps) << f << " " << text << " " << truth;
+                    worst = std::max(worst, ulps);
+                    ++checked;
+                }
+            }
+        }
+    }
+    EXPECT_GT(checked, 300);
+    std::printf("largest error %.1Lf ulps in %d tails\n", worst, checked);
+    long double p = 0;
+    EXPECT_FALSE(t.tightProbability(3, 0, 2.0, Tail::Upper, p));        // odd f
+    EXPECT_FALSE(t.tightProbability(10, 0, 200.0, Tail::Upper, p));     // below 1e-10
+    EXPECT_FALSE(t.tightProbability(HUGE_VAL, 0, 2.0, Tail::Upper, p)); // the normal
 }
 
 } // namespace
